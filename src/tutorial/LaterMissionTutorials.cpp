@@ -18,6 +18,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
@@ -42,6 +43,18 @@ constexpr Vec2Int Mission10MergeCell{21, 17};
 constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
 /// Where mission 10's hand picks up its free sapling.
 constexpr Vec2Int Mission10Mover{20, 17};
+/// Names the lesson of mission 7 or 10 whose talk after the guided merge has not yet closed.
+constexpr char MergeTalkKey[] = "lesson_merge_talk";
+/// The first chest taken from the chest island, while the talk that asks for a tap on it has not yet closed.
+constexpr char FirstChestKey[] = "lesson_first_chest";
+/// Set while mission 7's hand over the bone pile waits for its double tap.
+constexpr char BonePileHandKey[] = "lesson_bone_pile_hand";
+constexpr int BonePileMission = 7;
+constexpr int FirstChestMission = 8;
+
+MPKeyValuePair& Keys() {
+    return *Global::DataMgr().KeyValuePair();
+}
 
 /// The bone piles that mission 7 asks the player to harvest.
 std::vector<Handle<CampObjectBase>> BonePiles() {
@@ -128,14 +141,41 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
 
 bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
     if (event.questType != QuestType::HEAL_BY_MERGE) return false;
+    NoteTalkAfterGreyMerge(TUTORIALMISSION7);
+    TalkAfterMission7Merge();
+    return true;
+}
+
+void ModuleTutorialManager::TalkAfterMission7Merge() {
     Ftue(FtueType::FTUE_29);
     Focus({16, 14}, {this, [this] {
                          Ftue(FtueType::FTUE_30);
                          Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
+                                                                         Keys().RemoveKey(MergeTalkKey);
                                                                          ShowBonePileHands();
                                                                          FinishTutorial();
                                                                      }});
                      }});
+}
+
+void ModuleTutorialManager::NoteTalkAfterGreyMerge(eTutorialType lesson) {
+    Keys().SetValue(MergeTalkKey, std::string(EnumName(lesson)));
+}
+
+bool ModuleTutorialManager::ResumeTalkAfterGreyMerge() {
+    const auto noted = Keys().TryGetValue(MergeTalkKey);
+    if (!noted) return false;
+    const int mission = Global::DataMgr().MissionLevel();
+    const bool isMission7 = mission == 7 && *noted == EnumName(TUTORIALMISSION7);
+    const bool isMission10 = mission == 10 && *noted == EnumName(TUTORIALMISSION10);
+    // A note left from a mission that is over has nothing more to bring back.
+    if (!isMission7 && !isMission10) {
+        Keys().RemoveKey(MergeTalkKey);
+        return false;
+    }
+    const Script script{isMission7 ? TUTORIALMISSION7 : TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront};
+    PlayOrQueue(script, isMission7 ? Step(&ModuleTutorialManager::TalkAfterMission7Merge)
+                                   : Callback<>{this, [this] { TalkAfterMission10Merge(false); }});
     return true;
 }
 
@@ -147,6 +187,7 @@ void ModuleTutorialManager::ShowBonePileHands() {
         pile->HideArrowGuide();
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
+    if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
     // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
     // zoom where it can, until the pile shows.
     if (piles.empty() || !piles.front()->Campcell()) return;
@@ -159,7 +200,22 @@ void ModuleTutorialManager::ShowBonePileHands() {
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
+void ModuleTutorialManager::DoubleTapHandFollowed(const CampObjectBase& object) {
+    if (object.ChainID() == Mission7DoubleTapChain) Keys().RemoveKey(BonePileHandKey);
+}
+
+bool ModuleTutorialManager::ResumeBonePileHands() {
+    if (!Keys().TryGetValue(BonePileHandKey)) return false;
+    if (Global::DataMgr().MissionLevel() != BonePileMission || BonePiles().empty()) {
+        Keys().RemoveKey(BonePileHandKey);
+        return false;
+    }
+    ShowBonePileHands();
+    return true;
+}
+
 bool ModuleTutorialManager::ResumeGreyMerge() {
+    if (ResumeTalkAfterGreyMerge() || ResumeBonePileHands()) return true;
     // The land that the merge heals still sleeps, and what the hand carries still stands where it starts: the hand
     // comes again as after the talk, which the player has heard.
     const auto isAhead = [this](eTutorialType lesson, const auto& stuckCells, Vec2Int mover) {
@@ -222,7 +278,12 @@ void ModuleTutorialManager::SetArrowMission8() {
 void ModuleTutorialManager::CollectChestIslandFirstTime(int chestObjID) {
     if (!Admit({TutorialChestIslandCollect, CampGuard::MainCampOnly, Marking::UpFront})) return;
     AppEventManager::Instance().SendTutorialManaStone(ManaStoneType::GetTheReward);
-    if (Global::DataMgr().MissionLevel() != 8) return;
+    if (Global::DataMgr().MissionLevel() != FirstChestMission) return;
+    Keys().SetValue(FirstChestKey, std::to_string(chestObjID));
+    TalkOfFirstChest(chestObjID);
+}
+
+void ModuleTutorialManager::TalkOfFirstChest(int chestObjID) {
     // The talk asks for a tap on the chest just given: the view goes where it stands beside the island, above the
     // talk's panel. The board is held from the moment the view is there, so that the chest is still shut when the
     // talk asks for that tap.
@@ -230,8 +291,23 @@ void ModuleTutorialManager::CollectChestIslandFirstTime(int chestObjID) {
     FocusShowing(chest, {chest}, {this, [this] {
                                       CampEngine::SetStateSuspend();
                                       Talk(DialogueType::Tutorial_ConsumeManaStone,
-                                           Step(&ModuleTutorialManager::FinishTutorial));
+                                           {this, [this] {
+                                                Keys().RemoveKey(FirstChestKey);
+                                                FinishTutorial();
+                                            }});
                                   }});
+}
+
+bool ModuleTutorialManager::ResumeFirstChestTalk() {
+    int chestObjID = 0;
+    if (!Keys().TryGetValue(FirstChestKey, chestObjID, 0)) return false;
+    if (chestObjID == 0 || Global::DataMgr().MissionLevel() != FirstChestMission ||
+        !IsTutorialDone(TutorialChestIslandCollect)) {
+        Keys().RemoveKey(FirstChestKey);
+        return false;
+    }
+    TalkOfFirstChest(chestObjID);
+    return true;
 }
 
 void ModuleTutorialManager::StartMission9Tutorial() {
@@ -265,8 +341,8 @@ void ModuleTutorialManager::OnMission10StartTalked() {
     // holding the board to a move that is no longer there.
     if (IsAnyAwake(Mission10StuckCells)) {
         _mission10Watch.RenewLife();
-        Ftue(FtueType::FTUE_40);
-        HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial));
+        NoteTalkAfterGreyMerge(TUTORIALMISSION10);
+        TalkAfterMission10Merge(false);
         return;
     }
     SetHarvest(false);
@@ -279,9 +355,19 @@ void ModuleTutorialManager::OnMission10StartTalked() {
 
 bool ModuleTutorialManager::CheckHealByMergeOn10(const QuestEvent& event) {
     if (event.questType != QuestType::HEAL_BY_MERGE) return false;
-    Ftue(FtueType::FTUE_40);
-    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, Step(&ModuleTutorialManager::FinishTutorial), false, true);
+    NoteTalkAfterGreyMerge(TUTORIALMISSION10);
+    TalkAfterMission10Merge(true);
     return true;
+}
+
+void ModuleTutorialManager::TalkAfterMission10Merge(bool isAfterReward) {
+    Ftue(FtueType::FTUE_40);
+    Callback<> closed{this, [this] {
+                          Keys().RemoveKey(MergeTalkKey);
+                          FinishTutorial();
+                      }};
+    if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, std::move(closed));
+    TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, std::move(closed), false, true);
 }
 
 void ModuleTutorialManager::StartMission10ClearTutorial() {

@@ -789,6 +789,7 @@ bool ModuleTutorialManager::ResumeCutLesson() {
             }
             return isShown;
         }
+        case 8: return ResumeFirstChestTalk();
         default: return ResumeGreyMerge();
     }
 }

@@ -62,6 +62,7 @@ public:
     void ShowRefusedMove(CampObjectBase& object) override;
     void BringLessonIntoView() override { _tutorialAnimationController.BringStepIntoView(); }
     void DisableAnimation() override { _tutorialAnimationController.Reset(); }
+    void DoubleTapHandFollowed(const CampObjectBase& object) override;
     TutorialAnimationController& AnimationController() { return _tutorialAnimationController; }
 
     /// Ends the watch that points an idle player at the trees.
@@ -227,13 +228,25 @@ private:
     /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
     /// hand comes again.
     bool ResumeGreyMerge();
+    /// Missions 7 and 10 after a restart whose talk that follows the guided merge had not closed: the talk comes again.
+    /// The save notes that talk from the merge until it closes.
+    bool ResumeTalkAfterGreyMerge();
+    void NoteTalkAfterGreyMerge(eTutorialType lesson);
+    void TalkAfterMission7Merge();
+    void TalkAfterMission10Merge(bool isAfterReward);
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);
+    /// The save notes the bone pile's hand until the player has followed it, so that a restart brings it back.
     void ShowBonePileHands();
+    bool ResumeBonePileHands();
     void ShowTutorialPopupMission8();
     void OnPopupMission8Closed();
     void SetArrowMission8();
+    /// The first chest's talk, which asks for a tap on the chest given beside the island. The save notes the chest
+    /// from the collection until the talk closes, so that a restart shows the talk again.
+    void TalkOfFirstChest(int chestObjID);
+    bool ResumeFirstChestTalk();
     void ShowTutorialPopup9();
     void ShowTutorialPopupMission10_1();
     void OnMission10StartTalked();

@@ -1,3 +1,6 @@
+#include <charconv>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -24,6 +27,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 
@@ -113,6 +117,47 @@ const Hint* FindDueHint(const ObjectSpec& spec) {
         if (hint.bonusMissionLevel == 0 || hint.bonusMissionLevel == bonusLevel) return &hint;
     }
     return nullptr;
+}
+
+/// The cells of the main camp's coins whose first-finding arrow the player has not yet followed, as "x,y;x,y".
+constexpr char CoinArrowsKey[] = "lesson_coin_arrows";
+
+std::vector<Vec2Int> ReadCells(std::string_view text) {
+    std::vector<Vec2Int> cells;
+    while (!text.empty()) {
+        const std::string_view entry = text.substr(0, text.find(';'));
+        text.remove_prefix(std::min(text.size(), entry.size() + 1));
+        const std::size_t comma = entry.find(',');
+        Vec2Int cell{};
+        if (comma == std::string_view::npos) continue;
+        const char* end = entry.data() + entry.size();
+        const auto x = std::from_chars(entry.data(), entry.data() + comma, cell.x);
+        const auto y = std::from_chars(entry.data() + comma + 1, end, cell.y);
+        if (x.ec == std::errc{} && x.ptr == entry.data() + comma && y.ec == std::errc{} && y.ptr == end) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+void WriteCells(const std::vector<Vec2Int>& cells) {
+    MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
+    if (cells.empty()) return keys.RemoveKey(CoinArrowsKey);
+    std::string text;
+    for (const Vec2Int cell : cells) text += fmt::format("{}{},{}", text.empty() ? "" : ";", cell.x, cell.y);
+    keys.SetValue(CoinArrowsKey, text);
+}
+
+std::vector<Vec2Int> NotedCoinArrows() {
+    const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(CoinArrowsKey);
+    return noted ? ReadCells(*noted) : std::vector<Vec2Int>{};
+}
+
+/// The coin on a cell of the current camp, if any.
+CampObjectBase* CoinOn(Vec2Int at) {
+    const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+    const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
+    return object && object->ConsumeType() == eConsumeType::COIN ? object.Get() : nullptr;
 }
 
 /// True once for each event.
@@ -249,7 +294,10 @@ bool CampObjectBase::IsArrowAt(Vec2 world) const {
 }
 
 void CampObjectBase::DeductDoubleTabCount() {
-    if (--_now->doubleTabCount < 1) HideDoubleTabGuide();
+    if (--_now->doubleTabCount >= 1) return;
+    const bool wasShown = IsDoubleTabGuideShown();
+    HideDoubleTabGuide();
+    if (wasShown) BoardTutorial::Running().DoubleTapHandFollowed(*this);
 }
 
 void CampObjectBase::HideDragToMergeGuide(bool /*immediately*/) {
@@ -281,10 +329,32 @@ void CampObjectBase::OnDiscover() {
     }
     ShowNewObjectEffect();
     if (InvitesTap(*_objectSpec)) ShowArrowGuid();
+    if (ConsumeType() == eConsumeType::COIN && IsArrowGuideShown()) NoteCoinArrows(false);
     if (HasDimesionBehaviour()) {
         BoardTutorial::Running().StartTuto_18();
         BoardTutorial::Running().StartTuto_21(*this);
     }
+}
+
+void CampObjectBase::NoteCoinArrows(bool isOwnArrowGoing) const {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    std::vector<Vec2Int> cells = NotedCoinArrows();
+    std::erase_if(cells, [](Vec2Int at) {
+        const CampObjectBase* coin = CoinOn(at);
+        return !coin || !coin->IsArrowGuideShown();
+    });
+    const CampCell* own = Campcell();
+    if (own) std::erase(cells, own->Pos());
+    if (own && !isOwnArrowGoing) cells.push_back(own->Pos());
+    WriteCells(cells);
+}
+
+void CampObjectBase::ShowCoinArrowsAgain() {
+    if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    std::vector<Vec2Int> cells = NotedCoinArrows();
+    std::erase_if(cells, [](Vec2Int at) { return !CoinOn(at); });
+    for (const Vec2Int at : cells) CoinOn(at)->ShowArrowGuid();
+    WriteCells(cells);
 }
 
 void CampObjectBase::ShowNewObjectEffect() {

@@ -110,6 +110,10 @@ void CampObjectBase::OnObjectEvt(EVT_OBJECT evt) {
     const Lifetime life = Life();
     NotificationObjectEvt.Emit(*this, evt);
     if (!life.IsAlive()) return;
+    // Whatever is done with a coin takes its arrow down: the arrow has been followed.
+    if (evt != EVT_OBJECT::UNBUBBLED && ConsumeType() == eConsumeType::COIN && IsArrowGuideShown()) {
+        NoteCoinArrows(/*isOwnArrowGoing=*/true);
+    }
 
     switch (evt) {
         case EVT_OBJECT::MERGED: return OnMerged();

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -1066,6 +1067,73 @@ TEST_F(TutorialRoadTest, ARestartInALessonMarkedAsItBeganBringsBackWhatItStillAs
     const Json::Array& statue = arrows.Elements().front().Elements();
     Drive(fmt::format("tap-cell {} {}\nwait 1\nexpect marks.arrows == []\ntap-cell {} {}\nwait 1", statue[0].AsInt(),
                       statue[1].AsInt(), statue[0].AsInt(), statue[1].AsInt()));
+    restart();
+    Drive("expect marks.arrows == []\nexpect errors == 0");
+}
+
+TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackAndNothingMore) {
+    const auto closeTalks = [this] {
+        for (int page = 0; page < 12 && !State("popup").AsString().empty(); ++page) {
+            Drive("click-if next\nclick-if check\nwait 0.5");
+        }
+    };
+    // The quit and the start again must neither lose nor give anything.
+    const auto restart = [this] {
+        const std::string before = fmt::format("{} {} {} {}", State("coin").AsInt(), State("diamond").AsInt(),
+                                               State("pearl").AsInt(), State("objects").AsInt());
+        Drive("relaunch\nlobby\nwait 2");
+        EXPECT_EQ(fmt::format("{} {} {} {}", State("coin").AsInt(), State("diamond").AsInt(), State("pearl").AsInt(),
+                              State("objects").AsInt()),
+                  before);
+    };
+    Drive("lobby\nskip-lessons");
+
+    // Missions 7 and 10, quit in the talk that follows the guided merge: the talk comes again, once.
+    for (const auto& [mission, lesson, talk, afterMerge] : {
+             std::tuple{7, "TUTORIALMISSION7", "Tutorial_Start_7", "Tutorial_Start_7_Merge"},
+             std::tuple{10, "TUTORIALMISSION10", "Tutorial_Start_10", "Tutorial_HealByMerge_10"},
+         }) {
+        SCOPED_TRACE(afterMerge);
+        Drive(fmt::format("set-value {} \"\"\nmission {}\nuntil conversation == {} within 10", lesson, mission, talk));
+        closeTalks();
+        Drive(fmt::format("until tutorial.guiding == true within 5\nfollow-hand\nuntil conversation == {} within 8",
+                          afterMerge));
+        const std::string line = State("barLine").AsString();
+        restart();
+        Drive(fmt::format("until conversation == {} within 5", afterMerge));
+        EXPECT_EQ(State("barLine").AsString(), line);
+        closeTalks();
+        restart();
+        Drive("expect conversation == null");
+        // Mission 7's talk asks for a double tap on the bone pile: its hand stays until that is done.
+        if (mission != 7) continue;
+        Drive("expect marks.hands == [[18,14]]\ntap-cell 18 14\nwait 0.1\ntap-cell 18 14\nwait 0.5");
+        restart();
+        Drive("expect marks.hands == []");
+    }
+
+    // Mission 8, quit in the talk of the first chest from the chest island: it comes again over the chest.
+    Drive(
+        "mission 8\nwait 6\nset-value TutorialChestIslandCollect \"\"\nchest-island activate\nchest-island mana 7\n"
+        "until chestIsland.state == COMPLET within 3\nwait 1\ntap-chest-island\n"
+        "until conversation == Tutorial_ConsumeManaStone within 5");
+    restart();
+    Drive("until conversation == Tutorial_ConsumeManaStone within 5\nexpect engineState == SUSPEND");
+    closeTalks();
+    Drive("expect engineState == IDLE");
+    restart();
+    Drive("expect conversation == null");
+
+    // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back;
+    // once tapped, neither does.
+    Drive(
+        "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
+        "[19,13]");
+    restart();
+    Drive("expect marks.arrows has [19,13]");
+    EXPECT_EQ(State("barLine").AsString(),
+              "Tap the coins to collect them, or merge them first: merged, they're worth more.");
+    Drive("tap-cell 19 13\nwait 0.5\nexpect-cell 19 13 0");
     restart();
     Drive("expect marks.arrows == []\nexpect errors == 0");
 }

@@ -102,6 +102,8 @@ void ModuleCampManager::CheckTutorialInterrupted() {
     auto& data = Global::DataMgr();
     const eCampType type = CampEngine::CurrentCampType();
 
+    CampObjectBase::ShowCoinArrowsAgain();
+
     // A quit while the island rose skips its opening lesson, which plays as the rise ends. Without the second
     // mission's, its first tree cannot even be picked up.
     if (const Camp* main = GetMainCamp(); data.MissionLevel() >= 2 && main && main->IsInitMission()) {

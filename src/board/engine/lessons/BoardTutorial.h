@@ -44,6 +44,8 @@ public:
     virtual void ShowRefusedMove(CampObjectBase& object) = 0;
     /// A drag that ends without the lesson's move may have scrolled the view along an edge: it comes back to the move.
     virtual void BringLessonIntoView() = 0;
+    /// The player has given the double taps that the hand over `object` asked for, and the hand has gone.
+    virtual void DoubleTapHandFollowed(const CampObjectBase& object) = 0;
     /// Takes the hand and the dim away once the player has made the move they showed.
     virtual void DisableAnimation() = 0;
     /// Ends the watch that points an idle player at the trees.
