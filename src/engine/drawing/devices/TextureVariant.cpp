@@ -1,6 +1,7 @@
 #include "engine/drawing/devices/TextureVariant.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <list>
@@ -36,13 +37,13 @@ Pixel MeanOf(Pixel first, Pixel second) {
     return {mean(first.b, second.b), mean(first.g, second.g), mean(first.r, second.r), mean(first.a, second.a)};
 }
 
-/// The share of each source pixel, along one side, in each pixel of that side halved: each averages exactly what it
-/// covers, so that a picture of odd size does not shift.
+/// The shares of the source pixels, along one side, in one pixel of that side halved: each averages exactly what it
+/// covers, so that a picture of odd size does not shift. Less than two pixels wide, it touches three at most.
 struct Span {
     int first;
-    int last;
-    float from;
-    float to;
+    int count;
+    std::array<float, 3> shares;
+    float width;
 };
 
 std::vector<Span> SpansOfHalf(int side) {
@@ -52,17 +53,19 @@ std::vector<Span> SpansOfHalf(int side) {
     for (int x = 0; x < half; ++x) {
         const float from = x * span;
         const float to = std::min<float>(from + span, side);
-        spans.push_back({static_cast<int>(from), static_cast<int>(std::ceil(to)), from, to});
+        Span covered{static_cast<int>(from), 0, {}, to - from};
+        for (int i = covered.first; i < to; ++i) {
+            covered.shares.at(covered.count++) = std::min<float>(i + 1, to) - std::max<float>(i, from);
+        }
+        spans.push_back(covered);
     }
     return spans;
 }
 
 Pixel MeanOver(const Span& span, auto&& pixelAt) {
     Vec4 sum(0);
-    for (int i = span.first; i < span.last; ++i) {
-        sum += ToVector(pixelAt(i)) * (std::min<float>(i + 1, span.to) - std::max<float>(i, span.from));
-    }
-    return ToPixel(sum / (span.to - span.from));
+    for (int i = 0; i < span.count; ++i) sum += ToVector(pixelAt(span.first + i)) * span.shares[i];
+    return ToPixel(sum / span.width);
 }
 
 // Both halvings go along the rows as they lie in memory; an even side takes whole pairs, the same bytes as the
