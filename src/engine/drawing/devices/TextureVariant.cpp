@@ -1,10 +1,12 @@
 #include "engine/drawing/devices/TextureVariant.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/drawing/Texture.h"
 
@@ -35,29 +37,75 @@ Pixel MeanOf(Pixel first, Pixel second) {
     return {mean(first.b, second.b), mean(first.g, second.g), mean(first.r, second.r), mean(first.a, second.a)};
 }
 
-/// Halves the width, and swaps rows and columns. Each pixel averages exactly what it covers, so that a picture of odd
-/// size does not shift.
-Bitmap HalveAndTranspose(const Bitmap& source) {
-    Bitmap result({source.Height(), (source.Width() + 1) / 2});
-    // Of an even width, each pixel covers two whole ones: the same bytes as the general way below, many times faster.
+/// The shares of the source pixels, along one side, in one pixel of that side halved: each averages exactly what it
+/// covers, so that a picture of odd size does not shift. Less than two pixels wide, it touches three at most.
+struct Span {
+    int first;
+    int count;
+    std::array<float, 3> shares;
+    float width;
+};
+
+std::vector<Span> SpansOfHalf(int side) {
+    const int half = (side + 1) / 2;
+    const float span = static_cast<float>(side) / half;
+    std::vector<Span> spans;
+    for (int x = 0; x < half; ++x) {
+        const float from = x * span;
+        const float to = std::min<float>(from + span, side);
+        Span covered{static_cast<int>(from), 0, {}, to - from};
+        for (int i = covered.first; i < to; ++i) {
+            covered.shares.at(covered.count++) = std::min<float>(i + 1, to) - std::max<float>(i, from);
+        }
+        spans.push_back(covered);
+    }
+    return spans;
+}
+
+Pixel MeanOver(const Span& span, auto&& pixelAt) {
+    Vec4 sum(0);
+    for (int i = 0; i < span.count; ++i) sum += ToVector(pixelAt(span.first + i)) * span.shares[i];
+    return ToPixel(sum / span.width);
+}
+
+// Both halvings go along the rows as they lie in memory; an even side takes whole pairs, the same bytes as the
+// general way, many times faster.
+Bitmap HalveWidth(const Bitmap& source) {
+    Bitmap result({(source.Width() + 1) / 2, source.Height()});
+    if (result.IsEmpty()) return result;
     if (source.Width() % 2 == 0) {
         for (int row = 0; row < source.Height(); ++row) {
-            for (int x = 0; x < result.Height(); ++x) {
-                result.At(row, x) = MeanOf(source.At(2 * x, row), source.At(2 * x + 1, row));
-            }
+            const Pixel* from = &source.At(0, row);
+            Pixel* to = &result.At(0, row);
+            for (int x = 0; x < result.Width(); ++x) to[x] = MeanOf(from[2 * x], from[2 * x + 1]);
         }
         return result;
     }
-    const float span = static_cast<float>(source.Width()) / result.Height();
+    const std::vector<Span> spans = SpansOfHalf(source.Width());
     for (int row = 0; row < source.Height(); ++row) {
-        for (int x = 0; x < result.Height(); ++x) {
-            const float from = x * span;
-            const float to = std::min<float>(from + span, source.Width());
-            Vec4 sum(0);
-            for (int i = static_cast<int>(from); i < to; ++i) {
-                sum += ToVector(source.At(i, row)) * (std::min<float>(i + 1, to) - std::max<float>(i, from));
-            }
-            result.At(row, x) = ToPixel(sum / (to - from));
+        for (int x = 0; x < result.Width(); ++x) {
+            result.At(x, row) = MeanOver(spans[x], [&](int i) { return source.At(i, row); });
+        }
+    }
+    return result;
+}
+
+Bitmap HalveHeight(const Bitmap& source) {
+    Bitmap result({source.Width(), (source.Height() + 1) / 2});
+    if (result.IsEmpty()) return result;
+    if (source.Height() % 2 == 0) {
+        for (int row = 0; row < result.Height(); ++row) {
+            const Pixel* upper = &source.At(0, 2 * row);
+            const Pixel* lower = &source.At(0, 2 * row + 1);
+            Pixel* to = &result.At(0, row);
+            for (int x = 0; x < result.Width(); ++x) to[x] = MeanOf(upper[x], lower[x]);
+        }
+        return result;
+    }
+    const std::vector<Span> spans = SpansOfHalf(source.Height());
+    for (int row = 0; row < result.Height(); ++row) {
+        for (int x = 0; x < result.Width(); ++x) {
+            result.At(x, row) = MeanOver(spans[row], [&](int i) { return source.At(x, i); });
         }
     }
     return result;
@@ -79,7 +127,7 @@ void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
 std::shared_ptr<const Bitmap> MakeVariant(const DrawList::Batch& batch) {
     // Made afresh from the art, the pixels are halved in place of a copy, which would hold a whole picture twice.
     Bitmap pixels = batch.texture->OwnPixels();
-    for (int i = 0; i < batch.halvings; ++i) pixels = HalveAndTranspose(HalveAndTranspose(pixels));
+    for (int i = 0; i < batch.halvings; ++i) pixels = HalveHeight(HalveWidth(pixels));
     if (batch.grey.amount > 0) ApplyGrey(pixels, batch.grey);
     return std::make_shared<const Bitmap>(std::move(pixels));
 }
