@@ -775,7 +775,16 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) 
 // finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing. Once the
 // player no longer reaches for it, the bubble is moved as it would have been.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
-enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans, TapsBesideIt, TapsWhereItWillBe };
+enum class PlayerDoes {
+    Taps,
+    TurnsTheWheel,
+    ReachesFor,
+    PointsAtAWidgetOverIt,
+    Pans,
+    TapsBesideIt,
+    TapsItsNeighbour,
+    TapsWhereItWillBe
+};
 struct OwnMoveCase {
     OwnMove move;
     PlayerDoes player;
@@ -853,9 +862,11 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         EXPECT_TRUE(hasMoved()) << "left where it was after the pointer left it";
         return;
     }
-    if (player == PlayerDoes::TapsBesideIt) {
-        // Just off its glass, as a tap that slips past the bubble lands: the next tap is coming.
-        const Vec2 beside = touchMiddle + Vec2(bubble->Extent().Size().x * 0.7f, 0);
+    if (player == PlayerDoes::TapsBesideIt || player == PlayerDoes::TapsItsNeighbour) {
+        // Just off its glass, as a tap that slips past the bubble lands, or on the middle of the next bubble of a row
+        // that the player pops one by one: the next tap is coming.
+        const float apart = player == PlayerDoes::TapsBesideIt ? 0.7f : 1.4f;
+        const Vec2 beside = touchMiddle + Vec2(bubble->Extent().Size().x * apart, 0);
         ASSERT_FALSE(covered().Contains(beside));
         Feed(FingerEvent::Action::Press, camera.WorldToScreen(beside));
         Step();
@@ -966,6 +977,8 @@ const OwnMoveCase OwnMoveCases[] = {
     {OwnMove::OutFromUnderTheHud, PlayerDoes::PointsAtAWidgetOverIt, "OutFromUnderTheHudUnderAWidget"},
     {OwnMove::AsideFromAMark, PlayerDoes::TapsBesideIt, "AsideFromAMarkAfterATapBesideIt"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsBesideIt, "OutFromUnderTheHudAfterATapBesideIt"},
+    {OwnMove::AsideFromAMark, PlayerDoes::TapsItsNeighbour, "AsideFromAMarkAfterATapOnItsNeighbour"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsItsNeighbour, "OutFromUnderTheHudAfterATapOnItsNeighbour"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsWhereItWillBe, "OutFromUnderTheHudUnderAPointerTheGlideCarries"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),

@@ -484,9 +484,11 @@ bool ModuleFloatingObjectManager::IsPlayerTapping() const {
 
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
-    const Vec2 room(bubble.Extent().Size().x / 2);
+    // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the
+    // last: its neighbours of the row are the next taps'.
+    const Vec2 nearest = glm::clamp(_pressedWhere, covered.min, covered.max);
     if (Time::RealNow() - _pressedDownAt < NearPressSeconds &&
-        Rect{covered.min - room, covered.max + room}.Contains(_pressedWhere)) {
+        glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x) {
         return true;
     }
     // Over a widget, the tap would go to the widget.
