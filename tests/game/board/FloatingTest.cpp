@@ -462,6 +462,61 @@ TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBes
     EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
 }
 
+// Where the place lies over the player's land and every cell about it holds a thing, a lone bubble comes down over
+// the free land in view some way off rather than over the things: there it hides nothing and its contents have room.
+TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBesideThem) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isAwayFromTheIslands = [&](Vec2Int at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+                if (!cell || !cell->IsActiveGrid() || island.contains({at.x + dx, at.y + dy})) return false;
+            }
+        }
+        return true;
+    };
+    const auto openAround = [](Vec2Int at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) MainCampCells::Open(at.x + dx, at.y + dy);
+        }
+    };
+    // Two patches of open land some way apart: the one under the place full of things, the other free.
+    const CampCell* held = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        if (!held && isAwayFromTheIslands(cell->Pos())) held = cell;
+    }
+    ASSERT_TRUE(held);
+    const Vec2 place = Vec2(held->DisplayPos()) + CampEngine::CellMiddle;
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const float apart = glm::distance(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle, place);
+        if (!anchor && apart > 380 && apart < 480 && isAwayFromTheIslands(cell->Pos())) anchor = cell;
+    }
+    ASSERT_TRUE(anchor);
+    const Vec2Int patch = anchor->Pos();
+    openAround(held->Pos());
+    FillEmptyCells();
+    openAround(patch);
+    const Vec2 middle = (place + Vec2(anchor->DisplayPos())) * 0.5f;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), Vec3(place, 0), 100);
+    Play(4);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble && !bubble->IsFlying());
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    EXPECT_EQ(whole.Intersection(HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect())), whole) << "out of view";
+    const CampCell* landed = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+    ASSERT_TRUE(landed);
+    EXPECT_TRUE(landed->IsEmptyAndActive()) << "over a thing at " << landed->PosX() << ", " << landed->PosY();
+}
+
 // With no other bubble about, the landing nearest the middle that keeps the rules is taken, whatever the bubble's own
 // starting point, even on the place itself: it is no other bubble to keep clear of. In the first view a locked area's
 // gauge stands over the place's lower half and the top bars over its upper part: the bubble comes down just below the

@@ -227,8 +227,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
     // island stood and the next one rises; then a whole bubble's width from every other; then over land in sight,
     // not over the cloud bank beside it; then whole in that view;
-    // then off the player's own open land and what grows on it, as a bubble over a free cell soon has a thing under
-    // it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
+    // then over free land rather than over the player's things, which it would hide and which leave its contents no
+    // room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
     // then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart by the land, in
     // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
     // and over what the player plays with only where the land in view has no other room.
@@ -369,7 +369,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Over over = overLand(point);
         // A bubble that moves on keeps to the view and off the things only as it did where it rested.
         const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
-        const bool offRule = isMovingOn ? !keepsOffThings || !over.thing : !over.players;
+        const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
         const Rules rules{isApart,
                           isByLand,
                           clearOfHud,
