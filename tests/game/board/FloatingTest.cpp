@@ -21,6 +21,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/ChestContents.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/CampEngineConfig.h"
@@ -515,6 +516,65 @@ TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBeside
     const CampCell* landed = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
     ASSERT_TRUE(landed);
     EXPECT_TRUE(landed->IsEmptyAndActive()) << "over a thing at " << landed->PosX() << ", " << landed->PosY();
+}
+
+// A chest at the edge of the view throws its contents about it: each bubble comes down within the throw's reach of
+// the chest, whole in the open part of the view and over the land in sight, never past the edge or over the clouds.
+TEST_F(FloatingTest, AChestAtTheViewsEdgeThrowsItsBubblesIntoViewAndOverTheLandAboutIt) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    constexpr int Reach = 3;
+    const auto isAwayFromTheIslands = [&](Vec2Int at) {
+        for (int dx = -Reach; dx <= Reach; ++dx) {
+            for (int dy = -Reach; dy <= Reach; ++dy) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+                if (!cell || !cell->IsActiveGrid() || island.contains({at.x + dx, at.y + dy})) return false;
+            }
+        }
+        return true;
+    };
+    const CampCell* chestCell = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        if (!chestCell && isAwayFromTheIslands(cell->Pos())) chestCell = cell;
+    }
+    ASSERT_TRUE(chestCell);
+    for (int dx = -Reach; dx <= Reach; ++dx) {
+        for (int dy = -Reach; dy <= Reach; ++dy) MainCampCells::Open(chestCell->PosX() + dx, chestCell->PosY() + dy);
+    }
+    FillEmptyCells();
+    // The view's open part begins just left of the chest, so that half the throw's reach lies off it.
+    const Vec3 origin = chestCell->DisplayPos() + Vec3(0, 50, 0);
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    cameras.SetMainCameraProperty(origin.x, origin.y, 500);
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    cameras.SetMainCameraProperty(origin.x + (open.max.x - open.min.x) / 2 - 40, origin.y, 500);
+    const Rect shown = HudBands::OpenPartOf(camera.ViewRect());
+    ASSERT_LT(shown.min.x, origin.x);
+    ASSERT_GT(shown.min.x, origin.x - 100);
+
+    std::vector<Handle<CampObjectBase>> contents;
+    for (int i = 0; i < 16; ++i) contents.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
+    ChestContents::ThrowOut(contents, origin, 200, 0, false);
+    Play(2);
+    const auto bubbles = Floating().GetRestingBubbles();
+    ASSERT_EQ(bubbles.size(), 4u);
+    for (const auto& bubble : bubbles) {
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        EXPECT_EQ(whole.Intersection(shown), whole) << "not whole in view at " << at.x << ", " << at.y;
+        EXPECT_LE(glm::distance(at, Vec2(origin)), 200 + bubble->Extent().Size().x) << "thrown far from the chest";
+        const CampCell* under =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+        EXPECT_TRUE(under && under->IsActiveGrid() && !under->IsClouded() && !under->IsDeactivated() &&
+                    !under->Isdisabled())
+            << "over the clouds at " << at.x << ", " << at.y;
+    }
 }
 
 // With no other bubble about, the landing nearest the middle that keeps the rules is taken, whatever the bubble's own

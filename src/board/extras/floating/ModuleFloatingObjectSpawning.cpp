@@ -214,9 +214,17 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
+void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius,
+                                            float seconds) {
+    if (!bubble) return;
+    const Vec2 landing =
+        ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), {}, false, nullptr, false, true);
+    bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
+}
+
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                                                 std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
-                                                bool asideFromItsMark) const {
+                                                bool asideFromItsMark, bool keepsToPlace) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
@@ -228,13 +236,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // island stood and the next one rises; then a whole bubble's width from every other; then over land in sight,
     // not over the cloud bank beside it; then whole in that view;
     // then over free land rather than over the player's things, which it would hide and which leave its contents no
-    // room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
-    // then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart by the land, in
-    // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
-    // and over what the player plays with only where the land in view has no other room.
-    // A bubble that moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay
-    // over none; and else goes the least way that keeps the rules down to the land in sight: any free cell of it is
-    // the same to it.
+    // room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
+    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
+    // by the land, in sight while the land in view has room and just out of it where it has not, hiding nothing the
+    // player reads, and over what the player plays with only where the land in view has no other room. A bubble that
+    // moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay over none; and
+    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -414,6 +421,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (isSound) *isSound = true;
         return best;
     }
+    if (keepsToPlace) return best;
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
