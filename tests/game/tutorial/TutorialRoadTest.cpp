@@ -27,8 +27,8 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
-#include "data/specs/SpecManager.h"
 #include "core/utils/DisplayTexts.h"
+#include "data/specs/SpecManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -329,7 +329,8 @@ TEST_F(TutorialRoadTest, BubblesOverTheMoveThatAHandShowsStepAsideFromIt) {
     Drive("wait 2");
     ASSERT_TRUE(step.IsHandShown());
     for (const auto& bubble : bubbles) {
-        EXPECT_FALSE(covers(*bubble)) << "still over the move at " << bubble->Position().x << ", " << bubble->Position().y;
+        EXPECT_FALSE(covers(*bubble)) << "still over the move at " << bubble->Position().x << ", "
+                                      << bubble->Position().y;
     }
 }
 
