@@ -9,6 +9,7 @@
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/engine/merge/MergeGroup.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
@@ -144,8 +145,10 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
     _animationObject->GetItem().SetPosition(CampEngine::CellPositionToWorldPosition(cell));
     const Cells shown = StepCells();
     ThinCloudsOver(shown);
-    // The gauges and buttons that stand on the board step aside from what the step points at.
+    // The gauges and buttons that stand on the board step aside from what the step points at, and so do the bubbles
+    // resting over the move, which would take the press that the hand asks for.
     for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
+    CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(AreaOf(shown));
     std::exchange(_onShown, {})();
 }
 

@@ -21,6 +21,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/consume/containers/ChestContents.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/CampEngineConfig.h"
@@ -462,6 +463,120 @@ TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBes
     EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
 }
 
+// Where the place lies over the player's land and every cell about it holds a thing, a lone bubble comes down over
+// the free land in view some way off rather than over the things: there it hides nothing and its contents have room.
+TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBesideThem) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isAwayFromTheIslands = [&](Vec2Int at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+                if (!cell || !cell->IsActiveGrid() || island.contains({at.x + dx, at.y + dy})) return false;
+            }
+        }
+        return true;
+    };
+    const auto openAround = [](Vec2Int at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) MainCampCells::Open(at.x + dx, at.y + dy);
+        }
+    };
+    // Two patches of open land some way apart: the one under the place full of things, the other free.
+    const CampCell* held = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        if (!held && isAwayFromTheIslands(cell->Pos())) held = cell;
+    }
+    ASSERT_TRUE(held);
+    const Vec2 place = Vec2(held->DisplayPos()) + CampEngine::CellMiddle;
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const float apart = glm::distance(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle, place);
+        if (!anchor && apart > 380 && apart < 480 && isAwayFromTheIslands(cell->Pos())) anchor = cell;
+    }
+    ASSERT_TRUE(anchor);
+    const Vec2Int patch = anchor->Pos();
+    openAround(held->Pos());
+    FillEmptyCells();
+    openAround(patch);
+    const Vec2 middle = (place + Vec2(anchor->DisplayPos())) * 0.5f;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), Vec3(place, 0), 100);
+    Play(4);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble && !bubble->IsFlying());
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    EXPECT_EQ(whole.Intersection(HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect())), whole) << "out of view";
+    const CampCell* landed = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+    ASSERT_TRUE(landed);
+    EXPECT_TRUE(landed->IsEmptyAndActive()) << "over a thing at " << landed->PosX() << ", " << landed->PosY();
+}
+
+// A chest at the edge of the view throws its contents about it: each bubble comes down within the throw's reach of
+// the chest, whole in the open part of the view and over the land in sight, never past the edge or over the clouds.
+TEST_F(FloatingTest, AChestAtTheViewsEdgeThrowsItsBubblesIntoViewAndOverTheLandAboutIt) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    constexpr int Reach = 3;
+    const auto isAwayFromTheIslands = [&](Vec2Int at) {
+        for (int dx = -Reach; dx <= Reach; ++dx) {
+            for (int dy = -Reach; dy <= Reach; ++dy) {
+                const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at + Vec2Int(dx, dy));
+                if (!cell || !cell->IsActiveGrid() || island.contains({at.x + dx, at.y + dy})) return false;
+            }
+        }
+        return true;
+    };
+    const CampCell* chestCell = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        if (!chestCell && isAwayFromTheIslands(cell->Pos())) chestCell = cell;
+    }
+    ASSERT_TRUE(chestCell);
+    for (int dx = -Reach; dx <= Reach; ++dx) {
+        for (int dy = -Reach; dy <= Reach; ++dy) MainCampCells::Open(chestCell->PosX() + dx, chestCell->PosY() + dy);
+    }
+    FillEmptyCells();
+    // The view's open part begins just left of the chest, so that half the throw's reach lies off it.
+    const Vec3 origin = chestCell->DisplayPos() + Vec3(0, 50, 0);
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    cameras.SetMainCameraProperty(origin.x, origin.y, 500);
+    const Camera& camera = CampEngine::WorldCamera();
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    cameras.SetMainCameraProperty(origin.x + (open.max.x - open.min.x) / 2 - 40, origin.y, 500);
+    const Rect shown = HudBands::OpenPartOf(camera.ViewRect());
+    ASSERT_LT(shown.min.x, origin.x);
+    ASSERT_GT(shown.min.x, origin.x - 100);
+
+    std::vector<Handle<CampObjectBase>> contents;
+    for (int i = 0; i < 16; ++i) contents.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
+    ChestContents::ThrowOut(contents, origin, 200, 0, false);
+    Play(2);
+    const auto bubbles = Floating().GetRestingBubbles();
+    ASSERT_EQ(bubbles.size(), 4u);
+    for (const auto& bubble : bubbles) {
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        EXPECT_EQ(whole.Intersection(shown), whole) << "not whole in view at " << at.x << ", " << at.y;
+        EXPECT_LE(glm::distance(at, Vec2(origin)), 200 + bubble->Extent().Size().x) << "thrown far from the chest";
+        const CampCell* under =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+        EXPECT_TRUE(under && under->IsActiveGrid() && !under->IsClouded() && !under->IsDeactivated() &&
+                    !under->Isdisabled())
+            << "over the clouds at " << at.x << ", " << at.y;
+    }
+}
+
 // With no other bubble about, the landing nearest the middle that keeps the rules is taken, whatever the bubble's own
 // starting point, even on the place itself: it is no other bubble to keep clear of. In the first view a locked area's
 // gauge stands over the place's lower half and the top bars over its upper part: the bubble comes down just below the
@@ -775,7 +890,16 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) 
 // finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing. Once the
 // player no longer reaches for it, the bubble is moved as it would have been.
 enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
-enum class PlayerDoes { Taps, TurnsTheWheel, ReachesFor, PointsAtAWidgetOverIt, Pans, TapsBesideIt, TapsWhereItWillBe };
+enum class PlayerDoes {
+    Taps,
+    TurnsTheWheel,
+    ReachesFor,
+    PointsAtAWidgetOverIt,
+    Pans,
+    TapsBesideIt,
+    TapsItsNeighbour,
+    TapsWhereItWillBe
+};
 struct OwnMoveCase {
     OwnMove move;
     PlayerDoes player;
@@ -853,9 +977,11 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         EXPECT_TRUE(hasMoved()) << "left where it was after the pointer left it";
         return;
     }
-    if (player == PlayerDoes::TapsBesideIt) {
-        // Just off its glass, as a tap that slips past the bubble lands: the next tap is coming.
-        const Vec2 beside = touchMiddle + Vec2(bubble->Extent().Size().x * 0.7f, 0);
+    if (player == PlayerDoes::TapsBesideIt || player == PlayerDoes::TapsItsNeighbour) {
+        // Just off its glass, as a tap that slips past the bubble lands, or on the middle of the next bubble of a row
+        // that the player pops one by one: the next tap is coming.
+        const float apart = player == PlayerDoes::TapsBesideIt ? 0.7f : 1.4f;
+        const Vec2 beside = touchMiddle + Vec2(bubble->Extent().Size().x * apart, 0);
         ASSERT_FALSE(covered().Contains(beside));
         Feed(FingerEvent::Action::Press, camera.WorldToScreen(beside));
         Step();
@@ -966,6 +1092,8 @@ const OwnMoveCase OwnMoveCases[] = {
     {OwnMove::OutFromUnderTheHud, PlayerDoes::PointsAtAWidgetOverIt, "OutFromUnderTheHudUnderAWidget"},
     {OwnMove::AsideFromAMark, PlayerDoes::TapsBesideIt, "AsideFromAMarkAfterATapBesideIt"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsBesideIt, "OutFromUnderTheHudAfterATapBesideIt"},
+    {OwnMove::AsideFromAMark, PlayerDoes::TapsItsNeighbour, "AsideFromAMarkAfterATapOnItsNeighbour"},
+    {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsItsNeighbour, "OutFromUnderTheHudAfterATapOnItsNeighbour"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsWhereItWillBe, "OutFromUnderTheHudUnderAPointerTheGlideCarries"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),

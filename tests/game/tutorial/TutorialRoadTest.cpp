@@ -29,6 +29,7 @@
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
+#include "data/specs/SpecManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -41,6 +42,8 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/objects/SCampObjectData.h"
+#include "save/objects/SFloatingData.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
@@ -299,6 +302,37 @@ TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
     Drive("tap-cell 18 17\nwait 0.1");
     EXPECT_EQ(refusals(), before + 1);
     Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
+}
+
+// Bubbles left resting over a move that a lesson's hand shows, on the cell it starts from, the one it ends on or
+// between, step aside once the hand shows: a press there would pop a bubble rather than make the move.
+TEST_F(TutorialRoadTest, BubblesOverTheMoveThatAHandShowsStepAsideFromIt) {
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check\nwait 1");
+    TutorialAnimationController& step = Tutorials().AnimationController();
+    step.Reset();
+    Drive("wait 0.5");
+    const std::array<Vec2Int, 2> move{{{19, 16}, {18, 16}}};
+    const Rect area = AreaOfCells(move);
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (const Vec2Int cell : move) {
+        bubbles.push_back(floating.AddObject(
+            eFloatingObjType::BUBBLE, CampEngine::CellMiddlePosition(cell) + Vec3(0, 0, -5),
+            SFloatingData::Objects{std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs))}));
+    }
+    const auto covers = [&](const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Overlaps(area);
+    };
+    for (const auto& bubble : bubbles) ASSERT_TRUE(bubble && covers(*bubble));
+
+    step.ShowAnimationOnTargetCell(move[0], move[1], "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    Drive("wait 2");
+    ASSERT_TRUE(step.IsHandShown());
+    for (const auto& bubble : bubbles) {
+        EXPECT_FALSE(covers(*bubble)) << "still over the move at " << bubble->Position().x << ", "
+                                      << bubble->Position().y;
+    }
 }
 
 TEST_F(TutorialRoadTest, ALessonQueuedTwiceRunsOnceWhenItsFirstRunMarksItDone) {

@@ -50,6 +50,16 @@ void MakeBubble(Driver&, Arguments& arguments) {
     floating.SpawnExceptionMakeBubbles(objects, CampEngine::WorldCamera().Object().Position(), 150);
 }
 
+/// Wraps a new object into a bubble resting over the middle of a cell, as one left there by an earlier clear.
+void MakeBubbleOverCell(Driver&, Arguments& arguments) {
+    const int objectID = arguments.Integer();
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const auto object = CampEngine::Mod_ObjectFct().Make(objectID);
+    if (!object) throw DriveError(fmt::format("object {} cannot be made", objectID));
+    Floating().SpawnExceptionMakeBubble(object, 0, CampEngine::CellMiddlePosition({x, y}));
+}
+
 /// Taps the latest floating object with the pointer, where it shows.
 void TapFloating(Driver& driver, Arguments&) {
     const auto& list = Floating().FloatingObjs();
@@ -81,6 +91,9 @@ void Magnet(Driver&, Arguments&) {
 const Register<Command> MagnetCommand("magnet", {"", "stack the bubbles equal to the first into it", Magnet});
 const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of ID into bubbles at the view's middle",
                                                  MakeBubble});
+const Register<Command> BubbleCellCommand("bubble-cell",
+                                          {"ID X Y", "set up: a bubble of a new object of ID over cell X Y",
+                                           MakeBubbleOverCell});
 const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> TapFloatingCommand("tap-floating",

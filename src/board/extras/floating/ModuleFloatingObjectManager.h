@@ -110,9 +110,12 @@ public:
     /// Null, and logged, for an object without a record.
     static std::shared_ptr<SCampObjectData> DetachCampObjectData(CampObjectBase& obj);
     /// Comes down about `radius` of `throwPos`, apart from the other bubbles, over the land or at its edge, never under
-    /// the HUD of the view that the camera comes to and in it where its land has room, off the islands' land and the
-    /// player's; on the place itself where that has room.
+    /// the HUD of the view that the camera comes to and in it where its land has room, off the islands' land, over
+    /// free land before the player's things; on the place itself where that has room.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
+    /// Throws a bubble in `seconds` to a point of the disc of `radius` about `place`, chosen there as a cleared
+    /// island's bubbles choose theirs; the point drawn at random is the first of those weighed.
+    void ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius, float seconds);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
     /// Whether a bubble at `point` rests over land, or at its edge, rather than out in the sky: its middle lies over a
     /// cell for which `isLand` holds, or within `margin` of one.
@@ -156,10 +159,11 @@ private:
     /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
     /// than one in view farther off, and stays whole in view if it was. `isSound` tells whether the place is apart
     /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place. One moving
-    /// `asideFromItsMark` does not count the marked thing under it among the things it lay over.
+    /// `asideFromItsMark` does not count the marked thing under it among the things it lay over. One that
+    /// `keepsToPlace` comes down within `radius` whatever it finds there.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                        std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr,
-                       bool asideFromItsMark = false) const;
+                       bool asideFromItsMark = false, bool keepsToPlace = false) const;
     /// Throws a bubble at rest to `to`, or puts it there `atOnce`, and logs why.
     void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.

@@ -214,9 +214,17 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
+void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius,
+                                            float seconds) {
+    if (!bubble) return;
+    const Vec2 landing =
+        ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), {}, false, nullptr, false, true);
+    bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
+}
+
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                                                 std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
-                                                bool asideFromItsMark) const {
+                                                bool asideFromItsMark, bool keepsToPlace) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
@@ -227,14 +235,13 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
     // island stood and the next one rises; then a whole bubble's width from every other; then over land in sight,
     // not over the cloud bank beside it; then whole in that view;
-    // then off the player's own open land and what grows on it, as a bubble over a free cell soon has a thing under
-    // it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a bubble's width;
-    // then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart by the land, in
-    // sight while the land in view has room and just out of it where it has not, hiding nothing the player reads,
-    // and over what the player plays with only where the land in view has no other room.
-    // A bubble that moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay
-    // over none; and else goes the least way that keeps the rules down to the land in sight: any free cell of it is
-    // the same to it.
+    // then over free land rather than over the player's things, which it would hide and which leave its contents no
+    // room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
+    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
+    // by the land, in sight while the land in view has room and just out of it where it has not, hiding nothing the
+    // player reads, and over what the player plays with only where the land in view has no other room. A bubble that
+    // moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay over none; and
+    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -369,7 +376,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Over over = overLand(point);
         // A bubble that moves on keeps to the view and off the things only as it did where it rested.
         const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
-        const bool offRule = isMovingOn ? !keepsOffThings || !over.thing : !over.players;
+        const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
         const Rules rules{isApart,
                           isByLand,
                           clearOfHud,
@@ -414,6 +421,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (isSound) *isSound = true;
         return best;
     }
+    if (keepsToPlace) return best;
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
@@ -484,9 +492,11 @@ bool ModuleFloatingObjectManager::IsPlayerTapping() const {
 
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
-    const Vec2 room(bubble.Extent().Size().x / 2);
+    // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the
+    // last: its neighbours of the row are the next taps'.
+    const Vec2 nearest = glm::clamp(_pressedWhere, covered.min, covered.max);
     if (Time::RealNow() - _pressedDownAt < NearPressSeconds &&
-        Rect{covered.min - room, covered.max + room}.Contains(_pressedWhere)) {
+        glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x) {
         return true;
     }
     // Over a widget, the tap would go to the widget.

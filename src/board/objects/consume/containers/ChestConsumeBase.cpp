@@ -39,7 +39,7 @@ constexpr int GuidedChestMission = 12;
 constexpr int TutorialBubbleMission = 8;
 
 constexpr float BubbleRise = 50;
-constexpr Vec2 ThrowScatter{200, 200};
+constexpr float ThrowScatter = 200;
 constexpr float SealBubbleRadius = 50;
 constexpr float EventShopEffectSeconds = 2;
 

@@ -62,16 +62,16 @@ Bubbles Wrap(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, bo
     return CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(objects, origin, 0, isTutorial);
 }
 
-void Throw(const Bubbles& bubbles, Vec2 scatter, float rise) {
+void Throw(const Bubbles& bubbles, float scatter, float rise) {
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const auto& bubble : bubbles) {
         if (!bubble) continue;
-        const Vec2 offset = Random::InsideUnitCircle() * scatter;
         const Vec3 from = bubble->Object().Position();
-        bubble->Throw({from.x + offset.x, from.y + offset.y + rise, from.z}, ThrowSeconds);
+        floating.ThrowNear(bubble, Vec2(from.x, from.y + rise), scatter, ThrowSeconds);
     }
 }
 
-void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, Vec2 scatter, float rise,
+void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, float scatter, float rise,
               bool isTutorial) {
     Throw(Wrap(objects, origin, isTutorial), scatter, rise);
 }

@@ -34,10 +34,11 @@ using Bubbles = std::vector<Handle<FloatingObj>>;
 
 /// Wraps the objects into bubbles at `origin`.
 Bubbles Wrap(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, bool isTutorial);
-/// Throws each bubble to its place plus a random point of a disc, raised by `rise`.
-void Throw(const Bubbles& bubbles, Vec2 scatter, float rise);
+/// Throws each bubble, raised by `rise`, to a point of the disc of radius `scatter` around its place, the one there
+/// where the player sees it and can tap it.
+void Throw(const Bubbles& bubbles, float scatter, float rise);
 /// Both at once.
-void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, Vec2 scatter, float rise,
+void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, float scatter, float rise,
               bool isTutorial);
 
 }  // namespace ChestContents

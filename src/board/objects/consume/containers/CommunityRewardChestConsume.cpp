@@ -19,7 +19,7 @@ namespace {
 constexpr int QuickChestID = 1999201;
 constexpr double OpeningStepSeconds = 0.9;
 constexpr float OriginRise = 150;
-constexpr Vec2 ThrowScatter{150, 150};
+constexpr float ThrowScatter = 150;
 constexpr float QuickRise = 100;
 constexpr float SlowRise = 350;
 constexpr float SellEffectSeconds = 2;
