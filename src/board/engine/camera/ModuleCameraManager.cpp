@@ -238,6 +238,11 @@ void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     StartRoutine(WaitForFinger(std::move(then)));
 }
 
+void ModuleCameraManager::AfterHeldFingerLifts(Callback<> then) {
+    if (!_touchController || !_touchController->IsFingerHeldOnBoard()) return then();
+    StartRoutine(WaitForHeldFinger(std::move(then)));
+}
+
 double ModuleCameraManager::TapPause() const {
     const double beat = _touchController ? _touchController->TapBeat() : 0;
     return std::clamp(1.5 * beat, TapPauseSeconds, LongestTapPause);
@@ -290,6 +295,11 @@ bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
     co_await While([this] { return IsFingerOnBoard(); });
+    then();
+}
+
+Routine ModuleCameraManager::WaitForHeldFinger(Callback<> then) {
+    co_await While([this] { return _touchController && _touchController->IsFingerHeldOnBoard(); });
     then();
 }
 

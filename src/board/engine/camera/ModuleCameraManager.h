@@ -64,6 +64,9 @@ public:
     /// Calls `then` once no finger is on the board and no tap on it is landing, at once when none is. A move of the
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
+    /// Calls `then` once no finger is held on the board, at once when none is: a drag, a pan or a pinch under way is
+    /// the player's own, and a look of the game's that took the board would drop what they carry or stop their pan.
+    void AfterHeldFingerLifts(Callback<> then);
 
     /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
     static constexpr double TapPauseSeconds = 0.8;
@@ -117,6 +120,7 @@ private:
     void SetEdgeLines();
     void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
+    Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
     Routine WaitForTapsToPause(Callback<> then, double notBefore);
