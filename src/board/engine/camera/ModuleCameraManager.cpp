@@ -274,7 +274,6 @@ void ModuleCameraManager::OnViewUsedByHand() {
 }
 
 void ModuleCameraManager::OnMovedByGame() {
-    _isViewGlidedByHint = false;
     if (_touchController) _touchController->SetMovedByHand(false);
 }
 

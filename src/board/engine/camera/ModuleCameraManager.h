@@ -96,12 +96,6 @@ public:
     bool IsViewMovedByHand() const;
     /// The player has moved a thing on the view: it is theirs as much as one they panned.
     void OnViewUsedByHand();
-    /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
-    /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
-    bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
-    /// Marks the glide that an idle hint has just begun; the next move of the game's own forgets it.
-    void OnHintGlided() { _isViewGlidedByHint = true; }
-
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
     /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
     static constexpr double AimAfterLookSeconds = 0.3;
@@ -136,7 +130,6 @@ private:
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
-    bool _isViewGlidedByHint = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};
