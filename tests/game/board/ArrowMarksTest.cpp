@@ -241,86 +241,14 @@ TEST_F(ArrowMarksTest, TheIdleHintsArrowPassesOverASparkThatACreatureHides) {
     EXPECT_FALSE(far->IsArrowGuideShown());
 }
 
-// The bar asks to heal the island's grey land. With none of it on the screen, an idle player's first hint brings the
-// nearest into the open part of the view; with some in sight, the hint is the spark's arrow as before.
-TEST_F(ArrowMarksTest, AnIdleHintBringsTheIslandsGreyLandIntoViewWhenNoneShows) {
-    Drive(
-        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 16 16 {}\nlook-at-cell 8 10 500\nwait 1", LifeSpark));
-    On(16, 16)->HideArrowGuide();
-    const auto greyIn = [this](bool isOpenPart) {
-        const Rect view = Camera::Main()->ViewRect();
-        const Rect area = isOpenPart ? HudBands::OpenPartOf(view) : view;
-        const Json dead = State("island.deadCells");
-        int shown = 0;
-        for (const Json& cell : dead.Elements()) {
-            const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
-            shown += area.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos()));
-        }
-        return shown;
-    };
-    ASSERT_EQ(greyIn(false), 0);
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 2.5");
-    EXPECT_GT(greyIn(true), 0);
-    EXPECT_FALSE(On(16, 16)->IsArrowGuideShown()) << "one hint at a time";
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    EXPECT_TRUE(On(16, 16)->IsArrowGuideShown());
-}
-
-// The slide to grey land far off is a glide the eye can follow: after 0.3 s the view is not yet halfway, eased out of
-// its start, and it comes to rest where the least glide shows the land. It comes once for each view that the game
-// set: with the land it brought in healed and more off the screen, a still player is not carried off again, and the
-// hint is the spark's arrow. A new look of the game's own lets the slide come again.
-TEST_F(ArrowMarksTest, TheSlideToGreyLandIsAGentleGlideOnceForEachViewTheGameSets) {
-    Drive(
-        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 16 16 {}\nlook-at-cell 8 10 300\nwait 1", LifeSpark));
-    On(16, 16)->HideArrowGuide();
-    const Camera& camera = *Camera::Main();
-    const Vec2 from(camera.Object().Position());
-    const auto gone = [&] { return glm::distance(from, Vec2(camera.Object().Position())); };
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 0.1");
-    const float early = gone();
-    Drive("wait 0.2");
-    const float atOldEnd = gone();
-    Drive("wait 2");
-    const float way = gone();
-    ASSERT_GT(way, 400) << "the slide has a long way to go from the chest island";
-    EXPECT_LT(early, way * 0.1f) << "eased out of its start";
-    EXPECT_LT(atOldEnd, way * 0.5f) << "not a jump";
-
-    const Vec2 slid(camera.Object().Position());
-    const Rect view = camera.ViewRect();
-    int offScreen = 0;
-    const Json dead = State("island.deadCells");
-    for (const Json& cell : dead.Elements()) {
-        const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
-        if (view.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos()))) {
-            Drive(fmt::format("heal-cell {} {}", at.x, at.y));
-        } else {
-            ++offScreen;
-        }
-    }
-    ASSERT_GT(offScreen, 0);
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 2.5");
-    EXPECT_EQ(Vec2(camera.Object().Position()), slid) << "the hint slid the view a second time";
-    EXPECT_TRUE(On(16, 16)->IsArrowGuideShown()) << "the hint comes all the same";
-
-    On(16, 16)->HideArrowGuide();
-    Drive("look-at-cell 8 10 300\nwait 1");
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 2.5");
-    EXPECT_GT(gone(), 400) << "a view the game set again is slid again";
-}
-
-// A view that the player moved by hand is theirs: an idle hint does not glide it back, neither to grey land nor to a
-// spark out of the open, and shows nothing until the player brings one into the open. Once the game moves the view
-// again, the hints may glide it.
-TEST_F(ArrowMarksTest, AnIdleHintLeavesAViewThePlayerMovedByHand) {
+// An idle hint leaves the view where it is, whether the game set it or the player panned it, though neither the spark
+// nor any of the island's grey land is in sight there: an idle player may be looking at something. The spark's arrow
+// comes all the same.
+TEST_F(ArrowMarksTest, AnIdleHintLeavesTheViewWhereItIs) {
     Drive(
         fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
-    On(17, 16)->HideArrowGuide();
+    const Handle<CampObjectBase> spark = On(17, 16);
+    spark->HideArrowGuide();
     // The pan carries the spark and all the island's grey land out of sight.
     Drive("drag 300 150 900 650 0.5\nwait 1");
     const Camera& camera = *Camera::Main();
@@ -330,18 +258,17 @@ TEST_F(ArrowMarksTest, AnIdleHintLeavesAViewThePlayerMovedByHand) {
         const Vec2Int at{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()};
         ASSERT_FALSE(view.Contains(Vec2(CampEngine::GetCampCellOnCoordinate(at)->DisplayPos())));
     }
-    ASSERT_FALSE(view.Contains(Vec2(On(17, 16)->GetCenterPosition())));
+    ASSERT_FALSE(view.Contains(Vec2(spark->GetCenterPosition())));
     const Vec3 panned = camera.Object().Position();
-    for (int hint = 0; hint < 2; ++hint) {
+    for (const bool isSetByGame : {false, true}) {
+        SCOPED_TRACE(isSetByGame ? "set by the game" : "panned");
+        if (isSetByGame) CampEngine::SetWorldCameraModuleProperty(panned.x, panned.y, 500);
         CampEngine::Mod_CampMgr().ShowUserIdle();
-        Drive("wait 1");
-        EXPECT_EQ(camera.Object().Position(), panned) << "hint " << hint << " took the view back";
-        EXPECT_FALSE(On(17, 16)->IsArrowGuideShown());
+        Drive("wait 2.5");
+        EXPECT_EQ(camera.Object().Position(), panned);
+        EXPECT_TRUE(spark->IsArrowGuideShown());
+        spark->HideArrowGuide();
     }
-    CampEngine::SetWorldCameraModuleProperty(panned.x, panned.y, 500);
-    CampEngine::Mod_CampMgr().ShowUserIdle();
-    Drive("wait 1");
-    EXPECT_NE(camera.Object().Position(), panned) << "a view the game set is glided as before";
 }
 
 // A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned
@@ -367,43 +294,10 @@ TEST_F(ArrowMarksTest, AViewOnWhichThePlayerMovedAThingIsTheirs) {
     EXPECT_FALSE(cameras.IsViewMovedByHand());
 }
 
-// The glide to grey land out of sight is the least that brings some of it whole into the open: from views off each
-// side of the island, the view comes no farther than the nearest cell's diamond needs, whichever cell that is. On a
-// screen wider than tall, land as far off the side as other land is off the top comes in sooner.
-TEST_F(ArrowMarksTest, TheGlideToGreyLandOutOfSightIsTheLeastThatShowsSomeWhole) {
-    Drive("lobby\nskip-lessons\nmission 5\nwait 4");
-    for (const char* look : {"8 10", "4 4", "16 2", "30 22"}) {
-        SCOPED_TRACE(look);
-        Drive(fmt::format("look-at-cell {} 500\nwait 1", look));
-        const Camera& camera = *Camera::Main();
-        const Rect view = camera.ViewRect();
-        // The open part about the middle, as wide as the side bands leave it and as tall as the deeper of the top and
-        // bottom bands leaves it.
-        const Vec2 screen = Canvas::ScreenSize();
-        const Vec2 frame(1 - 2 * HudBands::Side / screen.x,
-                         1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
-        const Vec2 open = view.Size() * frame / 2.0f;
-        const Vec2 from(camera.Object().Position());
-        const Json dead = State("island.deadCells");
-        float least = INFINITY;
-        for (const Json& cell : dead.Elements()) {
-            const Rect diamond =
-                AreaOfCells(std::array{Vec2Int{cell.Elements()[0].AsInt(), cell.Elements()[1].AsInt()}});
-            ASSERT_FALSE(view.Contains(diamond.Centre()));
-            const Vec2 beyond = glm::max(Vec2(0), glm::max(diamond.max - (from + open), (from - open) - diamond.min));
-            least = std::min(least, glm::length(beyond));
-        }
-        ASSERT_LT(least, INFINITY);
-        CampEngine::Mod_CampMgr().ShowUserIdle();
-        Drive("wait 2.5");
-        EXPECT_NEAR(glm::distance(from, Vec2(camera.Object().Position())), least, 1);
-    }
-}
-
 // The idle hint's mark goes where the player sees all of it: over a spark, or a grown tree, whose arrow or hand would
 // run under the HUD's top bar, though the thing itself shows below the bar and lies nearest the middle of the view,
 // the mark goes to another one farther off that shows whole. With that one gone, the hint still comes over the near
-// one, and the view moves until its mark shows whole, unless something else holds the board.
+// one, unless something else holds the board, and the view stays where it is.
 TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
     struct Case {
         const char* name;
@@ -473,10 +367,7 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
         CampEngine::Mod_CampMgr().ShowUserIdle();
         EXPECT_TRUE(((*high).*c.isMarked)());
         Drive("wait 1");
-        const Rect reach = high->ReachOfGuide(c.isArrow);
-        const Rect shown = HudBands::OpenPartOf(Camera::Main()->ViewRect());
-        EXPECT_TRUE(shown.Contains(reach.min) && shown.Contains(reach.max))
-            << "the mark reaches " << reach.max.y - shown.max.y << " above the open part";
+        EXPECT_EQ(Vec2(Camera::Main()->Object().Position()), middle) << "the view stays";
         c.hide(*high);
     }
 }

@@ -406,6 +406,45 @@ TEST_F(BoardTouchTest, AMergeThatHoldsTheBoardKeepsItHeldPastItsDrop) {
     EXPECT_NE(Holds(16, 13), 0);
 }
 
+// A look of the game's own holds the board. Asked for while the player drags a thing or pans the view, it waits for
+// the finger to lift: the drop lands where it was aimed and the pan is not stopped, and then the look plays out whole,
+// gives the board back and calls back.
+TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(12, 12);
+    const Camera& camera = CampEngine::WorldCamera();
+    const struct {
+        const char* name;
+        Vec2 from, to;
+        eEngineState whileHeld;
+    } cases[] = {
+        {"drag", At(17, 15), At(19, 16), HOVERINGOBJECT},
+        {"pan", At(19, 13), At(19, 13) + Vec2(-80, 40), NAVIGATE},
+    };
+    for (const auto& held : cases) {
+        SCOPED_TRACE(held.name);
+        bool isDone = false;
+        Press(held.from);
+        MoveTo(held.from, held.to);
+        const Vec3 before = camera.Object().Position();
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500,
+                                          {&CampEngine::Instance(), [&isDone] { isDone = true; }});
+        Play(0.5);
+        EXPECT_EQ(CampEngine::EngineState(), held.whileHeld);
+        EXPECT_EQ(camera.Object().Position(), before) << "the view stays under the finger";
+        Release(held.to);
+        EXPECT_FALSE(isDone);
+        Play(0.7);
+        EXPECT_TRUE(isDone);
+        EXPECT_EQ(CampEngine::EngineState(), IDLE);
+        EXPECT_FLOAT_EQ(camera.Object().Position().x, target.x);
+        EXPECT_FLOAT_EQ(camera.Object().Position().y, target.y);
+        CampEngine::SetWorldCameraModuleProperty(1600, 1900, ModuleCameraManager::StartSize);
+    }
+    ASSERT_TRUE(sapling->IsAssignedToCell());
+    EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(19, 16)) << "the drop landed";
+}
+
 TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
     const Camera& camera = CampEngine::WorldCamera();
     const TouchCameraController& controller = CampEngine::Mod_CameraMgr().TouchController();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "engine/drawing/Camera.h"
@@ -25,6 +27,34 @@ Callback<> Unsuspending(Callback<> onComplete) {
                 CampEngine::SetStateUnsuspended();
                 if (onComplete) onComplete();
             }};
+}
+
+/// Starts `look` once no finger is held on the board. A look holds the board: begun under a drag, a pan or a pinch, it
+/// would drop what the player carries or take the view from under their finger.
+void OnceNoFingerHeld(std::function<void()> look) {
+    ModuleCameraManager* module = CameraModule();
+    if (!module) return look();
+    module->AfterHeldFingerLifts({module, std::move(look)});
+}
+
+/// The zoom out, move and zoom in of a move-and-zoom, begun now.
+void FlyMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
+    BeginLook();
+    CampEngine* engine = &*CampEngine::Registered();
+    Tweens::Sequence(engine)
+        .AppendInterval(flight.preDelay)
+        .AppendCallback(
+            {engine,
+             [flight] { CampEngine::SetTweenZoomWorldCameraModule(flight.zoomOutDuration, flight.zoomOutSize); }})
+        .AppendInterval(flight.zoomOutDuration)
+        .AppendCallback(
+            {engine, [flight, x, y] { CampEngine::SetTweenMoveWorldCameraModule(flight.moveDuration, x, y); }})
+        .AppendInterval(flight.moveDuration)
+        .AppendCallback(
+            {engine, [flight] { CampEngine::SetTweenZoomWorldCameraModule(flight.zoomInDuration, flight.zoomInSize); }})
+        .AppendInterval(flight.zoomInDuration + flight.postDelay)
+        .AppendCallback(Unsuspending(std::move(onComplete)))
+        .InRealTime();
 }
 
 }  // namespace
@@ -63,32 +93,24 @@ void CampEngine::SetTweenZoomWorldCameraModuleWithEase(float duration, float siz
 
 void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
                                        Callback<> onComplete, Ease ease) {
-    BeginLook();
-    SetTweenMoveWorldCameraModule(duration, x, y, ease);
-    if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
-    Tweens::DelayedCall(duration + postDelay, Unsuspending(std::move(onComplete)));
+    OnceNoFingerHeld([=, onComplete = std::move(onComplete)] {
+        BeginLook();
+        SetTweenMoveWorldCameraModule(duration, x, y, ease);
+        if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
+        Tweens::DelayedCall(duration + postDelay, Unsuspending(onComplete));
+    });
 }
 
 void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
                                                 Callback<> onComplete) {
-    BeginLook();
-    SetTweenMoveWorldCameraModule(duration, x, y);
-    if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
-    Tweens::DelayedCall(duration, Unsuspending(std::move(onComplete)));
+    OnceNoFingerHeld([=, onComplete = std::move(onComplete)] {
+        BeginLook();
+        SetTweenMoveWorldCameraModule(duration, x, y);
+        if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
+        Tweens::DelayedCall(duration, Unsuspending(onComplete));
+    });
 }
 
 void CampEngine::SetCameraFocusMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
-    BeginLook();
-    CampEngine* engine = &*Registered();
-    Tweens::Sequence(engine)
-        .AppendInterval(flight.preDelay)
-        .AppendCallback(
-            {engine, [flight] { SetTweenZoomWorldCameraModule(flight.zoomOutDuration, flight.zoomOutSize); }})
-        .AppendInterval(flight.zoomOutDuration)
-        .AppendCallback({engine, [flight, x, y] { SetTweenMoveWorldCameraModule(flight.moveDuration, x, y); }})
-        .AppendInterval(flight.moveDuration)
-        .AppendCallback({engine, [flight] { SetTweenZoomWorldCameraModule(flight.zoomInDuration, flight.zoomInSize); }})
-        .AppendInterval(flight.zoomInDuration + flight.postDelay)
-        .AppendCallback(Unsuspending(std::move(onComplete)))
-        .InRealTime();
+    OnceNoFingerHeld([=, onComplete = std::move(onComplete)] { FlyMoveZoom(flight, x, y, onComplete); });
 }

@@ -238,6 +238,11 @@ void ModuleCameraManager::AfterFingerLifts(Callback<> then) {
     StartRoutine(WaitForFinger(std::move(then)));
 }
 
+void ModuleCameraManager::AfterHeldFingerLifts(Callback<> then) {
+    if (!_touchController || !_touchController->IsFingerHeldOnBoard()) return then();
+    StartRoutine(WaitForHeldFinger(std::move(then)));
+}
+
 double ModuleCameraManager::TapPause() const {
     const double beat = _touchController ? _touchController->TapBeat() : 0;
     return std::clamp(1.5 * beat, TapPauseSeconds, LongestTapPause);
@@ -269,7 +274,6 @@ void ModuleCameraManager::OnViewUsedByHand() {
 }
 
 void ModuleCameraManager::OnMovedByGame() {
-    _isViewGlidedByHint = false;
     if (_touchController) _touchController->SetMovedByHand(false);
 }
 
@@ -290,6 +294,11 @@ bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
     co_await While([this] { return IsFingerOnBoard(); });
+    then();
+}
+
+Routine ModuleCameraManager::WaitForHeldFinger(Callback<> then) {
+    co_await While([this] { return _touchController && _touchController->IsFingerHeldOnBoard(); });
     then();
 }
 

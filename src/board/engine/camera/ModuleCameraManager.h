@@ -64,6 +64,9 @@ public:
     /// Calls `then` once no finger is on the board and no tap on it is landing, at once when none is. A move of the
     /// view that the player did not ask for waits so: it would carry what they aimed at away from under the finger.
     void AfterFingerLifts(Callback<> then);
+    /// Calls `then` once no finger is held on the board, at once when none is: a drag, a pan or a pinch under way is
+    /// the player's own, and a look of the game's that took the board would drop what they carry or stop their pan.
+    void AfterHeldFingerLifts(Callback<> then);
 
     /// A player who pressed anywhere this lately is still tapping, and the next tap of their rhythm is on its way.
     static constexpr double TapPauseSeconds = 0.8;
@@ -93,12 +96,6 @@ public:
     bool IsViewMovedByHand() const;
     /// The player has moved a thing on the view: it is theirs as much as one they panned.
     void OnViewUsedByHand();
-    /// Whether an idle hint has glided the view since the game last moved it for anything else. The hint's slide to
-    /// grey land comes once for each view the game sets: a player who keeps still is not carried about again and again.
-    bool IsViewGlidedByHint() const { return _isViewGlidedByHint; }
-    /// Marks the glide that an idle hint has just begun; the next move of the game's own forgets it.
-    void OnHintGlided() { _isViewGlidedByHint = true; }
-
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they
     /// were tapping the board, was aimed at what the view showed before: no one finds a new target in that time.
     static constexpr double AimAfterLookSeconds = 0.3;
@@ -117,6 +114,7 @@ private:
     void SetEdgeLines();
     void OnMovedByGame();
     Routine WaitForFinger(Callback<> then);
+    Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
     Routine WaitForTapsToPause(Callback<> then, double notBefore);
@@ -132,7 +130,6 @@ private:
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
-    bool _isViewGlidedByHint = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

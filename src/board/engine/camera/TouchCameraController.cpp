@@ -40,11 +40,14 @@ Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
             Maths::Clamp(position.y, _lowerLeft.y, _upperRight.y), position.z};
 }
 
-bool TouchCameraController::IsFingerOnBoard() const {
+bool TouchCameraController::IsFingerHeldOnBoard() const {
     // A release that never came, as when the window lost the pointer, lets go as well.
     // A finger lifting in this frame is still on: what its tap does may ask before this controller has seen it lift.
-    return (_isFingerOnBoard && (Input::PointerHeld() || Input::PointerUp())) ||
-           Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
+    return _isFingerOnBoard && (Input::PointerHeld() || Input::PointerUp());
+}
+
+bool TouchCameraController::IsFingerOnBoard() const {
+    return IsFingerHeldOnBoard() || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
 }
 
 double TouchCameraController::TapBeat() const {

@@ -40,6 +40,8 @@ public:
     /// Whether a finger pressed on the board has not yet lifted, or lifted from a tap so lately that a second tap may
     /// follow. It counts whether or not the board took the press: the player aimed at what the view showed.
     bool IsFingerOnBoard() const;
+    /// Whether a finger pressed on the board has not yet lifted: a drag, a pan or a pinch is under way.
+    bool IsFingerHeldOnBoard() const;
     /// When the last tap on the board lifted, in real seconds.
     double TapLiftedAt() const { return _tapLiftedAt; }
     /// When a finger last lifted from the board, after a tap or a pan, in real seconds.

@@ -12,12 +12,10 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
-#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -39,11 +37,6 @@ namespace {
 /// Hints are counted, and shown, only while the player is this new.
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
-/// A hint's glide takes this long at least, and goes no faster than this many of the view's heights a second, at most
-/// this long: a long way over the board reads as a glide the eye can follow, not as a jump.
-constexpr float HintGlideSeconds = 0.3f;
-constexpr float HintGlideViewsPerSecond = 0.5f;
-constexpr float HintGlideLongestSeconds = 2;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -57,82 +50,6 @@ Rect OpenPartOfComingView() {
 bool IsMarkInTheOpen(const CampObjectBase& object, bool isArrow, const Rect& open) {
     const Rect reach = object.ReachOfGuide(isArrow);
     return open.Contains(reach.min) && open.Contains(reach.max);
-}
-
-/// Whether a hint may glide the view: no scripted look holds the board or moves the view, no angel waits on a cleared
-/// island for her touch, and the player has not moved the view by hand since the game last did. A view the player
-/// moved is theirs: a hint that took it back would carry away what they went to look at, and their next tap with it.
-bool IsViewFree(const Camera& camera) {
-    if (CampEngine::EngineState() == eEngineState::SUSPEND) return false;
-    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    if (cameras.IsViewMovedByHand()) return false;
-    if (cameras.ComingPosition() != Vec2(camera.Object().Position()) ||
-        cameras.ComingSize() != camera.OrthographicSize()) {
-        return false;
-    }
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    return !angel || !angel->IsActive();
-}
-
-/// The view that the least glide from the coming one, at its zoom, reaches to bring `area` of the world whole into the
-/// part of the screen that the HUD leaves open, before the camp's boundary holds it back.
-LessonView ViewShowing(const Camera& camera, const Rect& area) {
-    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    // The open part about the screen's middle, as wide as the side bands leave it and as tall as the deeper of the
-    // top and bottom bands leaves it.
-    const Vec2 screen = Canvas::ScreenSize();
-    const Vec2 frame(1 - 2 * HudBands::Side / screen.x, 1 - 2 * std::max(HudBands::Top, HudBands::Bottom) / screen.y);
-    const LessonView coming{cameras.ComingPosition(), cameras.ComingSize()};
-    return FitLessonView(coming, camera.Aspect(), frame, area);
-}
-
-/// A hint's glide to `view`, as far as the camp's boundary lets it: on at once, gentle at its start and its end, and
-/// as long as its way asks.
-void GlideTo(const Camera& camera, const LessonView& view) {
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    const Vec3 to = cameras.GetClampToCampBoundary(Vec3(view.centre, 0));
-    const float way = glm::distance(cameras.ComingPosition(), Vec2(to));
-    const float seconds = std::clamp(way / (HintGlideViewsPerSecond * camera.ViewRect().Size().y), HintGlideSeconds,
-                                     HintGlideLongestSeconds);
-    CampEngine::SetCameraFocusOnPoint(seconds, 0, to.x, to.y, view.size, {}, Ease::InOutSine);
-    cameras.OnHintGlided();
-}
-
-/// Brings the mark over `object` whole into the part of the screen that the HUD leaves open, so that a player waiting
-/// for a hint is shown one they can follow: the view glides, at its zoom, by the least that does it. False when the
-/// mark does not show whole there and the view may not glide now: the hint then waits.
-bool BringMarkIntoView(const CampObjectBase& object, bool isArrow) {
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera || IsMarkInTheOpen(object, isArrow, OpenPartOfComingView())) return true;
-    if (!IsViewFree(*camera)) return false;
-    GlideTo(*camera, ViewShowing(*camera, object.ReachOfGuide(isArrow)));
-    return true;
-}
-
-/// The bar asks to heal the mission island's grey land: while none that the player can work on is on the screen at
-/// all, the view glides to bring the nearest into the open, once for each view that the game set. False when some
-/// shows, there is none, the view may not glide now, or a hint has glided it already.
-bool BringDeadLandIntoView(const Camp* main) {
-    const MissionIsland* island = main && CampEngine::GetCamp() == main ? main->CurrentMissionIsland() : nullptr;
-    const Handle<Camera> camera = Camera::Main();
-    if (!island || !camera) return false;
-    const Vec2 coming = CampEngine::Mod_CameraMgr().ComingPosition();
-    const Rect view = Rect::Around(coming, camera->ViewRect().Size());
-    std::optional<LessonView> nearest;
-    for (const CampCell* cell : island->Cells) {
-        // Dead land is closed to all but its dead grass; under a cloud or disabled, no spark or merge reaches it.
-        if (!cell->IsRequiredHeal() || cell->IsClouded() || cell->Isdisabled()) continue;
-        if (view.Contains(Vec2(cell->DisplayPos()))) return false;
-        // Nearest by the glide it takes: on a screen wider than tall, land off a side comes in sooner than land as far
-        // off the top or the bottom.
-        const LessonView showing = ViewShowing(*camera, AreaOfCells(std::array{cell->Pos()}));
-        if (!nearest || glm::distance(showing.centre, coming) < glm::distance(nearest->centre, coming)) {
-            nearest = showing;
-        }
-    }
-    if (!nearest || !IsViewFree(*camera) || CampEngine::Mod_CameraMgr().IsViewGlidedByHint()) return false;
-    GlideTo(*camera, *nearest);
-    return true;
 }
 
 /// Around what the object's pictures cover, in the world; a small square at its middle while it shows none.
@@ -219,17 +136,15 @@ void ModuleCampManager::ShowUserIdle() {
     // A healed island leaves no grey land to heal: the sparks and the trees that make them wait for the next island.
     if (IsMissionIslandHealed()) return;
 
-    // Grey land nowhere in sight comes into view first: the sparks and the merges that the hints ask for heal it.
-    if (BringDeadLandIntoView(GetMainCamp())) return;
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
-    // there, the view comes to the nearest, so that a player who waits for a hint is not left without one.
+    // there, the nearest. The hint leaves the view where it is: an idle player may be looking at something.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
-        if (BringMarkIntoView(*essence, /*isArrow=*/true)) essence->ShowArrowGuid();
+        essence->ShowArrowGuid();
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
-        if (grown && BringMarkIntoView(*grown, /*isArrow=*/false)) grown->ShowDoubleTabGuideGuid(1);
+        if (grown) grown->ShowDoubleTabGuideGuid(1);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
