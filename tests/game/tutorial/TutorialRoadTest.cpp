@@ -370,8 +370,8 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     }
     // A player who taps at a slower beat than that is still tapping between two taps of it; one who taps on and on
-    // still gets the talk, some seconds on, between two taps.
-    for (const double beat : {1.0, 0.5}) {
+    // still gets the talk, some seconds on, between two taps, even when each tap comes before the last has landed.
+    for (const double beat : {1.0, 0.5, 0.4}) {
         SCOPED_TRACE(beat);
         Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
         const std::string tap = fmt::format("tap 640 400\nwait {}", beat);

@@ -304,7 +304,9 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             return true;
         }
         if (now - since < notBefore) return true;
-        if (now - since - notBefore >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
+        // Past the longest wait only a finger that is down holds it: a player who taps faster than a tap lands
+        // would hold it for good, and what opens now lets the tap still landing through.
+        if (now - since - notBefore >= LongestTapPauseWait) return Input::PointerHeld() || Input::PointerUp();
         return IsTapping();
     });
     then();
