@@ -100,7 +100,9 @@ void PopupDialogue::OnHide() {
 }
 
 bool PopupDialogue::IsOpeningAmidTaps() {
-    return CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasTouchedTheBoardWithin(TapsGoOnSeconds);
+    if (!CampEngine::IsInited()) return false;
+    const ModuleCameraManager& camera = CampEngine::Mod_CameraMgr();
+    return camera.HasTouchedTheBoardWithin(TapsGoOnSeconds) || camera.HasTouchedTheHudWithin(TapsGoOnSeconds);
 }
 
 void PopupDialogue::HoldBoardAsItTakesTaps() {
@@ -116,7 +118,8 @@ void PopupDialogue::Update() {
     const double open = Time::RealNow() - _openedAt;
     if (open < LetThroughSeconds) return;
     // A tap let through lands before the board is held, and so does the second tap of a double tap.
-    if (open < LongestLetThroughSeconds ? CampEngine::Mod_CameraMgr().IsFingerOnBoard() : Input::PointerHeld()) {
+    const ModuleCameraManager& camera = CampEngine::Mod_CameraMgr();
+    if (open < LongestLetThroughSeconds ? camera.IsFingerOnBoard() || camera.IsFingerOnHud() : Input::PointerHeld()) {
         return;
     }
     TakeTheTaps();

@@ -30,18 +30,19 @@ public:
     float PanelReach();
 
     /// A press that begins this soon after the conversation opens amid the player's taps was aimed at what it covers:
-    /// no one stops a tap already on its way. Such a press goes through to the board, which the conversation holds
-    /// only once that tap has landed.
+    /// no one stops a tap already on its way. Such a press goes through to the board or the HUD, and the conversation
+    /// holds the board only once that tap has landed.
     static constexpr double LetThroughSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
-    /// A player who tapped or panned the board this lately may still be at it: their next tap or pan may be on its way
-    /// as it opens.
+    /// A player who tapped or panned the board, or tapped the HUD, this lately may still be at it: their next tap or
+    /// pan may be on its way as it opens.
     static constexpr double TapsGoOnSeconds = 2.0;
     /// Holds the board once the conversation takes the player's taps, at once when it does already. A talk that holds
     /// the board as it opens asks this, as the popup holds it for itself.
     void HoldBoardAsItTakesTaps();
-    /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board.
+    /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board or
+    /// the HUD.
     static bool IsOpeningAmidTaps();
 
     void Show() override;

@@ -37,7 +37,9 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/MPUserBehaviour.h"
@@ -411,6 +413,34 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     Drive("tap-floating\nwait 0.3");
     EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "a tap went through the talk to the board";
     Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
+// A tap on the HUD is on its way as much as one on the board: a player tapping the menu at a beat as the talk opens
+// has the next tap open or shut the menu. Once the talk has been up a moment, the HUD is under its dim too.
+TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Handle<SceneObject> part(Lobby::Registered()->Object());
+    for (const char* name : {"mainTopBars", "menu", "toggle"}) part = part->FindDescendant(name);
+    const Toggle& menu = *part->GetComponent<Toggle>();
+    const Vec2 at = *WidgetSearch::ScreenCentre(Widget::Of(*part));
+    // The driver's taps are in window pixels, from the top.
+    const std::string tap = fmt::format("tap {} {}", at.x, World::Current().ScreenSize().y - at.y);
+    Drive(tap + "\nwait 0.5");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Tutorials().StartCoinAppear();
+    for (int half = 0; half < 40 && State("popup").AsString().empty(); ++half) {
+        Drive(half % 2 == 0 ? tap + "\nwait 0.3" : "wait 0.3");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    const bool wasOpen = menu.IsOn();
+    Drive(tap + "\nwait 0.1");
+    EXPECT_NE(menu.IsOn(), wasOpen) << "the talk's dim took the tap on its way";
+    Drive("wait 1");
+    const bool held = menu.IsOn();
+    Drive(tap + "\nwait 0.3");
+    EXPECT_EQ(menu.IsOn(), held) << "a tap went through the talk to the HUD";
+    Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 

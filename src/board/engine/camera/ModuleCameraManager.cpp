@@ -251,6 +251,14 @@ bool ModuleCameraManager::HasTouchedTheBoardWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->FingerLiftedAt() < seconds);
 }
 
+bool ModuleCameraManager::IsFingerOnHud() const {
+    return _touchController && _touchController->IsFingerOnHud();
+}
+
+bool ModuleCameraManager::HasTouchedTheHudWithin(double seconds) const {
+    return IsFingerOnHud() || (_touchController && Time::RealNow() - _touchController->HudLiftedAt() < seconds);
+}
+
 bool ModuleCameraManager::HasTappedWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }

@@ -86,6 +86,10 @@ public:
     bool HasTappedWithin(double seconds) const;
     /// Whether a finger is on the board, or one lifted from it, after a tap or a pan, within this many seconds.
     bool HasTouchedTheBoardWithin(double seconds) const;
+    /// Whether a finger is on the HUD, or on another widget that no popup covers.
+    bool IsFingerOnHud() const;
+    /// Whether a finger is on the HUD, or one lifted from it, within this many seconds.
+    bool HasTouchedTheHudWithin(double seconds) const;
 
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
     /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take

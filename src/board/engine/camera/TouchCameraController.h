@@ -40,6 +40,10 @@ public:
     /// Whether a finger pressed on the board has not yet lifted, or lifted from a tap so lately that a second tap may
     /// follow. It counts whether or not the board took the press: the player aimed at what the view showed.
     bool IsFingerOnBoard() const;
+    /// Whether a finger pressed on the HUD, or on another widget that no popup covers, has not yet lifted.
+    bool IsFingerOnHud() const;
+    /// When a finger last lifted from the HUD, in real seconds.
+    double HudLiftedAt() const { return _hudLiftedAt; }
     /// When the last tap on the board lifted, in real seconds.
     double TapLiftedAt() const { return _tapLiftedAt; }
     /// When a finger last lifted from the board, after a tap or a pan, in real seconds.
@@ -59,6 +63,7 @@ public:
 private:
     void Update() override;
     void FollowFinger(bool isPress, bool isOverWidget);
+    void FollowFingerOnHud(bool isPress, bool isOverWidget);
     void Pan(Camera& camera);
     void PinchZoom(Camera& camera, const Pinch& pinch);
     void WheelZoom(Camera& camera);
@@ -86,6 +91,8 @@ private:
     double _tapLiftedAt = -std::numeric_limits<double>::infinity();
     double _fingerLiftedAt = -std::numeric_limits<double>::infinity();
     double _pointerLastDownAt = -std::numeric_limits<double>::infinity();
+    bool _isFingerOnHud = false;
+    double _hudLiftedAt = -std::numeric_limits<double>::infinity();
     /// When the last three presses began, the latest first.
     std::array<double, 3> _pressesAt{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                      -std::numeric_limits<double>::infinity()};
