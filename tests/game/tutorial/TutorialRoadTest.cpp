@@ -444,6 +444,21 @@ TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
+// A lesson that holds the board before its talk opens leaves the player's taps nothing to do there: its talk, which
+// says why the board rests, opens at once amid them rather than waiting for them to pause.
+TEST_F(TutorialRoadTest, ATalkWhoseLessonHoldsTheBoardOpensAtOnceAmidTaps) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 2");
+    const std::string tap = "tap 640 400\nwait 0.6";
+    Drive(tap + "\n" + tap);
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION5", "");
+    Tutorials().StartMission5Tutorial();
+    Drive("wait 0.1");
+    EXPECT_EQ(State("conversation").Dump(), "\"Tutorial_Start_5\"") << "the held board waited for the taps to pause";
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    FinishDialogue(3);
+    Drive("expect errors == 0");
+}
+
 // A player who pans the view about, as one looks over newly opened land, may have the next pan on its way as the talk
 // opens: that pan moves the view, and the talk holds the board once the finger has lifted.
 TEST_F(TutorialRoadTest, APanOnItsWayAsATalkOpensMovesTheView) {

@@ -9,6 +9,7 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventSettingSpec.h"
@@ -263,9 +264,15 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }
 
-void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore) {
-    if (notBefore <= 0 && !IsTapping()) return then();
-    StartRoutine(WaitForTapsToPause(std::move(then), notBefore));
+void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
+    if (notBefore <= 0 && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) return then();
+    StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
+}
+
+bool ModuleCameraManager::IsBoardHeldUncovered() {
+    // Under a popup the taps are the popup's: what opens after it still waits for them to pause.
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return CampEngine::EngineState() == eEngineState::SUSPEND && !(popups && popups->IsHoldingTheBoard());
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
@@ -301,17 +308,18 @@ Routine ModuleCameraManager::WaitForFinger(Callback<> then) {
     then();
 }
 
-Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefore) {
+Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
     // The module outlives a change of camp, and so does this wait: what it holds is the camp's own.
     const eCampType camp = CampEngine::CurrentCampType();
     double since = Time::RealNow();
-    co_await While([this, camp, notBefore, &since] {
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since] {
         const double now = Time::RealNow();
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
             since = now;
             return true;
         }
         if (now - since < notBefore) return true;
+        if (isHeldBoardAPause && IsBoardHeldUncovered()) return false;
         // Past the longest wait only a finger that is down holds it: a player who taps faster than a tap lands
         // would hold it for good, and what opens now lets the tap still landing through.
         if (now - since - notBefore >= LongestTapPauseWait) return Input::PointerHeld() || Input::PointerUp();

@@ -77,7 +77,8 @@ public:
     /// the latest `LongestTapPauseWait` on, once no finger is down. Something that opens over the screen waits so, or
     /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
-    void AfterTapsPause(Callback<> then, double notBefore = 0);
+    /// With `isHeldBoardAPause`, a board that rests counts as a pause: taps on it do nothing for what opens to take.
+    void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
     /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.
@@ -123,7 +124,9 @@ private:
     Routine WaitForFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
-    Routine WaitForTapsToPause(Callback<> then, double notBefore);
+    /// Whether the board rests, held by the game with no popup over it.
+    static bool IsBoardHeldUncovered();
+    Routine WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;
