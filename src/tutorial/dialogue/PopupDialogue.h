@@ -48,6 +48,8 @@ public:
     void Show() override;
     void Hide() override;
     bool LetsTapsThrough() const override { return _holdsToTake > 0; }
+    /// A HUD button tapped as the conversation opened asked for a window: the conversation says it comes after.
+    void OnTapQueuedBehind() override;
     /// The back key closes the last page, as its button does, and is ignored on the others.
     void AndroidBackButton() override;
 
@@ -59,6 +61,8 @@ private:
     void Update() override;
     /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
     void TakeTheTaps();
+    /// A word above the panel, under the top bars.
+    static void ShowWord(int stringId);
 
     void OnClickPreviousButton();
     void OnClickNextButton();
