@@ -312,17 +312,24 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
     // The module outlives a change of camp, and so does this wait: what it holds is the camp's own.
     const eCampType camp = CampEngine::CurrentCampType();
     double since = Time::RealNow();
-    co_await While([this, camp, notBefore, isHeldBoardAPause, &since] {
+    double last = since;
+    double landingWaited = 0;
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited] {
         const double now = Time::RealNow();
+        const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
             since = now;
             return true;
         }
         if (now - since < notBefore) return true;
         if (isHeldBoardAPause && IsBoardHeldUncovered()) return false;
-        // Past the longest wait only a finger that is down holds it: a player who taps faster than a tap lands
-        // would hold it for good, and what opens now lets the tap still landing through.
-        if (now - since - notBefore >= LongestTapPauseWait) return Input::PointerHeld() || Input::PointerUp();
+        if (now - since - notBefore >= LongestTapPauseWait) {
+            if (Input::PointerHeld() || Input::PointerUp()) return true;
+            // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than
+            // a tap lands would hold it for good, and what opens then lets the tap still landing through.
+            landingWaited += step;
+            return IsFingerOnBoard() && landingWaited < LongestLandingWait;
+        }
         return IsTapping();
     });
     then();

@@ -72,6 +72,8 @@ public:
     static constexpr double LongestTapPause = 2.0;
     /// The longest wait for such a pause, in real seconds: a player who taps on and on still gets what waits.
     static constexpr double LongestTapPauseWait = 6.0;
+    /// After that, the longest that taps landing, with no finger down, hold it all told, in real seconds.
+    static constexpr double LongestLandingWait = 1.0;
     /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
     /// `TapPauseSeconds`, or for a beat and a half of their rhythm when they tap slower; at once when it is so, and at
     /// the latest `LongestTapPauseWait` on, once no finger is down. Something that opens over the screen waits so, or
