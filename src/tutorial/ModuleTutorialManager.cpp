@@ -243,9 +243,10 @@ void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueT
         const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
         popup ? popup->HoldBoardAsItTakesTaps() : CampEngine::SetStateSuspend();
     };
-    // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause.
+    // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause. A
+    // lesson that holds the board leaves those taps nothing to do, and its talk is the word why: it does not wait.
     if (!CampEngine::IsInited()) return show();
-    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show}, notBefore);
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show}, notBefore, /*isHeldBoardAPause=*/true);
 }
 
 void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand,

@@ -33,7 +33,9 @@ namespace {
 constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
 /// "Tap the green arrow to read on: this closes on its last page."
 constexpr int ReadOnText = 510991;
-/// Where those words stand, in interface units below the screen's top: above the panel, under the top bars.
+/// "That opens once this talk is over."
+constexpr int OpensAfterTalkText = 510998;
+/// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
 void ShowDescriptionBar(bool isShown) {
@@ -100,7 +102,9 @@ void PopupDialogue::OnHide() {
 }
 
 bool PopupDialogue::IsOpeningAmidTaps() {
-    return CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasTouchedTheBoardWithin(TapsGoOnSeconds);
+    if (!CampEngine::IsInited()) return false;
+    const ModuleCameraManager& camera = CampEngine::Mod_CameraMgr();
+    return camera.HasTouchedTheBoardWithin(TapsGoOnSeconds) || camera.HasTouchedTheHudWithin(TapsGoOnSeconds);
 }
 
 void PopupDialogue::HoldBoardAsItTakesTaps() {
@@ -116,7 +120,8 @@ void PopupDialogue::Update() {
     const double open = Time::RealNow() - _openedAt;
     if (open < LetThroughSeconds) return;
     // A tap let through lands before the board is held, and so does the second tap of a double tap.
-    if (open < LongestLetThroughSeconds ? CampEngine::Mod_CameraMgr().IsFingerOnBoard() : Input::PointerHeld()) {
+    const ModuleCameraManager& camera = CampEngine::Mod_CameraMgr();
+    if (open < LongestLetThroughSeconds ? camera.IsFingerOnBoard() || camera.IsFingerOnHud() : Input::PointerHeld()) {
         return;
     }
     TakeTheTaps();
@@ -133,9 +138,17 @@ void PopupDialogue::AndroidBackButton() {
     if (CurrentIndex() + 1 == static_cast<int>(_data->size())) return OnClickCheckButton();
     // Before the last page the key cannot end the conversation; one that seemed to do nothing would leave the player
     // guessing.
+    ShowWord(ReadOnText);
+}
+
+void PopupDialogue::OnTapQueuedBehind() {
+    ShowWord(OpensAfterTalkText);
+}
+
+void PopupDialogue::ShowWord(int stringId) {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowToastMessage(ReadOnText, Vec3(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale, 0), true);
+    ToastMessage::ShowToastMessage(stringId, Vec3(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale, 0), true);
 }
 
 void PopupDialogue::SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed) {

@@ -30,23 +30,26 @@ public:
     float PanelReach();
 
     /// A press that begins this soon after the conversation opens amid the player's taps was aimed at what it covers:
-    /// no one stops a tap already on its way. Such a press goes through to the board, which the conversation holds
-    /// only once that tap has landed.
+    /// no one stops a tap already on its way. Such a press goes through to the board or the HUD, and the conversation
+    /// holds the board only once that tap has landed.
     static constexpr double LetThroughSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
-    /// A player who tapped or panned the board this lately may still be at it: their next tap or pan may be on its way
-    /// as it opens.
+    /// A player who tapped or panned the board, or tapped the HUD, this lately may still be at it: their next tap or
+    /// pan may be on its way as it opens.
     static constexpr double TapsGoOnSeconds = 2.0;
     /// Holds the board once the conversation takes the player's taps, at once when it does already. A talk that holds
     /// the board as it opens asks this, as the popup holds it for itself.
     void HoldBoardAsItTakesTaps();
-    /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board.
+    /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board or
+    /// the HUD.
     static bool IsOpeningAmidTaps();
 
     void Show() override;
     void Hide() override;
     bool LetsTapsThrough() const override { return _holdsToTake > 0; }
+    /// A HUD button tapped as the conversation opened asked for a window: the conversation says it comes after.
+    void OnTapQueuedBehind() override;
     /// The back key closes the last page, as its button does, and is ignored on the others.
     void AndroidBackButton() override;
 
@@ -58,6 +61,8 @@ private:
     void Update() override;
     /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
     void TakeTheTaps();
+    /// A word above the panel, under the top bars.
+    static void ShowWord(int stringId);
 
     void OnClickPreviousButton();
     void OnClickNextButton();

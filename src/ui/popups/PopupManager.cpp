@@ -6,6 +6,7 @@
 #include "core/SRLog.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
@@ -88,6 +89,9 @@ Handle<AbstractPopup> PopupManager::ShowOrQueue(E_Resource id, int priority) {
         Open(*popup);
     } else if (popup->IsHide() && !PredecessorOf(*popup)) {
         Enqueue(*popup, *head);
+        // A tap let through to the HUD beneath asked for this: the one on top says why nothing opened.
+        const Handle<AbstractPopup> top = CurrentPopup();
+        if (top && top->LetsTapsThrough() && Input::PointerUp()) top->OnTapQueuedBehind();
     }
     return popup;
 }

@@ -39,7 +39,9 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/objects/SCampObjectData.h"
@@ -405,8 +407,8 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
     }
     // A player who taps at a slower beat than that is still tapping between two taps of it; one who taps on and on
-    // still gets the talk, some seconds on, between two taps.
-    for (const double beat : {1.0, 0.5}) {
+    // still gets the talk, some seconds on, between two taps, even when each tap comes before the last has landed.
+    for (const double beat : {1.0, 0.5, 0.4}) {
         SCOPED_TRACE(beat);
         Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
         const std::string tap = fmt::format("tap 640 400\nwait {}", beat);
@@ -447,6 +449,49 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "a tap went through the talk to the board";
     Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
+// A tap on the HUD is on its way as much as one on the board: a player tapping the menu at a beat as the talk opens
+// has the next tap open or shut the menu. Once the talk has been up a moment, the HUD is under its dim too.
+TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Handle<SceneObject> part(Lobby::Registered()->Object());
+    for (const char* name : {"mainTopBars", "menu", "toggle"}) part = part->FindDescendant(name);
+    const Toggle& menu = *part->GetComponent<Toggle>();
+    const Vec2 at = *WidgetSearch::ScreenCentre(Widget::Of(*part));
+    // The driver's taps are in window pixels, from the top.
+    const std::string tap = fmt::format("tap {} {}", at.x, World::Current().ScreenSize().y - at.y);
+    Drive(tap + "\nwait 0.5");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Tutorials().StartCoinAppear();
+    for (int half = 0; half < 40 && State("popup").AsString().empty(); ++half) {
+        Drive(half % 2 == 0 ? tap + "\nwait 0.3" : "wait 0.3");
+    }
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    const bool wasOpen = menu.IsOn();
+    Drive(tap + "\nwait 0.1");
+    EXPECT_NE(menu.IsOn(), wasOpen) << "the talk's dim took the tap on its way";
+    Drive("wait 1");
+    const bool held = menu.IsOn();
+    Drive(tap + "\nwait 0.3");
+    EXPECT_EQ(menu.IsOn(), held) << "a tap went through the talk to the HUD";
+    Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+    EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
+// A lesson that holds the board before its talk opens leaves the player's taps nothing to do there: its talk, which
+// says why the board rests, opens at once amid them rather than waiting for them to pause.
+TEST_F(TutorialRoadTest, ATalkWhoseLessonHoldsTheBoardOpensAtOnceAmidTaps) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 2");
+    const std::string tap = "tap 640 400\nwait 0.6";
+    Drive(tap + "\n" + tap);
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION5", "");
+    Tutorials().StartMission5Tutorial();
+    Drive("wait 0.1");
+    EXPECT_EQ(State("conversation").Dump(), "\"Tutorial_Start_5\"") << "the held board waited for the taps to pause";
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    FinishDialogue(3);
+    Drive("expect errors == 0");
 }
 
 // A player who pans the view about, as one looks over newly opened land, may have the next pan on its way as the talk

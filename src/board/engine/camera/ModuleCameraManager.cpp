@@ -9,6 +9,7 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventSettingSpec.h"
@@ -256,13 +257,27 @@ bool ModuleCameraManager::HasTouchedTheBoardWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->FingerLiftedAt() < seconds);
 }
 
+bool ModuleCameraManager::IsFingerOnHud() const {
+    return _touchController && _touchController->IsFingerOnHud();
+}
+
+bool ModuleCameraManager::HasTouchedTheHudWithin(double seconds) const {
+    return IsFingerOnHud() || (_touchController && Time::RealNow() - _touchController->HudLiftedAt() < seconds);
+}
+
 bool ModuleCameraManager::HasTappedWithin(double seconds) const {
     return IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->PointerLastDownAt() < seconds);
 }
 
-void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore) {
-    if (notBefore <= 0 && !IsTapping()) return then();
-    StartRoutine(WaitForTapsToPause(std::move(then), notBefore));
+void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
+    if (notBefore <= 0 && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) return then();
+    StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
+}
+
+bool ModuleCameraManager::IsBoardHeldUncovered() {
+    // Under a popup the taps are the popup's: what opens after it still waits for them to pause.
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return CampEngine::EngineState() == eEngineState::SUSPEND && !(popups && popups->IsHoldingTheBoard());
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
@@ -302,18 +317,28 @@ Routine ModuleCameraManager::WaitForHeldFinger(Callback<> then) {
     then();
 }
 
-Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefore) {
+Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
     // The module outlives a change of camp, and so does this wait: what it holds is the camp's own.
     const eCampType camp = CampEngine::CurrentCampType();
     double since = Time::RealNow();
-    co_await While([this, camp, notBefore, &since] {
+    double last = since;
+    double landingWaited = 0;
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited] {
         const double now = Time::RealNow();
+        const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
             since = now;
             return true;
         }
         if (now - since < notBefore) return true;
-        if (now - since - notBefore >= LongestTapPauseWait) return IsFingerOnBoard() || Input::PointerHeld();
+        if (isHeldBoardAPause && IsBoardHeldUncovered()) return false;
+        if (now - since - notBefore >= LongestTapPauseWait) {
+            if (Input::PointerHeld() || Input::PointerUp()) return true;
+            // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than
+            // a tap lands would hold it for good, and what opens then lets the tap still landing through.
+            landingWaited += step;
+            return IsFingerOnBoard() && landingWaited < LongestLandingWait;
+        }
         return IsTapping();
     });
     then();

@@ -75,12 +75,15 @@ public:
     static constexpr double LongestTapPause = 2.0;
     /// The longest wait for such a pause, in real seconds: a player who taps on and on still gets what waits.
     static constexpr double LongestTapPauseWait = 6.0;
+    /// After that, the longest that taps landing, with no finger down, hold it all told, in real seconds.
+    static constexpr double LongestLandingWait = 1.0;
     /// Calls `then` once the player's taps pause: no finger is down, on the board or the HUD, and none has been for
     /// `TapPauseSeconds`, or for a beat and a half of their rhythm when they tap slower; at once when it is so, and at
     /// the latest `LongestTapPauseWait` on, once no finger is down. Something that opens over the screen waits so, or
     /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
-    void AfterTapsPause(Callback<> then, double notBefore = 0);
+    /// With `isHeldBoardAPause`, a board that rests counts as a pause: taps on it do nothing for what opens to take.
+    void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
     /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.
@@ -89,6 +92,10 @@ public:
     bool HasTappedWithin(double seconds) const;
     /// Whether a finger is on the board, or one lifted from it, after a tap or a pan, within this many seconds.
     bool HasTouchedTheBoardWithin(double seconds) const;
+    /// Whether a finger is on the HUD, or on another widget that no popup covers.
+    bool IsFingerOnHud() const;
+    /// Whether a finger is on the HUD, or one lifted from it, within this many seconds.
+    bool HasTouchedTheHudWithin(double seconds) const;
 
     /// Whether the player has panned or zoomed the view, by hand or by dragging a thing to the screen's edge, or has
     /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take
@@ -117,7 +124,9 @@ private:
     Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
-    Routine WaitForTapsToPause(Callback<> then, double notBefore);
+    /// Whether the board rests, held by the game with no popup over it.
+    static bool IsBoardHeldUncovered();
+    Routine WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause);
 
     Handle<Camera> _mainCamera;
     Handle<TouchCameraController> _touchController;

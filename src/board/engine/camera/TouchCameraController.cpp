@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/Maths.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -50,6 +52,10 @@ bool TouchCameraController::IsFingerOnBoard() const {
     return IsFingerHeldOnBoard() || Time::RealNow() - _tapLiftedAt < TapLandingSeconds;
 }
 
+bool TouchCameraController::IsFingerOnHud() const {
+    return _isFingerOnHud && (Input::PointerHeld() || Input::PointerUp());
+}
+
 double TouchCameraController::TapBeat() const {
     double beat = 0;
     for (std::size_t i = 0; i + 1 < _pressesAt.size(); ++i) {
@@ -75,6 +81,17 @@ void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
     }
 }
 
+void TouchCameraController::FollowFingerOnHud(bool isPress, bool isOverWidget) {
+    if (isPress) {
+        // A press on a popup that holds the board is that popup's, not the HUD's.
+        const Popups* popups = ServiceSlot<Popups>::Get();
+        _isFingerOnHud = isOverWidget && !(popups && popups->IsHoldingTheBoard());
+    }
+    if (!_isFingerOnHud || !Input::PointerUp()) return;
+    _isFingerOnHud = false;
+    _hudLiftedAt = Time::RealNow();
+}
+
 void TouchCameraController::Update() {
     if (!_camera) return;
     Camera& camera = *_camera;
@@ -87,6 +104,7 @@ void TouchCameraController::Update() {
     const bool isOverWidget = (isPress || isTurn) && widgets.IsPointerOverWidget();
     const bool isOverPicture = isOverWidget && widgets.IsPointerOverWorldPicture();
     FollowFinger(isPress, isOverWidget && !isOverPicture);
+    FollowFingerOnHud(isPress, isOverWidget && !isOverPicture);
     if (Input::PointerUp()) _isPressArmed = _isPanning = false;
     if (!_isTouchEnabled) return;
 

@@ -42,6 +42,10 @@ public:
     bool IsFingerOnBoard() const;
     /// Whether a finger pressed on the board has not yet lifted: a drag, a pan or a pinch is under way.
     bool IsFingerHeldOnBoard() const;
+    /// Whether a finger pressed on the HUD, or on another widget that no popup covers, has not yet lifted.
+    bool IsFingerOnHud() const;
+    /// When a finger last lifted from the HUD, in real seconds.
+    double HudLiftedAt() const { return _hudLiftedAt; }
     /// When the last tap on the board lifted, in real seconds.
     double TapLiftedAt() const { return _tapLiftedAt; }
     /// When a finger last lifted from the board, after a tap or a pan, in real seconds.
@@ -61,6 +65,7 @@ public:
 private:
     void Update() override;
     void FollowFinger(bool isPress, bool isOverWidget);
+    void FollowFingerOnHud(bool isPress, bool isOverWidget);
     void Pan(Camera& camera);
     void PinchZoom(Camera& camera, const Pinch& pinch);
     void WheelZoom(Camera& camera);
@@ -88,6 +93,8 @@ private:
     double _tapLiftedAt = -std::numeric_limits<double>::infinity();
     double _fingerLiftedAt = -std::numeric_limits<double>::infinity();
     double _pointerLastDownAt = -std::numeric_limits<double>::infinity();
+    bool _isFingerOnHud = false;
+    double _hudLiftedAt = -std::numeric_limits<double>::infinity();
     /// When the last three presses began, the latest first.
     std::array<double, 3> _pressesAt{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                      -std::numeric_limits<double>::infinity()};
