@@ -270,13 +270,20 @@ void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
         least = glm::min(least, cell - 1);
         most = glm::max(most, cell + 1);
     }
-    for (const CampCell* cell : camp->Cells()) {
-        const Vec2Int at = cell->Pos();
-        if (at.x < least.x || at.y < least.y || at.x > most.x || at.y > most.y || cell->Isclosed()) continue;
-        const Handle<CampObjectBase>& object = cell->Campobject();
-        if (!object || object->Campcell() != cell) continue;
-        const Rect area = AreaOfCells(std::span(&at, 1));
-        if (area.Overlaps(view)) visit(*object, area);
+    // Row by row, as the camp keeps its cells: a walk over every cell of the camp would read each one from memory
+    // in every frame, for the few hundred that a view spans.
+    least = glm::max(least, Vec2Int(0));
+    most = glm::min(most, Vec2Int(camp->CampWidth(), camp->CampHeight()) - 1);
+    for (int y = least.y; y <= most.y; ++y) {
+        for (int x = least.x; x <= most.x; ++x) {
+            const CampCell* cell = camp->GetCell(x, y);
+            if (!cell || cell->Isclosed()) continue;
+            const Handle<CampObjectBase>& object = cell->Campobject();
+            if (!object || object->Campcell() != cell) continue;
+            const Vec2Int at = cell->Pos();
+            const Rect area = AreaOfCells(std::span(&at, 1));
+            if (area.Overlaps(view)) visit(*object, area);
+        }
     }
 }
 
