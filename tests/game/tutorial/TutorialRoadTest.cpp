@@ -1125,7 +1125,7 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect conversation == null");
 
     // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back;
-    // once tapped, neither does.
+    // once the coin is moved or tapped, neither does.
     Drive(
         "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
         "[19,13]");
@@ -1133,6 +1133,10 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect marks.arrows has [19,13]");
     EXPECT_EQ(State("barLine").AsString(),
               "Tap the coins to collect them, or merge them first: merged, they're worth more.");
+    // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on the noted cell.
+    Drive("drag-cell 19 13 18 13\nwait 1\ndrag-cell 18 13 19 13\nwait 1\nexpect-cell 19 13 1210102");
+    restart();
+    Drive("expect marks.arrows == []");
     Drive("tap-cell 19 13\nwait 0.5\nexpect-cell 19 13 0");
     restart();
     Drive("expect marks.arrows == []\nexpect errors == 0");
