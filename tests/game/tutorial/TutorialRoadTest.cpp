@@ -1970,6 +1970,37 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
     EXPECT_GT(AbovePanel(creatures.back()->GetPosition()), 0) << "the creature that hatched";
 }
 
+// Mission 10's talk after its merge, cut by a quit, comes back over the land that the merge healed, which the view
+// that the camp opens on leaves out of a window held upright.
+TEST_P(RewardTalkTest, TheMergeTalkThatAQuitCutComesBackWithTheHealedLandAboveItsPanel) {
+    options.size = GetParam();
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION10 ""
+        mission 10
+        until conversation == Tutorial_Start_10 within 10
+        wait 0.5
+        click next
+        click-if next
+        click check
+        wait 0.5
+        until tutorial.guiding == true within 5
+        follow-hand
+        until conversation == Tutorial_HealByMerge_10 within 8
+        relaunch 5
+        lobby
+        until conversation == Tutorial_HealByMerge_10 within 8)");
+    const Vec2 screen = World::Current().ScreenSize();
+    for (const Vec2Int cell : {Vec2Int{21, 17}, Vec2Int{22, 17}, Vec2Int{23, 17}, Vec2Int{21, 16}, Vec2Int{21, 15}}) {
+        SCOPED_TRACE(fmt::format("{},{}", cell.x, cell.y));
+        const Vec3 point = CampEngine::CellPositionToWorldPosition(cell);
+        const Vec2 seen = CampEngine::WorldCamera().WorldToScreen(Vec2(point));
+        EXPECT_GT(AbovePanel(point), 0);
+        EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y < screen.y) << seen.x << "," << seen.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
 
 TEST_F(TutorialRoadTest, TheBonePilesHandComesAloneAfterTheMergeLessonAndGoesWithItsDoubleTap) {
