@@ -1124,8 +1124,8 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     restart();
     Drive("expect conversation == null");
 
-    // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back;
-    // once the coin is moved or tapped, neither does.
+    // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back,
+    // on the coin that wears it; once that coin is moved or tapped, neither does.
     Drive(
         "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
         "[19,13]");
@@ -1133,11 +1133,17 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect marks.arrows has [19,13]");
     EXPECT_EQ(State("barLine").AsString(),
               "Tap the coins to collect them, or merge them first: merged, they're worth more.");
-    // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on the noted cell.
-    Drive("drag-cell 19 13 18 13\nwait 1\ndrag-cell 18 13 19 13\nwait 1\nexpect-cell 19 13 1210102");
+    // Pushed aside by a coin dropped on its cell, the coin takes its arrow along.
+    Drive(
+        "heal-cell 20 14\nheal-cell 20 15\nwait 0.5\ndrag-cell 20 15 19 13\nwait 1.5\nexpect-cell 18 13 1210102\n"
+        "expect marks.arrows has [18,13]");
+    restart();
+    Drive("expect marks.arrows == [[18,13]]");
+    // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on a noted cell.
+    Drive("drag-cell 18 13 17 13\nwait 1\ndrag-cell 17 13 18 13\nwait 1\nexpect-cell 18 13 1210102");
     restart();
     Drive("expect marks.arrows == []");
-    Drive("tap-cell 19 13\nwait 0.5\nexpect-cell 19 13 0");
+    Drive("tap-cell 18 13\nwait 0.5\nexpect-cell 18 13 0");
     restart();
     Drive("expect marks.arrows == []\nexpect errors == 0");
 }
