@@ -175,8 +175,16 @@ bool ModuleTutorialManager::ResumeTalkAfterGreyMerge() {
     }
     const Script script{isMission7 ? TUTORIALMISSION7 : TUTORIALMISSION10, CampGuard::NotInEventCamp, Marking::UpFront};
     PlayOrQueue(script, isMission7 ? Step(&ModuleTutorialManager::TalkAfterMission7Merge)
-                                   : Callback<>{this, [this] { TalkAfterMission10Merge(false); }});
+                                   : Step(&ModuleTutorialManager::ResumeTalkAfterMission10Merge));
     return true;
+}
+
+void ModuleTutorialManager::ResumeTalkAfterMission10Merge() {
+    // Mission 7's talk moves the view itself. This one was heard where the hand had left it, and the view that the
+    // camp opens on may leave out the land that it cheers: it goes back there first.
+    std::vector<Vec2Int> healed{Mission10MergeCell};
+    healed.insert(healed.end(), Mission10StuckCells.begin(), Mission10StuckCells.end());
+    FocusShowing(Mission10MergeCell, healed, {this, [this] { TalkAfterMission10Merge(false); }});
 }
 
 void ModuleTutorialManager::ShowBonePileHands() {

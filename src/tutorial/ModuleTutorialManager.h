@@ -234,6 +234,7 @@ private:
     void NoteTalkAfterGreyMerge(eTutorialType lesson);
     void TalkAfterMission7Merge();
     void TalkAfterMission10Merge(bool isAfterReward);
+    void ResumeTalkAfterMission10Merge();
     void ShowTutorialPopupMission7();
     void OnPopupMission7Closed();
     bool Mission7_MergeEvent(const QuestEvent& event);

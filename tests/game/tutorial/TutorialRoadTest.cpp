@@ -1203,8 +1203,8 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     restart();
     Drive("expect conversation == null");
 
-    // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back;
-    // once tapped, neither does.
+    // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back,
+    // on the coin that wears it; once that coin is moved or tapped, neither does.
     Drive(
         "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
         "[19,13]");
@@ -1212,7 +1212,17 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect marks.arrows has [19,13]");
     EXPECT_EQ(State("barLine").AsString(),
               "Tap the coins to collect them, or merge them first: merged, they're worth more.");
-    Drive("tap-cell 19 13\nwait 0.5\nexpect-cell 19 13 0");
+    // Pushed aside by a coin dropped on its cell, the coin takes its arrow along.
+    Drive(
+        "heal-cell 20 14\nheal-cell 20 15\nwait 0.5\ndrag-cell 20 15 19 13\nwait 1.5\nexpect-cell 18 13 1210102\n"
+        "expect marks.arrows has [18,13]");
+    restart();
+    Drive("expect marks.arrows == [[18,13]]");
+    // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on a noted cell.
+    Drive("drag-cell 18 13 17 13\nwait 1\ndrag-cell 17 13 18 13\nwait 1\nexpect-cell 18 13 1210102");
+    restart();
+    Drive("expect marks.arrows == []");
+    Drive("tap-cell 18 13\nwait 0.5\nexpect-cell 18 13 0");
     restart();
     Drive("expect marks.arrows == []\nexpect errors == 0");
 }
@@ -2043,6 +2053,37 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
     const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     ASSERT_FALSE(creatures.empty());
     EXPECT_GT(AbovePanel(creatures.back()->GetPosition()), 0) << "the creature that hatched";
+}
+
+// Mission 10's talk after its merge, cut by a quit, comes back over the land that the merge healed, which the view
+// that the camp opens on leaves out of a window held upright.
+TEST_P(RewardTalkTest, TheMergeTalkThatAQuitCutComesBackWithTheHealedLandAboveItsPanel) {
+    options.size = GetParam();
+    Drive(R"(
+        lobby
+        skip-lessons
+        set-value TUTORIALMISSION10 ""
+        mission 10
+        until conversation == Tutorial_Start_10 within 10
+        wait 0.5
+        click next
+        click-if next
+        click check
+        wait 0.5
+        until tutorial.guiding == true within 5
+        follow-hand
+        until conversation == Tutorial_HealByMerge_10 within 8
+        relaunch 5
+        lobby
+        until conversation == Tutorial_HealByMerge_10 within 8)");
+    const Vec2 screen = World::Current().ScreenSize();
+    for (const Vec2Int cell : {Vec2Int{21, 17}, Vec2Int{22, 17}, Vec2Int{23, 17}, Vec2Int{21, 16}, Vec2Int{21, 15}}) {
+        SCOPED_TRACE(fmt::format("{},{}", cell.x, cell.y));
+        const Vec3 point = CampEngine::CellPositionToWorldPosition(cell);
+        const Vec2 seen = CampEngine::WorldCamera().WorldToScreen(Vec2(point));
+        EXPECT_GT(AbovePanel(point), 0);
+        EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y < screen.y) << seen.x << "," << seen.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardTalkTest, testing::Values(Vec2Int{1280, 800}, Vec2Int{720, 1280}));
