@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,59 @@ TEST(TextureVariantTest, APictureDrawnSmallAveragesWhatEachOfItsPixelsCovers) {
         const std::shared_ptr<const Bitmap> halved = Halved(Greys(test.size, test.levels), test.halvings);
         EXPECT_EQ(halved->Size(), test.halvedSize) << test.what;
         EXPECT_EQ(LevelsOf(*halved), test.halvedLevels) << test.what;
+    }
+}
+
+/// Halves the width the plain way, one pixel at a time, and swaps rows and columns, so that doing it twice halves
+/// both sides: the way pictures were halved before they went along their rows, kept to show the bytes are the same.
+Bitmap HalvedAcrossColumns(const Bitmap& source) {
+    Bitmap result({source.Height(), (source.Width() + 1) / 2});
+    const float span = static_cast<float>(source.Width()) / result.Height();
+    for (int row = 0; row < source.Height(); ++row) {
+        for (int x = 0; x < result.Height(); ++x) {
+            const float from = x * span;
+            const float to = std::min<float>(from + span, source.Width());
+            Vec4 sum(0);
+            for (int i = static_cast<int>(from); i < to; ++i) {
+                const Pixel pixel = source.At(i, row);
+                sum +=
+                    Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (std::min<float>(i + 1, to) - std::max<float>(i, from));
+            }
+            const Vec4 mean = sum / (to - from);
+            const glm::u8vec4 bytes(glm::clamp(mean, 0.0f, mean.a) + 0.5f);
+            result.At(row, x) = {bytes.b, bytes.g, bytes.r, bytes.a};
+        }
+    }
+    return result;
+}
+
+/// Premultiplied pixels of any colour and opacity, the same on every run.
+Bitmap Noise(Vec2Int size, std::mt19937& random) {
+    Bitmap bitmap(size);
+    for (Pixel& pixel : bitmap.Pixels()) {
+        const auto alpha = static_cast<std::uint8_t>(random() % 256);
+        const auto channel = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
+        pixel = {channel(), channel(), channel(), alpha};
+    }
+    return bitmap;
+}
+
+TEST(TextureVariantTest, APictureHalvedAlongItsRowsHasTheBytesOfOneHalvedAcrossItsColumns) {
+    std::mt19937 random(7);
+    std::vector<std::pair<Vec2Int, int>> pictures;
+    for (int width = 1; width <= 19; ++width) {
+        for (int height = 1; height <= 19; ++height) pictures.push_back({{width, height}, 1 + (width + height) % 3});
+    }
+    // Long odd rows and columns, where the spans' ends lie far from whole numbers.
+    pictures.insert(pictures.end(), {{{2047, 3}, 1}, {{3, 1365}, 2}, {{659, 81}, 3}});
+    for (const auto& [size, halvings] : pictures) {
+        const Bitmap picture = Noise(size, random);
+        Bitmap expected = picture;
+        for (int i = 0; i < halvings; ++i) expected = HalvedAcrossColumns(HalvedAcrossColumns(expected));
+        const std::shared_ptr<const Bitmap> halved = Halved(picture, halvings);
+        ASSERT_EQ(halved->Size(), expected.Size()) << size.x << " x " << size.y;
+        EXPECT_TRUE(std::ranges::equal(halved->Pixels(), expected.Pixels()))
+            << size.x << " x " << size.y << ", halved " << halvings << " times";
     }
 }
 

@@ -43,7 +43,7 @@ struct Span {
     int first;
     int count;
     std::array<float, 3> shares;
-    float width;
+    float length;
 };
 
 std::vector<Span> SpansOfHalf(int side) {
@@ -65,7 +65,7 @@ std::vector<Span> SpansOfHalf(int side) {
 Pixel MeanOver(const Span& span, auto&& pixelAt) {
     Vec4 sum(0);
     for (int i = 0; i < span.count; ++i) sum += ToVector(pixelAt(span.first + i)) * span.shares[i];
-    return ToPixel(sum / span.width);
+    return ToPixel(sum / span.length);
 }
 
 // Both halvings go along the rows as they lie in memory; an even side takes whole pairs, the same bytes as the
