@@ -203,6 +203,8 @@ public:
     void ReleaseHarvestCreature(const Handle<RoruzeBase>& creature);
     Handle<CampObjectBase> TryGetHarvestedItem();
     bool IsHarvestable() const;
+    /// It gives a harvest and stands on land where one may be taken, ready or not.
+    bool IsOpenToHarvest() const;
     /// For a creature that is dropped on it, however many are at work already.
     bool IsHarvestableForDrag() const;
     void OnHarvestFinish();
@@ -395,7 +397,6 @@ private:
     void Adopt(ObjectBehaviour& behaviour);
     void TellBehaviours(void (ObjectBehaviour::*hook)());
     bool Consumes(eConsumeType type) const { return _now->consume && ConsumeType() == type; }
-    bool IsOpenToHarvest() const;
     bool CanPauseCharge() const;
 
     void CleanData();

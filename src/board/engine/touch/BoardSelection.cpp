@@ -26,6 +26,12 @@ namespace {
 constexpr int HarvestHeldText = 510983;
 /// "No creature can harvest just now: each one is busy or needs a rest."
 constexpr int NoCreatureFreeText = 510997;
+/// "Tap twice quickly to send a creature to harvest this."
+constexpr int TapTwiceQuicklyText = 511310;
+/// "This is resting now: it can be harvested again soon."
+constexpr int HarvestRestingText = 511311;
+/// "As many creatures as this takes are already at work on it."
+constexpr int HarvestFullText = 511312;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -133,13 +139,28 @@ void BoardSelection::HandleTab(CampObjectBase& object) {
     if (_previousTabObject.Get() == &object) {
         OnDoubleTapExtractableObject(object);
         ForgetPreviousTap();
-    } else {
-        _previousTabObject = Handle<CampObjectBase>(object);
+        return;
     }
+    // A second tap that came too late only lets the object go; where that tap was surely meant as the second of a
+    // double tap, the board says how to harvest, or the player sees the tree ignore the taps.
+    if (_selected.Get() == &object && _bSelectObjectConfirmed && object.IsHarvestable()) {
+        ToastMessage::ShowToastMessage(TapTwiceQuicklyText, object.GetCenterPosition(), false);
+    }
+    _previousTabObject = Handle<CampObjectBase>(object);
+}
+
+void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
+    // Dead land and things that give no harvest say nothing: a double tap there asks for no harvest.
+    if (!object.IsOpenToHarvest()) return;
+    const int text = object.IsHarvestableForDrag() ? HarvestFullText : HarvestRestingText;
+    ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
 }
 
 void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
-    if (!object.IsHarvestable()) return;
+    if (!object.IsHarvestable()) {
+        SayWhyNotHarvestable(object);
+        return;
+    }
     object.DeductDoubleTabCount();
     CampBase* camp = CampEngine::GetCamp();
     if (!camp || !camp->FindCenterEmptyCell()) {

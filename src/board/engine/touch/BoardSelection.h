@@ -37,6 +37,8 @@ public:
 
 private:
     void HandleTab(CampObjectBase& object);
+    /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
+    static void SayWhyNotHarvestable(const CampObjectBase& object);
     /// A press held too long for a tap breaks a double tap.
     void HandleLongTab() { ForgetPreviousTap(); }
     /// Lets the selected object go when it leaves the board.
