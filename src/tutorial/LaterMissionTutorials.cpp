@@ -2,6 +2,7 @@
 // its island has risen and talks; some then guide the player's hand.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "analytics/AppEventManager.h"
@@ -9,6 +10,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/events/Events.h"
@@ -296,14 +298,17 @@ void ModuleTutorialManager::TalkOfFirstChest(int chestObjID) {
     // talk's panel. The board is held from the moment the view is there, so that the chest is still shut when the
     // talk asks for that tap.
     const Vec2Int chest = GivenChestCell(chestObjID);
-    FocusShowing(chest, {chest}, {this, [this] {
-                                      CampEngine::SetStateSuspend();
-                                      Talk(DialogueType::Tutorial_ConsumeManaStone,
-                                           {this, [this] {
-                                                Keys().RemoveKey(FirstChestKey);
-                                                FinishTutorial();
-                                            }});
-                                  }});
+    FocusShowing(chest, {chest},
+                 {this, [this, chest] {
+                      // A bubble left resting over the cell that the chest came down on would hide it and
+                      // take the tap that the talk asks for.
+                      CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(AreaOfCells(std::span(&chest, 1)));
+                      CampEngine::SetStateSuspend();
+                      Talk(DialogueType::Tutorial_ConsumeManaStone, {this, [this] {
+                                                                         Keys().RemoveKey(FirstChestKey);
+                                                                         FinishTutorial();
+                                                                     }});
+                  }});
 }
 
 bool ModuleTutorialManager::ResumeFirstChestTalk() {

@@ -295,10 +295,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
     };
-    // Whether the bubble's middle or a corner lies over the islands, over the player's land, and over a thing on it.
+    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land.
     struct Over {
         bool island = false;
-        bool players = false;
         bool thing = false;
     };
     const auto isMarked = [this](const Handle<CampObjectBase>& object) {
@@ -314,7 +313,6 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             if (isIslandCell(cell)) {
                 over.island = true;
             } else if (const CampCell* players = playersCell(cell)) {
-                over.players = true;
                 over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
             }
         }
