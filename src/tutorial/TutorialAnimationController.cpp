@@ -122,15 +122,15 @@ void TutorialAnimationController::FocusThenPlace(std::uint64_t step, const Lesso
                                                  const std::string& templateName, Vec2Int cell) {
     // The look waits for a finger held on the board. A player who meanwhile made the step's move by hand has ended
     // the step: its look would carry the view away from their merge, to a cell that nothing asks for any more.
-    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, [=, this] {
-                                                          if (step != _step) return;
-                                                          CampEngine::SetCameraFocusOnPoint(
-                                                              FocusSeconds, FocusSeconds, view.centre.x, view.centre.y,
-                                                              view.size, {this, [=, this] {
-                                                                              if (step == _step && _limitControl)
-                                                                                  Place(templateName, cell);
-                                                                          }});
-                                                      }});
+    const auto place = [=, this] {
+        if (step == _step && _limitControl) Place(templateName, cell);
+    };
+    const auto look = [=, this] {
+        if (step != _step) return;
+        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
+                                          {this, place});
+    };
+    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, look});
 }
 
 TutorialAnimationController::Cells TutorialAnimationController::StepCells() const {
