@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
 #include "board/engine/lessons/LessonView.h"
@@ -120,10 +121,17 @@ void TutorialAnimationController::Show(const std::string& templateName, Vec2Int 
 
 void TutorialAnimationController::FocusThenPlace(std::uint64_t step, const LessonView& view,
                                                  const std::string& templateName, Vec2Int cell) {
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
-                                      {this, [=, this] {
-                                           if (step == _step && _limitControl) Place(templateName, cell);
-                                       }});
+    // The look waits for a finger held on the board. A player who meanwhile made the step's move by hand has ended
+    // the step: its look would carry the view away from their merge, to a cell that nothing asks for any more.
+    const auto place = [=, this] {
+        if (step == _step && _limitControl) Place(templateName, cell);
+    };
+    const auto look = [=, this] {
+        if (step != _step) return;
+        CampEngine::SetCameraFocusOnPoint(FocusSeconds, FocusSeconds, view.centre.x, view.centre.y, view.size,
+                                          {this, place});
+    };
+    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, look});
 }
 
 TutorialAnimationController::Cells TutorialAnimationController::StepCells() const {

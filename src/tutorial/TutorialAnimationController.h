@@ -77,7 +77,8 @@ private:
     };
 
     void Show(const std::string& templateName, Vec2Int cell, float focusSize);
-    /// Moves the camera, then puts the step's hand or dim on the board, unless the step has ended meanwhile.
+    /// Once no finger is held on the board, moves the camera, then puts the step's hand or dim on the board, unless
+    /// the step has ended meanwhile.
     void FocusThenPlace(std::uint64_t step, const LessonView& view, const std::string& templateName, Vec2Int cell);
     /// The cells that the step must show whole: its move with the objects that it lights, or its lit cells.
     Cells StepCells() const;
