@@ -37,12 +37,6 @@
 
 REGISTER_COMPONENT(ReadableOnBoard);
 
-/// A widget placed this frame: all of it that shows, and its place on the board.
-struct BoardWidget {
-    Rect shown;
-    Vec2 place;
-};
-
 namespace {
 
 /// Less than this, in world units, is no overlap: it is what is left of a move by sums of floats.
@@ -287,15 +281,6 @@ void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
     }
 }
 
-/// The cells of the open land in view that hold an object: what stands there is the player's to see and work with, so
-/// a widget does not slide over it.
-std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
-    std::vector<BoardWidget> areas;
-    ForEachObjectOnOpenLand(view,
-                            [&](const CampObjectBase&, const Rect& area) { areas.push_back({area, area.Centre()}); });
-    return areas;
-}
-
 /// The pictures of the things on open land about `area`, but for the one that `widget` belongs to: a tree's crown or
 /// a tent's roof rises above its cell, where a name over a mark in the row in front may come.
 std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
@@ -391,6 +376,13 @@ bool ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vecto
 }
 
 }  // namespace
+
+std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
+    std::vector<BoardWidget> areas;
+    ForEachObjectOnOpenLand(view,
+                            [&](const CampObjectBase&, const Rect& area) { areas.push_back({area, area.Centre()}); });
+    return areas;
+}
 
 /// Places a world's widgets on the board together, once they are laid out. The order is that of their places on the
 /// board, so it stays the same while the camera pans or zooms, and a frame in which nothing moved gives what the last

@@ -11,7 +11,16 @@
 
 class Camera;
 class Canvas;
-struct BoardWidget;
+/// A widget placed this frame: all of it that shows, and its place on the board.
+struct BoardWidget {
+    Rect shown;
+    Vec2 place;
+};
+
+/// The cells of the current camp's open land in `view`, in world units, that hold an object, each once and in the
+/// camp's own order of cells: what stands there is the player's to see and work with, so a widget does not slide over
+/// it.
+std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 
 /// Keeps a widget that stands on the board legible from every zoom: it grows as the camera draws back beyond
 /// `growFrom`, up to `growMost` times its size; nearer than `shrinkFrom` it shrinks as well, so that it covers no more
