@@ -167,6 +167,9 @@ void UIQuestButton::OnStatueProgressed(CampObjectBase& statue) {
 void UIQuestButton::ShowMainIcons(bool main) {
     _objMainIconOn->SetActive(main);
     _objMainIconOff->SetActive(main);
+    // The event's art is laid into these panels beside the event icons; home, it must go with them.
+    _eventPrefPanelOn->SetActive(!main);
+    _eventPrefPanelOff->SetActive(!main);
     _objEventIconOn->SetActive(!main);
     _objEventIconOff->SetActive(!main);
 }

@@ -483,6 +483,16 @@ void UIDescriptionBar::ShowIdleHint() {
     _textMain->SetText(Utils::GetLocalString(_shownIdleHint));
 }
 
+namespace {
+
+bool IsOnBoard(const Handle<RoruzeBase>& creature) {
+    if (!creature || !CampEngine::IsConstructed()) return false;
+    return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
+                               [&](const Handle<RoruzeBase>& listed) { return listed.Get() == creature.Get(); });
+}
+
+}  // namespace
+
 // Late in the frame, so that the line changes in the frame that its lesson moves on.
 void UIDescriptionBar::LateUpdate() {
     // A game started or resumed before the mission's opening lesson has played keeps the line back until the lesson
@@ -501,6 +511,8 @@ void UIDescriptionBar::LateUpdate() {
         BoardTutorial::Running().IsLessonPointing()) {
         ReleaseLessonLine();
     }
+    // A creature tells no one when it is merged away or despawned: one that has left the board leaves the bar too.
+    if (_currentType == E_DESCTYPE::RORUZE && !IsOnBoard(_currentCreature)) CancelSelect();
     // The lesson's action being done, or its island healed, changes the line without telling the bar.
     if (_currentType == E_DESCTYPE::NONE && IdleHintString() != _shownIdleHint) ShowIdleHint();
 }

@@ -7,6 +7,10 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "core/events/EventManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
@@ -417,6 +421,24 @@ TEST_F(MiniEventTest, ThePanelShowsWhenTheEventOpensDuringPlay) {
 
 // The popup is reused from one window to the next: each marker shows exactly whether its tier is reached, and the
 // claim pays once however often the popup was filled.
+// The box lands behind the shop and the camera finds it only once the shop closes: the shop names what it gave.
+TEST_F(MiniEventTest, TheShopSaysWhatItsFreeBoxGave) {
+    if (!ToastMessage::Instance()) Template::Get("Overlays").Instantiate();
+    Open(Utc(2026, 12, 26));
+    for (int x = 17; x <= 20; ++x) MainCampCells::Open(x, 16);
+    const auto popup = PopupManager::Instance().Show<Popup_5Merge_Main>(E_Resource::Popup_5MergeEvent);
+    ASSERT_TRUE(popup && ToastMessage::Instance());
+    popup->Object().FindDescendant("tabShop")->GetComponent<Button>()->OnClick.Emit();
+    SceneObject& slot = *popup->Object().FindDescendant("shopSlot0");
+    slot.FindDescendant("buy")->GetComponent<Button>()->OnClick.Emit();
+    Step(3);
+    SceneObject& toast = *ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    const std::string said = toast.GetComponentInChildren<Label>(Search::All)->Text();
+    const auto box = Global::SpecMgr().TryGetObjectSpec(Mini().Specdata()->shopItems[0].rewardId);
+    ASSERT_TRUE(box);
+    EXPECT_NE(said.find(Utils::GetLocalString(box->StrIdObjName)), std::string::npos) << said;
+}
+
 TEST_F(MiniEventTest, ThePopupShowsTheLadderAsItStands) {
     Open(Utc(2026, 12, 26));
     Record().currentPoint = 700;

@@ -13,12 +13,15 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
+#include "save/player/SUserData.h"
 #include "support/MainCampCells.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/creatures/CreatureInfoPurchaseSlot.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/creatures/PopupCreatureInfoTabView.h"
 #include "ui/popups/PopupManager.h"
@@ -105,6 +108,27 @@ TEST_F(CreatureCollectionTest, AChainThatThePlayerHoldsOpensItsTabThoughNothingO
     EXPECT_TRUE(std::ranges::any_of(popup->Cards(), [](const auto& card) {
         return card.type == PopupCreatureInfo::DataType::CREATURE && card.count == 1;
     }));
+}
+
+// The greeting of a bought egg counts the egg, so it stands by the egg's picture and never on the coins it cost.
+TEST_F(CreatureCollectionTest, TheBoughtEggsPlusOneStandsByTheEggAndClearOfTheCoins) {
+    Global::DataMgr().CurUserData()->Missionlevel = 10;
+    Global::DataMgr().CurUserData()->Coin = 1000;
+    const auto popup = Open();
+    auto& slot = *popup->Object().FindDescendant("buySlot")->GetComponent<CreatureInfoPurchaseSlot>();
+    ASSERT_TRUE(slot.IsBuyableShown());
+    slot.OnBtnBuy();
+    ASSERT_LT(Global::DataMgr().CurUserData()->Coin, 1000);
+    Drive("wait 0.5");
+    const auto rect = [&](std::initializer_list<std::string_view> path) {
+        Handle<SceneObject> part(popup->Object());
+        for (const std::string_view name : path) part = part->FindDescendant(name);
+        return Widget::Of(*part).WorldRect();
+    };
+    for (const char* counter : {"textCoin", "textDiamond"}) {
+        EXPECT_FALSE(rect({"atEffect", "textCount"}).Overlaps(rect({counter}))) << counter;
+    }
+    EXPECT_TRUE(rect({"atEffect", "textCount"}).Overlaps(rect({"atEffect", "effEgg"})));
 }
 
 TEST_F(CreatureCollectionTest, FourEggsMergeThreeIntoOne) {

@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
+#include "core/events/Events.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
@@ -337,6 +338,27 @@ TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
     const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
     EXPECT_TRUE(animator->IsEnabled());
     EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+// The event's own art is laid beside the button's event icons, not inside them: coming home must take it down too.
+TEST_F(HudTest, BackHomeTheQuestButtonDropsTheEventCampsArt) {
+    // With no statue in reach the grey face is the one on screen.
+    Drive("lobby");
+    const auto shownArt = [] {
+        int count = 0;
+        for (const SceneObject* part : HudPart("questButton/eventPrefPanel_OFF").Children()) count += part->IsActive();
+        return count;
+    };
+    EventManager::TriggerEvent(CampChangeEvent(eCampType::EVENT));
+    EXPECT_GT(shownArt(), 0);
+    for (const eCampType home : {eCampType::MAIN, eCampType::SUB_CREATURE}) {
+        EventManager::TriggerEvent(CampChangeEvent(home));
+        EXPECT_EQ(shownArt(), 0);
+        EXPECT_TRUE(HudPart("questButton/obj_MainIcon_off").IsActive());
+        EventManager::TriggerEvent(CampChangeEvent(eCampType::EVENT));
+        EXPECT_GT(shownArt(), 0);
+        EXPECT_FALSE(HudPart("questButton/obj_MainIcon_off").IsActive());
+    }
 }
 
 // The statues in reach are counted when the quests say that their number may have changed. A rising island's last

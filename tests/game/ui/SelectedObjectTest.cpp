@@ -282,6 +282,27 @@ TEST_F(DescriptionBarSelectedObjectTest, ACreaturesStaminaNeverReadsAboveItsMaxi
     }
 }
 
+// A creature merged away, from the board or the creature list, takes its name and stamina out of the bar.
+TEST_F(DescriptionBarSelectedObjectTest, ACreatureMergedAwayLeavesTheBar) {
+    Drive("lobby\nskip-lessons\nwait 5");
+    auto& creatures = CampEngine::Mod_CreatureMgr();
+    const Handle<RoruzeBase> kept = creatures.MakeCreatureByID(2500202);
+    Handle<RoruzeBase> merged = creatures.MakeCreatureByID(2500202);
+    ASSERT_TRUE(kept && merged);
+    Bar().ShowRoruzeInfo(*kept);
+    creatures.DeleteRoruze(*merged);
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::RORUZE) << "another creature's leaving does not clear the bar";
+
+    merged = creatures.MakeCreatureByID(2500202);
+    ASSERT_TRUE(merged);
+    Bar().ShowRoruzeInfo(*merged);
+    creatures.DeleteRoruze(*merged);
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().CurrentType(), E_DESCTYPE::NONE);
+    EXPECT_EQ(Bar().SubText(), "");
+}
+
 // With nothing selected the hint is one sentence with no line under it and no buttons beside it: it takes their room
 // and reads near its full size in each language, and a selection gives the second line its place back.
 TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShrink) {

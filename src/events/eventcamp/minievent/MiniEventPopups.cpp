@@ -14,6 +14,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +33,8 @@ REGISTER_COMPONENT(Popup_5Merge_Main);
 namespace {
 
 constexpr int ShopSlotTitleId = 510646;
+/// "{0} is yours: find it on the board."
+constexpr int BoxGivenText = 510999;
 constexpr int TierCount = 10;
 constexpr int ShopSlotCount = 4;
 
@@ -312,6 +315,11 @@ void Popup_5MergeSalePack::OnButtonBuy(int slot) {
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_usecoin);
     SetInfo();
+    // The box lands behind the popup, where the camera goes only once it closes: the player is told here what came.
+    if (bought.box && bought.box->Spec()) {
+        ToastMessage::ShowScreenMessage(
+            Text::Format(Utils::GetLocalString(BoxGivenText), Utils::GetLocalString(bought.box->Spec()->StrIdObjName)));
+    }
     // A box that went into a bubble has no cell to show.
     if (const CampCell* cell = bought.box ? bought.box->Campcell() : nullptr) {
         _boughtItemPositions.push_back(cell->DisplayPos());
