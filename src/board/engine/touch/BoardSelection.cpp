@@ -141,12 +141,19 @@ void BoardSelection::HandleTab(CampObjectBase& object) {
         ForgetPreviousTap();
         return;
     }
-    // A second tap that came too late only lets the object go; where that tap was surely meant as the second of a
-    // double tap, the board says how to harvest, or the player sees the tree ignore the taps.
-    if (_selected.Get() == &object && _bSelectObjectConfirmed && object.IsHarvestable()) {
-        ToastMessage::ShowToastMessage(TapTwiceQuicklyText, object.GetCenterPosition(), false);
-    }
+    if (_selected.Get() == &object && _bSelectObjectConfirmed && object.IsHarvestable()) SayTapTwiceQuickly(object);
     _previousTabObject = Handle<CampObjectBase>(object);
+}
+
+void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
+    // A second tap too late for a double tap only lets the object go, which is also how a player closes its pane on
+    // purpose. Where the hand asks for the double tap, the tap was surely meant as its second half; elsewhere the word
+    // is for a player still learning the gesture, and one who has double tapped on this board needs it no more.
+    if (!object.IsDoubleTabGuideShown()) {
+        if (_hasDoubleTapped || _unaskedTapTwiceWords >= UnaskedTapTwiceWords) return;
+        ++_unaskedTapTwiceWords;
+    }
+    ToastMessage::ShowToastMessage(TapTwiceQuicklyText, object.GetCenterPosition(), false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
@@ -157,6 +164,7 @@ void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
 }
 
 void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
+    _hasDoubleTapped = true;
     if (!object.IsHarvestable()) {
         SayWhyNotHarvestable(object);
         return;

@@ -37,6 +37,8 @@ public:
 
 private:
     void HandleTab(CampObjectBase& object);
+    /// A late second tap on a harvestable object: how to harvest it, while the player may not know the gesture.
+    void SayTapTwiceQuickly(const CampObjectBase& object);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
     static void SayWhyNotHarvestable(const CampObjectBase& object);
     /// A press held too long for a tap breaks a double tap.
@@ -49,4 +51,8 @@ private:
     Handle<CampObjectBase> _selected;
     bool _bSelectObjectConfirmed = false;
     Handle<CampObjectBase> _previousTabObject;
+    /// Late second taps on objects without the hand are explained this many times at most.
+    static constexpr int UnaskedTapTwiceWords = 2;
+    int _unaskedTapTwiceWords = 0;
+    bool _hasDoubleTapped = false;
 };
