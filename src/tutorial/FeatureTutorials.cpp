@@ -51,7 +51,7 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {
                                                     SetHarvest(true);
-                                                    FinishTutorial();
+                                                    EndLesson();
                                                 }});
          }});
 }

@@ -133,7 +133,7 @@ bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
                          Ftue(FtueType::FTUE_30);
                          Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
                                                                          ShowBonePileHands();
-                                                                         FinishTutorial();
+                                                                         EndLesson();
                                                                      }});
                      }});
     return true;
@@ -291,5 +291,5 @@ void ModuleTutorialManager::StartMission10ClearTutorial() {
 
 void ModuleTutorialManager::ShowTutorial10Clear() {
     Ftue(FtueType::FTUE_41);
-    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::FinishTutorial));
+    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::EndLesson));
 }

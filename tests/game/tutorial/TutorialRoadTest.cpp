@@ -576,6 +576,17 @@ TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
     Drive("expect errors == 0");
 }
 
+// A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
+// then end with the first popup or look that closes over it: the board would answer while that lesson still holds it.
+TEST_F(TutorialRoadTest, EachLessonGivesBackOnlyTheHoldsItTookOnTheRoadToMissionEleven) {
+    Drive("lobby");
+    for (int mission = 2; mission <= 11; ++mission) {
+        Drive(fmt::format("autoplay mission {} within 1500", mission));
+        EXPECT_GE(CampEngine::SuspendCount(), 0) << "on reaching mission " << mission;
+    }
+    Drive("expect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheTreeMergeClearsMissionTwoEvenAfterItsLessonWasInterrupted) {
     Drive("lobby");
     MarkDone(TUTORIALMISSION2CLEAR);
