@@ -205,7 +205,7 @@ void ModuleTutorialManager::ShowInventoryTutorial() {
     SetTutorialDone(TutorialInventory);
     // A lesson that the island declines never calls back, and the steps queued behind it would wait for ever.
     if (!CampModuleRegistry::Running<InventoryIsland>().ShowInventoryTutorial(
-            Step(&ModuleTutorialManager::FinishTutorial))) {
+            Step(&ModuleTutorialManager::EndLesson))) {
         ResumeTutorial();
     }
 }

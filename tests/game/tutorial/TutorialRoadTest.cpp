@@ -573,7 +573,8 @@ TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
     EXPECT_EQ(State("popup").AsString(), "") << "the talk opened under the next tap";
     Drive("wait 1");
     EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
-    Drive("expect errors == 0");
+    Drive("click-if next\nclick-if next\nclick-if next\nclick check\nwait 0.5\nexpect errors == 0");
+    EXPECT_EQ(CampEngine::SuspendCount(), 0) << "the lesson gave back a hold that it never took";
 }
 
 // A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
