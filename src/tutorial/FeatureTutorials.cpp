@@ -51,7 +51,7 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {
                                                     SetHarvest(true);
-                                                    FinishTutorial();
+                                                    EndLesson();
                                                 }});
          }});
 }
@@ -205,7 +205,7 @@ void ModuleTutorialManager::ShowInventoryTutorial() {
     SetTutorialDone(TutorialInventory);
     // A lesson that the island declines never calls back, and the steps queued behind it would wait for ever.
     if (!CampModuleRegistry::Running<InventoryIsland>().ShowInventoryTutorial(
-            Step(&ModuleTutorialManager::FinishTutorial))) {
+            Step(&ModuleTutorialManager::EndLesson))) {
         ResumeTutorial();
     }
 }

@@ -155,7 +155,7 @@ void ModuleTutorialManager::TalkAfterMission7Merge() {
                          Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
                                                                          Keys().RemoveKey(MergeTalkKey);
                                                                          ShowBonePileHands();
-                                                                         FinishTutorial();
+                                                                         EndLesson();
                                                                      }});
                      }});
 }
@@ -390,5 +390,5 @@ void ModuleTutorialManager::StartMission10ClearTutorial() {
 
 void ModuleTutorialManager::ShowTutorial10Clear() {
     Ftue(FtueType::FTUE_41);
-    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::FinishTutorial));
+    Talk(DialogueType::Tutorial_Clear_10, Step(&ModuleTutorialManager::EndLesson));
 }

@@ -396,7 +396,6 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
                     {this,
                      [this] {
                          _isTutorialPlaying = false;
-                         CampEngine::SetStateUnsuspended();
                          std::exchange(_mission2ClearCallback, {})();
                          ResumeTutorial();
                      }},
@@ -419,9 +418,7 @@ void ModuleTutorialManager::ShowTutorial3() {
 }
 
 void ModuleTutorialManager::CloseTutorial3() {
-    _isTutorialPlaying = false;
-    CampEngine::SetStateUnsuspended();
-    ResumeTutorial();
+    EndLesson();
 
     if (!TreesOfLife().empty()) {
         // The lesson's own hand comes wherever its tree stands: the view comes to the tree's land next.
@@ -797,11 +794,9 @@ bool ModuleTutorialManager::ResumeCutLesson() {
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
     // The clouds part while the player may still be tapping what the padlock's look showed.
     Ftue(FtueType::FTUE_23);
-    HoldBoardAndTalk(DialogueType::UnLockArea_1, {this, [this] {
-                                                      _isTutorialPlaying = false;
-                                                      CampEngine::ClearStateSuspended();
-                                                      ResumeTutorial();
-                                                  }});
+    // The talk gives back the lesson's hold, and its own as it hides: a clear of every hold here would take the talk's
+    // too, and leave the next lesson's hold ending with the first popup that closes over it.
+    HoldBoardAndTalk(DialogueType::UnLockArea_1, Step(&ModuleTutorialManager::FinishTutorial));
     ObservableTutorialToDoubleTab(5);
 }
 

@@ -205,8 +205,12 @@ void ModuleTutorialManager::Queue(const Script& script, const Callback<>& firstS
 }
 
 void ModuleTutorialManager::FinishTutorial() {
-    _isTutorialPlaying = false;
     CampEngine::SetStateUnsuspended();
+    EndLesson();
+}
+
+void ModuleTutorialManager::EndLesson() {
+    _isTutorialPlaying = false;
     ResumeTutorial();
 }
 

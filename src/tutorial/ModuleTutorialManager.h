@@ -159,6 +159,9 @@ private:
     void Queue(const Script& script, const Callback<>& firstStep);
     /// The usual last step: gives back the board that the script suspended, and lets the next tutorial in.
     void FinishTutorial();
+    /// The last step of a script that left the board free: lets the next tutorial in. A hold given back that was never
+    /// taken would leave the next one's hold ending early.
+    void EndLesson();
 
     /// Listens to the quest news until `handler` takes one, which ends the watch.
     void WatchQuests(Owner& watch, std::function<bool(const QuestEvent&)> handler);

@@ -608,6 +608,18 @@ TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
     EXPECT_EQ(State("popup").AsString(), "") << "the talk opened under the next tap";
     Drive("wait 1");
     EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    Drive("click-if next\nclick-if next\nclick-if next\nclick check\nwait 0.5\nexpect errors == 0");
+    EXPECT_EQ(CampEngine::SuspendCount(), 0) << "the lesson gave back a hold that it never took";
+}
+
+// A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
+// then end with the first popup or look that closes over it: the board would answer while that lesson still holds it.
+TEST_F(TutorialRoadTest, EachLessonGivesBackOnlyTheHoldsItTookOnTheRoadToMissionEleven) {
+    Drive("lobby");
+    for (int mission = 2; mission <= 11; ++mission) {
+        Drive(fmt::format("autoplay mission {} within 1500", mission));
+        EXPECT_GE(CampEngine::SuspendCount(), 0) << "on reaching mission " << mission;
+    }
     Drive("expect errors == 0");
 }
 
