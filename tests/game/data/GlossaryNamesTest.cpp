@@ -137,6 +137,22 @@ TEST_F(GlossaryNamesTest, NoShippedTextCallsAThingOfTheGameByAnotherName) {
     }
 }
 
+/// The French texts speak to the player as "vous" throughout, Pip and the other creatures as well as the buttons and
+/// notices, since most of the game's French already did and a talk in "tu" above a lesson strip in "vous" reads as two
+/// people. A "tu", "ton" or "te" in a shipped text brings the mix back.
+TEST_F(GlossaryNamesTest, EveryFrenchTextAddressesThePlayerAsVous) {
+    Drive("wait 0.1");
+    const auto strings = RawDataManager::RawStringData();
+    ASSERT_TRUE(strings);
+    // A word stands alone when it follows the start, a space, a quote or a hyphen ("touche-toi") and ends the clause;
+    // accented letters are not word characters here, so a plain word boundary would find "tes" in "prêtes".
+    const std::regex familiar(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
+                              std::regex::icase);
+    for (const Raw_StringTable& row : strings->listStringTable) {
+        EXPECT_FALSE(row.French && std::regex_search(*row.French, familiar)) << row.id << ": " << *row.French;
+    }
+}
+
 /// A creature is named by its age ("Baby Truffle", "Winged Truffle") and the talks call it by its own name alone, so an
 /// egg that names what hatches from it says the level that the name stands for, as the bar says an object's level.
 TEST_F(GlossaryNamesTest, AnEggThatNamesItsHatchlingSaysWhichLevelItHatchesAt) {
