@@ -137,19 +137,31 @@ TEST_F(GlossaryNamesTest, NoShippedTextCallsAThingOfTheGameByAnotherName) {
     }
 }
 
-/// The French texts speak to the player as "vous" throughout, Pip and the other creatures as well as the buttons and
-/// notices, since most of the game's French already did and a talk in "tu" above a lesson strip in "vous" reads as two
-/// people. A "tu", "ton" or "te" in a shipped text brings the mix back.
-TEST_F(GlossaryNamesTest, EveryFrenchTextAddressesThePlayerAsVous) {
+/// French and Russian speak to the player formally throughout ("vous", "вы"), Pip and the other creatures as well as
+/// the buttons and notices, since most of each column already did and a talk in "tu" or "ты" above a lesson strip in
+/// "vous" or "вы" reads as two people. A familiar pronoun in a shipped text brings the mix back. A word stands alone
+/// when it follows the start, a space, a quote or a hyphen ("touche-toi") and ends the clause; letters outside ASCII
+/// are not word characters here, so a plain word boundary would find "tes" in "prêtes".
+TEST_F(GlossaryNamesTest, FrenchAndRussianTextsAddressThePlayerFormally) {
     Drive("wait 0.1");
     const auto strings = RawDataManager::RawStringData();
     ASSERT_TRUE(strings);
-    // A word stands alone when it follows the start, a space, a quote or a hyphen ("touche-toi") and ends the clause;
-    // accented letters are not word characters here, so a plain word boundary would find "tes" in "prêtes".
-    const std::regex familiar(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
-                              std::regex::icase);
+    const struct {
+        RowText Raw_StringTable::* column;
+        std::regex familiar;
+    } Languages[] = {
+        {&Raw_StringTable::French,
+         std::regex(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
+                    std::regex::icase)},
+        {&Raw_StringTable::Russian,
+         std::regex(
+             R"re((^|\s|«|\(|"|-)(ты|Ты|тебя|Тебя|тебе|Тебе|тобой|твой|твоя|твоё|твои|твою|твоего|твоей|твоих|твоим)(?=\s|[,.!?;:)"]|»|$))re")},
+    };
     for (const Raw_StringTable& row : strings->listStringTable) {
-        EXPECT_FALSE(row.French && std::regex_search(*row.French, familiar)) << row.id << ": " << *row.French;
+        for (const auto& language : Languages) {
+            const RowText& text = row.*language.column;
+            EXPECT_FALSE(text && std::regex_search(*text, language.familiar)) << row.id << ": " << *text;
+        }
     }
 }
 
