@@ -137,6 +137,34 @@ TEST_F(GlossaryNamesTest, NoShippedTextCallsAThingOfTheGameByAnotherName) {
     }
 }
 
+/// French and Russian speak to the player formally throughout ("vous", "вы"), Pip and the other creatures as well as
+/// the buttons and notices, since most of each column already did and a talk in "tu" or "ты" above a lesson strip in
+/// "vous" or "вы" reads as two people. A familiar pronoun in a shipped text brings the mix back. A word stands alone
+/// when it follows the start, a space, a quote or a hyphen ("touche-toi") and ends the clause; letters outside ASCII
+/// are not word characters here, so a plain word boundary would find "tes" in "prêtes".
+TEST_F(GlossaryNamesTest, FrenchAndRussianTextsAddressThePlayerFormally) {
+    Drive("wait 0.1");
+    const auto strings = RawDataManager::RawStringData();
+    ASSERT_TRUE(strings);
+    const struct {
+        RowText Raw_StringTable::* column;
+        std::regex familiar;
+    } Languages[] = {
+        {&Raw_StringTable::French,
+         std::regex(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
+                    std::regex::icase)},
+        {&Raw_StringTable::Russian,
+         std::regex(
+             R"re((^|\s|«|\(|"|-)(ты|Ты|тебя|Тебя|тебе|Тебе|тобой|твой|твоя|твоё|твои|твою|твоего|твоей|твоих|твоим)(?=\s|[,.!?;:)"]|»|$))re")},
+    };
+    for (const Raw_StringTable& row : strings->listStringTable) {
+        for (const auto& language : Languages) {
+            const RowText& text = row.*language.column;
+            EXPECT_FALSE(text && std::regex_search(*text, language.familiar)) << row.id << ": " << *text;
+        }
+    }
+}
+
 /// A creature is named by its age ("Baby Truffle", "Winged Truffle") and the talks call it by its own name alone, so an
 /// egg that names what hatches from it says the level that the name stands for, as the bar says an object's level.
 TEST_F(GlossaryNamesTest, AnEggThatNamesItsHatchlingSaysWhichLevelItHatchesAt) {
