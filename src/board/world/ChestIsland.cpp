@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Slider.h"
 
 REGISTER_COMPONENT(ChestIsland);
@@ -47,4 +48,9 @@ void ChestIsland::ShowProgress(bool show) {
 
 void ChestIsland::ShowCollect(bool show) {
     _goCollectText->SetActive(show);
+}
+
+std::optional<Rect> ChestIsland::CollectHintArea() const {
+    if (!_goCollectText || !_goCollectText->IsActive()) return std::nullopt;
+    return Widget::Of(*_goCollectText).WorldRect();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -19,6 +21,8 @@ public:
     void ShowSlider(bool show);
     void ShowProgress(bool show);
     void ShowCollect(bool show);
+    /// Where "Tap to open!" shows in the world, while it shows.
+    std::optional<Rect> CollectHintArea() const;
 
     const std::string& LastAnimation() const { return _lastAnimation; }
 

@@ -15,6 +15,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
@@ -76,6 +77,9 @@ public:
             if (const std::optional<Rect> picture = floater->PictureBounds()) AddAround(_points, *picture);
             if (const std::optional<Rect> arrow = floater->ArrowBounds()) AddAround(_points, *arrow);
         }
+        // The chest's "Tap to open!" names what to tap: a part over it would cut its words.
+        if (const std::optional<Rect> hint = ChestIslandManager::Instance().CollectHintArea())
+            AddAround(_points, *hint);
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
             if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
         }

@@ -15,6 +15,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
@@ -365,6 +366,41 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     thing->HideArrowGuide();
     Drive("wait 0.2");
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
+}
+
+// The chest's "Tap to open!" carried under the Quests button read "ap to open!": the button thins over the words, as
+// over a lesson's mark, and lets the tap through to the chest.
+TEST_F(HudGivesWayTest, TheQuestsButtonGivesWayToTheChestsTapToOpen) {
+    Drive(R"(lobby
+skip-lessons
+resize 1280 800
+wait 5
+chest-island activate
+chest-island mana 100000
+wait 3
+move 428 520
+wheel 8
+wait 1
+drag 700 600 360 600
+wait 1)");
+    SceneObject& button = *Lobby::Registered()->Object().FindDescendant("questButton");
+    ASSERT_TRUE(button.IsActive());
+    const auto isGivingWay = [&] { return button.GetComponent<GivesWayToBubbles>()->IsGivingWay(); };
+    const std::optional<Rect> words = ChestIslandManager::Instance().CollectHintArea();
+    ASSERT_TRUE(words) << "the chest is full and asks for a tap";
+    const Rect shown =
+        button.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(button).WorldRect());
+    ASSERT_TRUE(shown.Contains(CampEngine::WorldCamera().WorldToScreen(words->Centre())))
+        << "the words stand under the button";
+    EXPECT_TRUE(isGivingWay());
+
+    Vec3 chest;
+    ASSERT_TRUE(ChestIslandManager::Instance().GetPivotChest(chest));
+    const Vec2 tap = CampEngine::WorldCamera().WorldToScreen(Vec2(chest));
+    ASSERT_TRUE(shown.Contains(tap)) << "the chest stands under the button too";
+    Drive(fmt::format("tap {} {}\nwait 0.5", tap.x, World::Current().ScreenSize().y - tap.y));
+    EXPECT_EQ(ChestIslandManager::Instance().State(), ChestIslandManager::CHEST_STATE::OPENING)
+        << "the tap reached the chest";
 }
 
 // A Life Seed drifts by with a lesson's arrow that asks for a tap on it: the Shop button that it drifts under thins and

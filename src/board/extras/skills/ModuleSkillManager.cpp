@@ -9,10 +9,18 @@
 #include "board/extras/skills/CampSkillFeedback.h"
 #include "board/extras/skills/CampSkillThrows.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(ModuleSkillManager);
 REGISTER_CAMP_MODULE(ModuleSkillManager, SkillManager);
+
+namespace {
+
+/// "No free cell on this land: merge or sell something to make room."
+constexpr int NoFreeCellOnThisLandText = 511313;
+
+}  // namespace
 
 CampSkillBase& ModuleSkillManager::Run(std::unique_ptr<CampSkillBase> skill) {
     CampSkillBase& started = *_listSkills.emplace_back(std::move(skill));
@@ -178,6 +186,8 @@ void ModuleSkillManager::AddCampTooTiredEffectSkill(Component& creature) {
 
 void ModuleSkillManager::AddCampNotEnoughCellEffectSkill(Vec3 worldPosition) {
     Add<CampSkillNotEnoughCellEffect>(worldPosition);
+    // The sign alone does not say why: free cells may be in view, only not on the land this would come down to.
+    ToastMessage::ShowToastMessage(NoFreeCellOnThisLandText, worldPosition, false);
 }
 
 void ModuleSkillManager::AddCampToastEffectSkill(int keyId, Vec3 worldPosition) {

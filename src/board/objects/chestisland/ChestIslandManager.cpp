@@ -97,6 +97,10 @@ void ChestIslandManager::CreateIsland() {
     if (!_island) SRLog::LogError("ChestIslandManager: the island's skin has no face");
 }
 
+std::optional<Rect> ChestIslandManager::CollectHintArea() const {
+    return _island ? _island->CollectHintArea() : std::nullopt;
+}
+
 std::optional<Rect> ChestIslandManager::IslandArea() const {
     const Handle<ObjectSkin> skin = _objectIsland ? _objectIsland->NewSkin() : nullptr;
     const auto sprite = skin && skin->Object().IsActive() ? skin->GetSpriteRenderer() : nullptr;

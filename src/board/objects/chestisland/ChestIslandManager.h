@@ -38,6 +38,8 @@ public:
     bool GetPivotChest(Vec3& position) const;
     /// All of the island's picture in the world, while it stands on the board.
     std::optional<Rect> IslandArea() const;
+    /// Where the chest's "Tap to open!" shows in the world, while it shows.
+    std::optional<Rect> CollectHintArea() const;
 
     /// The level of chest that a player of this age and this much land gets.
     static int GetChestLevel(int daysSinceInstall, int unlockedCells);
