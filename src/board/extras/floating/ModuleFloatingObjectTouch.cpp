@@ -56,7 +56,7 @@ void FollowToUnseenLanding(const std::vector<Handle<CampObjectBase>>& placed) {
     for (const auto& object : placed) {
         const CampCell* cell = object ? object->Campcell() : nullptr;
         if (!cell || CampEngine::ShowsInTheOpen(*cell)) continue;
-        const Vec3 landing = cell->DisplayPos();
+        const Vec3 landing = cell->DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
         return CampEngine::SetCameraFocusOnPoint(LandingGlideSeconds, 0, landing.x, landing.y, CampEngine::KeepZoom);
     }
 }
