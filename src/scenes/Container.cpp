@@ -101,6 +101,8 @@ Routine Container::LeaveForReconnect() {
 
 void Container::CorvantaDestroy() {
     SceneBase::CorvantaDestroy();
+    // The bars go with this scene; a toast shown after it, on a screen of its own, has none to keep clear of.
+    ToastMessage::KeepClearOfEdges(0, 0);
     FirebaseWrapper::Log("Container Destroyed");
 }
 

@@ -143,6 +143,32 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
 
+TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewTakesTheCameraAfterIt) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    FillEmptyCells();
+    OpenCells(1);
+    CampCell* const free = Camp().FindAllEmptyCells().front();
+    const Vec2 landing(free->DisplayPos());
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    for (const float away : {0.0f, 2500.0f}) {
+        SCOPED_TRACE(away);
+        cameras.SetMainCameraProperty(landing.x + away, landing.y, 500);
+        const Vec2 view(CampEngine::WorldCamera().Object().Position());
+        ASSERT_EQ(CampEngine::ShowsInTheOpen(*free), away == 0);
+        const auto bubble =
+            Floating().AddObject(eFloatingObjType::BUBBLE_REWARD, Vec3(view, -5), SFloatingData::Objects{NewRecord()});
+        Floating().OnClickFloatingObject(bubble);
+        ASSERT_FALSE(bubble);
+        ASSERT_TRUE(free->Campobject());
+        Play(1.5f);
+        EXPECT_TRUE(CampEngine::ShowsInTheOpen(*free));
+        if (away == 0) EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "moved for nothing";
+        free->Campobject()->DetachFromCampCells();
+        ASSERT_EQ(Camp().GetEmptyCellCount(), 1);
+    }
+}
+
 TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     OpenCells(3);
     std::vector<Handle<FloatingObj>> bubbles;
