@@ -151,11 +151,13 @@ TEST_F(GlossaryNamesTest, FrenchAndRussianTextsAddressThePlayerFormally) {
         std::regex familiar;
     } Languages[] = {
         {&Raw_StringTable::French,
-         std::regex(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
+         std::regex(R"re((^|\s|«|\(|"|-)(tu|toi|ton|ta|tes|te)(?=\s|[-,.!?;:)"]|»|$)|(^|\s|«|\(|")t')re",
                     std::regex::icase)},
         {&Raw_StringTable::Russian,
          std::regex(
-             R"re((^|\s|«|\(|"|-)(ты|Ты|тебя|Тебя|тебе|Тебе|тобой|твой|твоя|твоё|твои|твою|твоего|твоей|твоих|твоим)(?=\s|[,.!?;:)"]|»|$))re")},
+             // The pronouns, and the verbs that end as only a "ты" verb does ("видишь", "торопишься"). The letters are
+             // alternatives, not a class: a class of Cyrillic letters would hold single bytes.
+             R"re((^|\s|«|\(|"|-)((т|Т)(ы|ебя|ебе|обой|вой|воя|воё|вои|вою|вое|воего|воей|воих|воим|воими|воему|воём)|\S+(е|и|ё)шь(ся)?)(?=\s|[,.!?;:)"]|»|$))re")},
     };
     for (const Raw_StringTable& row : strings->listStringTable) {
         for (const auto& language : Languages) {
