@@ -9,12 +9,15 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -97,6 +100,41 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
         EXPECT_NEAR(name.y, alone.y, 1);
     }
     const Vec2 common = nameOf(*sparks[0]).Intersection(nameOf(*sparks[1])).Size();
+    EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
+}
+
+// Two bubbles side by side both wear a lesson's arrow, as the chest's bubbles do once it opens. Each "Tap the bubble to
+// pop it!" stays over its own arrow, at its height and with its arrow under it, and the two share the room between
+// them: one that gave way to the other, or to the board's other widgets, stood across another bubble or over the
+// chest's island, far from the bubble it named.
+TEST_F(ArrowMarksTest, ABubblesNameStaysOverItsArrowBesideAnotherBubbles) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 18 15 900");
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const auto bubbleOn = [&](Vec2Int cell) {
+        return floating.SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(LifeSpark), 0,
+                                                 CampEngine::CellPositionToWorldPosition(cell));
+    };
+    const std::vector<Handle<FloatingObj>> bubbles{bubbleOn({17, 15}), bubbleOn({18, 15})};
+    ASSERT_TRUE(bubbles[0] && bubbles[1]);
+    const auto nameOf = [](const FloatingObj& bubble) {
+        const Handle<SceneObject> word = bubble.Object().FindDescendant("popWord");
+        EXPECT_TRUE(word && bubble.IsTutorialArrowShown());
+        return word ? Widget::Of(*word).WorldRect() : Rect{};
+    };
+    const auto nameFromArrow = [&](const FloatingObj& bubble) {
+        return nameOf(bubble).Centre() - Vec2(bubble.Object().FindDescendant("tutorialArrow")->Position());
+    };
+    bubbles[0]->SetTutorialArrow(true);
+    Drive("wait 1");
+    const Vec2 alone = nameFromArrow(*bubbles[0]);
+    bubbles[1]->SetTutorialArrow(true);
+    Drive("wait 1");
+    for (const Handle<FloatingObj>& bubble : bubbles) {
+        const Vec2 name = nameFromArrow(*bubble);
+        EXPECT_NEAR(name.x, alone.x, nameOf(*bubble).Size().x / 2);
+        EXPECT_NEAR(name.y, alone.y, 1);
+    }
+    const Vec2 common = nameOf(*bubbles[0]).Intersection(nameOf(*bubbles[1])).Size();
     EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 

@@ -17,7 +17,8 @@ namespace {
 /// (`content/glossary.csv`) does. The names have crept in before: the land that a Life Spark heals was "grey land" in
 /// some texts and "dead land" in others, the trees "Life Tree" and "Tree of Life", the deep dead land "dark land". The
 /// coins all fill the one coin counter, so none is called copper or silver as if it were money of its own; the statue
-/// that wakes is an Ancient Statue from its first level on.
+/// that wakes is an Ancient Statue from its first level on. A merge is one word in each language too: a new text that
+/// asked the Italian player to "unisci" or the Japanese one to "合成" read as some other action.
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -75,6 +76,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Spanish, "Figurilla antigua", "Estatua antigua"},
     {&Raw_StringTable::Spanish, "tirada de Año Nuevo", "Tirada de farolillos"},
     {&Raw_StringTable::Spanish, "tiradas de Año Nuevo", "Tirada de farolillos"},
+    {&Raw_StringTable::Italian, "unisci", "fondi"},
     {&Raw_StringTable::Italian, "terra grigia", "terra morta"},
     {&Raw_StringTable::Italian, "terra scura", "terra morta profonda"},
     {&Raw_StringTable::Italian, "terra più scura", "terra morta profonda"},
@@ -99,6 +101,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Russian, "новогодний жребий", "Жребий фонариков"},
     {&Raw_StringTable::Russian, "новогодние жребии", "Жребий фонариков"},
     {&Raw_StringTable::Russian, "коробка светлячков", "Шкатулка светлячков"},
+    {&Raw_StringTable::Japaness, "合成", "マージ"},
     {&Raw_StringTable::Japaness, "灰色の土地", "枯れた土地"},
     {&Raw_StringTable::Japaness, "暗い土地", "深く枯れた土地"},
     {&Raw_StringTable::Japaness, "銅のコイン", "コイン"},
