@@ -248,25 +248,32 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
         Step();
     }
 
-    // Through a see-through corner of the arrow's picture a finger means what shows there.
+    // Through a see-through part of the arrow's picture, over another thing's cell, a finger means what shows there.
+    // The marked sapling's own picture, which a finger on it would mean, is put out of the way.
     marked->ShowArrowGuid();
+    const std::vector<Handle<SpriteRenderer>> markedArt = marked->NewSkin()->TryGetAllSpriteRenderers();
+    for (const Handle<SpriteRenderer>& art : markedArt) art->SetEnabled(false);
     Step();
     const Handle<SpriteRenderer> shown = marked->Pivot().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
-    Vec2 corners[] = {drawn->min, {drawn->max.x, drawn->min.y}, {drawn->min.x, drawn->max.y}, drawn->max};
-    // The corner farthest from the marked thing, over the land and things behind it.
-    const Vec2 middle = Vec2(marked->GetCenterPosition());
-    std::ranges::sort(corners, std::greater{}, [&](Vec2 at) { return glm::length(at - middle); });
-    const auto corner = std::ranges::find_if(corners, [&](Vec2 at) {
-        const Vec2 inside = at + (drawn->Centre() - at) * 0.05f;
-        return !ShowsAt(*shown, inside) && !name.Contains(inside);
-    });
-    ASSERT_NE(corner, std::end(corners)) << "the arrow's picture has no see-through corner";
-    const Vec2 through = camera.WorldToScreen(*corner + (drawn->Centre() - *corner) * 0.05f);
+    std::optional<Vec2> seeThrough;
+    for (float y = drawn->min.y + 1; y < drawn->max.y && !seeThrough; y += 2) {
+        for (float x = drawn->min.x + 1; x < drawn->max.x && !seeThrough; x += 2) {
+            const Vec2 inside(x, y);
+            if (!ShowsAt(*shown, inside) && !name.Contains(inside) &&
+                CampEngine::WorldPositionToCellPosition(Vec3(inside, 0)) != Vec2Int(17, 15) &&
+                std::ranges::none_of(markedArt, [inside](const auto& art) { return ShowsAt(*art, inside); })) {
+                seeThrough = inside;
+            }
+        }
+    }
+    ASSERT_TRUE(seeThrough) << "the arrow's picture has no see-through part over the things behind";
+    const Vec2 through = camera.WorldToScreen(*seeThrough);
     Press(through);
     Release(through);
     Play(0.5);
     EXPECT_NE(CampEngine::SelectedObject(), marked);
     CampEngine::DeselectCurrentObject();
+    for (const Handle<SpriteRenderer>& art : markedArt) art->SetEnabled(true);
     Step();
 
     // The arrow counts as its thing, no more: a bubble drifting under the name keeps its own tap, as over a thing.
@@ -549,22 +556,49 @@ INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
                          testing::Values(Vec2(0, -1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)),
                          RimName);
 
-TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsAThingOfItsOwn) {
-    // The tree stands on the patch's back row; its crown reaches over (17, 18) behind it.
+TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
+    // The tree stands on the patch's back row, drawn tall, so that its crown reaches over (17, 18) behind it.
     const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    tree->NewSkin()->Object().SetLocalScale(Vec3(3, 3, 1));
     MainCampCells::Open(17, 18);
     const Handle<CampObjectBase> behind = Put(17, 18, GrassBlades);
-    const Vec2 crownInWorld = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle + Vec2(0, 100);
-    ASSERT_EQ(CampEngine::WorldPositionToCellPosition(Vec3(crownInWorld, 0)), Vec2Int(17, 18));
-    const Vec2 crown = CampEngine::WorldCamera().WorldToScreen(crownInWorld);
+    Step();
+    const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
+    const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
+    // A point of the tree's box over the cell behind, where its picture shows or does not.
+    const auto overCellBehind = [&](bool isOnPicture) -> std::optional<Vec2> {
+        const Rect box = treeBox->Bounds();
+        for (float y = box.max.y; y > box.min.y; y -= 4) {
+            for (float x = box.min.x; x < box.max.x; x += 4) {
+                const Vec2 point(x, y);
+                const bool shows = std::ranges::any_of(treeArt, [point](const auto& art) { return ShowsAt(*art, point); });
+                if (treeBox->Contains(point) && shows == isOnPicture &&
+                    CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 18)) {
+                    return CampEngine::WorldCamera().WorldToScreen(point);
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Vec2> crown = overCellBehind(true);
+    const std::optional<Vec2> beside = overCellBehind(false);
+    ASSERT_TRUE(crown && beside) << "the tree does not reach over the cell behind it";
 
-    // Land that shows its grass: the finger there means the grass.
-    Press(crown);
-    Release(crown);
+    // The crown drawn over the grass: the finger there means the tree, for the tap that selects it as for the next.
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(*crown);
+        Release(*crown);
+        EXPECT_EQ(CampEngine::SelectedObject(), tap == 0 ? tree : nullptr);
+    }
+
+    // Beside the crown, where only the tree's touch box lies over the grass's cell, the grass shows and is meant.
+    Press(*beside);
+    Release(*beside);
     EXPECT_EQ(CampEngine::SelectedObject(), behind);
     CampEngine::DeselectCurrentObject();
 
-    // The same cell under a locked area's clouds, or a mission's: what stands there is out of sight and out of reach.
+    // The same cell under a locked area's clouds, or a mission's: what stands there is out of sight and out of reach,
+    // and the tree's box takes the finger.
     const std::pair<const char*, std::function<void(CampCellData&)>> covers[] = {
         {"area clouds", [](CampCellData& record) { record.isdisabled = true; }},
         {"mission cloud", [](CampCellData& record) { record.CloudUnlockSequence = 1; }},
@@ -577,8 +611,8 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindUnlessThatCellShowsATh
         cover(record);
         Cell(17, 18).ApplyData();
         Step();
-        Press(crown);
-        Release(crown);
+        Press(*beside);
+        Release(*beside);
         EXPECT_EQ(CampEngine::SelectedObject(), tree);
         CampEngine::DeselectCurrentObject();
     }

@@ -190,11 +190,18 @@ Handle<Collider> PutDownCarriedUnder(const std::vector<Handle<Collider>>& hits) 
     return nullptr;
 }
 
-/// A tall picture reaches over the cells behind it. A finger on a cell that shows a thing of its own means that
-/// thing, so a board object's hit from a neighbour gives way to the box of the thing on the cell under the finger;
-/// over empty land, and over a cell whose thing hides under a locked area's clouds or a mission's cloud, the picture
-/// is still taken.
-void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
+/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
+bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
+    return std::ranges::any_of(
+        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
+}
+
+/// A tall picture reaches over the cells behind it, and its touch box further still. Where the picture itself shows
+/// under the finger, as a tree's crown does over the cell behind it, the player sees that thing and means it. Where
+/// only its box lies, a finger on a cell that shows a thing of its own means that thing, so the neighbour's hit gives
+/// way to the box of the thing on the cell under the finger; over empty land, and over a cell whose thing hides under
+/// a locked area's clouds or a mission's cloud, the neighbour is still taken.
+void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     if (!under || under->Isdisabled() || under->IsClouded()) return;
     const Handle<CampObjectBase> own = under->Campobject();
@@ -209,6 +216,9 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
     };
     const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
     if (first == hits.end() || !isNeighbour(*first)) return;
+    bool isDisabled = false;
+    const Handle<ObjectSkin> frontSkin = SkinOf(**first, isDisabled);
+    if (frontSkin && ShowsAt(frontSkin->TryGetAllSpriteRenderers(), world)) return;
     const Handle<ObjectSkin> ownSkin = own->NewSkin();
     const Handle<Collider> ownBox = ownSkin ? ownSkin->Object().GetComponent<Collider>() : nullptr;
     if (ownBox && ownBox->IsEnabled()) {
@@ -217,12 +227,6 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits) {
         // With no box of its own to take, no neighbour's picture may take the touch either.
         std::erase_if(hits, isNeighbour);
     }
-}
-
-/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
-bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
-    return std::ranges::any_of(
-        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
 }
 
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
@@ -365,7 +369,7 @@ void BoardTouch::HandleTouchBeganIdle() {
         TouchCampObject(*carried);
         return;
     }
-    PreferCellUnderFinger(hits);
+    PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     const std::optional<Pick> pick = ChoosePick(hits);
     // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
