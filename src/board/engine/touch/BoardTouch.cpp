@@ -50,6 +50,8 @@ enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject
 constexpr int AsleepStaysText = 510950;
 /// The least time between two tellings of it, in seconds.
 constexpr double AsleepWordPause = 20;
+/// "The view is locked: tap Locked to move or zoom it again."
+constexpr int ViewLockedText = 511362;
 
 constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
                                                      "CampObject"};
@@ -325,6 +327,10 @@ void BoardTouch::UpdateIdle(float dt) {
         return;
     }
     _idleTimer += dt;
+    // The lock holds the zoom as it holds the pan; a turn of the wheel that does nothing says why.
+    if (Input::Wheel() != 0 && IsNavigateLocked() && !WidgetSystem::Current().IsPointerOverWidget()) {
+        ToastMessage::ShowScreenMessage(ViewLockedText);
+    }
     switch (CampEngine::GetMouseTouchPhase()) {
         case eMouseTouchPhase::ENDED:
             CampEngine::Drag().ReleaseHeldView(glm::distance(Vec3(Input::PointerPosition(), 0), _prevTouchPos) <=
