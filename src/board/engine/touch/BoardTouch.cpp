@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/BoardOffers.h"
@@ -31,6 +32,7 @@
 #include "core/ServiceSlot.h"
 #include "core/popups/SystemNotices.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -50,6 +52,8 @@ enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject
 constexpr int AsleepStaysText = 510950;
 /// The least time between two tellings of it, in seconds.
 constexpr double AsleepWordPause = 20;
+/// "{0} is asleep on dead land: heal the land under it to use it, or merge alike onto it."
+constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
 
@@ -316,7 +320,17 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
     }
     object->OnInactiveTab();
     cell->SetTab();
+    if (cell->IsRequiredHeal() || cell->IsObjectHeldByAreaDeadCell()) _asleepTapped = object;
     CampEngine::SetStateNavigate();
+}
+
+void BoardTouch::TellWhatSleeps() {
+    const Handle<CampObjectBase> object = std::exchange(_asleepTapped, nullptr);
+    // While a lesson's hand shows, it answers for what the finger may use.
+    if (!object || !object->Spec() || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
+    // A thing on dead land is not selected, so the bar cannot name it: the toast does, with why it waits.
+    ToastMessage::ShowScreenMessage(
+        Text::Format(Utils::GetLocalString(AsleepTappedText), Utils::GetLocalString(object->Spec()->StrIdObjName)));
 }
 
 void BoardTouch::UpdateIdle(float dt) {
@@ -351,6 +365,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     _prevCamPos = CameraPosition();
     _isAsleepUnderFinger = false;
     _isAimedAtTheViewBefore = false;
+    _asleepTapped = nullptr;
     if (WidgetSystem::Current().IsPointerOverWidget()) {
         HandleTouchBeganOverUI();
         return;
@@ -499,7 +514,12 @@ void BoardTouch::TellWhyAsleepStays() {
 }
 
 void BoardTouch::HandleTouchEndedNavigate() {
-    if (_navigated) TellWhyAsleepStays();
+    if (_navigated) {
+        _asleepTapped = nullptr;
+        TellWhyAsleepStays();
+    } else {
+        TellWhatSleeps();
+    }
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CampCell* target = _navigateStartCampCell;
     const bool canMove = selected && selected->IsMoveable() && !_navigated && target && target->IsEmptyAndActive();

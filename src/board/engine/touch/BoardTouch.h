@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Handle.h"
 
 class CampCell;
 class CampObjectBase;
@@ -36,6 +37,8 @@ private:
     void StartDrag(CampObjectBase& object);
     /// A finger that began on something asleep on grey land and panned meant to move it: it is told why it stayed.
     void TellWhyAsleepStays();
+    /// A tap on something asleep on dead land names it and says what wakes it.
+    void TellWhatSleeps();
 
     float _idleTimer = 0;
     Vec3 _prevCamPos{0};
@@ -48,4 +51,6 @@ private:
     /// Whether the touch began just after a move of the view that came amid taps, and so picked nothing.
     bool _isAimedAtTheViewBefore = false;
     double _asleepToldAt = -1;
+    /// The thing asleep on dead land that the touch began on, when it picked one.
+    Handle<CampObjectBase> _asleepTapped;
 };
