@@ -17,12 +17,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/objects/PopupObjectSell.h"
 #include "ui/selection/ObjectSale.h"
+#include "ui/selection/UIDescriptionBar.h"
 
 REGISTER_COMPONENT(UICCObjectExtension);
 
@@ -42,6 +44,7 @@ void UICCObjectExtension::Bind() {
     _iconPause = Require("iconPause");
     _iconSell = Require("btnSell/iconSell");
     _iconTrash = Require("btnSell/iconTrash");
+    _name = Require<Label>("namePlate/objectName");
     Require<Button>("btnFlip")->OnClick.Add(this, &UICCObjectExtension::OnClickFlip);
     Require<Button>("btnPause")->OnClick.Add(this, &UICCObjectExtension::OnClickPause);
     Require<Button>("btnDye")->OnClick.Add(this, &UICCObjectExtension::OnClickDye);
@@ -53,6 +56,7 @@ void UICCObjectExtension::Attach(CampObjectBase& object) {
     _currentObject = Handle<CampObjectBase>(object);
     object.NotificationObjectEvt.Add(this, &UICCObjectExtension::OnObjectEvent);
     Object().SetPosition(object.Pivot().Position());
+    _name->SetText(object.Spec() ? UIDescriptionBar::NameAndLevel(*object.Spec()) : std::string());
 }
 
 void UICCObjectExtension::Show(CampObjectBase& object, const SubCreatureObjSpec& record) {

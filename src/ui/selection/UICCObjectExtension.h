@@ -5,6 +5,7 @@
 
 class CampObjectBase;
 class Image;
+class Label;
 struct SubCreatureObjSpec;
 
 /// The quick actions on an object of the creature camp: flip it, pause its charging, dye it, and sell or throw it
@@ -46,5 +47,6 @@ private:
     Handle<SceneObject> _iconPause;
     Handle<SceneObject> _iconSell;
     Handle<SceneObject> _iconTrash;
+    Handle<Label> _name;
     Handle<CampObjectBase> _currentObject;
 };

@@ -186,13 +186,13 @@ int MissionIslandUid() {
     return island ? island->UID : NoIsland;
 }
 
-std::string NameAndLevel(const ObjectSpec& spec) {
+}  // namespace
+
+std::string UIDescriptionBar::NameAndLevel(const ObjectSpec& spec) {
     std::string name = Utils::GetLocalString(spec.StrIdObjName);
     if (spec.StrIdLevel == 0) return name;
     return fmt::format("{} - {}", name, Utils::GetLocalString(spec.StrIdLevel));
 }
-
-}  // namespace
 
 void UIDescriptionBar::Bind() {
     _rootTransform = Require<Widget>("root");

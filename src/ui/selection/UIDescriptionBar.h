@@ -77,6 +77,9 @@ public:
     static constexpr int CHANGE_QUEST_MAX = 2;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 
+    /// The main line for an object: its name, and its level when it has one.
+    static std::string NameAndLevel(const ObjectSpec& spec);
+
     void Init();
     void Release();
     void Refresh();
