@@ -24,6 +24,7 @@
 #include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "engine/input/Input.h"
 #include "save/DataManager.h"
@@ -36,6 +37,18 @@ constexpr float PreviewSeconds = 0.2f;
 constexpr float BubbleEffectSeconds = 1;
 constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
+/// "Dead land takes nothing until it is healed, so this went to the last cell on the way that could take it."
+constexpr int DropOnDeadLandText = 511367;
+/// "Nothing can be put on the chest's island, so this went to the last cell on the way that could take it."
+constexpr int DropOnChestIslandText = 511368;
+
+/// Why a drop let go over this cell lands on another, when the player can be told something useful: the text, or 0.
+int WhyNotDroppedOn(const CampCell& cell) {
+    const Handle<CampObjectBase>& occupant = cell.Campobject();
+    if (cell.IsRequiredHeal() || (occupant && occupant->IsRequiredHeal())) return DropOnDeadLandText;
+    if (cell.IsInventoryIslandCell()) return DropOnChestIslandText;
+    return 0;
+}
 
 BoardTutorial& Tutorials() {
     return BoardTutorial::Running();
@@ -303,6 +316,7 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     }
     const bool moved = _hoveringObjectRealOrigin != _hoveringObjectPrevRealOrigin && _isFreeMovingStarted &&
                        _isHoveringObjectCellChanged;
+    TellWhyLandedElsewhere();
     if (!moved) {
         const bool isLesson = IsTutorialAnimationPlay();
         ReleaseInPlace();
@@ -347,6 +361,17 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
     CampEngine::CheckAndMerge(object, pivot, 1, candidates);
     Finish();
+}
+
+void ObjectDrag::TellWhyLandedElsewhere() const {
+    // While a lesson's hand shows, it answers for where a thing may go.
+    if (!_isFreeMovingStarted || IsTutorialAnimationPlay()) return;
+    // Enough alike gathered there merge, which is what the player sees happen.
+    if (_isHoveringObjectCellChanged && _listMergeObjectForHovering.size() > 2) return;
+    const CampCell* landing = _isHoveringObjectCellChanged ? _hoveringObjectPrevRealOrigin : _hoveringObjectRealOrigin;
+    const CampCell* underFinger = GetOffsetAppliedCampCellUnderMousePosition();
+    if (!underFinger || underFinger == landing || underFinger->IsClouded()) return;
+    if (const int text = WhyNotDroppedOn(*underFinger)) ToastMessage::ShowScreenMessage(text);
 }
 
 void ObjectDrag::ReleaseInPlace() {
