@@ -571,7 +571,8 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
         for (float y = box.max.y; y > box.min.y; y -= 4) {
             for (float x = box.min.x; x < box.max.x; x += 4) {
                 const Vec2 point(x, y);
-                const bool shows = std::ranges::any_of(treeArt, [point](const auto& art) { return ShowsAt(*art, point); });
+                const bool shows =
+                    std::ranges::any_of(treeArt, [point](const auto& art) { return ShowsAt(*art, point); });
                 if (treeBox->Contains(point) && shows == isOnPicture &&
                     CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 18)) {
                     return CampEngine::WorldCamera().WorldToScreen(point);
@@ -714,6 +715,60 @@ TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsTher
         EXPECT_EQ(CampEngine::EngineState(), meant);
         Release(screen);
         EXPECT_EQ(CampEngine::SelectedObject() == tree, meant == HOVERINGOBJECT);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
+    }
+}
+
+// A small thing, such as a Life Spark, shows on its cell inside the touch box of a creature standing beside it. A
+// finger on that cell, off the creature's body, means the thing, even where it misses the thing's own small box.
+TEST_F(BoardTouchTest, AFingerOnASmallThingsCellBesideACreatureTakesTheThing) {
+    constexpr int LifeSpark = 1200101;
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(spark && creature);
+    const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
+    const Handle<Collider> sparkBox = spark->NewSkin()->Object().GetComponent<Collider>();
+    // Just past the edge of the spark's cell, on the neighbour's.
+    const auto nearEdgeOf = [](int x, int y) {
+        const Vec2 own = Vec2(Cell(17, 15).DisplayPos());
+        return glm::mix(own, Vec2(Cell(x, y).DisplayPos()), 0.6f) + CampEngine::CellMiddle;
+    };
+    const struct {
+        const char* where;
+        Vec2 feet;
+    } stands[] = {
+        {"behind it", nearEdgeOf(17, 16)},
+        {"beside it", nearEdgeOf(18, 15)},
+        {"in front of it", nearEdgeOf(17, 14)},
+    };
+    for (const auto& [where, feet] : stands) {
+        SCOPED_TRACE(where);
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+        const Handle<Collider> creatureBox = creature->Skin()->Object().GetComponent<Collider>();
+        ASSERT_TRUE(creatureBox);
+        // A point of the spark's cell under the creature's box, off its body and off the spark's box.
+        std::optional<Vec2> touched;
+        const Rect box = creatureBox->Bounds();
+        for (float y = box.min.y; y < box.max.y && !touched; y += 3) {
+            for (float x = box.min.x; x < box.max.x && !touched; x += 3) {
+                const Vec2 point(x, y);
+                const bool isOnBody =
+                    std::ranges::any_of(creatureArt, [point](const auto& art) { return ShowsAt(*art, point); });
+                if (creatureBox->Contains(point) && !isOnBody && !sparkBox->Contains(point) &&
+                    CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 15)) {
+                    touched = point;
+                }
+            }
+        }
+        ASSERT_TRUE(touched) << "the creature's box does not reach over the spark's cell";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT);
+        Release(screen);
         Play(0.6f);
         CampEngine::DeselectCurrentObject();
         CampEngine::DeselectCurrentCreature();

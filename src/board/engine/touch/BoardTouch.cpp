@@ -270,6 +270,7 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
     // The pictures are read only where a creature's box and a thing's meet under the finger.
     const bool isByPictures = thingSkin && std::ranges::any_of(hits, isCreature);
     const bool isOnThingsPicture = isByPictures && ShowsAt(thingSkin->TryGetAllSpriteRenderers(), world);
+    bool isGivenToCell = false;
     std::erase_if(hits, [&](const Handle<Collider>& hit) {
         if (!isCreature(hit)) return false;
         const Handle<CreatureSkin> creatureSkin = hit->Object().GetComponent<CreatureSkin>();
@@ -279,13 +280,17 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
         const auto isIn = [standsOn](auto cells) { return std::ranges::count(cells, standsOn) > 0; };
         // On the cell under the finger, it stands on the thing that the finger means.
         if (isIn(std::span(meant).first(underCount))) return true;
-        if (isByPictures) {
-            const bool isCreatureShown = ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world);
-            if (isOnThingsPicture != isCreatureShown) return isOnThingsPicture;
-        }
+        const bool isCreatureShown = ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world);
+        // Only its box reaches over a cell that shows a thing of its own, as a small spark beside it does.
+        if (underCount > 0 && !isCreatureShown) return isGivenToCell = true;
+        if (isByPictures && isOnThingsPicture != isCreatureShown) return isOnThingsPicture;
         if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
         return isIn(std::span(meant));
     });
+    // The finger may miss the small box of the thing that it was given to.
+    const Handle<Collider> cellsBox =
+        isGivenToCell ? under->Campobject()->NewSkin()->Object().GetComponent<Collider>() : nullptr;
+    if (cellsBox && std::ranges::find(hits, cellsBox) == hits.end()) hits.push_back(cellsBox);
 }
 
 }  // namespace
