@@ -1678,7 +1678,7 @@ private:
     bool TapObject(const CampObjectBase& object) {
         const CampCell* cell = object.Campcell();
         if (!cell) return false;
-        for (const Vec2 world : {Vec2(CampEngine::CellMiddlePosition(cell->Pos())), Vec2(object.GetCenterPosition())}) {
+        for (const Vec2 world : {OpenSpotOf(*cell), Vec2(object.GetCenterPosition())}) {
             if (!Collider::Pick(world, "Creature") && TapWorld(world)) return true;
         }
         return false;

@@ -1,6 +1,7 @@
 #include "driver/commands/CellPoints.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -8,8 +9,12 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "driver/Driver.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
 
@@ -54,9 +59,51 @@ std::optional<Vec2> OpenScreenPoint(Vec2 world) {
     return point;
 }
 
+namespace {
+
+/// How far from its middle a finger may go and still be on a cell, as fractions of the grid's two steps.
+constexpr std::array<Vec2, 9> CellSpots{
+    {{0, 0}, {0, 0.3f}, {0.3f, 0}, {-0.3f, 0}, {0, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {-0.3f, -0.3f}}};
+/// How many cells away a tall picture may reach over a cell.
+constexpr int PictureReach = 2;
+
+/// Whether the picture of a thing standing on another cell shows at a point of the world, where a finger would take
+/// that thing rather than the cell's own.
+bool IsCoveredByANeighbour(const CampCell& cell, Vec2 world) {
+    const Handle<CampObjectBase>& own = cell.Campobject();
+    for (int dx = -PictureReach; dx <= PictureReach; ++dx) {
+        for (int dy = -PictureReach; dy <= PictureReach; ++dy) {
+            const CampCell* other = CampEngine::GetCampCell(cell.Pos().x + dx, cell.Pos().y + dy);
+            const Handle<CampObjectBase> thing = other ? other->Campobject() : nullptr;
+            if (!thing || thing == own || !thing->NewSkin()) continue;
+            const auto renderers = thing->NewSkin()->TryGetAllSpriteRenderers();
+            if (std::ranges::any_of(renderers, [world](const Handle<SpriteRenderer>& renderer) {
+                    return renderer && ShowsAt(*renderer, world);
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Vec2 OpenSpotOf(const CampCell& cell) {
+    const Vec2 middle(CampEngine::CellMiddlePosition(cell.Pos()));
+    const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
+    const Vec2 stepX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
+    const Vec2 stepY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
+    for (const Vec2 spot : CellSpots) {
+        const Vec2 world = middle + stepX * spot.x + stepY * spot.y;
+        if (CampEngine::WorldPositionToCellPosition(Vec3(world, 0)) != cell.Pos()) continue;
+        if (!IsCoveredByANeighbour(cell, world)) return world;
+    }
+    return middle;
+}
+
 Vec2 CellPoint(int x, int y) {
-    const Vec2 point =
-        CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition(CellAt(x, y).Pos())));
+    const Vec2 point = CampEngine::WorldCamera().WorldToScreen(OpenSpotOf(CellAt(x, y)));
     if (!IsOnScreen(point)) {
         throw DriveError(fmt::format("cell ({}, {}) is off the screen, at {} {}", x, y, point.x, point.y));
     }

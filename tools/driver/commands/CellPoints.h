@@ -23,6 +23,9 @@ std::vector<CampCell*> CellsNearest(Vec2 world, const std::function<bool(const C
 bool IsOnScreen(Vec2 point);
 /// Where a point of the world shows, when it is on the screen and not under a widget.
 std::optional<Vec2> OpenScreenPoint(Vec2 world);
+/// The point of the world that a finger presses to mean what stands on a cell: its middle, or where the tall picture
+/// of a thing on a cell nearby leaves the cell open.
+Vec2 OpenSpotOf(const CampCell& cell);
 /// Where a finger would touch the cell: on the screen, and not under a widget. It throws otherwise.
 Vec2 CellPoint(int x, int y);
 inline Vec2 CellPoint(Vec2Int cell) {
