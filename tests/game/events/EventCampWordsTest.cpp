@@ -25,11 +25,18 @@ TEST_F(EventCampWordsTest, TheBarSaysWhatTheCampIsPlayedFor) {
     EXPECT_NE(State("barLine").AsString(), EventCampLine);
 }
 
-// With no creature on the board yet, "each one is busy or needs a rest" would be wrong: the words say to hatch one.
-TEST_F(EventCampWordsTest, ADoubleTapOnAStallBeforeAnyCreatureHatchesSaysToHatchOne) {
+// With no creature on the board yet, neither "each one is busy or needs a rest" nor "tap twice quickly to send a
+// creature" holds: a double tap and a late second tap both say to hatch one.
+TEST_F(EventCampWordsTest, TapsOnAStallBeforeAnyCreatureHatchesSayToHatchOne) {
     Drive(R"(expect creatures == 0
 tap-cell 23 24
 wait 0.1
+tap-cell 23 24
+wait 0.3
+expect-text screenToastMessage No creature lives here yet: hatch one from an egg, and it will harvest this.
+until toast == null within 8
+tap-cell 23 24
+wait 0.8
 tap-cell 23 24
 wait 0.3
 expect-text screenToastMessage No creature lives here yet: hatch one from an egg, and it will harvest this.

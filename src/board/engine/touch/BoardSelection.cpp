@@ -155,7 +155,10 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
         if (_hasDoubleTapped || _unaskedTapTwiceWords >= UnaskedTapTwiceWords) return;
         ++_unaskedTapTwiceWords;
     }
-    ToastMessage::ShowToastMessage(TapTwiceQuicklyText, object.GetCenterPosition(), false);
+    // Where no creature lives yet, a double tap would send none either: the words say what will.
+    const bool isNoneHere = CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
+    ToastMessage::ShowToastMessage(isNoneHere ? NoCreatureYetText : TapTwiceQuicklyText, object.GetCenterPosition(),
+                                   false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
