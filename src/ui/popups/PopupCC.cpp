@@ -31,6 +31,8 @@ REGISTER_COMPONENT(PopupCC_UnlockCreature);
 void Popup_GOCreaturesCamp::Bind() {
     _objForgotten = Require("objForgotten");
     _objIconOpen = Require("objIconOpen");
+    _messageOpen = Require("messageOpen");
+    _messageQuest = Require("messageQuest");
     if (Optional<Button>("btnClose")) BindButton("btnClose", &Popup_GOCreaturesCamp::Hide);
     if (Optional<Button>("btnBack")) BindButton("btnBack", &Popup_GOCreaturesCamp::Hide);
     if (Optional<Button>("btnOk")) BindButton("btnOk", &Popup_GOCreaturesCamp::OnButtonOk);
@@ -39,6 +41,8 @@ void Popup_GOCreaturesCamp::Bind() {
 void Popup_GOCreaturesCamp::SetObject(bool isIcon) {
     _objIconOpen->SetActive(isIcon);
     _objForgotten->SetActive(!isIcon);
+    _messageOpen->SetActive(isIcon);
+    _messageQuest->SetActive(!isIcon);
 }
 
 void Popup_GOCreaturesCamp::OnButtonOk() {

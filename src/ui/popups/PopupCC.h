@@ -8,7 +8,7 @@ class Label;
 class Toggle;
 
 /// Invites the player to the creature camp. It shows one picture when the HUD's button sent the player, another when
-/// a quest statue did.
+/// a quest statue did; then its words also tell of the reward that took the statue's place behind it.
 class Popup_GOCreaturesCamp final : public AbstractPopup {
 public:
     void SetObject(bool isIcon);
@@ -19,6 +19,8 @@ private:
 
     Handle<SceneObject> _objForgotten;
     Handle<SceneObject> _objIconOpen;
+    Handle<SceneObject> _messageOpen;
+    Handle<SceneObject> _messageQuest;
 };
 
 /// Tells that the creature camp holds nothing more to unlock for now.

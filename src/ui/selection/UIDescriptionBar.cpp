@@ -42,6 +42,8 @@ namespace {
 constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED;
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
 constexpr int DefaultHintString = 510020;
+/// The event camp is played for its prize track's points, which the main island's line does not tell of.
+constexpr int EventCampHintString = 511373;
 /// While nothing is selected in the first missions, the bar says what the mission's lesson teaches, from the first
 /// mission's line on, one line a mission. The first, of popping a bubble, comes too while a bubble wears its arrow.
 constexpr int FirstLessonHintString = 510940;
@@ -423,6 +425,7 @@ void UIDescriptionBar::OnLanguageChanged() {
 // The idle line through the first missions.
 
 int UIDescriptionBar::IdleHintString() const {
+    if (CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::EVENT) return EventCampHintString;
     const int mission = LessonMission();
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;

@@ -462,4 +462,31 @@ TEST_F(MiniEventTest, ThePopupShowsTheLadderAsItStands) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(marker(i), i == 0) << i;
 }
 
+// With nothing to claim the claim stays silent, and its pulsing green edge does not swell out round the grey cover;
+// a tap on the cover says how many stars the next reward wants, or that none is left.
+TEST_F(MiniEventTest, TheGreyClaimSaysHowFarTheNextRewardIs) {
+    if (!ToastMessage::Instance()) Template::Get("Overlays").Instantiate();
+    Open(Utc(2026, 12, 26));
+    Record().currentPoint = 30;
+    const auto popup = PopupManager::Instance().Show<Popup_5Merge_Main>(E_Resource::Popup_5MergeEvent);
+    ASSERT_TRUE(popup && ToastMessage::Instance());
+    popup->SetInfo();
+    SceneObject& cover = *popup->Object().FindDescendant("rewardClaimDisableCover");
+    EXPECT_TRUE(cover.IsActiveSelf());
+    EXPECT_FALSE(popup->Object().FindDescendant("btnRewardClaim")->IsActiveSelf());
+    const auto said = [&] {
+        cover.GetComponent<Button>()->OnClick.Emit();
+        Step(3);
+        SceneObject& toast = *ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+        return toast.GetComponentInChildren<Label>(Search::All)->Text();
+    };
+    EXPECT_EQ(said(), "30 more Wish Stars to the next reward: merge five or more of a kind to earn them.");
+
+    Record().currentPoint = 2500;
+    popup->SetInfo();
+    popup->Object().FindDescendant("btnRewardClaim")->GetComponent<Button>()->OnClick.Emit();
+    EXPECT_TRUE(cover.IsActiveSelf());
+    EXPECT_EQ(said(), "Every reward of the festival is claimed.");
+}
+
 }  // namespace

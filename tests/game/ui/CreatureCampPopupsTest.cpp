@@ -54,4 +54,19 @@ TEST_F(CreatureCampPopupsTest, ACreatureWithoutARecordClosesAtOnceAndStillCallsB
     EXPECT_EQ(called, 1);
 }
 
+// Sent by a cleared quest statue, the invitation covers the cell where the statue's reward now stands: its words tell
+// of that reward. Sent by the HUD's button, it only invites.
+TEST_F(CreatureCampPopupsTest, TheInvitationFromAQuestStatueTellsOfTheRewardInItsPlace) {
+    const auto popup = Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp);
+    popup->SetObject(false);
+    Drive(
+        "wait 0.5\nexpect-text messageQuest Quest done: an Ancient Statue stands in its place! Your creatures have "
+        "a garden of their own too. Visit it?\nkey escape\nwait 0.5");
+    Popups().Show<Popup_GOCreaturesCamp>(E_Resource::Popup_GOCreaturesCamp)->SetObject(true);
+    Drive(
+        "wait 0.5\nexpect-text messageOpen Your creatures have a garden of their own! Visit it to bring its dioramas "
+        "to life.");
+    EXPECT_FALSE(popup->Object().FindDescendant("messageQuest")->IsActiveSelf());
+}
+
 }  // namespace

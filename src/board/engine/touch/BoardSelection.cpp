@@ -32,6 +32,8 @@ constexpr int TapTwiceQuicklyText = 511310;
 constexpr int HarvestRestingText = 511311;
 /// "As many creatures as this takes are already at work on it."
 constexpr int HarvestFullText = 511312;
+/// "No creature lives here yet: hatch one from an egg, and it will harvest this."
+constexpr int NoCreatureYetText = 511371;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -153,7 +155,10 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
         if (_hasDoubleTapped || _unaskedTapTwiceWords >= UnaskedTapTwiceWords) return;
         ++_unaskedTapTwiceWords;
     }
-    ToastMessage::ShowToastMessage(TapTwiceQuicklyText, object.GetCenterPosition(), false);
+    // Where no creature lives yet, a double tap would send none either: the words say what will.
+    const bool isNoneHere = CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
+    ToastMessage::ShowToastMessage(isNoneHere ? NoCreatureYetText : TapTwiceQuicklyText, object.GetCenterPosition(),
+                                   false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
@@ -185,8 +190,11 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
         SendCreatureToExtraction(*creature, object);
         object.ShowDoubleTabEffect();
     } else {
-        // The sign alone does not say why the tree gives nothing.
-        ToastMessage::ShowToastMessage(NoCreatureFreeText, object.GetCenterPosition(), false);
+        // The sign alone does not say why the tree gives nothing. A new event camp has no creature until one of its
+        // eggs hatches, and then none is busy or tired: the words say what will do.
+        const bool isNoneHere = CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
+        ToastMessage::ShowToastMessage(isNoneHere ? NoCreatureYetText : NoCreatureFreeText, object.GetCenterPosition(),
+                                       false);
         CampEngine::Mod_SkillMgr().AddCampNoMoreRoruzeEffectSkill(object);
     }
 }

@@ -36,6 +36,10 @@ constexpr int ShopSlotTitleId = 510646;
 /// "{0} is yours: find it on the board."
 constexpr int BoxGivenText = 510999;
 constexpr int TierCount = 10;
+/// What the grey Claim says: "{0} more Wish Stars to the next reward: ..." and "Every reward of the festival is
+/// claimed."
+constexpr int StarsToNextRewardText = 645913;
+constexpr int AllClaimedText = 645914;
 constexpr int ShopSlotCount = 4;
 
 ModuleMiniEventManager* Mini() {
@@ -108,6 +112,9 @@ void Popup_5MergeEvent::Bind() {
     if (_btnStart) _btnStart->OnClick.Add(this, &Popup_5MergeEvent::OnButtonStart);
     if (_btnHelp) _btnHelp->OnClick.Add(this, &Popup_5MergeEvent::OnButtonHelp);
     _btnRewardClaim->OnClick.Add(this, &Popup_5MergeEvent::OnButtonRewardClaim);
+    if (const auto cover = _rewardClaimDisableCoverObject->GetComponent<Button>()) {
+        cover->OnClick.Add(this, &Popup_5MergeEvent::OnTapClaimCover);
+    }
     if (_btnCloseHelp1) _btnCloseHelp1->OnClick.Add(this, &Popup_5MergeEvent::OnButtonCloseHelp);
     if (_btnCloseHelp2) _btnCloseHelp2->OnClick.Add(this, &Popup_5MergeEvent::OnButtonCloseHelp);
     if (_btnClose) _btnClose->OnClick.Add(this, &Popup_5MergeEvent::OnButtonClose);
@@ -160,6 +167,8 @@ void Popup_5MergeEvent::SetInfo() {
 
     const bool available = mini->IsRewardAvailable();
     _rewardClaimDisableCoverObject->SetActive(!available);
+    // The claim button pulses: under the grey cover its green edge would swell out round it, as if half of it worked.
+    _btnRewardClaim->Object().SetActive(available);
     _containerAlertMain->SetActive(available);
     // Each marker says exactly whether its tier is reached: the popup is reused from one window to the next.
     for (int i = 0; i < static_cast<int>(_progressOn.size()); ++i) {
@@ -209,6 +218,18 @@ void Popup_5MergeEvent::OnButtonCloseHelp() {
 void Popup_5MergeEvent::OnButtonClose() {
     Tap();
     Hide();
+}
+
+// The claim itself stays silent with nothing to claim; the cover over it says what is missing.
+void Popup_5MergeEvent::OnTapClaimCover() {
+    ModuleMiniEventManager* mini = Mini();
+    if (!mini || !mini->Specdata() || !mini->Userdata()) return;
+    const int points = mini->Userdata()->currentPoint;
+    const auto& tiers = mini->Specdata()->rewards;
+    const auto next = std::ranges::find_if(tiers, [&](const MiniEventReward& tier) { return tier.point > points; });
+    if (next == tiers.end()) return ToastMessage::ShowScreenMessage(AllClaimedText);
+    ToastMessage::ShowScreenMessage(
+        Text::Format(Utils::GetLocalString(StarsToNextRewardText), Text::Format("{0:N0}", next->point - points)));
 }
 
 void Popup_5MergeEvent::OnButtonRewardClaim() {

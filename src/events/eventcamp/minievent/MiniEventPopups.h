@@ -38,6 +38,7 @@ private:
     void OnButtonHelp();
     void OnButtonCloseHelp();
     void OnButtonRewardClaim();
+    void OnTapClaimCover();
     void OnButtonClose();
     void OnEventStatusChanged(eEventCheckStatus status);
     void StopListening();

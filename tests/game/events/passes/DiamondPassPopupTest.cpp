@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -156,3 +157,30 @@ TEST_F(DiamondPassPopupTest, APassesPriceInMoneyWearsNoCurrencyIcon) {
 }
 
 }  // namespace
+
+// The card rides on the row of the present milestone, and reads from that row to the next one, where it goes next.
+// Finishing its quest unlocks the gifts of the row it rode on, not those of the number after the arrow; the help
+// beside the track says so.
+TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond clear 1\nwait 1");
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+    ASSERT_TRUE(popup);
+    Drive("wait 0.5");
+    const auto card = popup->Object().FindDescendant("questPanel");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->FindDescendant("now")->GetComponent<Label>()->Text(), "1");
+    EXPECT_EQ(card->FindDescendant("next")->GetComponent<Label>()->Text(), "2");
+    Drive(
+        "pass diamond clear 1\nwait 1\nexpect dpIndex == 2\npass diamond claim basic 1\npass diamond claim basic 2\n"
+        "wait 1\nexpect dpBasicClaims == 1");
+    const bool isHelpShown = std::ranges::any_of(popup->Object().GetComponentsInChildren<Label>(), [](const Handle<
+                                                                                                       Label>& label) {
+        return label->Text() ==
+               "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to "
+               "each.";
+    });
+    EXPECT_TRUE(isHelpShown);
+}

@@ -19,6 +19,7 @@
 #include "data/specs/objects/ConsumeSpec.h"
 #include "engine/scene/World.h"
 #include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
 #include "save/player/SUserData.h"
 
 namespace {
@@ -28,6 +29,8 @@ constexpr int OrbTutorialMissions[] = {7, 10};
 constexpr std::string_view DollSkin = "CC_Doll_1";
 constexpr std::string_view DollBubble = "Doll_SpeechBubble";
 constexpr double DollDelaySeconds = 2;
+/// "That healed the grey land. Only things that give points fill the prize track."
+constexpr int HealNotPointsText = 511372;
 
 /// Says that the spark stays for want of dead land. While a healed island's angel and then its banner hold the middle
 /// of the screen, the words stand low, just above the bar below, rather than over the spark where they would hide
@@ -38,6 +41,15 @@ void TellNoDeadLand(const CampObjectBase& spark) {
     }
     const Vec2 screen(World::Current().ScreenSize());
     ToastMessage::Show(ToastMessageType::NoDeadLand, Vec3(screen.x / 2, 0, 0), true);
+}
+
+/// In the event camp an orb heals the grey land and leaves the prize track as it was. Until the event has paid a first
+/// point, a player who taps one may take it for a point that went missing: the words say what it gave.
+void TellHealIsNoPoints(const CampObjectBase& orb) {
+    if (CampEngine::CurrentCampType() != eCampType::EVENT) return;
+    const auto event = Global::DataMgr().CurUserEventData();
+    if (!event || event->Currency > 0) return;
+    ToastMessage::ShowToastMessage(HealNotPointsText, orb.GetCenterPosition(), false);
 }
 
 }  // namespace
@@ -94,6 +106,7 @@ void OrbConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onFi
         }
     }
     Heal(spec);
+    TellHealIsNoPoints(*HostObject());
     if (CampEngine::CurrentCampType() == eCampType::MAIN &&
         !BoardTutorial::Running().IsTutorialDone(eTutorialType::TUTORIALMISSION3_Orb)) {
         BoardTutorial::Running().StartFirstOrbConsumeOnMission3();
