@@ -18,7 +18,8 @@ namespace {
 /// some texts and "dead land" in others, the trees "Life Tree" and "Tree of Life", the deep dead land "dark land". The
 /// coins all fill the one coin counter, so none is called copper or silver as if it were money of its own; the statue
 /// that wakes is an Ancient Statue from its first level on. A merge is one word in each language too: a new text that
-/// asked the Italian player to "unisci" or the Japanese one to "合成" read as some other action.
+/// asked the Italian player to "unisci", the Korean one to "합성" or the Japanese one to "合成" read as some other
+/// action.
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -44,6 +45,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Korean, "구리 코인", "코인"},
     {&Raw_StringTable::Korean, "고대 조각상", "고대 석상"},
     {&Raw_StringTable::Korean, "새해 뽑기", "행운의 등불 뽑기"},
+    {&Raw_StringTable::Korean, "합성", "합치기"},
     {&Raw_StringTable::French, "terre grise", "terre morte"},
     {&Raw_StringTable::French, "terre sombre", "terre morte profonde"},
     {&Raw_StringTable::French, "terre la plus sombre", "terre morte profonde"},
@@ -104,6 +106,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Japaness, "合成", "マージ"},
     {&Raw_StringTable::Japaness, "灰色の土地", "枯れた土地"},
     {&Raw_StringTable::Japaness, "暗い土地", "深く枯れた土地"},
+    {&Raw_StringTable::Japaness, "死んだ土地", "枯れた土地"},
     {&Raw_StringTable::Japaness, "銅のコイン", "コイン"},
     {&Raw_StringTable::Japaness, "銀のコイン", "コインのペア"},
     {&Raw_StringTable::Japaness, "古代の置物", "古代の像"},
@@ -166,6 +169,38 @@ TEST_F(GlossaryNamesTest, FrenchAndRussianTextsAddressThePlayerFormally) {
         for (const auto& language : Languages) {
             const RowText& text = row.*language.column;
             EXPECT_FALSE(text && std::regex_search(*text, language.familiar)) << row.id << ": " << *text;
+        }
+    }
+}
+
+/// Korean and Japanese speak to the player politely throughout, in the polite "-요" endings and in "です"/"ます", Pip
+/// and the creatures' speech bubbles as well as the lessons, toasts and notices: most of each column already did, and
+/// a bubble or a talk in plain speech beside a lesson that is polite reads as two people. The Korean looks for the
+/// formal "-니다" and for the plain endings of spoken verbs ("있어", "했어", "거야", "해!"); the Japanese for the
+/// "キミ", the particles that end a casual sentence ("だよ", "るね", "てね"), casual invitations and requests
+/// ("行こう！", "見て！") and the plain "だ！". Item and creature descriptions may end on a plain verb or a noun, as a
+/// catalogue's captions do; they do not speak to the player. Lines that Pip calls to the Hush or to the waking land
+/// keep their plain form ("받아라, 침묵아!", "まいったか、静寂！"), and so do the names of cards and quests.
+TEST_F(GlossaryNamesTest, KoreanAndJapaneseTextsSpeakToThePlayerPolitely) {
+    Drive("wait 0.1");
+    const auto strings = RawDataManager::RawStringData();
+    ASSERT_TRUE(strings);
+    const struct {
+        RowText Raw_StringTable::* column;
+        std::regex plain;
+    } Languages[] = {
+        {&Raw_StringTable::Korean,
+         std::regex(
+             // Syllables are alternatives, not a class: a class of Hangul would hold single bytes.
+             R"re((니다|니까|십시오|(있|없|했|였|었|았|겠|났|졌|줬|봤|됐|왔|갔|랐|렸|혔|켰|쳤|섰)(어|다|지|네|니|냐)|거야|이야|리야|할게|줄게|을게|잖아|구나|다니)(?=\.|!|\?|…|~|$)|(해|봐|줘|돼|다)(?=\.|!|\?|…|~))re")},
+        {&Raw_StringTable::Japaness,
+         std::regex(
+             R"re(キミ|(て|で)ね(?=！|？|。|…|!|\?|、|$)|(だ|る|う|て|の|か|ぞ|な|け|れ|った|いた|えた|きた|けた|れた|てた|でた)(よね|よ(?=！|？|。|…|!|\?|$)|ね(?=！|？|。|…|!|\?))|かな(？|！|。)|の？|(こ|よ|ろ|お|ご|と|ぼ|も|の)う(！|。)|だ(！|。)|て(！|。))re")},
+    };
+    for (const Raw_StringTable& row : strings->listStringTable) {
+        for (const auto& language : Languages) {
+            const RowText& text = row.*language.column;
+            EXPECT_FALSE(text && std::regex_search(*text, language.plain)) << row.id << ": " << *text;
         }
     }
 }
