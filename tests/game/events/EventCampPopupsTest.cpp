@@ -8,6 +8,7 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/language/WrittenLanguages.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "engine/widgets/Label.h"
@@ -26,6 +27,7 @@
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
 #include "support/PopupTest.h"
+#include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIRightSideButtons.h"
 
 namespace {
@@ -378,3 +380,31 @@ TEST_F(EventCampLobbyTest, TheEventHudSetUpAgainAnswersATapOnce) {
 }
 
 }  // namespace
+
+// The join button's "Time left" read its words once, so after a change of language it kept the old ones.
+TEST_F(EventCampLobbyTest, TheJoinButtonsTitleFollowsAChangeOfLanguage) {
+    Drive("network on");
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    ScheduleEvent(true);
+    const Handle<UIRightSideButtons> column =
+        Lobby::Registered()->Object().FindDescendant("rightSideButtons")->GetComponent<UIRightSideButtons>();
+    ASSERT_TRUE(column);
+    column->Release();
+    column->Init();
+    const Handle<SceneObject> events = Lobby::Registered()->Object().FindDescendant("eventToggle");
+    ASSERT_TRUE(events);
+    events->SetActive(true);
+    events->GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    Drive("wait 1");
+    const Handle<SceneObject> button = column->Object().FindDescendant("btnJoinEvent");
+    ASSERT_TRUE(button && button->IsActive());
+    const Handle<Label> title = button->FindDescendant("title")->GetComponent<Label>();
+    EXPECT_EQ(title->Text(), Utils::GetLocalString(510216));
+
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
+    Drive("wait 0.2");
+    const std::string german = Utils::GetLocalString(510216);
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    EXPECT_NE(german, Utils::GetLocalString(510216));
+    EXPECT_EQ(title->Text(), german);
+}
