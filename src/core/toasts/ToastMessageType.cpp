@@ -21,6 +21,7 @@ std::optional<ToastMessageConfigAttribute> GetConfig(ToastMessageType type) {
         case OwnedRelics: return Config{.KeyId = 510745};
         case AreaUnlockRequired: return Config{.KeyId = 500278, .PlayNegativeSound = true, .Scale = 0.5f};
         case NoDeadLand: return Config{.KeyId = 510871, .PlayNegativeSound = true};
+        case ChestIslandFilling: return Config{.KeyId = 511314};
     }
     return std::nullopt;
 }
