@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -21,7 +22,6 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "base/text/Format.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
