@@ -22,6 +22,7 @@ std::optional<ToastMessageConfigAttribute> GetConfig(ToastMessageType type) {
         case AreaUnlockRequired: return Config{.KeyId = 500278, .PlayNegativeSound = true, .Scale = 0.5f};
         case NoDeadLand: return Config{.KeyId = 510871, .PlayNegativeSound = true};
         case ChestIslandFilling: return Config{.KeyId = 511314};
+        case DeadLandTakesNothing: return Config{.KeyId = 511317, .PlayNegativeSound = true};
     }
     return std::nullopt;
 }

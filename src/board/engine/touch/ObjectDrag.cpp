@@ -20,6 +20,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "core/Global.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/config/GameConst.h"
@@ -235,6 +236,14 @@ void ObjectDrag::NoteHeldTravel(float travelled) {
     if (refused->IsHasData()) Tutorials().ShowRefusedMove(*refused);
 }
 
+void ObjectDrag::TellWhyDeadLandRefuses() const {
+    // Dead land takes nothing until it is healed; an object that springs back from it with no word reads as stuck.
+    if (!_isFreeMovingStarted || IsTutorialAnimationPlay()) return;
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    if (!under || under == _hoveringObjectRealOrigin || !under->IsRequiredHeal() || under->IsClouded()) return;
+    ToastMessage::Show(ToastMessageType::DeadLandTakesNothing, under->DisplayPos());
+}
+
 bool ObjectDrag::IsRefused(const CampCell* target) const {
     if (!_isFreeMovingStarted || !target || target == _hoveringObjectPrevRealOrigin) return true;
     if (target->IsLocked() || target->IsCCStatueCell() || target->IsInventoryIslandCell()) return true;
@@ -305,6 +314,7 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
                        _isHoveringObjectCellChanged;
     if (!moved) {
         const bool isLesson = IsTutorialAnimationPlay();
+        TellWhyDeadLandRefuses();
         ReleaseInPlace();
         if (isLesson) Tutorials().BringLessonIntoView();
         return;

@@ -59,6 +59,7 @@ private:
     void SetHoveringOjbectOffset();
     void HandleTouchMoveHoveringObject();
     void UpdateFreeMoving();
+    void TellWhyDeadLandRefuses() const;
     bool IsRefused(const CampCell* target) const;
     void CheckAndPushAbitOriginalObjectOnCampCell(CampCell& origin);
     void RelocateHoveringObjectOntoCampCellAndPushOriginalObject(CampCell* origin);
