@@ -153,7 +153,9 @@ void Lobby::OnMagnet() {
     _isMagnetOn = !_isMagnetOn;
     ShowMagnetButtons();
     // The lesson that teaches the magnet says this itself, with its hand.
-    if (_isMagnetOn && !CampEngine::Mod_TutorialMgr().IsTutorialAnimationPlay()) {
+    const auto& lessons = CampEngine::Mod_TutorialMgr();
+    if (_isMagnetOn && lessons.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2) &&
+        !lessons.IsTutorialAnimationPlay()) {
         ToastMessage::ShowScreenMessage(MagnetOnWords);
     }
     CampEngine::Mod_TutorialMgr().ClickTutorialMagnetOnMission5();
