@@ -194,6 +194,31 @@ TEST_F(EventCampLobbyTest, AProgressPopupLeftOpenPastTheEndOnlyCloses) {
     EXPECT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
 }
 
+// The final prize's number is the creature's power, not points of the track: the well says so beside it.
+TEST_F(EventCampLobbyTest, TheFinalPrizesPowerIsNamedBesideItsNumber) {
+    ScheduleEvent(true);
+    for (const E_Resource kind : {E_Resource::Event_PopupProgress, E_Resource::Event_PopupProgress2}) {
+        const auto popup = PopupManager::Instance().Show<EventProgressPopupBase>(kind);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP, E_EVENTENTER_FROM::EVENT_ICON, {});
+        Drive("wait 0.5");
+        const auto label = [&](std::string_view part) {
+            const auto found = popup->Object().FindDescendant(part);
+            return found && found->IsActive() ? found->GetComponent<Label>() : Handle<Label>();
+        };
+        const Handle<Label> power = label("last/power");
+        ASSERT_TRUE(power) << "the last prize of this event is a creature";
+        ASSERT_FALSE(power->Text().empty());
+        const Handle<Label> caption = label("last/powerCaption");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->Text(), "Power");
+        EXPECT_FALSE(caption->Overflows());
+        EXPECT_LE(Widget::Of(caption->Object()).WorldRect().max.x, Widget::Of(power->Object()).WorldRect().min.x);
+        popup->Hide();
+        Drive("wait 0.5");
+    }
+}
+
 TEST_F(EventCampLobbyTest, TheEndPopupInTheMainCampLeavesTheBoardAsItWas) {
     const int before = CampEngine::SuspendCount();
     for (int i = 0; i < 2; ++i) {
