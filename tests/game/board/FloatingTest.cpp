@@ -1365,3 +1365,34 @@ TEST_F(FloatingTest, ASeedsArrowStandsOverAllOfItNamesItAndATapAnywhereOnItTakes
 }
 
 }  // namespace
+
+namespace {
+
+// A seed drifts across the bubbles that rest in the sky. A finger on the seed where it passes over one means the seed,
+// which is gone in a moment, not the bubble, which stays.
+TEST_F(FloatingTest, ATapOnASeedDriftingOverABubbleCatchesTheSeedAndLeavesTheBubble) {
+    OpenCells(1);
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle, -50), SFloatingData::Objects{NewRecord()});
+    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(middle - Vec2(0, 55), 0));
+    ASSERT_TRUE(seed && bubble);
+    Step();
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    const Vec2 onBoth = picture->Centre();
+    const Handle<Collider> bubbleHit = Collider::Pick(onBoth, "FloatingObj");
+    ASSERT_TRUE(bubbleHit && bubbleHit->Object().GetComponentInParents<FloatingObj>() == bubble)
+        << "the seed does not pass over the bubble's glass here";
+
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(onBoth);
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, screen, FingerEvent::Mouse});
+    Step();
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, screen, FingerEvent::Mouse});
+    Play(0.5f);
+
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), 0) << "the seed drifts on";
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 1) << "the bubble went instead";
+}
+
+}  // namespace

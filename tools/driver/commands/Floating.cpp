@@ -272,6 +272,22 @@ const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         std::ranges::sort(ids);
                                         return Json::Array(ids.begin(), ids.end());
                                     }});
+/// Where each drifting thing shows on the window, from the top left: the middle of its picture, as a finger taps it.
+const Register<StateKey> DriftingPlacesKey(
+    "driftingPlaces", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const Camera& camera = CampEngine::WorldCamera();
+        Json::Array places;
+        for (const auto& floating : Floating().FloatingObjs()) {
+            if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
+            const std::optional<Rect> picture = floating->PictureBounds();
+            const Vec2 at = picture ? picture->Centre() : Vec2(floating->Position());
+            const Vec2 screen = camera.WorldToScreen(at);
+            places.push_back(
+                Json::Array{std::lround(screen.x), std::lround(World::Current().ScreenSize().y - screen.y)});
+        }
+        return places;
+    }});
 const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
                                          if (!CampEngine::IsInited()) return {};
                                          return static_cast<int>(
