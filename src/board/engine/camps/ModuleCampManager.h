@@ -57,7 +57,7 @@ public:
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
     /// The arrow at the open view's edge that points the way to the idle hint's mark while the mark lies out of
-    /// sight; none while there is no such hint or its mark shows.
+    /// sight; none while there is no such hint or some of its mark shows.
     Handle<SceneObject> EdgeArrow() const;
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
@@ -136,7 +136,8 @@ private:
     /// Asks for a hint whenever the screen has not been touched for a while.
     void StartIdleWatch();
     /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
-    /// points the way to it whenever it lies outside: the hint leaves the view where it is, and the player follows.
+    /// points the way to it whenever none of it lies in the open: the hint leaves the view where it is, and the player
+    /// follows.
     void PointFromTheEdge(std::function<std::optional<Rect>()> reach);
     void HideEdgeArrow();
 

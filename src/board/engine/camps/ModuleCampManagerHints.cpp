@@ -107,10 +107,6 @@ Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
     return reach > 1 ? middle + way / reach : target;
 }
 
-bool IsWhollyIn(const Rect& area, const Rect& open) {
-    return open.Contains(area.min) && open.Contains(area.max);
-}
-
 }  // namespace
 
 void ModuleCampManager::IncreaseIdleHandlingCount() {
@@ -196,7 +192,8 @@ void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> re
         const Handle<Camera> camera = Camera::Main();
         if (!mark || !camera) return HideEdgeArrow();
         const Rect open = HudBands::OpenPartOf(camera->ViewRect());
-        if (IsWhollyIn(*mark, open)) {
+        // A mark of which the player sees some needs no way shown to it.
+        if (mark->Overlaps(open)) {
             if (_edgeArrow) _edgeArrow->Object().SetActive(false);
             return;
         }
