@@ -81,7 +81,6 @@ void FloatingObj::Bind() {
     _tutorialArrow = Require("tutorialArrow");
     _arrowWords = Optional<LocalizationText>("words");
     _arrowAt = _tutorialArrow->LocalPosition();
-    _pointer = Require("pointer");
     _wordsPlate = Require("wordsPlate");
     _wordsAt = _wordsPlate->LocalPosition();
     _canvas = Require("canvas");

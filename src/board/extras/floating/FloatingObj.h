@@ -118,8 +118,7 @@ private:
     Handle<LocalizationText> _arrowWords;
     /// Where the arrow stands over a bubble.
     Vec3 _arrowAt{0};
-    /// The arrow's picture, and the plate of its words with where it stands under the arrow.
-    Handle<SceneObject> _pointer;
+    /// The plate of the arrow's words, and where it stands under the arrow.
     Handle<SceneObject> _wordsPlate;
     Vec3 _wordsAt{0};
     Handle<SceneObject> _canvas;
