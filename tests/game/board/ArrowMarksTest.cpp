@@ -309,6 +309,49 @@ TEST_F(ArrowMarksTest, AnIdleHintLeavesTheViewWhereItIs) {
     }
 }
 
+// An idle hint over a thing out of sight leaves the view where it is: an arrow at the edge of the open view points the
+// way to it instead, and turns as the player pans, until the hint's own mark shows. It goes with the hint.
+TEST_F(ArrowMarksTest, AnIdleHintOverAThingOutOfViewPointsTheWayFromTheViewsEdge) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    spark->HideArrowGuide();
+    Drive("drag 300 150 900 650 0.5\nwait 1");
+    const Camera& camera = *Camera::Main();
+    ASSERT_FALSE(camera.ViewRect().Contains(Vec2(spark->GetCenterPosition())));
+    auto& camps = CampEngine::Mod_CampMgr();
+    camps.ShowUserIdle();
+    ASSERT_TRUE(spark->IsArrowGuideShown());
+
+    const auto expectPointing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Drive("wait 0.5");
+        const Handle<SceneObject> edge = camps.EdgeArrow();
+        ASSERT_TRUE(edge) << "nothing shows the way";
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        const std::optional<Rect> drawn = edge->GetComponentInChildren<SpriteRenderer>()->Bounds();
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(open.Contains(drawn->min) && open.Contains(drawn->max)) << "the arrow is not in the open";
+        // Its picture points down, turned by its rotation.
+        const float turn = glm::radians(edge->LocalRotation());
+        const Vec2 points(std::sin(turn), -std::cos(turn));
+        const Vec2 way = glm::normalize(Vec2(spark->GetCenterPosition()) - Vec2(edge->Position()));
+        EXPECT_GT(glm::dot(points, way), 0.98f) << "it points elsewhere";
+    };
+    expectPointing("after the hint");
+    Drive("drag 640 200 300 200 0.5\nwait 1");
+    ASSERT_FALSE(camera.ViewRect().Contains(Vec2(spark->GetCenterPosition())));
+    expectPointing("after a pan that leaves the thing out of sight");
+
+    Drive("look-at-cell 17 16 700\nwait 0.5");
+    EXPECT_FALSE(camps.EdgeArrow()) << "it stays while the hint's mark shows";
+    Drive("drag 300 150 900 650 0.5\nwait 0.5");
+    EXPECT_TRUE(camps.EdgeArrow());
+    spark->HideArrowGuide();
+    Drive("wait 0.2");
+    EXPECT_FALSE(camps.EdgeArrow()) << "it outlives the hint";
+}
+
 // A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned
 // is, and no idle hint glides it away from under their next move. A tap that moves nothing leaves the view
 // the game's, and the game's next move takes it back.
