@@ -202,7 +202,53 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
     ASSERT_TRUE(caption->IsGivingWay());
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_GE(WidgetTree::StyleOf(*words).opacity, 0.6f) << "the caption's words fade past reading";
-    EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 0.35f) << "the bar stays whole";
+    EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("plate")).opacity, 0.35f) << "the bar stays whole";
+}
+
+// A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
+// and icon as faint as the plate, and the Quests button's note, which stands over the board, let the board's things
+// show through its words: the amount and icon thin only a little, and the note not at all.
+TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& hud = Lobby::Registered()->Object();
+    struct Case {
+        const char* part;
+        const char* thins;
+        std::vector<const char*> reads;
+        float least;
+        const char* tap = nullptr;
+    };
+    // With no quest to fly to, a tap on Quests says why beside it.
+    const Case cases[] = {
+        {"coinBar", "plate", {"textCount", "coin"}, 0.75f},
+        {"diamondBar", "plate", {"textCount", "diamond"}, 0.75f},
+        {"questButton", "btn_inactive", {"text_off", "text_off/note"}, 1.f, "questButton/btnSelf"},
+    };
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.part);
+        SceneObject& part = *hud.FindDescendant(each.part);
+        part.SetActive(true);
+        Drive("wait 0.2");
+        if (each.tap) Drive(fmt::format("click {}\nwait 0.2", each.tap));
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
+        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const auto bubble =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        bubble->SetPutWhereItLies();  // dragged there
+        Drive("wait 0.5");
+        ASSERT_TRUE(part.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+        EXPECT_LE(WidgetTree::StyleOf(*part.FindDescendant(each.thins)).opacity, 0.35f) << "the part thins";
+        for (const char* words : each.reads) {
+            const Handle<SceneObject> shown = part.FindDescendant(words);
+            ASSERT_TRUE(shown && shown->IsActive()) << words;
+            EXPECT_GE(WidgetTree::StyleOf(*shown).opacity, each.least) << words;
+        }
+        floating.RemoveFloatingObject(*bubble);
+        Drive("wait 0.5");
+    }
 }
 
 // On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
