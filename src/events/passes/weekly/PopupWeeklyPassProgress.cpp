@@ -384,6 +384,8 @@ void PopupWeeklyPass::UpdateQuestPanel() {
             if (!slot || slot->Milestone() != _currentMileStone) continue;
             _questPanelObj->SetActive(true);
             _questPanelObj->SetPosition(slot->Object().Position());
+            // Over the cells, which the list may have put in after it.
+            _questPanelObj->SetAsLastSibling();
             return;
         }
     }
