@@ -221,4 +221,59 @@ TEST_F(DiamondPassPopupTest, TheQuestCardIsCutAtTheListsEdgeWithItsCell) {
     EXPECT_GT(cut, 0) << "the card never stood part way out of the list";
 }
 
+/// Where the label's letters are drawn, in the world.
+Rect WordsOf(const Label& label) {
+    return label.Object().LocalToWorld().Bounds(label.ShownRect());
+}
+
+bool Cover(const Rect& a, const Rect& b) {
+    const Vec2 common = a.Intersection(b).Size();
+    return common.x > 1 && common.y > 1;
+}
+
+// Long words of some languages ran into what stands beside them: in German the top card's quest ran under its red
+// "!", and a reward's name wrapped up into its count and down onto its claim button. In every language, for each
+// milestone of the season, the quest on the card keeps clear of the badge, and each reward's name of its count and
+// its button, all within their boxes.
+TEST_F(DiamondPassPopupTest, ThePassesWordsKeepClearOfTheBadgeCountsAndButtonsInEveryLanguage) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    SceneObject& card =
+        *Lobby::Registered()->Object().FindDescendant("mainTopBars")->FindDescendant("diamondPassPanel");
+    ASSERT_TRUE(card.IsActive());
+    const Handle<Label> quest = card.FindDescendant("btnSelf")->FindDescendant("description")->GetComponent<Label>();
+    const Handle<SceneObject> badge = card.FindDescendant("endSeason");
+    ASSERT_TRUE(quest && badge);
+    constexpr int Milestones = 6;
+    for (int milestone = 0; milestone < Milestones; ++milestone) {
+        if (milestone > 0) Drive("pass diamond clear 1\nwait 0.5");
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            SCOPED_TRACE(fmt::format("{}, milestone {}", column, milestone));
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            badge->SetActive(true);
+            Drive("wait 0.2");
+            EXPECT_FALSE(Cover(WordsOf(*quest), Widget::Of(*badge).WorldRect())) << quest->Text();
+            EXPECT_FALSE(quest->Overflows()) << quest->Text();
+
+            const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+            ASSERT_TRUE(popup);
+            Drive("wait 0.5");
+            for (const Handle<Label>& title : popup->Object().GetComponentsInChildren<Label>()) {
+                if (title->Object().Name() != "rewardTitle" || !WidgetSearch::IsVisible(title->GetWidget())) continue;
+                const SceneObject& slot = *title->Object().Parent();
+                const Rect words = WordsOf(*title);
+                const Handle<Label> count = slot.FindDescendant("rewardCount")->GetComponent<Label>();
+                if (count->Object().IsActive()) EXPECT_FALSE(Cover(words, WordsOf(*count))) << title->Text();
+                const Handle<SceneObject> claim = slot.FindDescendant("claim");
+                if (claim->IsActive()) EXPECT_FALSE(Cover(words, Widget::Of(*claim).WorldRect())) << title->Text();
+                EXPECT_FALSE(title->Overflows()) << title->Text();
+            }
+            PopupManager::Instance().HideImmediately(E_Resource::DiamondPass_Main);
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
 }  // namespace
