@@ -449,10 +449,12 @@ private:
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         // The pinned come first, and share the room between them before the others give way to them.
         // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
-        // and off the other marks, whose arrows it would hide.
+        // off the other marks, whose arrows it would hide, and off the gauges and plates where their owners put them:
+        // one that gave way to the name instead would leave its own thing, or come down over the name's arrow.
         std::vector<Rect> pinned;
+        std::vector<Rect> plates;
         for (const Resting& widget : resting) {
-            if (widget.widget->_pinned) pinned.push_back(widget.widget->ShownRect());
+            (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
@@ -460,6 +462,10 @@ private:
             const SceneObject& name = resting[i].widget->Object();
             std::vector<Rect> covered = PicturesAbout(pinned[i], name);
             std::ranges::copy(OtherMarks(name), std::back_inserter(covered));
+            const Rect reach{pinned[i].min - Vec2(pinned[i].Size().x / 2, 0),
+                             pinned[i].max + Vec2(pinned[i].Size().x / 2, 0)};
+            std::ranges::copy_if(plates, std::back_inserter(covered),
+                                 [&](const Rect& plate) { return plate.Overlaps(reach); });
             spread[i] = BesidePictures(pinned[i], covered);
         }
         for (size_t i = 0; i < resting.size(); ++i) {
