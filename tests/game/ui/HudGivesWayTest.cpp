@@ -604,6 +604,38 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
     EXPECT_TRUE(back.x > 1 && back.y > 1) << "the gauge stayed out of the way of an arrow that has gone";
 }
 
+// "Creature Power to open" stood by its locked area, and an arrow came over a thing beside it: the gauge was pushed
+// down past the arrow and the thing, over other land and bubbles, and jumped back when the arrow moved on, while the
+// camera stood still. Wherever along the mark it stands, it moves off it by a short way at most, and stays by its
+// place.
+TEST_F(HudGivesWayTest, APowerGaugeStaysByItsPlaceWhenAMarkComesOverIt) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700\nwait 1", 1200101));
+    const Handle<CampObjectBase> spark = CampEngine::GetCampCell(17, 16)->Campobject();
+    ASSERT_TRUE(spark);
+    Handle<UIAreaUnlock> gauge;
+    for (const Handle<UIAreaUnlock>& each : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        if (each->Object().IsActive()) gauge = each;
+    }
+    ASSERT_TRUE(gauge);
+    const auto gaugeRect = [&] { return gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect(); };
+    spark->ShowArrowGuid();
+    Drive("wait 0.5");
+    const Rect mark = spark->ReachOfGuide(true);
+    for (const float along : {0.8f, 0.6f, 0.4f}) {
+        SCOPED_TRACE(along);
+        spark->HideArrowGuide();
+        Drive("wait 0.5");
+        // Its owner puts it there, on the mark's line.
+        const Vec2 to(mark.Centre().x, mark.min.y + along * mark.Size().y);
+        gauge->Object().SetPosition(gauge->Object().Position() + Vec3(to - gaugeRect().Centre(), 0));
+        Drive("wait 0.5");
+        const Vec2 stood = gaugeRect().Centre();
+        spark->ShowArrowGuid();
+        Drive("wait 0.5");
+        EXPECT_LE(glm::distance(gaugeRect().Centre(), stood), 2 * gaugeRect().Size().y) << "the gauge left its place";
+    }
+}
+
 // The Quests button's note, which says where a tap flew to, may show over a power gauge on the board: while it shows
 // the gauge gives way, so that neither covers the other's words.
 TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheQuestsButtonsNote) {
