@@ -14,6 +14,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CellItem.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -228,6 +229,36 @@ TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheArrowOfAThingBehindIt) {
     ASSERT_TRUE(behind) << "no marked spark stands behind the name";
     Drive("wait 1");
     ExpectSteppedOff(named, behind->ReachOfGuide(true), "the arrow behind");
+}
+
+// Over the coins on dead land, "Coin Pair" stood over the cells' progress plates: the plates gave way to the name and
+// came down over its arrow, away from their cells. The name steps sideways off a plate where its cell's owner put it,
+// and the plate stays there.
+TEST_F(ArrowMarksTest, AnArrowsNameStepsOffAPlateThatStaysOverItsCell) {
+    NamedSpark named;
+    ASSERT_NO_FATAL_FAILURE(PutNamedSpark(named));
+    CellItem plate;
+    ASSERT_TRUE(plate.Take("PotionGauge", Vec3(0)));
+    plate.SetShown(true);
+    Drive("wait 0.1");
+    const auto plateRect = [&] { return Widget::Of(*plate.Object().FindDescendant("back")).WorldRect(); };
+    // Its cell's owner puts it over the name's right end, a quarter of the name's width in.
+    const Rect name = named.alone;
+    const Vec2 to(name.max.x - name.Size().x / 4 + plateRect().Size().x / 2, name.Centre().y);
+    named.spark->HideArrowGuide();
+    for (int round = 0; round < 3; ++round) {
+        plate.Object().SetPosition(plate.Object().Position() + Vec3(to - plateRect().Centre(), 0));
+        Drive("wait 0.2");
+    }
+    const Vec2 stood = plateRect().Centre();
+    ASSERT_LT(glm::distance(stood, to), 2.f);
+    named.spark->ShowArrowGuid();
+    Drive("wait 1");
+    named.word = named.spark->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(named.word);
+    EXPECT_NEAR(glm::distance(plateRect().Centre(), stood), 0, 1) << "the plate left its place";
+    ExpectSteppedOff(named, plateRect(), "the plate");
+    plate.Release();
 }
 
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
