@@ -9,6 +9,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int IOSRewardMinMissionLevel = 13;
 constexpr int IOSRewardMinPower = 29;
+/// What the magnet mode does, said as it is turned on.
+constexpr int MagnetOnWords = 511315;
 
 void SetActive(const Handle<SceneObject>& part, bool active) {
     if (part) part->SetActive(active);
@@ -149,6 +152,12 @@ void Lobby::ReleaseHUD() {
 void Lobby::OnMagnet() {
     _isMagnetOn = !_isMagnetOn;
     ShowMagnetButtons();
+    // The lesson that teaches the magnet says this itself, with its hand.
+    const auto& lessons = CampEngine::Mod_TutorialMgr();
+    if (_isMagnetOn && lessons.IsTutorialDone(eTutorialType::TUTORIALMISSION5_2) &&
+        !lessons.IsTutorialAnimationPlay()) {
+        ToastMessage::ShowScreenMessage(MagnetOnWords);
+    }
     CampEngine::Mod_TutorialMgr().ClickTutorialMagnetOnMission5();
 }
 

@@ -21,6 +21,8 @@ std::optional<ToastMessageConfigAttribute> GetConfig(ToastMessageType type) {
         case OwnedRelics: return Config{.KeyId = 510745};
         case AreaUnlockRequired: return Config{.KeyId = 500278, .PlayNegativeSound = true, .Scale = 0.5f};
         case NoDeadLand: return Config{.KeyId = 510871, .PlayNegativeSound = true};
+        case ChestIslandFilling: return Config{.KeyId = 511314};
+        case DeadLandTakesNothing: return Config{.KeyId = 511317, .PlayNegativeSound = true};
     }
     return std::nullopt;
 }

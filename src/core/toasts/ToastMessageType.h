@@ -6,7 +6,8 @@
 
 NAMED_ENUM(ToastMessageType, NotEnoughCell, NotEnoughCell_UI, Save, DisConnectionInternet, TwoBubbleObject, InReady,
            NotSupportedBubbleType, NotEnoughCreaturePower, NotOpenedCreatureCamp, NoEventInProgress, RewardUnavailable,
-           EventStartingSoon, NotEnoughEventCurrency, ShowMailBox, OwnedRelics, AreaUnlockRequired, NoDeadLand);
+           EventStartingSoon, NotEnoughEventCurrency, ShowMailBox, OwnedRelics, AreaUnlockRequired, NoDeadLand,
+           ChestIslandFilling, DeadLandTakesNothing);
 
 /// How one kind of toast is shown.
 struct ToastMessageConfigAttribute {

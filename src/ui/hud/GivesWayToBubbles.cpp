@@ -159,6 +159,8 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
     properties.Read("whileLessonsPoint", _whileLessonsPoint);
     properties.Read("keepsTouch", _keepsTouch);
     properties.Read("standsFirm", _standsFirm);
+    // A firm part keeps all of what showed unless it is told how far it may thin.
+    if (_standsFirm) _fadesTo = 1;
     properties.Read("fadesTo", _fadesTo);
 }
 
@@ -208,7 +210,7 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     if (_standsFirm) {
         const Handle<SceneObject> parent = Object().Parent();
         const Handle<GivesWayToBubbles> around = parent ? parent->GetComponentInParents<GivesWayToBubbles>() : nullptr;
-        if (around && around->IsGivingWay()) style.opacity = around->_opacityBeforeGivingWay;
+        if (around && around->IsGivingWay()) style.opacity = around->_opacityBeforeGivingWay * _fadesTo;
         return;
     }
     _opacityBeforeGivingWay = style.opacity;

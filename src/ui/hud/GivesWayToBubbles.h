@@ -15,7 +15,8 @@
 /// are, so that it never hides a lesson's target.
 /// A part that is itself a control, such as the diamond bar, which opens the shop, thins but keeps its tap with
 /// `keepsTouch`. A small control within such a part, such as the diamond bar's "+", is set with `standsFirm`: it does
-/// not thin with the part around it but shows whole, so that it never looks dead.
+/// not thin with the part around it but shows whole, so that it never looks dead; with `fadesTo` as well it thins no
+/// further than that, as a currency bar's amount and icon do, which still read as live over a bar that gave way.
 /// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
 /// Over a Life Spark alone, a part lets through only a touch on the spark's picture: a spark often lies under no more
 /// than an edge of a button or bar, and the rest of it still answers. A part with `keepsTouch` lets it through only

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -88,6 +89,8 @@ constexpr float LessonTalkSeconds = 1.5f;
 /// From the bar's right edge to the idle hint, which has the buttons' room.
 constexpr float IdleHintRightMargin = 24;
 constexpr int StaminaString = 500058;
+/// "+{0} extra": the stamina above the maximum.
+constexpr int SpareStaminaString = 511316;
 constexpr int UnlimitedString = 510240;
 constexpr float FadeSeconds = 0.2f;
 /// The picture of the selection, in its slot.
@@ -99,7 +102,8 @@ constexpr char ChangeTimeKey[] = "qeust_change_time";
 /// shown as a plus beside a full gauge rather than as a count past it.
 std::string StaminaLine(int current, int maximum) {
     if (current > maximum) {
-        return fmt::format("{} {} / {} +{}", Utils::GetLocalString(StaminaString), maximum, maximum, current - maximum);
+        return fmt::format("{} {} / {} {}", Utils::GetLocalString(StaminaString), maximum, maximum,
+                           Text::Format(Utils::GetLocalString(SpareStaminaString), current - maximum));
     }
     return fmt::format("{} {} / {}", Utils::GetLocalString(StaminaString), current, maximum);
 }

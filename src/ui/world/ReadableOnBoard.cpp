@@ -126,6 +126,21 @@ Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
     return rise.y <= rect.Size().y ? rise : Vec2(0);
 }
 
+/// How far `rect` moves off the marks among `besides`: up past a mark's arrow and the name over it, by no more than
+/// twice its height; or else the way that `GiveWay` takes, by no more than its size; none when either would take it
+/// farther, down past the mark's thing or far over other land.
+Vec2 OffMarks(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& besides) {
+    constexpr float MostRise = 2;
+    const bool isCovering =
+        std::ranges::any_of(besides, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
+    if (!isCovering) return Vec2(0);
+    const Vec2 rise = PushedClear(rect, 1, 1, besides).min - rect.min;
+    if (rise.y <= rect.Size().y * MostRise) return rise;
+    const Vec2 aside = GiveWay(rect, place, besides);
+    const Vec2 size = rect.Size();
+    return std::abs(aside.x) <= size.x && std::abs(aside.y) <= size.y ? aside : Vec2(0);
+}
+
 /// How much of a widget shows: all of it while it is clear of the bands, and nothing once they cover
 /// `CoveredWhenGone` of it, so that it is gone before it is half hidden. A widget slid to a band's edge may end a
 /// sliver short of it, and is wholly shown; so is one wider or taller than the open part that spans all of it that way,
@@ -447,12 +462,15 @@ private:
             if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
+        const std::vector<BoardWidget> noMarks;
         // The pinned come first, and share the room between them before the others give way to them.
         // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
-        // and off the other marks, whose arrows it would hide.
+        // off the other marks, whose arrows it would hide, and off the gauges and plates where their owners put them:
+        // one that gave way to the name instead would leave its own thing, or come down over the name's arrow.
         std::vector<Rect> pinned;
+        std::vector<Rect> plates;
         for (const Resting& widget : resting) {
-            if (widget.widget->_pinned) pinned.push_back(widget.widget->ShownRect());
+            (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
@@ -460,18 +478,17 @@ private:
             const SceneObject& name = resting[i].widget->Object();
             std::vector<Rect> covered = PicturesAbout(pinned[i], name);
             std::ranges::copy(OtherMarks(name), std::back_inserter(covered));
+            const Rect reach{pinned[i].min - Vec2(pinned[i].Size().x / 2, 0),
+                             pinned[i].max + Vec2(pinned[i].Size().x / 2, 0)};
+            std::ranges::copy_if(plates, std::back_inserter(covered),
+                                 [&](const Rect& plate) { return plate.Overlaps(reach); });
             spread[i] = BesidePictures(pinned[i], covered);
         }
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];
             const float nudge = i < spread.size() ? spread[i] : 0;
-            std::vector<BoardWidget> besideMarks;
-            if (widget.widget->_clearOfMarks && !marks.empty()) {
-                besideMarks = placed;
-                besideMarks.insert(besideMarks.end(), marks.begin(), marks.end());
-            }
-            const Rect shown = widget.widget->Place(view, clear, widget.place,
-                                                    besideMarks.empty() ? placed : besideMarks, objects, nudge);
+            const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
+            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
                 if (widget.widget->Alpha() > 0) shownAreas.push_back(shown);
@@ -564,7 +581,8 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
 }
 
 Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-                            const std::vector<BoardWidget>& objects, float nudge) {
+                            const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects,
+                            float nudge) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
@@ -585,10 +603,20 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
+    std::vector<BoardWidget> withMarks;
+    if (!marks.empty()) {
+        withMarks = placed;
+        withMarks.insert(withMarks.end(), marks.begin(), marks.end());
+    }
+    const std::vector<BoardWidget>& besides = marks.empty() ? placed : withMarks;
     if (shown.Overlaps(view)) {
         // One that stands over its thing gives way upwards only: pushed aside it would stand over other land, as far
         // from its thing as what it gave way to is wide.
-        const Vec2 way = _standsOver ? GiveWayUp(shown, placed) : GiveWay(shown, place, placed);
+        Vec2 way = _standsOver ? GiveWayUp(shown, besides) : GiveWay(shown, place, placed);
+        // A mark reaches from its arrow down to its thing, and pushed past all of that the widget stood over other
+        // land, far from what it tells of, and jumped back once the mark went. It rises off a mark, or steps aside,
+        // by no more than its own size, or stays by its place, where the mark's name steps aside from it.
+        if (!_standsOver && !marks.empty()) way += OffMarks(Moved(shown, way), place, besides);
         shift += way;
         shown = Moved(shown, way);
     }
@@ -602,19 +630,19 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     if (still && Showing(shown, clear) < 1) {
         // One that the objects held under a band starts from where its slide would bring it on bare land.
         const Rect slid = Moved(rect, slide);
-        const Rect from = Showing(shown, clear) > 0 ? shown : Moved(slid, GiveWay(slid, place, placed));
+        const Rect from = Showing(shown, clear) > 0 ? shown : Moved(slid, GiveWay(slid, place, besides));
         if (Showing(from, clear) > 0) {
-            std::vector<BoardWidget> avoided = placed;
+            std::vector<BoardWidget> avoided = besides;
             avoided.insert(avoided.end(), objects.begin(), objects.end());
             std::optional<Rect> open = OpenPlace(from, clear, avoided);
             // Land crowded with objects may leave no way out clear of them all: the widget then comes out over some
             // of them, as a button that the player sees at rest still answers.
-            if (!open) open = OpenPlace(from, clear, placed);
+            if (!open) open = OpenPlace(from, clear, besides);
             // One that stands over its thing comes down onto it rather than past it, by no more than the band hides
             // of it while it still shows: still over what it tells of, and answering its tap. One that the band
             // covers further is gone from sight, and stays so until the view moves.
             if (_standsOver && open && open->min.y < rect.min.y) {
-                const std::optional<Rect> onto = OpenPlace(from, clear, placed);
+                const std::optional<Rect> onto = OpenPlace(from, clear, besides);
                 const float most = rect.Size().y * CoveredWhenGone;
                 open = onto && onto->min.y >= rect.min.y - most ? onto : std::nullopt;
             }

@@ -50,7 +50,8 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// move apart sideways by half of that each.
 ///
 /// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
-/// over the board's things and to what they point at, so that neither covers the other's words.
+/// over the board's things and to what they point at, so that neither covers the other's words; but only up past a
+/// mark's arrow and name, or a little aside, so that it stays over what it tells of whichever marks come and go.
 ///
 /// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
 /// thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside it
@@ -86,12 +87,12 @@ private:
     /// False when there is nothing more to do for it.
     bool Rest(const Handle<Camera>& camera);
     /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
-    /// placed this frame, and fades it by how much the bands still cover; gives what it then shows. A slide, or a way
-    /// out into the open, keeps it off `objects`, the land's objects that the player sees and works with, save at rest
-    /// on land so crowded that no way out is clear of them. A pinned widget only moves `nudge` sideways, to make room
-    /// for another pinned one beside it.
+    /// placed this frame, and of `marks` by no more than a short way, and fades it by how much the bands still cover;
+    /// gives what it then shows. A slide, or a way out into the open, keeps it off `objects`, the land's objects that
+    /// the player sees and works with, save at rest on land so crowded that no way out is clear of them. A pinned
+    /// widget only moves `nudge` sideways, to make room for another pinned one beside it.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-               const std::vector<BoardWidget>& objects, float nudge);
+               const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.

@@ -14,6 +14,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/CellItem.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -230,6 +231,36 @@ TEST_F(ArrowMarksTest, AnArrowsNameStepsOffTheArrowOfAThingBehindIt) {
     ExpectSteppedOff(named, behind->ReachOfGuide(true), "the arrow behind");
 }
 
+// Over the coins on dead land, "Coin Pair" stood over the cells' progress plates: the plates gave way to the name and
+// came down over its arrow, away from their cells. The name steps sideways off a plate where its cell's owner put it,
+// and the plate stays there.
+TEST_F(ArrowMarksTest, AnArrowsNameStepsOffAPlateThatStaysOverItsCell) {
+    NamedSpark named;
+    ASSERT_NO_FATAL_FAILURE(PutNamedSpark(named));
+    CellItem plate;
+    ASSERT_TRUE(plate.Take("PotionGauge", Vec3(0)));
+    plate.SetShown(true);
+    Drive("wait 0.1");
+    const auto plateRect = [&] { return Widget::Of(*plate.Object().FindDescendant("back")).WorldRect(); };
+    // Its cell's owner puts it over the name's right end, a quarter of the name's width in.
+    const Rect name = named.alone;
+    const Vec2 to(name.max.x - name.Size().x / 4 + plateRect().Size().x / 2, name.Centre().y);
+    named.spark->HideArrowGuide();
+    for (int round = 0; round < 3; ++round) {
+        plate.Object().SetPosition(plate.Object().Position() + Vec3(to - plateRect().Centre(), 0));
+        Drive("wait 0.2");
+    }
+    const Vec2 stood = plateRect().Centre();
+    ASSERT_LT(glm::distance(stood, to), 2.f);
+    named.spark->ShowArrowGuid();
+    Drive("wait 1");
+    named.word = named.spark->Pivot().FindDescendant("arrowWord");
+    ASSERT_TRUE(named.word);
+    EXPECT_NEAR(glm::distance(plateRect().Centre(), stood), 0, 1) << "the plate left its place";
+    ExpectSteppedOff(named, plateRect(), "the plate");
+    plate.Release();
+}
+
 // The idle hint's arrow goes to a spark that the player sees whole: not to the first one when that one lies at the
 // edge of the land, beside the cloud that its drawing spills over.
 TEST_F(ArrowMarksTest, TheIdleHintsArrowStandsOverASparkInTheOpen) {
@@ -307,6 +338,49 @@ TEST_F(ArrowMarksTest, AnIdleHintLeavesTheViewWhereItIs) {
         EXPECT_TRUE(spark->IsArrowGuideShown());
         spark->HideArrowGuide();
     }
+}
+
+// An idle hint over a thing out of sight leaves the view where it is: an arrow at the edge of the open view points the
+// way to it instead, and turns as the player pans, until the hint's own mark shows. It goes with the hint.
+TEST_F(ArrowMarksTest, AnIdleHintOverAThingOutOfViewPointsTheWayFromTheViewsEdge) {
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    spark->HideArrowGuide();
+    Drive("drag 300 150 900 650 0.5\nwait 1");
+    const Camera& camera = *Camera::Main();
+    ASSERT_FALSE(camera.ViewRect().Contains(Vec2(spark->GetCenterPosition())));
+    auto& camps = CampEngine::Mod_CampMgr();
+    camps.ShowUserIdle();
+    ASSERT_TRUE(spark->IsArrowGuideShown());
+
+    const auto expectPointing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Drive("wait 0.5");
+        const Handle<SceneObject> edge = camps.EdgeArrow();
+        ASSERT_TRUE(edge) << "nothing shows the way";
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        const std::optional<Rect> drawn = edge->GetComponentInChildren<SpriteRenderer>()->Bounds();
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(open.Contains(drawn->min) && open.Contains(drawn->max)) << "the arrow is not in the open";
+        // Its picture points down, turned by its rotation.
+        const float turn = glm::radians(edge->LocalRotation());
+        const Vec2 points(std::sin(turn), -std::cos(turn));
+        const Vec2 way = glm::normalize(Vec2(spark->GetCenterPosition()) - Vec2(edge->Position()));
+        EXPECT_GT(glm::dot(points, way), 0.98f) << "it points elsewhere";
+    };
+    expectPointing("after the hint");
+    Drive("drag 640 200 300 200 0.5\nwait 1");
+    ASSERT_FALSE(camera.ViewRect().Contains(Vec2(spark->GetCenterPosition())));
+    expectPointing("after a pan that leaves the thing out of sight");
+
+    Drive("look-at-cell 17 16 700\nwait 0.5");
+    EXPECT_FALSE(camps.EdgeArrow()) << "it stays while the hint's mark shows";
+    Drive("drag 300 150 900 650 0.5\nwait 0.5");
+    EXPECT_TRUE(camps.EdgeArrow());
+    spark->HideArrowGuide();
+    Drive("wait 0.2");
+    EXPECT_FALSE(camps.EdgeArrow()) << "it outlives the hint";
 }
 
 // A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned

@@ -34,6 +34,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/widgets/Widget.h"
 #include "rewards/RewardedManager.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -46,6 +47,7 @@
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -1362,6 +1364,60 @@ TEST_F(FloatingTest, ASeedsArrowStandsOverAllOfItNamesItAndATapAnywhereOnItTakes
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->Object().GetComponentInParents<FloatingObj>(), seed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A seed drifts wherever the view was when it came, under the HUD's bars too. Near the top the bar would hide its arrow
+// and words over it, and at the side the column would cut its words: the arrow stands under it then, pointing up at it,
+// and the words stand in the open part of the view, still over the arrow.
+TEST_F(FloatingTest, ASeedsArrowAndWordsNearTheTopCornerOfTheViewStandWhereThePlayerSeesThem) {
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(open.min.x + 60, open.max.y - 200, 0),
+                                           std::nullopt, true);
+    ASSERT_TRUE(seed);
+    seed->StopDrifting();
+    Play(0.3f);
+
+    const std::optional<Rect> picture = seed->PictureBounds();
+    const std::optional<Rect> arrow = seed->ArrowBounds();
+    ASSERT_TRUE(picture && arrow);
+    const Handle<SceneObject> plate = seed->Object().FindDescendant("wordsPlate");
+    const Rect words = plate->GetComponent<Widget>()->WorldRect();
+    EXPECT_LE(arrow->max.y, picture->min.y + 10) << "the arrow is not under the seed";
+    EXPECT_GE(arrow->min.y, open.min.y);
+    EXPECT_EQ(words.Intersection(open), words) << "the words are cut";
+    EXPECT_LT(words.Centre().y, arrow->min.y) << "the words are not under the arrow";
+    EXPECT_FLOAT_EQ(plate->GetComponent<ReadableOnBoard>()->Alpha(), 1);
+}
+
+// A seed drifts across the bubbles that rest in the sky. A finger on the seed where it passes over one means the seed,
+// which is gone in a moment, not the bubble, which stays.
+TEST_F(FloatingTest, ATapOnASeedDriftingOverABubbleCatchesTheSeedAndLeavesTheBubble) {
+    OpenCells(1);
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle, -50), SFloatingData::Objects{NewRecord()});
+    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(middle - Vec2(0, 55), 0));
+    ASSERT_TRUE(seed && bubble);
+    Step();
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    const Vec2 onBoth = picture->Centre();
+    const Handle<Collider> bubbleHit = Collider::Pick(onBoth, "FloatingObj");
+    ASSERT_TRUE(bubbleHit && bubbleHit->Object().GetComponentInParents<FloatingObj>() == bubble)
+        << "the seed does not pass over the bubble's glass here";
+
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(onBoth);
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, screen, FingerEvent::Mouse});
+    Step();
+    InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, screen, FingerEvent::Mouse});
+    Play(0.5f);
+
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), 0) << "the seed drifts on";
+    EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 1) << "the bubble went instead";
 }
 
 }  // namespace

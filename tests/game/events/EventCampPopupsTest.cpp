@@ -8,6 +8,7 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/language/WrittenLanguages.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventTierRewardSpec.h"
 #include "engine/widgets/Label.h"
@@ -26,6 +27,7 @@
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
 #include "support/PopupTest.h"
+#include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIRightSideButtons.h"
 
 namespace {
@@ -190,6 +192,31 @@ TEST_F(EventCampLobbyTest, AProgressPopupLeftOpenPastTheEndOnlyCloses) {
     EXPECT_EQ(State("popup"), Json(""));
     EXPECT_FALSE(record->EventStarted);
     EXPECT_EQ(CampEngine::CurrentCampType(), eCampType::MAIN);
+}
+
+// The final prize's number is the creature's power, not points of the track: the well says so beside it.
+TEST_F(EventCampLobbyTest, TheFinalPrizesPowerIsNamedBesideItsNumber) {
+    ScheduleEvent(true);
+    for (const E_Resource kind : {E_Resource::Event_PopupProgress, E_Resource::Event_PopupProgress2}) {
+        const auto popup = PopupManager::Instance().Show<EventProgressPopupBase>(kind);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP, E_EVENTENTER_FROM::EVENT_ICON, {});
+        Drive("wait 0.5");
+        const auto label = [&](std::string_view part) {
+            const auto found = popup->Object().FindDescendant(part);
+            return found && found->IsActive() ? found->GetComponent<Label>() : Handle<Label>();
+        };
+        const Handle<Label> power = label("last/power");
+        ASSERT_TRUE(power) << "the last prize of this event is a creature";
+        ASSERT_FALSE(power->Text().empty());
+        const Handle<Label> caption = label("last/powerCaption");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->Text(), "Power");
+        EXPECT_FALSE(caption->Overflows());
+        EXPECT_LE(Widget::Of(caption->Object()).WorldRect().max.x, Widget::Of(power->Object()).WorldRect().min.x);
+        popup->Hide();
+        Drive("wait 0.5");
+    }
 }
 
 TEST_F(EventCampLobbyTest, TheEndPopupInTheMainCampLeavesTheBoardAsItWas) {
@@ -378,3 +405,31 @@ TEST_F(EventCampLobbyTest, TheEventHudSetUpAgainAnswersATapOnce) {
 }
 
 }  // namespace
+
+// The join button's "Time left" read its words once, so after a change of language it kept the old ones.
+TEST_F(EventCampLobbyTest, TheJoinButtonsTitleFollowsAChangeOfLanguage) {
+    Drive("network on");
+    Global::DataMgr().CurUserData()->Missionlevel = 14;
+    ScheduleEvent(true);
+    const Handle<UIRightSideButtons> column =
+        Lobby::Registered()->Object().FindDescendant("rightSideButtons")->GetComponent<UIRightSideButtons>();
+    ASSERT_TRUE(column);
+    column->Release();
+    column->Init();
+    const Handle<SceneObject> events = Lobby::Registered()->Object().FindDescendant("eventToggle");
+    ASSERT_TRUE(events);
+    events->SetActive(true);
+    events->GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    Drive("wait 1");
+    const Handle<SceneObject> button = column->Object().FindDescendant("btnJoinEvent");
+    ASSERT_TRUE(button && button->IsActive());
+    const Handle<Label> title = button->FindDescendant("title")->GetComponent<Label>();
+    EXPECT_EQ(title->Text(), Utils::GetLocalString(510216));
+
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::German);
+    Drive("wait 0.2");
+    const std::string german = Utils::GetLocalString(510216);
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+    EXPECT_NE(german, Utils::GetLocalString(510216));
+    EXPECT_EQ(title->Text(), german);
+}

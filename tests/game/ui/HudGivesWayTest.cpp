@@ -202,7 +202,53 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
     ASSERT_TRUE(caption->IsGivingWay());
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_GE(WidgetTree::StyleOf(*words).opacity, 0.6f) << "the caption's words fade past reading";
-    EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 0.35f) << "the bar stays whole";
+    EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("plate")).opacity, 0.35f) << "the bar stays whole";
+}
+
+// A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
+// and icon as faint as the plate, and the Quests button's note, which stands over the board, let the board's things
+// show through its words: the amount and icon thin only a little, and the note not at all.
+TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& hud = Lobby::Registered()->Object();
+    struct Case {
+        const char* part;
+        const char* thins;
+        std::vector<const char*> reads;
+        float least;
+        const char* tap = nullptr;
+    };
+    // With no quest to fly to, a tap on Quests says why beside it.
+    const Case cases[] = {
+        {"coinBar", "plate", {"textCount", "coin"}, 0.75f},
+        {"diamondBar", "plate", {"textCount", "diamond"}, 0.75f},
+        {"questButton", "btn_inactive", {"text_off", "text_off/note"}, 1.f, "questButton/btnSelf"},
+    };
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.part);
+        SceneObject& part = *hud.FindDescendant(each.part);
+        part.SetActive(true);
+        Drive("wait 0.2");
+        if (each.tap) Drive(fmt::format("click {}\nwait 0.2", each.tap));
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
+        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const auto bubble =
+            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        bubble->SetPutWhereItLies();  // dragged there
+        Drive("wait 0.5");
+        ASSERT_TRUE(part.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+        EXPECT_LE(WidgetTree::StyleOf(*part.FindDescendant(each.thins)).opacity, 0.35f) << "the part thins";
+        for (const char* words : each.reads) {
+            const Handle<SceneObject> shown = part.FindDescendant(words);
+            ASSERT_TRUE(shown && shown->IsActive()) << words;
+            EXPECT_GE(WidgetTree::StyleOf(*shown).opacity, each.least) << words;
+        }
+        floating.RemoveFloatingObject(*bubble);
+        Drive("wait 0.5");
+    }
 }
 
 // On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
@@ -556,6 +602,38 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
     Drive("wait 0.5");
     const Vec2 back = gaugeRect().Intersection(mark).Size();
     EXPECT_TRUE(back.x > 1 && back.y > 1) << "the gauge stayed out of the way of an arrow that has gone";
+}
+
+// "Creature Power to open" stood by its locked area, and an arrow came over a thing beside it: the gauge was pushed
+// down past the arrow and the thing, over other land and bubbles, and jumped back when the arrow moved on, while the
+// camera stood still. Wherever along the mark it stands, it moves off it by a short way at most, and stays by its
+// place.
+TEST_F(HudGivesWayTest, APowerGaugeStaysByItsPlaceWhenAMarkComesOverIt) {
+    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700\nwait 1", 1200101));
+    const Handle<CampObjectBase> spark = CampEngine::GetCampCell(17, 16)->Campobject();
+    ASSERT_TRUE(spark);
+    Handle<UIAreaUnlock> gauge;
+    for (const Handle<UIAreaUnlock>& each : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        if (each->Object().IsActive()) gauge = each;
+    }
+    ASSERT_TRUE(gauge);
+    const auto gaugeRect = [&] { return gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect(); };
+    spark->ShowArrowGuid();
+    Drive("wait 0.5");
+    const Rect mark = spark->ReachOfGuide(true);
+    for (const float along : {0.8f, 0.6f, 0.4f}) {
+        SCOPED_TRACE(along);
+        spark->HideArrowGuide();
+        Drive("wait 0.5");
+        // Its owner puts it there, on the mark's line.
+        const Vec2 to(mark.Centre().x, mark.min.y + along * mark.Size().y);
+        gauge->Object().SetPosition(gauge->Object().Position() + Vec3(to - gaugeRect().Centre(), 0));
+        Drive("wait 0.5");
+        const Vec2 stood = gaugeRect().Centre();
+        spark->ShowArrowGuid();
+        Drive("wait 0.5");
+        EXPECT_LE(glm::distance(gaugeRect().Centre(), stood), 2 * gaugeRect().Size().y) << "the gauge left its place";
+    }
 }
 
 // The Quests button's note, which says where a tap flew to, may show over a power gauge on the board: while it shows

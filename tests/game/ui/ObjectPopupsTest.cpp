@@ -228,6 +228,26 @@ TEST_F(ObjectPopupsTest, EveryLevelsNameReadsNearItsSizeInItsSlotInEveryLanguage
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// Descriptions of different lengths shrink to fit their slots; a row whose third level reads smaller than the rest
+// looks like a fault, so the whole row takes the size of its longest text.
+TEST_F(ObjectPopupsTest, EveryDescriptionOfARowReadsAtOneSize) {
+    const int Chain = Utils::ParseObjectID(LifeSprout).chainID;
+    auto& experience = *Global::DataMgr().UserExperienceData();
+    User().SetMissionlevel(3);
+    for (int level = 1; level <= 4; ++level) experience.AddNewDiscovered(Utils::MakeObjectID(Chain, level));
+    const auto popup = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo);
+    popup->SetChain(Utils::MakeObjectID(Chain, 1));
+    Drive("wait 0.02");
+    std::vector<float> sizes;
+    for (const Handle<ChainInfoSlot>& slot : popup->Slots()) {
+        const Label& text = *slot->Object().FindDescendant("textDescription")->GetComponent<Label>();
+        if (text.Text() != "???") sizes.push_back(text.ShownFontSize());
+        EXPECT_FALSE(text.Overflows()) << text.Text();
+    }
+    ASSERT_GE(sizes.size(), 5U);
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
+}
+
 /// The chain popup in a window larger than the one that the layout is drawn for.
 class LargeWindowChainPopupTest : public ObjectPopupsTest {
 protected:

@@ -270,7 +270,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ACreaturesStaminaNeverReadsAboveItsMaxi
         int stamina;
         std::string shown;
     } cases[] = {
-        {most + 11, fmt::format("Stamina {} / {} +11", most, most)},
+        {most + 11, fmt::format("Stamina {} / {} +11 extra", most, most)},
         {most, fmt::format("Stamina {} / {}", most, most)},
         {2, fmt::format("Stamina 2 / {}", most)},
     };

@@ -204,7 +204,8 @@ const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
                                        }});
 /// Where the bubbles at rest lie for the player, each counted once, the first that holds: "whole" in the part of the
 /// screen that the HUD's bands leave open, "underHud" on the screen but not whole in that part, "offScreen"; and
-/// besides, how many lie with their middle over a cloud ("clouds"), how many cover a creature's feet or head
+/// besides, how many lie with their middle over a cloud ("clouds"), and of those how many are not whole in the open
+/// either ("lost"), how many cover a creature's feet or head
 /// ("creatures"), how many overlap a gauge or name shown on the board ("widgets"), and how many have a thing on the
 /// player's land under their middle ("things").
 const Register<StateKey> BubbleSightKey(
@@ -222,11 +223,13 @@ const Register<StateKey> BubbleSightKey(
             creatures.push_back(feet + Vec2(0, 100));
         }
         const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
-        int whole = 0, underHud = 0, offScreen = 0, clouds = 0, overCreatures = 0, overWidgets = 0, overThings = 0;
+        int whole = 0, underHud = 0, offScreen = 0, clouds = 0, lost = 0, overCreatures = 0, overWidgets = 0,
+            overThings = 0;
         for (const auto& bubble : Floating().GetRestingBubbles()) {
             const Vec2 at(bubble->Position());
             const Rect extent{at + bubble->Extent().min, at + bubble->Extent().max};
-            if (extent.Intersection(open) == extent) {
+            const bool isWhole = extent.Intersection(open) == extent;
+            if (isWhole) {
                 ++whole;
             } else if (extent.Intersection(view).IsEmpty()) {
                 ++offScreen;
@@ -234,15 +237,22 @@ const Register<StateKey> BubbleSightKey(
                 ++underHud;
             }
             const CampCell* cell = camp ? camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(at, 0))) : nullptr;
-            clouds +=
+            const bool isOverCloud =
                 cell && cell->IsActiveGrid() && (cell->IsClouded() || cell->IsDeactivated() || cell->Isdisabled());
+            clouds += isOverCloud;
+            lost += isOverCloud && !isWhole;
             overCreatures += std::ranges::any_of(creatures, [&](Vec2 point) { return extent.Contains(point); });
             overWidgets += std::ranges::any_of(widgets, [&](const Rect& area) { return extent.Overlaps(area); });
             overThings += cell && !cell->Isdummy() && !cell->IsLocked() && !cell->IsEmpty();
         }
-        return Json::Object{{"whole", whole},      {"underHud", underHud},       {"offScreen", offScreen},
-                            {"clouds", clouds},    {"creatures", overCreatures}, {"widgets", overWidgets},
-                            {"things", overThings}};
+        return Json::Object{{"whole", whole},
+                            {"underHud", underHud},
+                            {"offScreen", offScreen},
+                            {"clouds", clouds},
+                            {"creatures", overCreatures},
+                            {"widgets", overWidgets},
+                            {"things", overThings},
+                            {"lost", lost}};
     }});
 /// The bubbles, at rest or on their way, whose place to rest overlaps a gauge or name where it shows on the board. The
 /// widgets give way to bubbles at rest, so this is asked while the bubbles of a clear fly, before they move aside.
@@ -272,6 +282,22 @@ const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         std::ranges::sort(ids);
                                         return Json::Array(ids.begin(), ids.end());
                                     }});
+/// Where each drifting thing shows on the window, from the top left: the middle of its picture, as a finger taps it.
+const Register<StateKey> DriftingPlacesKey(
+    "driftingPlaces", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const Camera& camera = CampEngine::WorldCamera();
+        Json::Array places;
+        for (const auto& floating : Floating().FloatingObjs()) {
+            if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
+            const std::optional<Rect> picture = floating->PictureBounds();
+            const Vec2 at = picture ? picture->Centre() : Vec2(floating->Position());
+            const Vec2 screen = camera.WorldToScreen(at);
+            places.push_back(
+                Json::Array{std::lround(screen.x), std::lround(World::Current().ScreenSize().y - screen.y)});
+        }
+        return places;
+    }});
 const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
                                          if (!CampEngine::IsInited()) return {};
                                          return static_cast<int>(

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
@@ -163,6 +165,17 @@ const Register<StateKey> PartsGivingWayKey("partsGivingWay", {[](Driver&) -> Jso
                                                }
                                                return parts;
                                            }});
+/// Where the arrow at the view's edge that points the way to a hint's mark out of sight shows on the window, from the
+/// top left; null while none shows.
+const Register<StateKey> EdgeArrowKey("edgeArrow", {[](Driver&) -> Json {
+                                          const Handle<SceneObject> arrow =
+                                              CampEngine::IsInited() ? CampEngine::Mod_CampMgr().EdgeArrow() : nullptr;
+                                          if (!arrow) return {};
+                                          const Vec2 at =
+                                              CampEngine::WorldCamera().WorldToScreen(Vec2(arrow->Position()));
+                                          return Json::Array{std::lround(at.x),
+                                                             std::lround(World::Current().ScreenSize().y - at.y)};
+                                      }});
 /// How many double-tap hands show over the board's objects.
 const Register<StateKey> HandCountKey("handCount", {[](Driver& driver) -> Json {
                                           const Json marks = Marks(driver);

@@ -76,6 +76,7 @@ void ModuleCampManager::Init() {
 void ModuleCampManager::Release() {
     if (!_bInited) return;
     _bInited = false;
+    HideEdgeArrow();
     try {
         ReleaseCamp();
     } catch (const std::exception& error) {

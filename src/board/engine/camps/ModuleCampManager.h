@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ class CampObjectBase;
 class CreatureCamp;
 class EventCamp;
 class CampCell;
+class CampPoolItemContainer;
+class SceneObject;
 enum class eAttachType;
 struct CampMissionData;
 struct MissionSpec;
@@ -52,6 +56,9 @@ public:
     void DecreaseIdleHandlingCount();
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
+    /// The arrow at the open view's edge that points the way to the idle hint's mark while the mark lies out of
+    /// sight; none while there is no such hint or some of its mark shows.
+    Handle<SceneObject> EdgeArrow() const;
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;
@@ -128,6 +135,11 @@ private:
 
     /// Asks for a hint whenever the screen has not been touched for a while.
     void StartIdleWatch();
+    /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
+    /// points the way to it whenever none of it lies in the open: the hint leaves the view where it is, and the player
+    /// follows.
+    void PointFromTheEdge(std::function<std::optional<Rect>()> reach);
+    void HideEdgeArrow();
 
     // What an interrupted tutorial or an older version of the game may have left undone.
     void CheckTutorialInterrupted();
@@ -145,6 +157,9 @@ private:
     std::unique_ptr<CreatureCamp> _creatureCamp;
     /// The idle watch.
     Subscription _checkPlayer;
+    /// The arrow at the view's edge, and what keeps it pointing.
+    Handle<CampPoolItemContainer> _edgeArrow;
+    Subscription _edgeWatch;
     /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
     /// what the floors below ask of it first asks whether the engine still has its modules.
     ServiceSlot<CampRoster>::Binding _roster;

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
@@ -22,6 +24,8 @@
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/pools/CampPoolItemContainer.h"
+#include "core/pools/ModulePrefabFactory.h"
 #include "core/popups/Popups.h"
 #include "core/resources/E_Resource.h"
 #include "engine/drawing/Camera.h"
@@ -37,6 +41,11 @@ namespace {
 /// Hints are counted, and shown, only while the player is this new.
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
+/// The arrow that points from the view's edge to a mark out of sight: its picture's size at the camera's usual zoom,
+/// how far in from the edge of the open view its middle stands, and the zoom from which it grows with the view.
+constexpr float EdgeArrowScale = 0.8f;
+constexpr float EdgeArrowInset = 60;
+constexpr float EdgeArrowGrowFrom = 900;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -87,6 +96,15 @@ bool IsBesideCloud(const CampBase& camp, const CampObjectBase& object) {
         }
     }
     return false;
+}
+
+/// Where on the edge of `open`, drawn in by `inset`, the way from its middle to `target` leaves it.
+Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
+    const Vec2 middle = open.Centre();
+    const Vec2 half = glm::max(open.Size() / 2.0f - Vec2(inset), Vec2(0));
+    const Vec2 way = target - middle;
+    const float reach = std::max(std::abs(way.x) / std::max(half.x, 1.0f), std::abs(way.y) / std::max(half.y, 1.0f));
+    return reach > 1 ? middle + way / reach : target;
 }
 
 }  // namespace
@@ -140,15 +158,71 @@ void ModuleCampManager::ShowUserIdle() {
     // there, the nearest. The hint leaves the view where it is: an idle player may be looking at something.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
         essence->ShowArrowGuid();
+        PointFromTheEdge([essence]() -> std::optional<Rect> {
+            if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
+            return essence->ReachOfGuide(/*isArrow=*/true);
+        });
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
-        if (grown) grown->ShowDoubleTabGuideGuid(1);
+        if (!grown) return;
+        grown->ShowDoubleTabGuideGuid(1);
+        PointFromTheEdge([grown]() -> std::optional<Rect> {
+            if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
+            return grown->ReachOfGuide(/*isArrow=*/false);
+        });
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
-    if (!bubbles.empty()) bubbles.front()->SetTutorialArrow(true);
+    if (bubbles.empty()) return;
+    const Handle<FloatingObj> bubble = bubbles.front();
+    bubble->SetTutorialArrow(true);
+    PointFromTheEdge([bubble]() -> std::optional<Rect> {
+        const std::optional<Rect> arrow = bubble ? bubble->ArrowBounds() : std::nullopt;
+        if (!arrow) return std::nullopt;
+        return arrow->Including(Vec2(bubble->Position()));
+    });
+}
+
+void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach) {
+    HideEdgeArrow();
+    _edgeWatch = Streams::EveryFrame().Subscribe(this, [this, reach = std::move(reach)] {
+        const std::optional<Rect> mark = reach();
+        const Handle<Camera> camera = Camera::Main();
+        if (!mark || !camera) return HideEdgeArrow();
+        const Rect open = HudBands::OpenPartOf(camera->ViewRect());
+        // A mark of which the player sees some needs no way shown to it.
+        if (mark->Overlaps(open)) {
+            if (_edgeArrow) _edgeArrow->Object().SetActive(false);
+            return;
+        }
+        if (!_edgeArrow) {
+            _edgeArrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
+            if (!_edgeArrow) return;
+            _edgeArrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
+        }
+        SceneObject& arrow = _edgeArrow->Object();
+        const float grow = std::max(1.0f, camera->OrthographicSize() / EdgeArrowGrowFrom);
+        const Vec2 target = mark->Centre();
+        const Vec2 at = EdgeToward(open, target, EdgeArrowInset * grow);
+        const Vec2 way = target - at;
+        arrow.SetPosition(Vec3(at, 0));
+        arrow.SetLocalScale(EdgeArrowScale * grow);
+        // The arrow's picture points down; it turns to point along the way.
+        arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
+        arrow.SetActive(true);
+    });
+}
+
+void ModuleCampManager::HideEdgeArrow() {
+    _edgeWatch.Dispose();
+    if (const auto arrow = std::exchange(_edgeArrow, nullptr)) arrow->Release();
+}
+
+Handle<SceneObject> ModuleCampManager::EdgeArrow() const {
+    if (!_edgeArrow || !_edgeArrow->Object().IsActive()) return nullptr;
+    return &_edgeArrow->Object();
 }
 
 Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) const {

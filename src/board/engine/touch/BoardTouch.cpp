@@ -65,6 +65,23 @@ struct Pick {
     Handle<Collider> collider;
 };
 
+bool IsOnABubble(const Collider& hit) {
+    const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>();
+    return floating && floating->IsBubble();
+}
+
+/// Of the floating things under a finger, one that drifts or was let out wins over the bubbles that it passes: it is
+/// gone in a moment, where the bubble waits.
+Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits) {
+    Handle<Collider> first;
+    for (const Handle<Collider>& hit : hits) {
+        if (hit->Tag() != PickedTags[static_cast<size_t>(Picked::FloatingObj)]) continue;
+        if (!IsOnABubble(*hit)) return hit;
+        if (!first) first = hit;
+    }
+    return first;
+}
+
 /// The first hit of each kind decides for its kind; the kinds decide among themselves by their order.
 std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
     std::array<Handle<Collider>, PickedTags.size()> firsts;
@@ -74,6 +91,7 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
         Handle<Collider>& first = firsts[tag - PickedTags.begin()];
         if (!first) first = hit;
     }
+    firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
     for (size_t i = 0; i < firsts.size(); ++i) {
         if (firsts[i]) return Pick{static_cast<Picked>(i), firsts[i]};
     }
@@ -436,7 +454,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {
-    const Handle<Collider> hit = Collider::Pick(worldPoint, "FloatingObj");
+    const Handle<Collider> hit = FrontFloating(Collider::PickAll(worldPoint));
     if (!hit) return false;
     const Handle<SceneObject> parent = hit->Object().Parent();
     const Handle<FloatingObj> floating = parent ? parent->GetComponentInParents<FloatingObj>() : nullptr;

@@ -316,7 +316,7 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     }
     const bool moved = _hoveringObjectRealOrigin != _hoveringObjectPrevRealOrigin && _isFreeMovingStarted &&
                        _isHoveringObjectCellChanged;
-    TellWhyLandedElsewhere();
+    TellWhyLandedElsewhere(moved);
     if (!moved) {
         const bool isLesson = IsTutorialAnimationPlay();
         ReleaseInPlace();
@@ -363,7 +363,7 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
     Finish();
 }
 
-void ObjectDrag::TellWhyLandedElsewhere() const {
+void ObjectDrag::TellWhyLandedElsewhere(bool moved) const {
     // While a lesson's hand shows, it answers for where a thing may go.
     if (!_isFreeMovingStarted || IsTutorialAnimationPlay()) return;
     // Enough alike gathered there merge, which is what the player sees happen.
@@ -371,7 +371,14 @@ void ObjectDrag::TellWhyLandedElsewhere() const {
     const CampCell* landing = _isHoveringObjectCellChanged ? _hoveringObjectPrevRealOrigin : _hoveringObjectRealOrigin;
     const CampCell* underFinger = GetOffsetAppliedCampCellUnderMousePosition();
     if (!underFinger || underFinger == landing || underFinger->IsClouded()) return;
-    if (const int text = WhyNotDroppedOn(*underFinger)) ToastMessage::ShowScreenMessage(text);
+    const int text = WhyNotDroppedOn(*underFinger);
+    if (text == 0) return;
+    // Sprung back to where it started, a short word stands over the land that refused it.
+    if (!moved && text == DropOnDeadLandText) {
+        ToastMessage::Show(ToastMessageType::DeadLandTakesNothing, underFinger->DisplayPos());
+    } else {
+        ToastMessage::ShowScreenMessage(text);
+    }
 }
 
 void ObjectDrag::ReleaseInPlace() {

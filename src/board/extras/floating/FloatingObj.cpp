@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObjectSkin.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -22,12 +23,14 @@
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 
 REGISTER_COMPONENT(FloatingObj);
@@ -46,6 +49,8 @@ constexpr int CatchTheSeedWords = 653010;
 /// A Life Seed's parachute stands this much higher over its pivot than a bubble's glass does: the arrow stands as
 /// much higher, so that it points at the seed rather than covering it.
 constexpr float SeedArrowRise = 110;
+/// Half the width of the arrow's picture: the words stand over at least that much of it.
+constexpr float ArrowHalfWidth = 40;
 
 bool IsDrifting(eFloatingObjType type) {
     return type == eFloatingObjType::FLOWER_SEED || type == eFloatingObjType::EVENT_BALLOON ||
@@ -76,6 +81,8 @@ void FloatingObj::Bind() {
     _tutorialArrow = Require("tutorialArrow");
     _arrowWords = Optional<LocalizationText>("words");
     _arrowAt = _tutorialArrow->LocalPosition();
+    _wordsPlate = Require("wordsPlate");
+    _wordsAt = _wordsPlate->LocalPosition();
     _canvas = Require("canvas");
     _textCount = Optional<Label>("textCount");
     _collider = Object().GetComponent<Collider>();
@@ -171,6 +178,7 @@ void FloatingObj::Spawn() {
 }
 
 void FloatingObj::OnUpdate(float dt) {
+    KeepArrowInSight();
     if (!_isSelfMoveable || !_data || !IsDrifting(_data->Type)) return;
     Object().SetLocalPosition(Object().LocalPosition() + CampEngineConfig::VEC3_RIGHT * _objSpeed * dt);
     const Vec3 world = Object().Position();
@@ -312,9 +320,49 @@ void FloatingObj::ShowArrow(bool isActive) {
     if (isActive) {
         const bool isSeed = _data && _data->Type == eFloatingObjType::FLOWER_SEED;
         _tutorialArrow->SetLocalPosition(_arrowAt + Vec3(0, isSeed ? SeedArrowRise : 0, 0));
+        _tutorialArrow->SetLocalScale(1);
+        _wordsPlate->SetLocalScale(1);
+        _wordsPlate->SetLocalPosition(_wordsAt);
         if (_arrowWords) _arrowWords->SetStringID(ArrowWordsID());
     }
     _tutorialArrow->SetActive(isActive);
+}
+
+void FloatingObj::KeepArrowInSight() {
+    if (!_data || !IsDrifting(_data->Type) || !IsTutorialArrowShown() || !_skin) return;
+    const Handle<SceneObject> touch = _skin->Object().FindDescendant("pictureTouch");
+    const Handle<Collider> picture = touch ? touch->GetComponent<Collider>() : nullptr;
+    if (!picture) return;
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Vec2 at(Position());
+    // The arrow and its words stand over the thing, and mirrored under it, pointing up, where the top bar would hide
+    // them; the middle of the thing's picture is the mirror's line. Words that the bar would hide under it as well
+    // stay over it.
+    const float middle = picture->Bounds().Centre().y - at.y;
+    const float over = _arrowAt.y + SeedArrowRise;
+    const float under = 2 * middle - over;
+    const Vec2 halfWords = WordsHalfSize();
+    const bool isOverHidden = at.y + over + _wordsAt.y + halfWords.y > open.max.y;
+    const bool isUnderHidden = at.y + under - _wordsAt.y - halfWords.y < open.min.y;
+    const bool isUnder = isOverHidden && !isUnderHidden;
+    _tutorialArrow->SetLocalPosition(Vec3(_arrowAt.x, isUnder ? under : over, _arrowAt.z));
+    const float flip = isUnder ? -1 : 1;
+    if (_tutorialArrow->LocalScale().y != flip) {
+        _tutorialArrow->SetLocalScale(Vec2(1, flip));
+        // The words read upright either way.
+        _wordsPlate->SetLocalScale(Vec2(1, flip));
+    }
+    // Sideways the words keep out of the columns at the sides, as far as they still stand over the arrow.
+    const float reach = std::max(0.0f, halfWords.x - ArrowHalfWidth);
+    float shift = 0;
+    if (at.x - halfWords.x < open.min.x) shift = open.min.x - (at.x - halfWords.x);
+    if (at.x + halfWords.x > open.max.x) shift = open.max.x - (at.x + halfWords.x);
+    _wordsPlate->SetLocalPosition(_wordsAt + Vec3(std::clamp(shift, -reach, reach), 0, 0));
+}
+
+Vec2 FloatingObj::WordsHalfSize() const {
+    const Handle<Widget> plate = _wordsPlate->GetComponent<Widget>();
+    return plate ? plate->WorldRect().Size() / 2.0f : Vec2(0);
 }
 
 int FloatingObj::ArrowWordsID() const {

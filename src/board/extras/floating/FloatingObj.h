@@ -102,6 +102,11 @@ private:
 
     void InitSkin();
     void ShowArrow(bool isActive);
+    /// Keeps a drifting thing's arrow and its words where the player sees them, whatever part of the view it drifts
+    /// through.
+    void KeepArrowInSight();
+    /// Half the size of the plate of the arrow's words, in the world.
+    Vec2 WordsHalfSize() const;
     void ShowRandomFace();
     void ShowCount();
     bool PausesWhenSelected() const;
@@ -113,6 +118,9 @@ private:
     Handle<LocalizationText> _arrowWords;
     /// Where the arrow stands over a bubble.
     Vec3 _arrowAt{0};
+    /// The plate of the arrow's words, and where it stands under the arrow.
+    Handle<SceneObject> _wordsPlate;
+    Vec3 _wordsAt{0};
     Handle<SceneObject> _canvas;
     Handle<Label> _textCount;
     Handle<Collider> _collider;

@@ -16,6 +16,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
@@ -193,7 +194,11 @@ void ChestIslandManager::CheckAndUpdateState() {
 }
 
 void ChestIslandManager::OnClick() {
-    if (_state == CHEST_STATE::COMPLET) OnChestCollect();
+    if (_state == CHEST_STATE::COMPLET) return OnChestCollect();
+    // A chest that fills gives nothing yet; a tap that did nothing at all would look broken.
+    if (_state == CHEST_STATE::COLLECTING && _objectIsland) {
+        ToastMessage::Show(ToastMessageType::ChestIslandFilling, _objectIsland->Object().Position());
+    }
 }
 
 void ChestIslandManager::OnChestCollect() {

@@ -384,9 +384,9 @@ void UIJoinEventButton::CheckInit() {
 }
 
 void UIJoinEventButton::SetTitle(int stringId) {
-    if (stringId == _titleId) return;
-    _titleId = stringId;
-    _txtTimeTitle->SetText(stringId == 0 ? std::string() : Utils::GetLocalString(stringId));
+    // Read each time, so that a change of language shows at once.
+    const std::string text = stringId == 0 ? std::string() : Utils::GetLocalString(stringId);
+    if (_txtTimeTitle->Text() != text) _txtTimeTitle->SetText(text);
 }
 
 void UIJoinEventButton::SetTime(const std::string& text) {

@@ -136,7 +136,6 @@ private:
     Handle<Label> _txtLeftTime;
     Handle<SceneObject> _eventPrefPanel;
     Handle<SceneObject> _eventPrefItem;
-    int _titleId = -1;
     bool _initComplete = false;
     bool _bound = false;
 };

@@ -338,6 +338,9 @@ void PopupDiamondPassProgress::Bind() {
     _scrollView = Require<RecyclingList>("list");
     _cellTemplate = Require<DiamondPass_Slot_2>("DiamondPass_Slot_2");
     _endingTemplate = Require<DiamondPass_Ending>("DiamondPass_Ending");
+    // The panel stands over its milestone's cell, within the list's window: scrolled part way out, it is cut at the
+    // window's edge with its cell rather than hang over the popup's frame.
+    _questPanelObj->SetParent(_scrollView->Object(), Keep::World);
     _scrollView->SetSource(this);
     _scrollView->OnScrolled.Add(this, &PopupDiamondPassProgress::UpdateQuestPanel);
 }
@@ -477,6 +480,8 @@ void PopupDiamondPassProgress::UpdateQuestPanel() {
             if (!slot || slot->Milestone() != _currentMileStone) continue;
             _questPanelObj->SetActive(true);
             _questPanelObj->SetPosition(slot->Object().Position());
+            // Over the cells, which the list may have put in after it.
+            _questPanelObj->SetAsLastSibling();
             return;
         }
     }

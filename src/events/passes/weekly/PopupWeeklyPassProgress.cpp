@@ -249,6 +249,9 @@ void PopupWeeklyPass::Bind() {
     _questPanel = Require<WeeklyPassQuestPanel>("questPanel");
     _scrollView = Require<RecyclingList>("list");
     _cellTemplate = Require<WeeklyPassMilestoneSlot>("WeeklyPassMilestoneSlot");
+    // The panel stands over its milestone's cell, within the list's window: scrolled part way out, it is cut at the
+    // window's edge with its cell rather than hang over the popup's frame.
+    _questPanelObj->SetParent(_scrollView->Object(), Keep::World);
     _scrollView->SetSource(this);
     _scrollView->OnScrolled.Add(this, &PopupWeeklyPass::UpdateQuestPanel);
 }
@@ -381,6 +384,8 @@ void PopupWeeklyPass::UpdateQuestPanel() {
             if (!slot || slot->Milestone() != _currentMileStone) continue;
             _questPanelObj->SetActive(true);
             _questPanelObj->SetPosition(slot->Object().Position());
+            // Over the cells, which the list may have put in after it.
+            _questPanelObj->SetAsLastSibling();
             return;
         }
     }

@@ -75,6 +75,20 @@ void PopupChainInfo::SetChain(int id) {
     const bool isCreatureChain = Utils::IsEggByObjectID(id) || !Utils::IsObjectID(id);
     isCreatureChain ? FillCreatureLayout() : FillObjectLayout();
     _textChainName->Object().GetComponent<Widget>()->RebuildLayout();
+    EvenDescriptions();
+}
+
+void PopupChainInfo::EvenDescriptions() {
+    // Each description shrinks alone to fit its slot; one that shrank would read as a misprint beside its neighbours.
+    Require<Widget>("slots")->RebuildLayout();
+    std::vector<Handle<Label>> texts;
+    for (const Handle<ChainInfoSlot>& slot : _listSlots) {
+        if (slot) texts.push_back(slot->Object().FindDescendant("textDescription")->GetComponent<Label>());
+    }
+    if (texts.empty()) return;
+    const auto smallest = std::ranges::min(texts, {}, [](const Handle<Label>& text) { return text->ShownFontSize(); });
+    const float size = smallest->ShownFontSize();
+    for (const Handle<Label>& text : texts) text->SetMaxFontSize(size);
 }
 
 void PopupChainInfo::FillObjectLayout() {

@@ -27,6 +27,7 @@ private:
     void FillObjectLayout();
     void FillCreatureLayout();
     void ApplyHints();
+    void EvenDescriptions();
     Routine Snap();
     void OnBtnClose();
     void OnClickRelic();

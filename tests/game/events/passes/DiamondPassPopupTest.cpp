@@ -10,8 +10,10 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/RecyclingList.h"
 #include "events/passes/diamond/DiamondPassArt.h"
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "events/passes/diamond/PopupDiamondPassPurchase.h"
@@ -154,6 +156,125 @@ TEST_F(DiamondPassPopupTest, APassesPriceInMoneyWearsNoCurrencyIcon) {
     };
     expectPriceAlone(diamond);
     expectPriceAlone(weekly);
+}
+
+// A popup over the pass, such as what a claim paid or the offer of the premium pass, is the one that the player reads
+// and closes: the pass under it shows neither its close button beside the top one's, nor its title ribbon peeking
+// over the top one's.
+TEST_F(DiamondPassPopupTest, APopupOverThePassShowsTheOnlyCloseButtonAndTitle) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    Drive("click diamondPassPanel/btnSelf\nuntil popup == \"DiamondPass_Main\" within 5\npass diamond clear 1\nwait 1");
+    const auto pass = PopupManager::Instance().CurrentPopup();
+    ASSERT_TRUE(pass);
+    const auto shows = [](const Handle<AbstractPopup>& popup, const char* part) {
+        const Handle<SceneObject> found = popup->Object().FindDescendant(part);
+        return found && WidgetSearch::IsVisible(Widget::Of(*found));
+    };
+    ASSERT_TRUE(shows(pass, "close") && shows(pass, "ribbon"));
+    for (const char* over : {"normalRewardSlot/claim", "premiumRewardSlot/claim"}) {
+        SCOPED_TRACE(over);
+        Drive(fmt::format("click {}\nwait 1", over));
+        const auto top = PopupManager::Instance().CurrentPopup();
+        ASSERT_TRUE(top && top != pass);
+        EXPECT_TRUE(shows(top, "close"));
+        EXPECT_TRUE(shows(top, "ribbon"));
+        EXPECT_FALSE(shows(pass, "close")) << "two close buttons show";
+        EXPECT_FALSE(shows(pass, "ribbon")) << "the pass's title peeks over the top one's";
+        Drive("key Escape\nwait 1");
+        ASSERT_EQ(PopupManager::Instance().CurrentPopup(), pass);
+        EXPECT_TRUE(shows(pass, "close") && shows(pass, "ribbon")) << "back on top, the pass shows them again";
+    }
+}
+
+// The present milestone's quest card stands over its cell in the list. Scrolled part way out at either end of the
+// list, the card rode over the popup's frame beside its close button, or hung below it: it is cut at the list's edge
+// with its cell, and nothing of it shows outside the list.
+TEST_F(DiamondPassPopupTest, TheQuestCardIsCutAtTheListsEdgeWithItsCell) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+    ASSERT_TRUE(popup);
+    Drive("pass diamond clear 3\nwait 1");
+    const Handle<RecyclingList> list = popup->Object().FindDescendant("list")->GetComponent<RecyclingList>();
+    const Handle<SceneObject> card = popup->Object().FindDescendant("questPanel");
+    ASSERT_TRUE(list && card);
+    const Rect window = list->GetWidget().WorldRect();
+    ASSERT_TRUE(window.Contains(Widget::Of(*card).WorldRect().Centre())) << "the card opens over its cell";
+    const float cell = Widget::Of(*card).WorldRect().Size().y;
+    int cut = 0;
+    for (float position = 0; position <= list->MaxScrollPosition(); position += cell / 4) {
+        list->SetScrollPosition(position);
+        Drive("wait 0.1");
+        if (!card->IsActive()) continue;
+        const Rect shown = Widget::Of(*card).WorldRect();
+        if (!window.Contains(shown.min) || !window.Contains(shown.max)) ++cut;
+        for (const Handle<Widget>& part : card->GetComponentsInChildren<Widget>()) {
+            if (!WidgetSearch::IsVisible(*part)) continue;
+            EXPECT_TRUE(window.Contains(part->WorldRect().Centre()))
+                << "at " << position << ", " << part->Object().Path() << " shows outside the list";
+        }
+    }
+    EXPECT_GT(cut, 0) << "the card never stood part way out of the list";
+}
+
+/// Where the label's letters are drawn, in the world.
+Rect WordsOf(const Label& label) {
+    return label.Object().LocalToWorld().Bounds(label.ShownRect());
+}
+
+bool Cover(const Rect& a, const Rect& b) {
+    const Vec2 common = a.Intersection(b).Size();
+    return common.x > 1 && common.y > 1;
+}
+
+// Long words of some languages ran into what stands beside them: in German the top card's quest ran under its red
+// "!", and a reward's name wrapped up into its count and down onto its claim button. In every language, for each
+// milestone of the season, the quest on the card keeps clear of the badge, and each reward's name of its count and
+// its button, all within their boxes.
+TEST_F(DiamondPassPopupTest, ThePassesWordsKeepClearOfTheBadgeCountsAndButtonsInEveryLanguage) {
+    Drive(
+        "clock 2026-12-20T12:00:00Z\nlobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\nwait 1\n"
+        "pass diamond strong 30\nwait 1");
+    PopupManager::Instance().HideAll();
+    SceneObject& card =
+        *Lobby::Registered()->Object().FindDescendant("mainTopBars")->FindDescendant("diamondPassPanel");
+    ASSERT_TRUE(card.IsActive());
+    const Handle<Label> quest = card.FindDescendant("btnSelf")->FindDescendant("description")->GetComponent<Label>();
+    const Handle<SceneObject> badge = card.FindDescendant("endSeason");
+    ASSERT_TRUE(quest && badge);
+    constexpr int Milestones = 6;
+    for (int milestone = 0; milestone < Milestones; ++milestone) {
+        if (milestone > 0) Drive("pass diamond clear 1\nwait 0.5");
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            SCOPED_TRACE(fmt::format("{}, milestone {}", column, milestone));
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            badge->SetActive(true);
+            Drive("wait 0.2");
+            EXPECT_FALSE(Cover(WordsOf(*quest), Widget::Of(*badge).WorldRect())) << quest->Text();
+            EXPECT_FALSE(quest->Overflows()) << quest->Text();
+
+            const auto popup = PopupManager::Instance().Show(E_Resource::DiamondPass_Main);
+            ASSERT_TRUE(popup);
+            Drive("wait 0.5");
+            for (const Handle<Label>& title : popup->Object().GetComponentsInChildren<Label>()) {
+                if (title->Object().Name() != "rewardTitle" || !WidgetSearch::IsVisible(title->GetWidget())) continue;
+                const SceneObject& slot = *title->Object().Parent();
+                const Rect words = WordsOf(*title);
+                const Handle<Label> count = slot.FindDescendant("rewardCount")->GetComponent<Label>();
+                if (count->Object().IsActive()) EXPECT_FALSE(Cover(words, WordsOf(*count))) << title->Text();
+                const Handle<SceneObject> claim = slot.FindDescendant("claim");
+                if (claim->IsActive()) EXPECT_FALSE(Cover(words, Widget::Of(*claim).WorldRect())) << title->Text();
+                EXPECT_FALSE(title->Overflows()) << title->Text();
+            }
+            PopupManager::Instance().HideImmediately(E_Resource::DiamondPass_Main);
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 }  // namespace
