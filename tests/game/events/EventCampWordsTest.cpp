@@ -5,7 +5,7 @@
 namespace {
 
 constexpr char EventCampLine[] =
-    "Earn points to fill the prize track and win its gifts. Heal the grey land; three alike merge into one better "
+    "Earn points to fill the prize track and win its gifts. Heal the dead land; three alike merge into one better "
     "thing.";
 
 /// A player past the lessons, just come into a new event camp, where no creature has hatched yet.
@@ -51,7 +51,7 @@ wait 1
 tap-cell 22 22
 wait 0.5
 expect eventCurrency == 0
-expect-text screenToastMessage That healed the grey land. Only things that give points fill the prize track.
+expect-text screenToastMessage That healed the dead land. Only things that give points fill the prize track.
 until toast == null within 8
 put 24 22 310600301
 wait 1
