@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -156,8 +155,6 @@ TEST_F(DiamondPassPopupTest, APassesPriceInMoneyWearsNoCurrencyIcon) {
     expectPriceAlone(weekly);
 }
 
-}  // namespace
-
 // The card rides on the row of the present milestone, and reads from that row to the next one, where it goes next.
 // Finishing its quest unlocks the gifts of the row it rode on, not those of the number after the arrow; the help
 // beside the track says so.
@@ -176,11 +173,9 @@ TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
     Drive(
         "pass diamond clear 1\nwait 1\nexpect dpIndex == 2\npass diamond claim basic 1\npass diamond claim basic 2\n"
         "wait 1\nexpect dpBasicClaims == 1");
-    const bool isHelpShown = std::ranges::any_of(popup->Object().GetComponentsInChildren<Label>(), [](const Handle<
-                                                                                                       Label>& label) {
-        return label->Text() ==
-               "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to "
-               "each.";
-    });
-    EXPECT_TRUE(isHelpShown);
+    EXPECT_EQ(popup->Object().FindDescendant("help")->GetComponent<Label>()->Text(),
+              "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to "
+              "each.");
 }
+
+}  // namespace
