@@ -56,6 +56,11 @@ void CancelInfo() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
 }
 
+/// A new event camp has no creature until one of its eggs hatches: no tap sends one there, busy or not.
+bool IsBoardWithoutCreatures() {
+    return CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
+}
+
 }  // namespace
 
 void BoardSelection::SelectObject(CampObjectBase& object) {
@@ -156,9 +161,8 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
         ++_unaskedTapTwiceWords;
     }
     // Where no creature lives yet, a double tap would send none either: the words say what will.
-    const bool isNoneHere = CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
-    ToastMessage::ShowToastMessage(isNoneHere ? NoCreatureYetText : TapTwiceQuicklyText, object.GetCenterPosition(),
-                                   false);
+    const int text = IsBoardWithoutCreatures() ? NoCreatureYetText : TapTwiceQuicklyText;
+    ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
@@ -190,11 +194,9 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
         SendCreatureToExtraction(*creature, object);
         object.ShowDoubleTabEffect();
     } else {
-        // The sign alone does not say why the tree gives nothing. A new event camp has no creature until one of its
-        // eggs hatches, and then none is busy or tired: the words say what will do.
-        const bool isNoneHere = CampEngine::Mod_CreatureMgr().CountRoruze() == 0;
-        ToastMessage::ShowToastMessage(isNoneHere ? NoCreatureYetText : NoCreatureFreeText, object.GetCenterPosition(),
-                                       false);
+        // The sign alone does not say why the tree gives nothing; with no creature at all, none is busy or tired.
+        const int text = IsBoardWithoutCreatures() ? NoCreatureYetText : NoCreatureFreeText;
+        ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
         CampEngine::Mod_SkillMgr().AddCampNoMoreRoruzeEffectSkill(object);
     }
 }

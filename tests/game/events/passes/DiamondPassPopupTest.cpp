@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -277,8 +276,6 @@ TEST_F(DiamondPassPopupTest, ThePassesWordsKeepClearOfTheBadgeCountsAndButtonsIn
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
-}  // namespace
-
 // The card rides on the row of the present milestone, and reads from that row to the next one, where it goes next.
 // Finishing its quest unlocks the gifts of the row it rode on, not those of the number after the arrow; the help
 // beside the track says so.
@@ -297,11 +294,9 @@ TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
     Drive(
         "pass diamond clear 1\nwait 1\nexpect dpIndex == 2\npass diamond claim basic 1\npass diamond claim basic 2\n"
         "wait 1\nexpect dpBasicClaims == 1");
-    const bool isHelpShown = std::ranges::any_of(popup->Object().GetComponentsInChildren<Label>(), [](const Handle<
-                                                                                                       Label>& label) {
-        return label->Text() ==
-               "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to "
-               "each.";
-    });
-    EXPECT_TRUE(isHelpShown);
+    EXPECT_EQ(popup->Object().FindDescendant("help")->GetComponent<Label>()->Text(),
+              "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to "
+              "each.");
 }
+
+}  // namespace
