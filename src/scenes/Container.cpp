@@ -61,7 +61,7 @@ void Container::CorvantaAwake() {
     FirebaseWrapper::Log("Container Awaked");
     FitLetterBox();
     World::Current().OnScreenResized.Add(this, &Container::FitLetterBox);
-    ToastMessage::KeepClearOfEdges(HudBands::Top, HudBands::Bottom);
+    ToastMessage::KeepClearOfEdges(HudBands::Top, HudBands::Bottom, HudBands::Side);
     StartRoutine(StartGame());
 }
 
@@ -102,7 +102,7 @@ Routine Container::LeaveForReconnect() {
 void Container::CorvantaDestroy() {
     SceneBase::CorvantaDestroy();
     // The bars go with this scene; a toast shown after it, on a screen of its own, has none to keep clear of.
-    ToastMessage::KeepClearOfEdges(0, 0);
+    ToastMessage::KeepClearOfEdges(0, 0, 0);
     FirebaseWrapper::Log("Container Destroyed");
 }
 

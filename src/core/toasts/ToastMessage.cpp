@@ -98,7 +98,10 @@ void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
     SceneObject& toast = _screenToastMessage->Object();
     const Vec2 half = Widget::Of(toast).Size() * toast.Scale() / 2.0f;
     const Vec2 screen(World::Current().ScreenSize());
-    const float x = std::max(half.x, std::min(screenPos.x, screen.x - half.x));
+    // Between the button columns where it fits there, as a long notice about a point near a side would lie over
+    // the buttons of that side.
+    const float side = screen.x - 2 * half.x >= 2 * _side * Canvas::ScreenScale() ? _side * Canvas::ScreenScale() : 0;
+    const float x = std::max(side + half.x, std::min(screenPos.x, screen.x - side - half.x));
     float low = half.y;
     float high = screen.y - half.y;
     const Vec2 edges = _edges * Canvas::ScreenScale();

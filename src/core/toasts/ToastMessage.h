@@ -28,9 +28,13 @@ public:
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
 
-    /// The bands along the screen's top and bottom, in units of the interface, where the bars and the caption stand: a
-    /// toast about a point keeps out of them, so that it covers neither.
-    static void KeepClearOfEdges(float top, float bottom) { _edges = {top, bottom}; }
+    /// The bands along the screen's top and bottom, in units of the interface, where the bars and the caption stand,
+    /// and along each side, where the button columns stand: a toast about a point keeps out of them, so that it covers
+    /// none of them.
+    static void KeepClearOfEdges(float top, float bottom, float side) {
+        _edges = {top, bottom};
+        _side = side;
+    }
 
 private:
     void Bind() override;
@@ -43,6 +47,7 @@ private:
 
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
+    static inline float _side = 0;
 
     Handle<ToastEffect> _screenToastMessage;
     std::optional<Vec2> _targetWorldPos;

@@ -192,10 +192,26 @@ std::vector<Run> NumberRuns(std::string_view plain) {
     return runs;
 }
 
-std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
-    if (block.language.starts_with("ko")) return KoreanWords(plain);
+/// A hyphen that begins a word stands for the word's first part, as in German "Lebensfunken, -tröpfchen oder
+/// -kugeln": a line may break before it but not after it, which would leave "oder -" on one line and "kugeln" on the
+/// next. Each such hyphen is kept with the letter after it.
+std::vector<Run> WordInitialHyphens(std::string_view plain) {
     std::vector<Run> runs;
-    if (block.language.starts_with("ja")) runs = KatakanaRuns(plain);
+    for (std::size_t at = plain.find('-'); at != std::string_view::npos; at = plain.find('-', at + 1)) {
+        const bool begins = at == 0 || plain[at - 1] == ' ' || plain[at - 1] == '\n';
+        if (!begins || at + 1 >= plain.size()) continue;
+        const std::u32string next = Utf8::Decode(plain.substr(at + 1, 4));
+        if (next.empty() || !IsLetter(next.front())) continue;
+        runs.push_back(
+            {.begin = at, .end = at + 1 + Utf8::Encode(std::u32string_view(next.data(), 1)).size(), .isWord = false});
+    }
+    return runs;
+}
+
+std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
+    std::vector<Run> runs = WordInitialHyphens(plain);
+    if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
+    if (block.language.starts_with("ja")) std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
         std::ranges::move(NumberRuns(plain), std::back_inserter(runs));

@@ -117,13 +117,17 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
 
 /// How far `rect` rises to clear `placed`, when it overlaps any of them. It rises by no more than its own height, so
 /// that it still stands just over its thing: where a stack of bubbles or a tall one would lift it farther, it stays
-/// where it is, over what it covers, rather than float over other land.
+/// where it is, over what it covers, rather than float over other land. Under the edge of one that hangs down over
+/// it, such as a panel of the HUD below the top bar, it comes down onto its thing instead, by no more than a band may
+/// hide of it.
 Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
     const bool isCovering =
         std::ranges::any_of(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
     if (!isCovering) return Vec2(0);
     const Vec2 rise = PushedClear(rect, 1, 1, placed).min - rect.min;
-    return rise.y <= rect.Size().y ? rise : Vec2(0);
+    if (rise.y <= rect.Size().y) return rise;
+    const Vec2 fall = PushedClear(rect, 1, -1, placed).min - rect.min;
+    return -fall.y <= rect.Size().y * CoveredWhenGone ? fall : Vec2(0);
 }
 
 /// How far `rect` moves off the marks among `besides`: up past a mark's arrow and the name over it, by no more than

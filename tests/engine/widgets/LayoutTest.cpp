@@ -475,6 +475,25 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesKeepANumberWithItsCounter) {
     EXPECT_NEAR(widthOf("ABCDE 3 apples", room, "en"), widthOf("ABCDE 3", std::nullopt, "en"), 1);
 }
 
+// A hyphen that begins a word stands for a part left out; the line breaks before it, never between it and its word.
+TEST(TypesetterTest, AWordsLeadingHyphenGoesDownWithItsWord) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    for (const char* language : {"de", "fr", "en"}) {
+        SCOPED_TRACE(language);
+        // The room holds the first line with the hyphen, but not its word.
+        const float room = widthOf("-tröpfchen oder -", std::nullopt, language) + 1;
+        EXPECT_NEAR(widthOf("-tröpfchen oder -kugeln", room, language),
+                    widthOf("-tröpfchen oder", std::nullopt, language), 1);
+    }
+    // A hyphen within a word still lets the line break after it, and a word too long for a line still breaks.
+    const float room = widthOf("Gold-", std::nullopt, "de") + 1;
+    EXPECT_NEAR(widthOf("Gold-laub", room, "de"), widthOf("Gold-", std::nullopt, "de"), 1);
+    const float narrow = widthOf("-kug", std::nullopt, "de") + 1;
+    EXPECT_LE(widthOf("-kugeln", narrow, "de"), narrow);
+}
+
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");

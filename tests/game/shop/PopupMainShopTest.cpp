@@ -12,11 +12,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/RecyclingList.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
 #include "shop/daily/DailyShopManager.h"
+#include "shop/popups/PopupItemDescription.h"
 #include "shop/popups/PopupMainShop.h"
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
@@ -74,6 +76,26 @@ TEST_F(PopupMainShopTest, OfflineTheDiamondTabKeepsAnOpenShopsTabAndOpensEmptyOn
     EXPECT_EQ(shop->List().NumberOfCells(), 0) << "an earlier visit's list stayed buyable";
     EXPECT_TRUE(shop->IsSoldOutShown());
     EXPECT_TRUE(shop->IsWifiOffShown());
+}
+
+// A good's description over the shop is the popup that the player reads and closes: the shop under it shows neither
+// its own close button beside the top one's nor its title ribbon behind the top one's, and shows both again after.
+TEST_F(PopupMainShopTest, APopupOverTheShopShowsTheOnlyCloseButtonAndTitle) {
+    auto shop = Open(Tab::EGGSHOP);
+    const auto shows = [&](const char* part) {
+        const Handle<SceneObject> found = shop->Object().FindDescendant(part);
+        return found && WidgetSearch::IsVisible(Widget::Of(*found));
+    };
+    ASSERT_TRUE(shows("ribbon") && shows("close"));
+    const auto description = PopupManager::Instance().ForceShow<PopupItemDescription>(E_Resource::PopupItemDescription);
+    ASSERT_TRUE(description);
+    Step();
+    EXPECT_FALSE(shows("close")) << "two close buttons show";
+    EXPECT_FALSE(shows("ribbon")) << "the shop's title shows behind the top one's";
+    description->Hide();
+    Step();
+    Step();
+    EXPECT_TRUE(shows("ribbon") && shows("close")) << "back on top, the shop shows them again";
 }
 
 // The window holds four whole cards side by side: none of the first four is cut at the edge of the list.

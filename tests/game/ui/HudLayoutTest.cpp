@@ -199,6 +199,25 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
     }
 }
 
+// The event's one-time offer stands above the shop in the column, with its time left under it: the shop's count of
+// eggs to buy, at the shop's top corner, covered the end of that time.
+TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& offer = HudPart("oneTimeOffer");
+    offer.SetActive(true);
+    offer.FindDescendant("parts")->SetActive(true);
+    Widget::Of(offer).SetIgnoresLayout(false);
+    HudPart("btnMainShop").SetActive(true);
+    SceneObject& count = HudPart("btnMainShop/containerAlert");
+    count.SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const Rect time = Widget::Of(*offer.FindDescendant("timer")).WorldRect();
+        const Rect badge = Widget::Of(count).WorldRect();
+        EXPECT_FALSE(time.Overlaps(badge)) << screen.x << " x " << screen.y;
+    }
+}
+
 // The open event menu with its timed buttons two at a time, as many as always have room in it: each time left reads
 // near its full size in every language, and no button of the column lies over the time of the one above it.
 TEST_F(HudLayoutTest, TheEventMenusTimesReadInEveryLanguageAndNoButtonCoversOne) {

@@ -509,6 +509,41 @@ TEST_F(LobbyWidgetsTest, AWidgetAtRestGivesWayAsSoonAsItsPartsGrowIntoAPlaceKept
     }
 }
 
+// A clock over a house that lies just under a part of the HUD hanging down over the board, such as the mini event's
+// panel below the top bar, comes down onto its house by the little that the part covers, rather than stay under it;
+// one that the part covers further stays by its house, as it would not come down past it.
+TEST_F(LobbyWidgetsTest, AClockUnderTheEdgeOfAPartOverTheBoardComesDownOntoItsHouse) {
+    MakeWorldCamera(360);
+    SceneObject& canvas = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+    canvas.SetActive(true);
+    canvas.SetPosition(Vec3(0));
+    Step();
+    const Rect clock = Widget::Of(canvas).WorldRect();
+    const float height = clock.Size().y;
+    for (const float covered : {0.25f, 0.8f}) {
+        SCOPED_TRACE(covered);
+        // Reaching down over the clock's top, and far up above it: too tall to rise over.
+        const Rect part{Vec2(clock.min.x - 40, clock.max.y - covered * height),
+                        Vec2(clock.max.x + 40, clock.max.y + 400)};
+        Owner hud;
+        ReadableOnBoard::KeepClear(part, hud);
+        for (int frame = 0; frame < 3; ++frame) {
+            SceneObject::Create("elsewhere").Destroy();
+            Step();
+        }
+        const Rect shown = Widget::Of(canvas).WorldRect();
+        if (covered < 0.4f) {
+            EXPECT_LE(shown.max.y, part.min.y + 1) << "the clock stays under the part";
+            EXPECT_GE(shown.min.y, clock.min.y - height / 2) << "the clock came down past its house";
+        } else {
+            EXPECT_NEAR(shown.min.y, clock.min.y, 1) << "the clock left its house";
+        }
+        hud.RenewLife();
+        Step();
+    }
+    canvas.Destroy();
+}
+
 // Wherever a widget on the board stands, in its place or slid from under the HUD, its controls take a tap and its
 // other pictures let the touch through to the land. The area gauge is a control as a whole, and the clock over a house
 // is solid: its panel takes the touch as well. The same clock over a seal lets it through to the seal.

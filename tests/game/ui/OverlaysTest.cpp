@@ -126,12 +126,14 @@ TEST_F(OverlaysTest, AToastFollowsTheBoardForTwoSecondsAndIsNotInterruptedByAPol
 }
 
 // A toast about a point near the screen's top or bottom stays clear of the bars and the caption standing there, at
-// every shape and whatever lines its words take; one about a point between stands on it.
+// every shape and whatever lines its words take; one about a point between stands on it. One about a point near a side
+// stays clear of the button column there, where the room between the columns holds it.
 TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     constexpr float Top = 100;
     constexpr float Bottom = 125;
-    ToastMessage::KeepClearOfEdges(Top, Bottom);
+    constexpr float Side = 130;
+    ToastMessage::KeepClearOfEdges(Top, Bottom, Side);
     // Two lines in portrait.
     constexpr int LongText = 510991;
     for (const char* screen : {"1280 800", "1024 768", "720 1280"}) {
@@ -148,8 +150,18 @@ TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
         }
         ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x / 2, pixels.y / 2, 0), true);
         EXPECT_NEAR(Widget::Of(toast->Object()).WorldRect().min.y, pixels.y / 2, 0.5f) << screen;
+        const float room = pixels.x - 2 * Side * scale;
+        for (const float from : {0.f, 200.f}) {
+            ToastMessage::ShowToastMessage(LongText, Vec3(from * scale, pixels.y / 2, 0), true);
+            const Rect left = Widget::Of(toast->Object()).WorldRect();
+            ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x - from * scale, pixels.y / 2, 0), true);
+            const Rect right = Widget::Of(toast->Object()).WorldRect();
+            if (left.Size().x > room) continue;
+            EXPECT_GE(left.min.x, Side * scale - 0.5f) << screen << ", " << from << " from the left";
+            EXPECT_LE(right.max.x, pixels.x - Side * scale + 0.5f) << screen << ", " << from << " from the right";
+        }
     }
-    ToastMessage::KeepClearOfEdges(0, 0);
+    ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
