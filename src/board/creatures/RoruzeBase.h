@@ -77,8 +77,8 @@ public:
     void SetPosition(Vec3 position);
     Vec3 GetPosition() const;
     void SetLookDir(bool right);
-    /// Flings it there, within the camp.
-    void Throw(Vec3 to, float duration);
+    /// Flings it there, within the camp. With `isToLandInSight`, once down and at rest, it steps into sight.
+    void Throw(Vec3 to, float duration, bool isToLandInSight = false);
     /// Where most of its body is drawn, in the world.
     Rect BodyArea() const;
     /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.

@@ -152,14 +152,22 @@ Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
     SetPosition(goal);
 }
 
-void RoruzeBase::Throw(Vec3 to, float duration) {
+void RoruzeBase::Throw(Vec3 to, float duration, bool isToLandInSight) {
     _moveTween.Kill();
+    StopMoving();
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(to);
     // Its depth is where its feet come down, in the layer it stands in, as after a walk.
     const Handle<SceneObject> layer = Object().Parent();
     const float layerDepth = layer ? layer->Position().z : 0;
     _moveTween =
         Tweens::Move(Object(), Vec3(clamped.x, clamped.y, clamped.y + layerDepth), duration).Ease(Ease::OutExpo);
+    // Thrown about a house at the land's edge, it may come down under the clouds drawn over it: once down, at rest,
+    // it steps out to where it is seen, as a creature that hatches there does.
+    if (isToLandInSight) {
+        _moveTween = _moveTween.OnComplete({this, [this] {
+                                                if (CurrentStateID() == STATE::IDLE) StepIntoSight();
+                                            }});
+    }
 }
 
 Vec3 RoruzeBase::GetRoamingTargetPosition() const {
@@ -467,6 +475,8 @@ void RoruzeBase::StepIntoSight(bool isAtOnce) {
 }
 
 void RoruzeBase::StepTo(const Rect* away, bool isAtOnce) {
+    // In the air it cannot step; where it comes down is where it is judged.
+    if (_moveTween.IsPlaying()) return;
     const Vec3 from = GetPosition();
     const float most = away ? StepAsideMax : StepIntoSightMax;
     const auto near = [from, most](RandomSource& chance) {

@@ -85,7 +85,7 @@ Vec3 CreatureSpot() {
 
 void ThrowNearby(RoruzeBase& creature) {
     const Vec2 shift = Random::InsideUnitCircle() * ThrowRadius;
-    creature.Throw(creature.GetPosition() + Vec3{shift.x, shift.y, shift.y}, ThrowSeconds);
+    creature.Throw(creature.GetPosition() + Vec3{shift.x, shift.y, shift.y}, ThrowSeconds, true);
 }
 
 bool IsMainCamp() {

@@ -662,6 +662,37 @@ TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
     }
 }
 
+// Creatures wander: one may walk in front of a thing between the two taps of its double tap. The second tap is still
+// the thing's; once the moment for it has passed, a creature drawn in front takes a tap there again.
+TEST_F(BoardTouchTest, ACreatureThatWalksInFrontOfAThingBetweenTheTwoTapsOfADoubleTapLeavesTheSecondTapToTheThing) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(trunk + Vec2(0, 10));
+    creature->SetPosition(Vec3(trunk + Vec2(400, 0), 0));
+    Step();
+    Press(screen);
+    Release(screen);
+    ASSERT_EQ(CampEngine::SelectedObject(), tree);
+
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    Press(screen);
+    EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT);
+    Release(screen);
+    EXPECT_FALSE(CampEngine::Mod_CreatureMgr().CurrentCreature());
+
+    Play(0.6f);
+    CampEngine::DeselectCurrentObject();
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    Press(screen);
+    EXPECT_EQ(CampEngine::EngineState(), HOVERINGCREATURE);
+    Release(screen);
+}
+
 // A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen
 // there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is. Where
 // neither picture shows, the one drawn in front is meant, as by the boxes alone.

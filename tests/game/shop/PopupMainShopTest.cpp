@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,28 @@ TEST_F(PopupMainShopTest, InAnUprightWindowThreeWholeCardsReadAtALegibleSize) {
     const Rect tabs = Widget::Of(*shop->Object().FindDescendant("tabWindow_MainShop/row")).WorldRect();
     EXPECT_FALSE(clock.Overlaps(tabs));
     EXPECT_FALSE(clock.Overlaps(sight));
+}
+
+// A pack's badge reads as how many more diamonds a dollar buys in it than in the smallest pack, as "+10%" beside the
+// count does: one that claimed more than its diamonds give would mislead the player who pays for it.
+TEST_F(PopupMainShopTest, EveryDiamondPacksBadgeSaysHowManyMoreDiamondsADollarBuysThanInTheSmallest) {
+    const auto packs = Global::SpecMgr().TryGetNormalDiamondShopList();
+    const auto perDollar = [](const DiamondShopSpec& pack) { return pack.DiamondCount / std::stod(pack.Price); };
+    const auto smallest = std::ranges::min(packs, {}, [](const auto& pack) { return pack->DiamondCount; });
+    int badged = 0;
+    for (const auto& pack : packs) {
+        if (pack->StrBadge.empty()) continue;
+        ++badged;
+        int percent = 0;
+        char sign = 0;
+        char mark = 0;
+        ASSERT_EQ(std::sscanf(pack->StrBadge.c_str(), "%c%d%c", &sign, &percent, &mark), 3) << pack->StrBadge;
+        EXPECT_EQ(sign, '+') << pack->StrBadge;
+        EXPECT_EQ(mark, '%') << pack->StrBadge;
+        const double more = (perDollar(*pack) / perDollar(*smallest) - 1) * 100;
+        EXPECT_NEAR(percent, more, 1) << pack->IID << " " << pack->StrBadge;
+    }
+    EXPECT_GE(badged, 7);
 }
 
 TEST_F(PopupMainShopTest, TheWandOfAVisitPaysForThatVisitOnly) {

@@ -30,6 +30,8 @@ public:
     void Tap(CampObjectBase& object, float heldSeconds);
     /// A double tap can only follow a tap that came soon after the board was idle again.
     void ForgetPreviousTap() { _previousTabObject = nullptr; }
+    /// The thing tapped once that a second tap in time would double tap.
+    const Handle<CampObjectBase>& PreviousTap() const { return _previousTabObject; }
     void OnDoubleTapExtractableObject(CampObjectBase& object);
     void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
 

@@ -311,6 +311,18 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
     if (cellsBox && std::ranges::find(hits, cellsBox) == hits.end()) hits.push_back(cellsBox);
 }
 
+/// Creatures wander, and one may walk in front of a thing between the two taps of its double tap: the finger is still
+/// on the thing it meant, and the creature does not take the second tap.
+void GiveWayToTheThingTappedOnce(std::vector<Handle<Collider>>& hits, const CampObjectBase* tappedOnce,
+                                 float sinceTap) {
+    if (!tappedOnce || sinceTap > BoardSelection::DoubleTapSeconds) return;
+    const Handle<ObjectSkin> skin = tappedOnce->NewSkin();
+    const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
+    if (!box || std::ranges::find(hits, box) == hits.end()) return;
+    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
+    std::erase_if(hits, [creatureTag](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; });
+}
+
 }  // namespace
 
 void BoardTouch::StartDrag(CampObjectBase& object) {
@@ -415,6 +427,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     }
     PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
+    GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
     const std::optional<Pick> pick = ChoosePick(hits);
     // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
     // anywhere else.
