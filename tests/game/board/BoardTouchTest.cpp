@@ -792,3 +792,57 @@ TEST_F(BoardTouchTest, AThrownCreatureStandsAtTheDepthOfOneThatWalkedThere) {
 }
 
 }  // namespace
+
+// A creature may stand on a tall thing's cell, in front of its trunk. A finger on its body where the thing does not
+// show means the creature; on the thing's picture, or on neither, the thing that it stands on is meant, as with what
+// it has just put down.
+TEST_F(BoardTouchTest, ACreatureStandingOnATreesCellAnswersAFingerOnItsBodyBesideTheTrunk) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 feet = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle + Vec2(10, -8);
+    creature->SetPosition(Vec3(feet, 0));
+    Step();
+    ASSERT_EQ(CampEngine::WorldPositionToCellPosition(creature->GetPosition()), Vec2Int(17, 17));
+    const auto shows = [](const auto& renderers, Vec2 point) {
+        return std::ranges::any_of(renderers, [point](const auto& renderer) { return ShowsAt(*renderer, point); });
+    };
+    const struct {
+        const char* where;
+        bool isOnCreaturesPicture;
+        bool isOnTreesPicture;
+        eEngineState meant;
+    } fingers[] = {
+        {"on its body beside the trunk", true, false, HOVERINGCREATURE},
+        {"on its body over the trunk", true, true, HOVERINGOBJECT},
+        {"on neither picture", false, false, HOVERINGOBJECT},
+    };
+    for (const auto& [where, isOnCreaturesPicture, isOnTreesPicture, meant] : fingers) {
+        SCOPED_TRACE(where);
+        const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
+        const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
+        const Rect box = creature->Skin()->Object().GetComponent<Collider>()->Bounds();
+        // A point of the tree's cell under the creature's box where the pictures show as the case has them.
+        std::optional<Vec2> touched;
+        for (float y = box.min.y; y < box.max.y && !touched; y += 3) {
+            for (float x = box.min.x; x < box.max.x && !touched; x += 3) {
+                const Vec2 point(x, y);
+                if (CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 17) &&
+                    shows(creatureArt, point) == isOnCreaturesPicture && shows(treeArt, point) == isOnTreesPicture) {
+                    touched = point;
+                }
+            }
+        }
+        ASSERT_TRUE(touched) << "no such point on the tree's cell";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), meant);
+        Release(screen);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+    }
+}
