@@ -102,6 +102,22 @@ public:
     static Vec2 Shown(const Handle<CampObjectBase>& object) { return Vec2(object->Object().Position()); }
     static Vec2 Home(int x, int y) { return Vec2(Cell(x, y).DisplayPos()); }
 
+    /// Whether any of these pictures shows at a point of the world, rather than only their boxes lying there.
+    static bool Shows(const std::vector<Handle<SpriteRenderer>>& pictures, Vec2 point) {
+        return std::ranges::any_of(pictures,
+                                   [point](const Handle<SpriteRenderer>& each) { return ShowsAt(*each, point); });
+    }
+    /// The first point of an area, row by row at this spacing, where a case's finger should go; none where none is.
+    static std::optional<Vec2> FirstPointWhere(const Rect& area, float step,
+                                               const std::function<bool(Vec2)>& isWanted) {
+        for (float y = area.min.y; y < area.max.y; y += step) {
+            for (float x = area.min.x; x < area.max.x; x += step) {
+                if (isWanted(Vec2(x, y))) return Vec2(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+
     Owner listener;
     std::vector<eEngineState> visited;
 };
@@ -255,17 +271,10 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
     for (const Handle<SpriteRenderer>& art : markedArt) art->SetEnabled(false);
     Step();
     const Handle<SpriteRenderer> shown = marked->Pivot().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
-    std::optional<Vec2> seeThrough;
-    for (float y = drawn->min.y + 1; y < drawn->max.y && !seeThrough; y += 2) {
-        for (float x = drawn->min.x + 1; x < drawn->max.x && !seeThrough; x += 2) {
-            const Vec2 inside(x, y);
-            if (!ShowsAt(*shown, inside) && !name.Contains(inside) &&
-                CampEngine::WorldPositionToCellPosition(Vec3(inside, 0)) != Vec2Int(17, 15) &&
-                std::ranges::none_of(markedArt, [inside](const auto& art) { return ShowsAt(*art, inside); })) {
-                seeThrough = inside;
-            }
-        }
-    }
+    const std::optional<Vec2> seeThrough = FirstPointWhere({drawn->min + 1.0f, drawn->max}, 2, [&](Vec2 inside) {
+        return !ShowsAt(*shown, inside) && !name.Contains(inside) &&
+               CampEngine::WorldPositionToCellPosition(Vec3(inside, 0)) != Vec2Int(17, 15) && !Shows(markedArt, inside);
+    });
     ASSERT_TRUE(seeThrough) << "the arrow's picture has no see-through part over the things behind";
     const Vec2 through = camera.WorldToScreen(*seeThrough);
     Press(through);
@@ -567,19 +576,12 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
     const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
     // A point of the tree's box over the cell behind, where its picture shows or does not.
     const auto overCellBehind = [&](bool isOnPicture) -> std::optional<Vec2> {
-        const Rect box = treeBox->Bounds();
-        for (float y = box.max.y; y > box.min.y; y -= 4) {
-            for (float x = box.min.x; x < box.max.x; x += 4) {
-                const Vec2 point(x, y);
-                const bool shows =
-                    std::ranges::any_of(treeArt, [point](const auto& art) { return ShowsAt(*art, point); });
-                if (treeBox->Contains(point) && shows == isOnPicture &&
-                    CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 18)) {
-                    return CampEngine::WorldCamera().WorldToScreen(point);
-                }
-            }
-        }
-        return std::nullopt;
+        const std::optional<Vec2> point = FirstPointWhere(treeBox->Bounds(), 4, [&](Vec2 at) {
+            return treeBox->Contains(at) && Shows(treeArt, at) == isOnPicture &&
+                   CampEngine::WorldPositionToCellPosition(Vec3(at, 0)) == Vec2Int(17, 18);
+        });
+        if (!point) return std::nullopt;
+        return CampEngine::WorldCamera().WorldToScreen(*point);
     };
     const std::optional<Vec2> crown = overCellBehind(true);
     const std::optional<Vec2> beside = overCellBehind(false);
@@ -702,9 +704,6 @@ TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsTher
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
     ASSERT_TRUE(tree && creature);
     const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
-    const auto shows = [](const auto& renderers, Vec2 point) {
-        return std::ranges::any_of(renderers, [point](const auto& renderer) { return ShowsAt(*renderer, point); });
-    };
     const auto hitKinds = [](Vec2 point) {
         int kinds = 0;
         for (const Handle<Collider>& hit : Collider::PickAll(point)) {
@@ -730,16 +729,11 @@ TEST_F(BoardTouchTest, AFingerWhereOnlyATouchBoxLiesTakesThePictureThatShowsTher
         // A point under both boxes where the pictures show as the case has them.
         const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
         const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
-        std::optional<Vec2> touched;
-        for (float y = feet.y - 40; y < feet.y + 200 && !touched; y += 4) {
-            for (float x = trunk.x - 150; x < trunk.x + 150 && !touched; x += 4) {
-                const Vec2 point(x, y);
-                if (hitKinds(point) == 3 && shows(creatureArt, point) == isOnCreaturesPicture &&
-                    shows(treeArt, point) == isOnTreesPicture) {
-                    touched = point;
-                }
-            }
-        }
+        const Rect around{{trunk.x - 150, feet.y - 40}, {trunk.x + 150, feet.y + 200}};
+        const std::optional<Vec2> touched = FirstPointWhere(around, 4, [&](Vec2 point) {
+            return hitKinds(point) == 3 && Shows(creatureArt, point) == isOnCreaturesPicture &&
+                   Shows(treeArt, point) == isOnTreesPicture;
+        });
         ASSERT_TRUE(touched) << "no such point under both boxes";
         const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
         Press(screen);
@@ -782,19 +776,10 @@ TEST_F(BoardTouchTest, AFingerOnASmallThingsCellBesideACreatureTakesTheThing) {
         const Handle<Collider> creatureBox = creature->Skin()->Object().GetComponent<Collider>();
         ASSERT_TRUE(creatureBox);
         // A point of the spark's cell under the creature's box, off its body and off the spark's box.
-        std::optional<Vec2> touched;
-        const Rect box = creatureBox->Bounds();
-        for (float y = box.min.y; y < box.max.y && !touched; y += 3) {
-            for (float x = box.min.x; x < box.max.x && !touched; x += 3) {
-                const Vec2 point(x, y);
-                const bool isOnBody =
-                    std::ranges::any_of(creatureArt, [point](const auto& art) { return ShowsAt(*art, point); });
-                if (creatureBox->Contains(point) && !isOnBody && !sparkBox->Contains(point) &&
-                    CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 15)) {
-                    touched = point;
-                }
-            }
-        }
+        const std::optional<Vec2> touched = FirstPointWhere(creatureBox->Bounds(), 3, [&](Vec2 point) {
+            return creatureBox->Contains(point) && !Shows(creatureArt, point) && !sparkBox->Contains(point) &&
+                   CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 15);
+        });
         ASSERT_TRUE(touched) << "the creature's box does not reach over the spark's cell";
         const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
         Press(screen);
@@ -823,3 +808,48 @@ TEST_F(BoardTouchTest, AThrownCreatureStandsAtTheDepthOfOneThatWalkedThere) {
 }
 
 }  // namespace
+
+// A creature may stand on a tall thing's cell, in front of its trunk. A finger on its body where the thing does not
+// show means the creature; on the thing's picture, or on neither, the thing that it stands on is meant, as with what
+// it has just put down.
+TEST_F(BoardTouchTest, ACreatureStandingOnATreesCellAnswersAFingerOnItsBodyBesideTheTrunk) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 feet = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle + Vec2(10, -8);
+    creature->SetPosition(Vec3(feet, 0));
+    Step();
+    ASSERT_EQ(CampEngine::WorldPositionToCellPosition(creature->GetPosition()), Vec2Int(17, 17));
+    const struct {
+        const char* where;
+        bool isOnCreaturesPicture;
+        bool isOnTreesPicture;
+        eEngineState meant;
+    } fingers[] = {
+        {"on its body beside the trunk", true, false, HOVERINGCREATURE},
+        {"on its body over the trunk", true, true, HOVERINGOBJECT},
+        {"on neither picture", false, false, HOVERINGOBJECT},
+    };
+    for (const auto& [where, isOnCreaturesPicture, isOnTreesPicture, meant] : fingers) {
+        SCOPED_TRACE(where);
+        const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
+        const std::vector<Handle<SpriteRenderer>> creatureArt = creature->Skin()->TryGetAllSpriteRenderers();
+        const Rect box = creature->Skin()->Object().GetComponent<Collider>()->Bounds();
+        // A point of the tree's cell under the creature's box where the pictures show as the case has them.
+        const std::optional<Vec2> touched = FirstPointWhere(box, 3, [&](Vec2 point) {
+            return CampEngine::WorldPositionToCellPosition(Vec3(point, 0)) == Vec2Int(17, 17) &&
+                   Shows(creatureArt, point) == isOnCreaturesPicture && Shows(treeArt, point) == isOnTreesPicture;
+        });
+        ASSERT_TRUE(touched) << "no such point on the tree's cell";
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*touched);
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), meant);
+        Release(screen);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentCreature();
+        creature->SetPosition(Vec3(feet, 0));
+        Step();
+    }
+}

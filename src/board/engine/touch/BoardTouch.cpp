@@ -254,11 +254,12 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
 }
 
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
-/// A finger on the cell that it stands on, or on the thing's picture, means the thing; the rest of the creature's
-/// body, over the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is
-/// not what a finger on that picture means either. A touch box is a rectangle around a picture: a finger where the box
-/// holds only the sky or land around the thing, and the creature shows, means the creature; a finger on the thing's
-/// picture where a creature's box but not its body lies means the thing. On neither picture, the boxes decide.
+/// A finger on the cell that it stands on, or on the thing's picture, means the thing, save where it is on the
+/// creature's body and the thing does not show, as beside a tall tree's trunk; the rest of the creature's body, over
+/// the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is not what a
+/// finger on that picture means either. A touch box is a rectangle around a picture: a finger where the box holds only
+/// the sky or land around the thing, and the creature shows, means the creature; a finger on the thing's picture where
+/// a creature's box but not its body lies means the thing. On neither picture, the boxes decide.
 void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::vector<Vec2Int> meant;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
@@ -288,6 +289,9 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
     // The pictures are read only where a creature's box and a thing's meet under the finger.
     const bool isByPictures = thingSkin && std::ranges::any_of(hits, isCreature);
     const bool isOnThingsPicture = isByPictures && ShowsAt(thingSkin->TryGetAllSpriteRenderers(), world);
+    const auto isOnUnderCellsPicture = [&] {
+        return ShowsAt(under->Campobject()->NewSkin()->TryGetAllSpriteRenderers(), world);
+    };
     bool isGivenToCell = false;
     std::erase_if(hits, [&](const Handle<Collider>& hit) {
         if (!isCreature(hit)) return false;
@@ -296,9 +300,10 @@ void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 wor
         if (!creature) return false;
         const Vec2Int standsOn = CampEngine::WorldPositionToCellPosition(creature->GetPosition());
         const auto isIn = [standsOn](auto cells) { return std::ranges::count(cells, standsOn) > 0; };
-        // On the cell under the finger, it stands on the thing that the finger means.
-        if (isIn(std::span(meant).first(underCount))) return true;
         const bool isCreatureShown = ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world);
+        // On the cell under the finger, it stands on the thing that the finger means, unless the finger is on its
+        // body where that thing does not show.
+        if (isIn(std::span(meant).first(underCount))) return !isCreatureShown || isOnUnderCellsPicture();
         // Only its box reaches over a cell that shows a thing of its own, as a small spark beside it does.
         if (underCount > 0 && !isCreatureShown) return isGivenToCell = true;
         if (isByPictures && isOnThingsPicture != isCreatureShown) return isOnThingsPicture;

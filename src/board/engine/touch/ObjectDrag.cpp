@@ -39,14 +39,14 @@ constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
 /// "Dead land takes nothing until it is healed, so this went to the last cell on the way that could take it."
 constexpr int DropOnDeadLandText = 511367;
-/// "Nothing can be put on the chest's island, so this went to the last cell on the way that could take it."
-constexpr int DropOnChestIslandText = 511368;
+/// "Nothing can be put on the Storage Island, so this went to the last cell on the way that could take it."
+constexpr int DropOnStorageIslandText = 511368;
 
 /// Why a drop let go over this cell lands on another, when the player can be told something useful: the text, or 0.
 int WhyNotDroppedOn(const CampCell& cell) {
     const Handle<CampObjectBase>& occupant = cell.Campobject();
     if (cell.IsRequiredHeal() || (occupant && occupant->IsRequiredHeal())) return DropOnDeadLandText;
-    if (cell.IsInventoryIslandCell()) return DropOnChestIslandText;
+    if (cell.IsInventoryIslandCell()) return DropOnStorageIslandText;
     return 0;
 }
 

@@ -66,9 +66,9 @@ private:
     void GoBack();
     void Finish();
     void CancelFreeMoving();
-    /// The tap and double tap of an object that never left its cell.
     /// A drop let go over a cell that could not take it lands on the last one that could: the player is told why.
     void TellWhyLandedElsewhere(bool moved) const;
+    /// The tap and double tap of an object that never left its cell.
     void ReleaseInPlace();
     static void OnMoveToComplete(CampObjectBase& object);
 
