@@ -9,10 +9,13 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
@@ -594,6 +597,46 @@ TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOff
     Play(2);
     EXPECT_EQ(Paid().size(), 1U);
     EXPECT_EQ(Diamonds(), before + 150);
+}
+
+// Tapping the tabs in any order, even one already chosen, keeps one tab lit, its package's panel shown and that package
+// the one sold at its price.
+TEST_F(PurchaseTest, TheSalesTabsAlwaysShowAndSellTheTappedPackage) {
+    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
+    Data().CurUserData()->SetMissionlevel(30);
+    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(popup);
+    Play(2);
+    const auto part = [&](std::string_view path) { return popup->Object().FindDescendant(path); };
+    const auto tab = [&](int number) {
+        return part(fmt::format("contents/toggles/toggle{}", number))->GetComponent<Toggle>();
+    };
+    for (const int tapped : {1, 2, 1, 3, 3, 1}) {
+        tab(tapped)->Click();
+        Step();
+        for (int number = 1; number <= 3; ++number) {
+            EXPECT_EQ(tab(number)->IsOn(), number == tapped) << "tab " << number << " after a tap on " << tapped;
+            EXPECT_EQ(part(fmt::format("contents/panel{}", number))->IsActiveSelf(), number == tapped)
+                << "panel " << number << " after a tap on " << tapped;
+        }
+        EXPECT_EQ(popup->CurrentPackage(), static_cast<BlackFridayKind>(tapped));
+    }
+
+    const int before = Diamonds();
+    popup->OnClickPurchase();
+    Play(2);
+    BlackFridayConditionController& sale = CampEngine::Mod_BlackFriday().Condition();
+    EXPECT_TRUE(sale.CheckPurchase(BlackFridayKind::BF_1));
+    EXPECT_FALSE(sale.CheckPurchase(BlackFridayKind::BF_2));
+    EXPECT_EQ(Diamonds(), before + 500);
+    ASSERT_EQ(store->Ledger().size(), 1U);
+    EXPECT_EQ(store->Ledger()[0].productId, Global::SpecMgr().GetStarterPackSpec(1301)->PID);
 }
 
 TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
