@@ -20,6 +20,7 @@
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ExpectedPart.h"
@@ -209,11 +210,10 @@ void AncientTempleShopCell::Redraw() {
                 if (const Sprite key = Ambient<SpriteLibrary>::Get().Find(KeySprite)) _icon->SetSprite(key);
             }
         }
+        // The dearest packs give creatures as well as objects.
         const int id = pack->RewardList[i];
-        const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
-        const std::string name = id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108)
-                                 : spec                              ? Utils::GetLocalString(spec->StrIdObjName)
-                                                                     : std::to_string(id);
+        const std::string name =
+            id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108) : Utils::GetTargetTitle(id);
         contents += fmt::format("{}{} x{}", contents.empty() ? "" : "\n", name, pack->RewardAmountList[i]);
     }
     if (_contents) _contents->SetText(contents);
