@@ -9,6 +9,7 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
@@ -793,6 +794,33 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     // The player held none of the gacha's currency before the pack.
     EXPECT_EQ(record->GachaCurrency, 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
+}
+
+// A pack bought in the draw's shop tells in a toast all that it gave, its objects and diamonds as well as the
+// currency, since the objects go to the board and the popup may close at once.
+TEST_F(EventPackTest, ABoughtGachaPackSaysWhatItGave) {
+    At(DateTime(2025, 10, 30, 15, 0, 0));
+    Data().CurUserData()->SetMissionlevel(20);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    CampEngine::Mod_Gacha().GetUserData()->IsShownTutorial = true;
+    const auto popup = PopupManager::Instance().ForceShow<AbstractPopup>(E_Resource::PopupHalloween);
+    ASSERT_TRUE(popup);
+    Play(0.5);
+    popup->Object().FindDescendant("tabs/tabShop")->GetComponent<Toggle>()->Click();
+    Play(0.5);
+    const int before = CampEngine::Mod_Gacha().GetUserData()->GachaCurrency;
+    popup->Object().FindDescendant("pack1/buy")->GetComponent<Button>()->Click();
+    Play(0.5);
+    EXPECT_EQ(CampEngine::Mod_Gacha().GetUserData()->GachaCurrency, before + 50);
+    const auto toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(toast && toast->IsActive());
+    EXPECT_EQ(toast->FindDescendant("label")->GetComponent<Label>()->Text(),
+              "You got: Pumpkin Candy x50, Pumpkit Nest x1");
+    EXPECT_EQ(History(), Paid());
 }
 
 TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {
