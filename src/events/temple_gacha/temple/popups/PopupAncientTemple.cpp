@@ -47,6 +47,9 @@ REGISTER_COMPONENT(PopupAncientTempleTutorial);
 
 namespace {
 
+constexpr int KeysShortId = 511383;
+constexpr int EarlierChestFirstId = 511384;
+
 ModuleAncientTemple* Temple() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
 }
@@ -106,7 +109,12 @@ void AncientTempleCell::Bind() {
     _main = BindBox("main");
     _optional = BindBox("optional");
     _main.open->OnClick.Add(this, &AncientTempleCell::OnClickReward);
-    if (_optional.open) _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
+    _main.open->OnRefusedClick.Add(this, [this] { SayWhyShut(_data ? &_data->RewardData : nullptr); });
+    if (_optional.open) {
+        _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
+        _optional.open->OnRefusedClick.Add(
+            this, [this] { SayWhyShut(_data && _data->OptionRewardData ? &*_data->OptionRewardData : nullptr); });
+    }
 }
 
 void AncientTempleCell::SetData(const AncientRewardData& data) {
@@ -146,6 +154,17 @@ void AncientTempleCell::DrawBox(const Box& box, const AncientRewardCellData* cel
             if (view) view->SetActive(shown && lookState == state);
         }
     }
+}
+
+void AncientTempleCell::SayWhyShut(const AncientRewardCellData* box) const {
+    const ModuleAncientTemple* temple = Temple();
+    if (!_data || !box || !temple || !temple->GetUserData()) return;
+    if (_data->Index > temple->GetUserData()->Step) {
+        ToastMessage::ShowScreenMessage(EarlierChestFirstId);
+        return;
+    }
+    ToastMessage::Show(
+        fmt::format(fmt::runtime(Utils::GetLocalString(KeysShortId)), box->RequiredKeyCount, temple->Currency.Value()));
 }
 
 void AncientTempleCell::OnClickReward() {
