@@ -133,6 +133,8 @@ void WidgetSystem::Press(Handle<SceneObject> hit) {
     bool isIntercepted = false;
     for (const Handle<Control>& control : controls) isIntercepted |= IsUsable(control) && control->InterceptPress();
     if (!isIntercepted && !controls.empty() && IsUsable(controls.front())) _pressed = controls.front();
+    _refused =
+        !isIntercepted && !_pressed && !controls.empty() && controls.front()->IsRefusing() ? controls.front() : nullptr;
     Select(_pressed);
     if (_pressed) _pressed->HandlePress();
 }
@@ -150,6 +152,7 @@ void WidgetSystem::BeginDrag() {
         if (!IsUsable(control) || !control->BeginDrag(shift)) continue;
         _dragged = control;
         _pressed = nullptr;
+        _refused = nullptr;
         return;
     }
 }
@@ -165,6 +168,9 @@ void WidgetSystem::Release(Handle<SceneObject> hit) {
         glm::length(Input::PointerPosition() - Input::PressPosition()) < DragThreshold * Canvas::ScreenScale();
     const bool isOver = hit ? !controls.empty() && controls.front() == pressed : isStill;
     if (IsUsable(pressed) && isOver) pressed->HandleClick();
+    const Handle<Control> refused = std::exchange(_refused, nullptr);
+    const bool isOverRefused = hit ? !controls.empty() && controls.front() == refused : isStill;
+    if (refused && refused->IsRefusing() && isOverRefused) refused->HandleRefusedClick();
 }
 
 void WidgetSystem::Turn(Handle<SceneObject> hit, float notches) {

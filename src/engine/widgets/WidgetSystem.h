@@ -58,6 +58,8 @@ private:
 
     Handle<SceneObject> _pressedObject;
     Handle<Control> _pressed;
+    /// Pressed while it was not interactable.
+    Handle<Control> _refused;
     Handle<Control> _dragged;
     Handle<Control> _selected;
     bool _didPressHit = false;

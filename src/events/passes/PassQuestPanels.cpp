@@ -6,6 +6,7 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/quests/QuestSpec.h"
@@ -30,6 +31,16 @@ void PassQuestPanels::ShowQuest(const QuestSpec& quest, Image& icon, std::span<L
     if (const Sprite sprite = CampEngine::Mod_BindedAssetMgr().GetQuestImage(quest.ImageID)) icon.SetSprite(sprite);
     const std::string description = Utils::GetLocalString(quest.StrIdDesc);
     for (Label* label : descriptions) label->SetText(description);
+}
+
+void PassQuestPanels::SayWhatUnlocks(const QuestSpec* quest, int progress, bool needsPremium) {
+    constexpr int QuestFirstId = 511381;
+    constexpr int PremiumTooId = 511382;
+    std::string text = quest ? fmt::format(fmt::runtime(Utils::GetLocalString(QuestFirstId)),
+                                           Utils::GetLocalString(quest->StrIdDesc), progress, quest->GoalCount)
+                             : std::string();
+    if (needsPremium) text += (text.empty() ? "" : " ") + Utils::GetLocalString(PremiumTooId);
+    if (!text.empty()) ToastMessage::Show(std::move(text));
 }
 
 void PassQuestPanels::TickEndTimer(SceneObject& timer, SceneObject& endBadge, Label& text, TimeSpan left, bool comesUp,

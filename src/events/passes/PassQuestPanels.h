@@ -22,6 +22,9 @@ inline constexpr double EndingSoonSeconds = 259200;
 void ShowGauge(Image& bar, std::span<Label* const> texts, int milestone, int currentMilestone, int progress, int goal);
 /// The quest's icon; its description in the player's language, in each of the texts.
 void ShowQuest(const QuestSpec& quest, Image& icon, std::span<Label* const> descriptions);
+/// A tap on a gift that cannot be claimed yet says what opens it: the row's quest with the progress made on it, and the
+/// premium pass for a premium gift while the player has none.
+void SayWhatUnlocks(const QuestSpec* quest, int progress, bool needsPremium);
 /// The timer with its end badge comes up when `comesUp` holds; while it shows, it reads the time left when `counts`.
 void TickEndTimer(SceneObject& timer, SceneObject& endBadge, Label& text, TimeSpan left, bool comesUp, bool counts);
 

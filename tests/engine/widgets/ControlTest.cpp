@@ -52,6 +52,36 @@ TEST_F(ControlTest, OnlyAWholePressOnAnUncoveredUsableButtonClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button that is not interactable does not click, but a whole tap on it is told as refused, so that the screen can
+// say why; a covered one, one in a group that is shut off, and a press dragged away tell nothing.
+TEST_F(ControlTest, AWholeTapOnAButtonThatIsNotInteractableIsToldAsRefused) {
+    Show(
+        "<FadeGroup name='group'><Button name='ok' interactable='false'/></FadeGroup>"
+        "<Image name='cover' color='#00000000'/>");
+    Button& button = Part<Button>("ok");
+    CountClicks(button);
+    int refusals = 0;
+    button.OnRefusedClick.Add(listener, [&refusals] { ++refusals; });
+    Tap(Middle);
+    EXPECT_EQ(refusals, 0) << "covered";
+    Part("cover").Object().SetActive(false);
+
+    Tap(Middle);
+    EXPECT_EQ(refusals, 1);
+    Press(Middle);
+    Move({0, 0});
+    Release();
+    Part<FadeGroup>("group").SetInteractable(false);
+    Tap(Middle);
+    EXPECT_EQ(refusals, 1);
+
+    Part<FadeGroup>("group").SetInteractable(true);
+    button.SetInteractable(true);
+    Tap(Middle);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlTest, AClickThatDestroysItsCanvasStillDoesNotReachTheBoard) {
     Show("<Button name='close'/>");
     Part<Button>("close").OnClick.Add(listener, [&] { root->DestroyImmediate(); });

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -548,6 +549,29 @@ TEST_F(AncientTempleTest, AShopCellWithoutSomeOfItsPartsIsLoggedAndStillSells) {
     Temple().GetUserData()->PurchaseList[0] = 99;
     cell.Redraw();
     EXPECT_FALSE(buy->IsActiveSelf());
+}
+
+// Every pack of both versions names each thing it gives, the creatures of the dearest packs among them.
+TEST_F(AncientTempleTest, EveryShopPackNamesWhatItGives) {
+    SceneObject& made = Template::Get("AncientTempleShopCell").Instantiate();
+    AncientTempleShopCell& cell = *made.GetComponent<AncientTempleShopCell>();
+    const Label& contents = *made.FindDescendant("contents")->GetComponent<Label>();
+    for (const DateTime at : {V1Running, V2Running}) {
+        User().SetMissionlevel(13);
+        Rebind(at);
+        ASSERT_TRUE(Temple().EventData);
+        for (size_t pack = 0; pack < Temple().EventData->ShopDataList().size(); ++pack) {
+            cell.SetData(static_cast<int>(pack));
+            std::istringstream lines(contents.Text());
+            for (std::string line; std::getline(lines, line);) {
+                const std::string name = line.substr(0, line.rfind(" x"));
+                EXPECT_TRUE(!name.empty() && name != "UNKNOWN" && !std::ranges::all_of(name, ::isdigit))
+                    << "pack " << pack << " of " << at.ToString() << ": " << line;
+            }
+        }
+    }
+    cell.SetData(6);
+    EXPECT_NE(contents.Text().find("Grown Lotusback x2"), std::string::npos) << contents.Text();
 }
 
 TEST_F(AncientTempleTest, ASmallerBoxShownAfterALargerOneLeavesNoneOfItsItemsBehind) {

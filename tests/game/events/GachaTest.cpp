@@ -8,6 +8,8 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "events/temple_gacha/gacha/GachaEventData.h"
 #include "events/temple_gacha/gacha/GachaScheduler.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
@@ -390,6 +392,21 @@ protected:
         return part.Object().FindDescendant(path)->IsActive();
     }
 };
+
+// The shop says what each pack and the video give, the currency by the event's own name.
+TEST_F(GachaPopupTest, TheShopNamesWhatEachPackAndTheVideoGive) {
+    StartAt(halloweenDay3);
+    const auto popup = Open();
+    ASSERT_TRUE(popup);
+    popup->Object().FindDescendant("tabs/tabShop")->GetComponent<Toggle>()->Click();
+    Play(0.5);
+    const auto& shop = *popup->Object().FindDescendant("shopPage")->GetComponent<Widget>();
+    EXPECT_EQ(Text(shop, "ads/reward"), "Pumpkin Candy x5");
+    const std::vector<std::string> packs{Text(shop, "pack1/contents"), Text(shop, "pack2/contents"),
+                                         Text(shop, "pack3/contents")};
+    for (const std::string& contents : packs) EXPECT_TRUE(contents.starts_with("Pumpkin Candy x")) << contents;
+    EXPECT_EQ(packs[0], "Pumpkin Candy x50\nPumpkit Nest x1");
+}
 
 TEST_F(GachaPopupTest, TheQuestTabOpensWithTheDaysLoginCounted) {
     StartAt(halloweenDay3);

@@ -9,10 +9,14 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/toasts/ToastMessage.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "events/passes/chest/ModuleChestEvent.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
@@ -596,6 +600,46 @@ TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOff
     EXPECT_EQ(Diamonds(), before + 150);
 }
 
+// Tapping the tabs in any order, even one already chosen, keeps one tab lit, its package's panel shown and that package
+// the one sold at its price.
+TEST_F(PurchaseTest, TheSalesTabsAlwaysShowAndSellTheTappedPackage) {
+    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
+    Data().CurUserData()->SetMissionlevel(30);
+    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(popup);
+    Play(2);
+    const auto part = [&](std::string_view path) { return popup->Object().FindDescendant(path); };
+    const auto tab = [&](int number) {
+        return part(fmt::format("contents/toggles/toggle{}", number))->GetComponent<Toggle>();
+    };
+    for (const int tapped : {1, 2, 1, 3, 3, 1}) {
+        tab(tapped)->Click();
+        Step();
+        for (int number = 1; number <= 3; ++number) {
+            EXPECT_EQ(tab(number)->IsOn(), number == tapped) << "tab " << number << " after a tap on " << tapped;
+            EXPECT_EQ(part(fmt::format("contents/panel{}", number))->IsActiveSelf(), number == tapped)
+                << "panel " << number << " after a tap on " << tapped;
+        }
+        EXPECT_EQ(popup->CurrentPackage(), static_cast<BlackFridayKind>(tapped));
+    }
+
+    const int before = Diamonds();
+    popup->OnClickPurchase();
+    Play(2);
+    BlackFridayConditionController& sale = CampEngine::Mod_BlackFriday().Condition();
+    EXPECT_TRUE(sale.CheckPurchase(BlackFridayKind::BF_1));
+    EXPECT_FALSE(sale.CheckPurchase(BlackFridayKind::BF_2));
+    EXPECT_EQ(Diamonds(), before + 500);
+    ASSERT_EQ(store->Ledger().size(), 1U);
+    EXPECT_EQ(store->Ledger()[0].productId, Global::SpecMgr().GetStarterPackSpec(1301)->PID);
+}
+
 TEST_F(PurchaseTest, AMainCampLandIsRecordedForTheMainCamp) {
     Outcome outcome;
     Purchaser().PurchasePremiumLand("quillmara_premiumland_1", outcome.OnSuccess(), {});
@@ -750,6 +794,33 @@ TEST_F(EventPackTest, AGachaPackLeftOpenIsGivenOnceByTheGacha) {
     // The player held none of the gacha's currency before the pack.
     EXPECT_EQ(record->GachaCurrency, 150);
     EXPECT_EQ(record->PurchaseCountList, (std::vector{0, 1, 0}));
+}
+
+// A pack bought in the draw's shop tells in a toast all that it gave, its objects and diamonds as well as the
+// currency, since the objects go to the board and the popup may close at once.
+TEST_F(EventPackTest, ABoughtGachaPackSaysWhatItGave) {
+    At(DateTime(2025, 10, 30, 15, 0, 0));
+    Data().CurUserData()->SetMissionlevel(20);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+    Step();
+    CampEngine::Instance().Init(eCampType::MAIN);
+    Play(2);
+    CampEngine::Mod_Gacha().GetUserData()->IsShownTutorial = true;
+    const auto popup = PopupManager::Instance().ForceShow<AbstractPopup>(E_Resource::PopupHalloween);
+    ASSERT_TRUE(popup);
+    Play(0.5);
+    popup->Object().FindDescendant("tabs/tabShop")->GetComponent<Toggle>()->Click();
+    Play(0.5);
+    const int before = CampEngine::Mod_Gacha().GetUserData()->GachaCurrency;
+    popup->Object().FindDescendant("pack1/buy")->GetComponent<Button>()->Click();
+    Play(0.5);
+    EXPECT_EQ(CampEngine::Mod_Gacha().GetUserData()->GachaCurrency, before + 50);
+    const auto toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(toast && toast->IsActive());
+    EXPECT_EQ(toast->FindDescendant("label")->GetComponent<Label>()->Text(),
+              "You got: Pumpkin Candy x50, Pumpkit Nest x1");
+    EXPECT_EQ(History(), Paid());
 }
 
 TEST_F(EventPackTest, ATemplePackLeftOpenIsGivenOnceByTheTemple) {

@@ -20,17 +20,23 @@ public:
 
     /// Its listeners are dropped when the object goes back to a pool.
     Signal<> OnClick;
+    /// A tap while it is not interactable, for whoever can say why.
+    Signal<> OnRefusedClick;
 
 protected:
     void Configure(const Properties& properties) override;
     void OnDisable() override;
-    void OnRecycle() override { OnClick.Clear(); }
+    void OnRecycle() override {
+        OnClick.Clear();
+        OnRefusedClick.Clear();
+    }
 
     /// What a click does before `OnClick` tells of it.
     virtual void Act() {}
 
 private:
     void HandleClick() override { Click(); }
+    void HandleRefusedClick() override { OnRefusedClick.Emit(); }
     void Update() override;
 
     std::string _sound;

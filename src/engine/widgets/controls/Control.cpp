@@ -9,6 +9,10 @@ bool Control::IsUsable() const {
     return IsRunning() && _isInteractable && WidgetTree::StyleOf(Object()).isInteractable;
 }
 
+bool Control::IsRefusing() const {
+    return IsRunning() && !_isInteractable && WidgetTree::StyleOf(Object()).isInteractable;
+}
+
 Vec2 Control::ToLocal(Vec2 screenPoint, const SceneObject& space) const {
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
     const Vec2 point = canvas ? canvas->FromScreen(screenPoint).value_or(screenPoint) : screenPoint;

@@ -12,6 +12,8 @@ public:
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     /// Running and interactable, in no group that is shut off.
     bool IsUsable() const;
+    /// Running and in no group that is shut off, but not interactable: a tap on it may be told why.
+    bool IsRefusing() const;
 
     bool BlocksHits() const override { return true; }
 
@@ -28,6 +30,8 @@ private:
     virtual void HandlePress() {}
     /// The press has ended on this control without becoming a drag.
     virtual void HandleClick() {}
+    /// As `HandleClick`, on a control that is refusing.
+    virtual void HandleRefusedClick() {}
     /// A press has begun on this control or anywhere below it. True keeps it from being a click.
     virtual bool InterceptPress() { return false; }
     /// The pointer has left the place of its press, by `shift` on the screen. True takes the drag.

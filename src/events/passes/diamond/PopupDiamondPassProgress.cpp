@@ -10,6 +10,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/passes/DiamondPassSpec.h"
@@ -41,6 +42,7 @@ constexpr int DiamondPiles = 3;
 constexpr int TimerBackgrounds = GameConst::DIAMONDPASS_MAXLIST;
 static_assert(DiamondPassArt::VariantsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
+constexpr int HelpStringId = 622702;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
@@ -85,6 +87,7 @@ void DiamondPassRewardSlot::Bind() {
     _grey = Require<FadeGroup>();
     _claim->OnClick.Add(this, &DiamondPassRewardSlot::OnClaim);
     _premiumPassNotActivated->OnClick.Add(this, &DiamondPassRewardSlot::OnPremiumPassNotActivated);
+    if (const auto gift = Optional<Button>("gift")) gift->OnClick.Add(this, &DiamondPassRewardSlot::OnTapGift);
 }
 
 void DiamondPassRewardSlot::SetSlot(bool isPremium, const std::shared_ptr<DiamondPassMilestoneSpec>& milestone,
@@ -143,6 +146,23 @@ void DiamondPassRewardSlot::OnPremiumPassNotActivated() {
             PopupManager::Instance().ForceShow<PopupDiamondPassPurchase>(E_Resource::DiamondPass_PopupNotice)) {
         popup->SetData(pass->SpecData(), false);
     }
+}
+
+void DiamondPassRewardSlot::OnTapGift() {
+    ModuleDiamondPassManager* pass = Pass();
+    const auto record = pass ? pass->GetDiamondPassUserData() : nullptr;
+    if (!record || !_milestone) return;
+    const bool needsPremium = _bPremium && !pass->HasPremiumPass();
+    if (_milestone->sid < record->mileStoneIndex) {
+        if (_claim->Object().IsActive()) {
+            OnClaim();
+        } else if (needsPremium) {
+            OnPremiumPassNotActivated();
+        }
+        return;
+    }
+    const int progress = _milestone->sid == record->mileStoneIndex ? record->mileStoneProgress : 0;
+    PassQuestPanels::SayWhatUnlocks(pass->TryGetQuestSpec(_milestone->qid).get(), progress, needsPremium);
 }
 
 // The gauge.
@@ -520,6 +540,8 @@ void PopupDiamondPassProgress::PlayPurchaseEffect() {
     Refresh();
     _purchaseEffect.Stop();
     _purchaseEffect = StartRoutine(PurchaseEffect());
+    // The pass gives nothing at once: its gifts wait for each row's quest, which the pass's help says.
+    ToastMessage::ShowScreenMessage(HelpStringId);
 }
 
 Routine PopupDiamondPassProgress::PurchaseEffect() {

@@ -27,6 +27,7 @@ private:
     void Bind() override;
     void OnClaim();
     void OnPremiumPassNotActivated();
+    void OnTapGift();
 
     Handle<SceneObject> _normalBackGround;
     Handle<SceneObject> _premiumBackGround;

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
@@ -39,6 +41,7 @@ REGISTER_COMPONENT(PopupWeeklyPassRewardClaimed);
 namespace {
 
 constexpr int ClaimableText = 510765;
+constexpr int BoughtStringId = 511380;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
@@ -73,6 +76,7 @@ void WeeklyPassRewardSlot::Bind() {
     _grey = Require<FadeGroup>();
     _claim->OnClick.Add(this, &WeeklyPassRewardSlot::OnClaim);
     _premiumPassNotActivated->OnClick.Add(this, &WeeklyPassRewardSlot::OnPremiumPassNotActivated);
+    if (const auto gift = Optional<Button>("gift")) gift->OnClick.Add(this, &WeeklyPassRewardSlot::OnTapGift);
 }
 
 void WeeklyPassRewardSlot::SetSlot(bool isPremium, const std::shared_ptr<WeeklyPassMilestoneSpec>& milestone,
@@ -124,6 +128,22 @@ void WeeklyPassRewardSlot::OnClaim() {
 
 void WeeklyPassRewardSlot::OnPremiumPassNotActivated() {
     OpenPurchase(PopupWeeklyPassPurchase::EntryRewardSlotPremium);
+}
+
+void WeeklyPassRewardSlot::OnTapGift() {
+    ModuleWeeklyPassManager* pass = Pass();
+    if (!pass || !_specData || !_userData) return;
+    const bool needsPremium = _bPremium && !pass->HasPremiumPass();
+    if (_specData->sid < _userData->mileStoneIndex) {
+        if (_claim->Object().IsActive()) {
+            OnClaim();
+        } else if (needsPremium) {
+            OnPremiumPassNotActivated();
+        }
+        return;
+    }
+    const int progress = _specData->sid == _userData->mileStoneIndex ? _userData->mileStoneProgress : 0;
+    PassQuestPanels::SayWhatUnlocks(pass->TryGetQuestSpec(_specData->qid).get(), progress, needsPremium);
 }
 
 // The gauge.
@@ -422,6 +442,20 @@ Handle<ListCell> PopupWeeklyPass::GetCellView(RecyclingList& list, int dataIndex
 void PopupWeeklyPass::PlayPurchaseEffect() {
     Refresh();
     PlayPurchaseEffectStep1();
+    SayWhatCame();
+}
+
+void PopupWeeklyPass::SayWhatCame() {
+    // The creature and the house land on the board behind this popup, so it names them.
+    ModuleWeeklyPassManager* pass = Pass();
+    const auto record = pass ? pass->GetWeeklyPassUserData() : nullptr;
+    if (!record) return;
+    std::vector<std::string> came;
+    for (const int id : {record->grantedHouseObjectID, record->grantedNightRoruzeCreatureID}) {
+        if (id > 0) came.push_back(fmt::format("{} x1", Utils::GetTargetTitle(id)));
+    }
+    if (came.empty()) return;
+    ToastMessage::Show(fmt::format(fmt::runtime(Utils::GetLocalString(BoughtStringId)), fmt::join(came, ", ")));
 }
 
 void PopupWeeklyPass::PlayPurchaseEffectStep1() {

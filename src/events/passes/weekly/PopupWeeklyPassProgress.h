@@ -30,6 +30,7 @@ private:
     void Bind() override;
     void OnClaim();
     void OnPremiumPassNotActivated();
+    void OnTapGift();
 
     Handle<SceneObject> _normalBackGround;
     Handle<SceneObject> _premiumBackGround;
@@ -130,6 +131,8 @@ public:
     Handle<ListCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
 private:
+    /// Names the creature and the house that the premium pass brought.
+    void SayWhatCame();
     void Bind() override;
     void CorvantaAwake() override;
     void Update() override;

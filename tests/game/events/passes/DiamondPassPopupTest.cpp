@@ -299,4 +299,46 @@ TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
               "each.");
 }
 
+// A tap on a gift that its row's quest still holds says what opens it, and for a premium gift without the pass that
+// the pass is needed too. Buying the premium pass then says what came, or, where nothing comes at once, what it waits
+// for.
+TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatCame) {
+    struct Row {
+        const char* pass;
+        E_Resource popup;
+        const char* quest;
+        const char* buy;
+        const char* bought;
+    };
+    const Row rows[] = {
+        {"weekly", E_Resource::WeeklyPass_Main, "Harvest from Trees of Life (0/50).",
+         "click activatePremiumPass\nuntil wpPremium == true within 10", "You got: Moon Roost x1, Nightjar x1"},
+        {"diamond", E_Resource::DiamondPass_Main, "Make 40 things by merging (0/40).",
+         "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" "
+         "within 5\nclick purchase\nuntil dpPremium == true within 10",
+         "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to each."},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.pass);
+        Drive(
+            fmt::format("clock 2026-04-21T12:00:00Z\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\n"
+                        "pass diamond strong 30\nwait 2",
+                        i == 0 ? "" : "restart\n"));
+        PopupManager::Instance().HideAll();
+        ASSERT_TRUE(PopupManager::Instance().Show(row.popup));
+        Drive("wait 1");
+        Drive(
+            fmt::format("click normalRewardSlot/gift\nwait 0.3\nexpect-text screenToastMessage Finish this row's quest "
+                        "to unlock its gifts: {}",
+                        row.quest));
+        Drive(
+            fmt::format("wait 3\nclick premiumRewardSlot/gift\nwait 0.3\nexpect-text screenToastMessage Finish this "
+                        "row's quest to unlock its gifts: {} The premium gift also needs the premium pass.",
+                        row.quest));
+        Drive(fmt::format("wait 3\nstore success\n{}\nwait 0.3\nexpect-text screenToastMessage {}\nexpect errors == 0",
+                          row.buy, row.bought));
+    }
+}
+
 }  // namespace

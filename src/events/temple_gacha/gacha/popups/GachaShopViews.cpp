@@ -11,9 +11,11 @@
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ExpectedPart.h"
 #include "engine/streams/Timers.h"
@@ -36,8 +38,33 @@ constexpr int AdsCountStringId = 510680;
 constexpr int CurrencyRewardId = 1;
 constexpr int DiamondRewardId = 1203101;
 constexpr float SpreadRadius = 80;
+constexpr int BoughtStringId = 511380;
+
+int CurrencyNameId(GachaEventType type) {
+    return type == GachaEventType::NewYear ? 510694 : 510678;
+}
+
+std::vector<GachaPackShopRewardSpec> PackRewards(int pid) {
+    const auto spec = Global::SpecMgr().GetGachaPackSpec(pid);
+    const ModuleGacha* gacha = GachaViews::Module();
+    if (!spec || !gacha) return {};
+    return gacha->GetPackageReward(pid, spec->RewardData);
+}
 
 }  // namespace
+
+std::string GachaViews::RewardsText(const std::vector<GachaPackShopRewardSpec>& rewards, std::string_view separator) {
+    const ModuleGacha* gacha = Module();
+    std::string text;
+    for (const GachaPackShopRewardSpec& row : rewards) {
+        const std::string name =
+            row.RewardID == CurrencyRewardId
+                ? Utils::GetLocalString(CurrencyNameId(gacha ? gacha->CurrentGachaType() : GachaEventType::Halloween))
+                : Utils::GetTargetTitle(row.RewardID);
+        text += fmt::format("{}{} x{}", text.empty() ? "" : separator, name, row.RewardCount);
+    }
+    return text;
+}
 
 void GachaShopUISlot::Configure(const Properties& properties) {
     properties.Read("pid", _pid);
@@ -48,6 +75,7 @@ void GachaShopUISlot::Bind() {
     _textPrice = ExpectPart<Label>(*this, "buy/price");
     _alreadyPurchased = ExpectPart(*this, "soldOut");
     _textAvailableCount = Optional<Label>("available");
+    _textContents = Optional<Label>("contents");
     if (_buttonPurchase) _buttonPurchase->OnClick.Add(this, &GachaShopUISlot::OnClickPurchase);
 }
 
@@ -60,6 +88,7 @@ void GachaShopUISlot::Initialize() {
     if (Object().IsActive()) _priceRoutine = StartRoutine(WaitForPrice());
     SetPurchaseButton();
     SetAvailableText();
+    if (_textContents) _textContents->SetText(GachaViews::RewardsText(PackRewards(_pid)));
 }
 
 Routine GachaShopUISlot::WaitForPrice() {
@@ -106,12 +135,15 @@ void GachaShopUISlot::OnClickPurchase() {
 }
 
 void GachaShopUISlot::OnPurchaseSuccess() {
-    // The store has already given the pack by its product, and saved it; here it is only shown.
-    const auto spec = Global::SpecMgr().GetGachaPackSpec(_pid);
-    const ModuleGacha* gacha = GachaViews::Module();
+    // The store has already given the pack by its product, and saved it; here it is only shown. The objects go to
+    // the board and the popup may close for the diamonds, so the player is told of everything that came.
+    const std::vector<GachaPackShopRewardSpec> rewards = PackRewards(_pid);
     SetPurchaseButton();
     SetAvailableText();
-    if (spec && gacha) _purchaseEffect(gacha->GetPackageReward(_pid, spec->RewardData));
+    if (rewards.empty()) return;
+    ToastMessage::Show(
+        fmt::format(fmt::runtime(Utils::GetLocalString(BoughtStringId)), GachaViews::RewardsText(rewards, ", ")));
+    _purchaseEffect(rewards);
 }
 
 void GachaShopUISlot::OnPurchaseFail(PurchaseFailureReason /*reason*/) {
@@ -125,6 +157,7 @@ void GachaBaseShopPage::Bind() {
     }
     _target = Optional<SceneObject>("target");
     _textAdsCount = ExpectPart<Label>(*this, "ads/count");
+    _textAdsReward = Optional<Label>("ads/reward");
     _buttonAds = ExpectPart<Button>(*this, "ads/watch");
     _adsBlocker = Optional<SceneObject>("ads/blocker");
     _coolTimeButton = ExpectPart(*this, "ads/coolTime");
@@ -175,6 +208,9 @@ void GachaBaseShopPage::SetAdsCountText() {
     const auto user = gacha ? gacha->GetUserData() : nullptr;
     const IGachaBaseData* table = gacha ? gacha->GetCurrentData() : nullptr;
     if (!user || !table) return;
+    if (_textAdsReward) {
+        _textAdsReward->SetText(GachaViews::RewardsText({{CurrencyRewardId, ModuleGacha::AdsCurrency}}));
+    }
     if (_textAdsCount)
         _textAdsCount->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(AdsCountStringId)), user->ShowAdsCount,
                                            table->MaxDailyAdCount()));

@@ -17,6 +17,13 @@ class Button;
 class Label;
 struct GachaPackShopRewardSpec;
 
+namespace GachaViews {
+
+/// What a pack or a video gives, one "name xN" for each row, the running event's currency by its own name.
+std::string RewardsText(const std::vector<GachaPackShopRewardSpec>& rewards, std::string_view separator = "\n");
+
+}  // namespace GachaViews
+
 /// One of the event's packs, at the store's price, until it has been bought three times.
 class GachaShopUISlot : public Component {
 public:
@@ -45,6 +52,7 @@ private:
     Handle<SceneObject> _alreadyPurchased;
     Handle<Label> _textAvailableCount;
     Handle<Label> _textPrice;
+    Handle<Label> _textContents;
     Callback<std::vector<GachaPackShopRewardSpec>> _purchaseEffect;
     RoutineHandle _priceRoutine;
 };
@@ -81,6 +89,7 @@ private:
     std::vector<Handle<SceneObject>> _effect;
     Handle<SceneObject> _target;
     Handle<Label> _textAdsCount;
+    Handle<Label> _textAdsReward;
     Handle<Button> _buttonAds;
     Handle<SceneObject> _adsBlocker;
     Handle<SceneObject> _coolTimeButton;

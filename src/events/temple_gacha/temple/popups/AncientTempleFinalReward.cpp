@@ -47,6 +47,8 @@ REGISTER_COMPONENT(AncientTempleFinalRewardPage);
 
 namespace {
 
+constexpr int MoreAltarsId = 511385;
+
 constexpr float FlipSeconds = 0.1f;
 
 ModuleAncientTemple* Temple() {
@@ -80,6 +82,17 @@ void FinalRewardChecker::Bind() {
     _buttonLabel = Optional<LocalizationText>("button/label");
     _check = Optional<SceneObject>("check");
     if (_button) _button->OnClick.Add(this, &FinalRewardChecker::OnClickEarnFinalReward);
+    if (_button) _button->OnRefusedClick.Add(this, &FinalRewardChecker::SayWhatIsMissing);
+}
+
+void FinalRewardChecker::SayWhatIsMissing() {
+    const ModuleAncientTemple* temple = Temple();
+    if (!_userData || !temple || !temple->EventData) return;
+    const auto found = temple->EventData->FinalRewardDataDict().find(_userData->Session);
+    if (found == temple->EventData->FinalRewardDataDict().end()) return;
+    ToastMessage::Show(fmt::format(fmt::runtime(Utils::GetLocalString(MoreAltarsId)),
+                                   std::min(_userData->GetFinalObjectCount(), found->second.RequiredObjectCount),
+                                   found->second.RequiredObjectCount));
 }
 
 void FinalRewardChecker::Initialize(Callback<> onFinalRewardEarned) {

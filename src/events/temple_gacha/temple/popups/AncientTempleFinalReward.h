@@ -33,6 +33,8 @@ public:
     bool CheckAlreadyEarnedReward() const;
 
 private:
+    /// A tap on the bar before enough altars are in says how many are.
+    void SayWhatIsMissing();
     void Bind() override;
     void OnClickEarnFinalReward();
 

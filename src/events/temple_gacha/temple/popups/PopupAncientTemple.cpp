@@ -20,6 +20,7 @@
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ExpectedPart.h"
@@ -45,6 +46,9 @@ REGISTER_COMPONENT(PopupAncientTemple);
 REGISTER_COMPONENT(PopupAncientTempleTutorial);
 
 namespace {
+
+constexpr int KeysShortId = 511383;
+constexpr int EarlierChestFirstId = 511384;
 
 ModuleAncientTemple* Temple() {
     return CampEngine::IsConstructed() ? &CampEngine::Mod_AncientTemple() : nullptr;
@@ -105,7 +109,12 @@ void AncientTempleCell::Bind() {
     _main = BindBox("main");
     _optional = BindBox("optional");
     _main.open->OnClick.Add(this, &AncientTempleCell::OnClickReward);
-    if (_optional.open) _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
+    _main.open->OnRefusedClick.Add(this, [this] { SayWhyShut(_data ? &_data->RewardData : nullptr); });
+    if (_optional.open) {
+        _optional.open->OnClick.Add(this, &AncientTempleCell::OnClickOptional);
+        _optional.open->OnRefusedClick.Add(
+            this, [this] { SayWhyShut(_data && _data->OptionRewardData ? &*_data->OptionRewardData : nullptr); });
+    }
 }
 
 void AncientTempleCell::SetData(const AncientRewardData& data) {
@@ -145,6 +154,17 @@ void AncientTempleCell::DrawBox(const Box& box, const AncientRewardCellData* cel
             if (view) view->SetActive(shown && lookState == state);
         }
     }
+}
+
+void AncientTempleCell::SayWhyShut(const AncientRewardCellData* box) const {
+    const ModuleAncientTemple* temple = Temple();
+    if (!_data || !box || !temple || !temple->GetUserData()) return;
+    if (_data->Index > temple->GetUserData()->Step) {
+        ToastMessage::ShowScreenMessage(EarlierChestFirstId);
+        return;
+    }
+    ToastMessage::Show(
+        fmt::format(fmt::runtime(Utils::GetLocalString(KeysShortId)), box->RequiredKeyCount, temple->Currency.Value()));
 }
 
 void AncientTempleCell::OnClickReward() {
@@ -209,11 +229,10 @@ void AncientTempleShopCell::Redraw() {
                 if (const Sprite key = Ambient<SpriteLibrary>::Get().Find(KeySprite)) _icon->SetSprite(key);
             }
         }
+        // The dearest packs give creatures as well as objects.
         const int id = pack->RewardList[i];
-        const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
-        const std::string name = id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108)
-                                 : spec                              ? Utils::GetLocalString(spec->StrIdObjName)
-                                                                     : std::to_string(id);
+        const std::string name =
+            id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108) : Utils::GetTargetTitle(id);
         contents += fmt::format("{}{} x{}", contents.empty() ? "" : "\n", name, pack->RewardAmountList[i]);
     }
     if (_contents) _contents->SetText(contents);

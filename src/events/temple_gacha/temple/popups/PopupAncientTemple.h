@@ -38,6 +38,8 @@ public:
     void CheckButtonInteractable(int currency);
 
 private:
+    /// A tap on a box that cannot be opened yet says why: an earlier box first, or the keys it takes.
+    void SayWhyShut(const AncientRewardCellData* box) const;
     /// A box's picture in each of its states: still closed, openable now, opened.
     struct BoxLook {
         Handle<SceneObject> root;
