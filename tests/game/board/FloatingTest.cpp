@@ -1366,6 +1366,30 @@ TEST_F(FloatingTest, ASeedsArrowStandsOverAllOfItNamesItAndATapAnywhereOnItTakes
     }
 }
 
+// What drifts across the sky is taken by a finger on any of it that the player sees, from the top of a balloon's
+// envelope down to its basket or its gift, at every moment of its sway: a tap there must not reach the coins under it.
+TEST_F(FloatingTest, AFingerAnywhereDownADriftingThingFromTopToBottomTakesIt) {
+    for (const auto type :
+         {eFloatingObjType::FLOWER_SEED, eFloatingObjType::EVENT_BALLOON, eFloatingObjType::ADS_BALLOON}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto drifting = Floating().AddObject(type, Vec3(1610, 1920, 0));
+        ASSERT_TRUE(drifting);
+        drifting->StopDrifting();
+        for (int frame = 0; frame < 90; frame += 3) {
+            Step(3);
+            const std::optional<Rect> picture = drifting->PictureBounds();
+            ASSERT_TRUE(picture);
+            const float middle = picture->Centre().x;
+            for (float y = picture->min.y + 14; y <= picture->max.y - 14; y += 20) {
+                const Handle<Collider> hit = Collider::Pick(Vec2(middle, y), "FloatingObj");
+                ASSERT_TRUE(hit && hit->Object().GetComponentInParents<FloatingObj>() == drifting)
+                    << "missed at " << y - drifting->Position().y << " over its foot, frame " << frame;
+            }
+        }
+        Floating().RemoveFloatingObject(*drifting);
+    }
+}
+
 }  // namespace
 
 namespace {
