@@ -176,11 +176,12 @@ TEST_F(GlossaryNamesTest, FrenchAndRussianTextsAddressThePlayerFormally) {
 /// Korean and Japanese speak to the player politely throughout, in the polite "-요" endings and in "です"/"ます", Pip
 /// and the creatures' speech bubbles as well as the lessons, toasts and notices: most of each column already did, and
 /// a bubble or a talk in plain speech beside a lesson that is polite reads as two people. The Korean looks for the
-/// formal "-니다" and for the plain endings of spoken verbs ("있어", "했어", "거야", "해!"); the Japanese for the
-/// "キミ", the particles that end a casual sentence ("だよ", "るね", "てね"), casual invitations and requests
-/// ("行こう！", "見て！") and the plain "だ！". Item and creature descriptions may end on a plain verb or a noun, as a
-/// catalogue's captions do; they do not speak to the player. Lines that Pip calls to the Hush or to the waking land
-/// keep their plain form ("받아라, 침묵아!", "まいったか、静寂！"), and so do the names of cards and quests.
+/// formal "-니다", for the plain endings of spoken verbs ("있어", "했어", "맞네", "거야", "해!"), the plain "가자!" and
+/// a speaker who says "내가" of themselves rather than "제가"; the Japanese for the "キミ", the particles that end a
+/// casual sentence ("だよ", "開くよ", "ないよ", "るね", "てね", "からね"), casual invitations and requests ("行こう！",
+/// "見て！") and the plain "だ！". Item and creature descriptions may end on a plain verb or a noun, as a catalogue's
+/// captions do; they do not speak to the player. Lines that Pip calls to the Hush or to the waking land keep their
+/// plain form ("받아라, 침묵아!", "まいったか、静寂！"), and so do the names of cards and quests.
 TEST_F(GlossaryNamesTest, KoreanAndJapaneseTextsSpeakToThePlayerPolitely) {
     Drive("wait 0.1");
     const auto strings = RawDataManager::RawStringData();
@@ -192,10 +193,10 @@ TEST_F(GlossaryNamesTest, KoreanAndJapaneseTextsSpeakToThePlayerPolitely) {
         {&Raw_StringTable::Korean,
          std::regex(
              // Syllables are alternatives, not a class: a class of Hangul would hold single bytes.
-             R"re((니다|니까|십시오|(있|없|했|였|었|았|겠|났|졌|줬|봤|됐|왔|갔|랐|렸|혔|켰|쳤|섰)(어|다|지|네|니|냐)|거야|이야|리야|할게|줄게|을게|잖아|구나|다니)(?=\.|!|\?|…|~|$)|(해|봐|줘|돼|다)(?=\.|!|\?|…|~))re")},
+             R"re((니다|니까|십시오|(있|없|맞|했|였|었|았|겠|났|졌|줬|봤|됐|왔|갔|랐|렸|혔|켰|쳤|섰)(어|다|지|네|니|냐)|거야|이야|리야|할게|줄게|을게|잖아|구나|다니)(?=\.|!|\?|…|~|$)|(해|봐|줘|돼|다|(가|하|보|놀|먹|찾)자)(?=\.|!|\?|…|~)|(^|\s)(내가|나에게|나를|나한테)\s)re")},
         {&Raw_StringTable::Japaness,
          std::regex(
-             R"re(キミ|(て|で)ね(?=！|？|。|…|!|\?|、|$)|(だ|る|う|て|の|か|ぞ|な|け|れ|った|いた|えた|きた|けた|れた|てた|でた)(よね|よ(?=！|？|。|…|!|\?|$)|ね(?=！|？|。|…|!|\?))|かな(？|！|。)|の？|(こ|よ|ろ|お|ご|と|ぼ|も|の)う(！|。)|だ(！|。)|て(！|。))re")},
+             R"re(キミ|(て|で)ね(?=！|？|。|…|!|\?|、|$)|(だ|る|う|て|の|か|ぞ|な|け|れ|った|いた|えた|きた|けた|れた|てた|でた)(よね|よ(?=！|？|。|…|!|\?|$)|ね(?=！|？|。|…|!|\?))|かな(？|！|。)|の？|(こ|よ|ろ|お|ご|と|ぼ|も|の)う(！|。)|(く|い|ら)よ(?=！|？|。|…|!|\?)|からね(?=！|？|。|…|!|\?|$)|だ(！|。)|て(！|。))re")},
     };
     for (const Raw_StringTable& row : strings->listStringTable) {
         for (const auto& language : Languages) {
