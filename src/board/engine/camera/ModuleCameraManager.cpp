@@ -274,10 +274,11 @@ void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
 }
 
-bool ModuleCameraManager::IsBoardHeldUncovered() {
+bool ModuleCameraManager::IsBoardHeldUncovered() const {
     // Under a popup the taps are the popup's: what opens after it still waits for them to pause.
     const Popups* popups = ServiceSlot<Popups>::Get();
-    return CampEngine::EngineState() == eEngineState::SUSPEND && !(popups && popups->IsHoldingTheBoard());
+    return CampEngine::EngineState() == eEngineState::SUSPEND && CampEngine::SuspendCount() > _looksUnderWay &&
+           !(popups && popups->IsHoldingTheBoard());
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
@@ -293,12 +294,14 @@ void ModuleCameraManager::OnMovedByGame() {
 }
 
 void ModuleCameraManager::OnLookBegun() {
+    ++_looksUnderWay;
     _lookBegunAt = Time::RealNow();
     _isLookAmidTaps =
         IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
 }
 
 void ModuleCameraManager::OnLookSettled() {
+    _looksUnderWay = std::max(0, _looksUnderWay - 1);
     const double now = Time::RealNow();
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }

@@ -124,8 +124,9 @@ private:
     Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
-    /// Whether the board rests, held by the game with no popup over it.
-    static bool IsBoardHeldUncovered();
+    /// Whether the board rests, held by the game with no popup over it. A look of the game's own holds it only while
+    /// the view moves, and the taps it holds back are the player's still: a hold that is a look's alone is no pause.
+    bool IsBoardHeldUncovered() const;
     Routine WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause);
 
     Handle<Camera> _mainCamera;
@@ -138,6 +139,8 @@ private:
     /// taps could run across settled, in real seconds.
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
+    /// How many of the game's looks hold the board now.
+    int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
