@@ -293,17 +293,36 @@ void ModuleCameraManager::OnMovedByGame() {
     if (_touchController) _touchController->SetMovedByHand(false);
 }
 
-void ModuleCameraManager::OnLookBegun() {
-    ++_looksUnderWay;
+ModuleCameraManager::Look::Look(ModuleCameraManager& module) : _module(&module) {
+    ++module._looksUnderWay;
+}
+
+ModuleCameraManager::Look::~Look() {
+    if (ModuleCameraManager* module = _module.Get(); module && _isUnderWay) module->OnLookDropped();
+}
+
+void ModuleCameraManager::Look::Settle() {
+    if (ModuleCameraManager* module = _module.Get(); module && std::exchange(_isUnderWay, false)) {
+        module->OnLookSettled();
+    }
+}
+
+std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
     _lookBegunAt = Time::RealNow();
     _isLookAmidTaps =
         IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
+    return std::make_shared<Look>(*this);
 }
 
 void ModuleCameraManager::OnLookSettled() {
-    _looksUnderWay = std::max(0, _looksUnderWay - 1);
+    --_looksUnderWay;
     const double now = Time::RealNow();
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
+}
+
+void ModuleCameraManager::OnLookDropped() {
+    --_looksUnderWay;
+    _isLookAmidTaps = false;
 }
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
