@@ -566,14 +566,11 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    // Her wait is the player's time to touch her: it begins once she has come down and a touch counts, for the moments
-    // before she comes and while she descends would leave a player told to tap her only a blink to do it. It stands
-    // still while a window over the board, such as a talk, keeps the board from them, and while their finger is on
-    // the board, for the view comes to her only once it has lifted; so she is not gone before they could see her.
+    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
+    // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
+    // lifted; so she is not gone before they could see her.
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
-        if (!_missionIsland) co_return;
-        if (!IsAngelReady()) continue;
         const Popups* popups = ServiceSlot<Popups>::Get();
         const bool isHeld = held < LongestAutoTouchHold &&
                             ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
