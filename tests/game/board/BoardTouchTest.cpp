@@ -30,6 +30,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
@@ -459,6 +460,47 @@ TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
     }
     ASSERT_TRUE(sapling->IsAssignedToCell());
     EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(19, 16)) << "the drop landed";
+}
+
+// What waits for the player's taps to pause, taking a resting board for a pause, does not take a look of the game's
+// own for one: the look holds the board only while the view moves, and the taps go on across it. A hold of another's,
+// as a lesson's, is a pause even while a look is under way; and a look dropped before its end no longer counts.
+TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoard) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(12, 12);
+    int opened = 0;
+    const auto tapAndLook = [&] {
+        Press(At(19, 13));
+        Release(At(19, 13));
+        CampEngine::SetCameraFocusOnPoint(0.6f, 0, target.x, target.y, CampEngine::KeepZoom, {});
+        Step();
+        ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
+    };
+    const auto afterTapsPause = [&] {
+        cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }}, 0, true);
+    };
+
+    tapAndLook();
+    afterTapsPause();
+    Play(0.3);
+    EXPECT_EQ(opened, 0) << "the look alone";
+    CampEngine::SetStateSuspend();
+    Step();
+    EXPECT_EQ(opened, 1) << "a lesson's hold beside the look";
+    CampEngine::SetStateUnsuspended();
+    Play(1);
+    ASSERT_EQ(CampEngine::EngineState(), IDLE);
+
+    // The look's tween goes with its owner before the end, and the board's hold is given back without it.
+    tapAndLook();
+    Tweens::Kill(CampEngine::Instance());
+    Step();
+    CampEngine::SetStateUnsuspended();
+    ASSERT_EQ(CampEngine::EngineState(), IDLE);
+    CampEngine::SetStateSuspend();
+    afterTapsPause();
+    EXPECT_EQ(opened, 2) << "a lesson's hold after a dropped look";
+    CampEngine::SetStateUnsuspended();
 }
 
 TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {

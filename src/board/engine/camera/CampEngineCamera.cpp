@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
@@ -14,16 +15,20 @@ ModuleCameraManager* CameraModule() {
     return module.HasCamera() ? &module : nullptr;
 }
 
+using Look = std::shared_ptr<ModuleCameraManager::Look>;
+
 /// A scripted look holds the board while the view moves.
-void BeginLook() {
+Look BeginLook() {
     CampEngine::SetStateSuspend();
-    if (ModuleCameraManager* module = CameraModule()) module->OnLookBegun();
+    ModuleCameraManager* module = CameraModule();
+    return module ? module->OnLookBegun() : nullptr;
 }
 
-/// Gives back the suspension that a scripted look took, then calls `onComplete`.
-Callback<> Unsuspending(Callback<> onComplete) {
-    return {&*CampEngine::Registered(), [onComplete = std::move(onComplete)] {
-                if (ModuleCameraManager* module = CameraModule()) module->OnLookSettled();
+/// Settles `look` and gives back the suspension that it took, then calls `onComplete`. The look goes with this
+/// callback, so a look whose tween is dropped before its end goes with it.
+Callback<> Unsuspending(Look look, Callback<> onComplete) {
+    return {&*CampEngine::Registered(), [look = std::move(look), onComplete = std::move(onComplete)] {
+                if (look) look->Settle();
                 CampEngine::SetStateUnsuspended();
                 if (onComplete) onComplete();
             }};
@@ -39,7 +44,7 @@ void OnceNoFingerHeld(std::function<void()> look) {
 
 /// The zoom out, move and zoom in of a move-and-zoom, begun now.
 void FlyMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComplete) {
-    BeginLook();
+    Look look = BeginLook();
     CampEngine* engine = &*CampEngine::Registered();
     Tweens::Sequence(engine)
         .AppendInterval(flight.preDelay)
@@ -53,7 +58,7 @@ void FlyMoveZoom(const CameraFlight& flight, float x, float y, Callback<> onComp
         .AppendCallback(
             {engine, [flight] { CampEngine::SetTweenZoomWorldCameraModule(flight.zoomInDuration, flight.zoomInSize); }})
         .AppendInterval(flight.zoomInDuration + flight.postDelay)
-        .AppendCallback(Unsuspending(std::move(onComplete)))
+        .AppendCallback(Unsuspending(std::move(look), std::move(onComplete)))
         .InRealTime();
 }
 
@@ -94,20 +99,20 @@ void CampEngine::SetTweenZoomWorldCameraModuleWithEase(float duration, float siz
 void CampEngine::SetCameraFocusOnPoint(float duration, float postDelay, float x, float y, float size,
                                        Callback<> onComplete, Ease ease) {
     OnceNoFingerHeld([=, onComplete = std::move(onComplete)] {
-        BeginLook();
+        Look look = BeginLook();
         SetTweenMoveWorldCameraModule(duration, x, y, ease);
         if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
-        Tweens::DelayedCall(duration + postDelay, Unsuspending(onComplete));
+        Tweens::DelayedCall(duration + postDelay, Unsuspending(std::move(look), onComplete));
     });
 }
 
 void CampEngine::SetCameraFocusOnPointWithTween(float duration, float x, float y, float size, Ease ease,
                                                 Callback<> onComplete) {
     OnceNoFingerHeld([=, onComplete = std::move(onComplete)] {
-        BeginLook();
+        Look look = BeginLook();
         SetTweenMoveWorldCameraModule(duration, x, y);
         if (size != KeepZoom) SetTweenZoomWorldCameraModuleWithEase(duration, size, ease);
-        Tweens::DelayedCall(duration, Unsuspending(onComplete));
+        Tweens::DelayedCall(duration, Unsuspending(std::move(look), onComplete));
     });
 }
 

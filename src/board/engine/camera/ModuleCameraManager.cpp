@@ -274,10 +274,11 @@ void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
 }
 
-bool ModuleCameraManager::IsBoardHeldUncovered() {
+bool ModuleCameraManager::IsBoardHeldUncovered() const {
     // Under a popup the taps are the popup's: what opens after it still waits for them to pause.
     const Popups* popups = ServiceSlot<Popups>::Get();
-    return CampEngine::EngineState() == eEngineState::SUSPEND && !(popups && popups->IsHoldingTheBoard());
+    return CampEngine::EngineState() == eEngineState::SUSPEND && CampEngine::SuspendCount() > _looksUnderWay &&
+           !(popups && popups->IsHoldingTheBoard());
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
@@ -292,15 +293,36 @@ void ModuleCameraManager::OnMovedByGame() {
     if (_touchController) _touchController->SetMovedByHand(false);
 }
 
-void ModuleCameraManager::OnLookBegun() {
+ModuleCameraManager::Look::Look(ModuleCameraManager& module) : _module(&module) {
+    ++module._looksUnderWay;
+}
+
+ModuleCameraManager::Look::~Look() {
+    if (ModuleCameraManager* module = _module.Get(); module && _isUnderWay) module->OnLookDropped();
+}
+
+void ModuleCameraManager::Look::Settle() {
+    if (ModuleCameraManager* module = _module.Get(); module && std::exchange(_isUnderWay, false)) {
+        module->OnLookSettled();
+    }
+}
+
+std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
     _lookBegunAt = Time::RealNow();
     _isLookAmidTaps =
         IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
+    return std::make_shared<Look>(*this);
 }
 
 void ModuleCameraManager::OnLookSettled() {
+    --_looksUnderWay;
     const double now = Time::RealNow();
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
+}
+
+void ModuleCameraManager::OnLookDropped() {
+    --_looksUnderWay;
+    _isLookAmidTaps = false;
 }
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/board/CampEngineModule.h"
 #include "engine/tweens/Tween.h"
 
@@ -109,9 +111,23 @@ public:
     /// Taps this close together, or closer, are a rhythm that may run on across a move of the view, if the move gives
     /// the board back within as long; after a longer one the player has had the time to see the new view.
     static constexpr double TapRhythmSeconds = 1.0;
-    /// The game's own moves of the view tell their start and their end here, where the board gives the player back.
-    void OnLookBegun();
-    void OnLookSettled();
+    /// One of the game's own moves of the view, under way from `OnLookBegun` until it settles, where the board gives
+    /// the player back, or until it is dropped unsettled: a look whose tween ends unfinished, with its owner or by a
+    /// failing callback, no longer counts among the looks that hold the board.
+    class Look {
+    public:
+        explicit Look(ModuleCameraManager& module);
+        Look(const Look&) = delete;
+        Look& operator=(const Look&) = delete;
+        ~Look();
+        void Settle();
+
+    private:
+        Handle<ModuleCameraManager> _module;
+        bool _isUnderWay = true;
+    };
+    /// The game's own moves of the view tell their start here, and their end to the look they are given.
+    std::shared_ptr<Look> OnLookBegun();
     /// Whether a press beginning now is still aimed at the view before such a move.
     bool IsPressAimedAtTheViewBefore() const;
 
@@ -124,8 +140,11 @@ private:
     Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
     double TapPause() const;
-    /// Whether the board rests, held by the game with no popup over it.
-    static bool IsBoardHeldUncovered();
+    /// Whether the board rests, held by the game with no popup over it. A look of the game's own holds it only while
+    /// the view moves, and the taps it holds back are the player's still: a hold that is a look's alone is no pause.
+    bool IsBoardHeldUncovered() const;
+    void OnLookSettled();
+    void OnLookDropped();
     Routine WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause);
 
     Handle<Camera> _mainCamera;
@@ -138,6 +157,8 @@ private:
     /// taps could run across settled, in real seconds.
     bool _isLookAmidTaps = false;
     double _lookBegunAt = 0;
+    /// How many of the game's looks hold the board now.
+    int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
