@@ -82,6 +82,27 @@ TEST_F(ControlTest, AWholeTapOnAButtonThatIsNotInteractableIsToldAsRefused) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A list scrolled by a press that began on a button that is not interactable does not tell that button of a tap, even
+// when the finger comes back and lifts where it pressed.
+TEST_F(ControlTest, APressThatAListTakesAsADragIsNoRefusedTap) {
+    Show(R"(<ScrollView name='view' size='100 300'>
+              <ColumnLayout name='content' fit='both'><Button name='b{index}' repeat='10' interactable='false'/>
+              </ColumnLayout>
+            </ScrollView>)");
+    int refusals = 0;
+    Part<Button>("b1").OnRefusedClick.Add(listener, [&refusals] { ++refusals; });
+    Press(Middle);
+    Move(Middle + Vec2(0, 90));
+    Move(Middle);
+    Release();
+    Play(1);
+    EXPECT_EQ(CentreOf("b1"), Middle);
+    EXPECT_EQ(refusals, 0);
+
+    Tap(Middle);
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(ControlTest, AClickThatDestroysItsCanvasStillDoesNotReachTheBoard) {
     Show("<Button name='close'/>");
     Part<Button>("close").OnClick.Add(listener, [&] { root->DestroyImmediate(); });

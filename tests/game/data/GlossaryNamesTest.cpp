@@ -19,7 +19,7 @@ namespace {
 /// coins all fill the one coin counter, so none is called copper or silver as if it were money of its own; the statue
 /// that wakes is an Ancient Statue from its first level on. A merge is one word in each language too: a new text that
 /// asked the Italian player to "unisci", the Korean one to "합성" or the Japanese one to "合成" read as some other
-/// action.
+/// action. The Russian missions are "задания", as on the mission island, never "миссии".
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -103,6 +103,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Russian, "новогодний жребий", "Жребий фонариков"},
     {&Raw_StringTable::Russian, "новогодние жребии", "Жребий фонариков"},
     {&Raw_StringTable::Russian, "коробка светлячков", "Шкатулка светлячков"},
+    {&Raw_StringTable::Russian, "мисси", "задания"},
     {&Raw_StringTable::Japaness, "合成", "マージ"},
     {&Raw_StringTable::Japaness, "灰色の土地", "枯れた土地"},
     {&Raw_StringTable::Japaness, "暗い土地", "深く枯れた土地"},
