@@ -163,17 +163,32 @@ struct DrawFigures {
     double saveP99 = 0;
 };
 
-/// Seconds to draw a frame through SDL alone: the triangles that the game gave it last.
+/// What the window calls to send its queued drawing on without waiting for it, on a renderer that has a way to.
+void StartDrawing(SDL_Renderer* renderer) {
+    static const auto flush = [renderer] {
+        SDL_RendererInfo info{};
+        const bool isOpenGl =
+            SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+        return isOpenGl ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
+    }();
+    SDL_RenderFlush(renderer);
+    if (flush) flush();
+}
+
+/// Seconds to draw a frame through SDL alone: the triangles that the game gave it last. It takes turns with the game
+/// as the window's frames take turns with each other: it shows the picture handed over before it, then hands over
+/// its own, so that each side's frame holds one whole drawing of the same triangles.
 double DrawAgain() {
     const double start = WallSeconds();
     SDL_Renderer* renderer = Calls.front().renderer;
+    SDL_RenderPresent(renderer);
     SDL_RenderClear(renderer);
     for (std::size_t i = 0; i < CallCount; ++i) {
         const DrawCall& call = Calls[i];
         SdlGeometry()(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                       call.indices.data(), static_cast<int>(call.indices.size()));
     }
-    SDL_RenderPresent(renderer);
+    StartDrawing(renderer);
     return WallSeconds() - start;
 }
 
@@ -588,6 +603,7 @@ void ReachDrawnLobby(const Options& options) {
         if (driver.State("scene").AsString() == SceneLoader::LOBBY && driver.State("loaderPhase").IsNull()) break;
         if (frame == MostFrames) throw DriveError("the lobby is not reached");
     }
+    window.ShowHandedOver();
     fmt::print("{:.2f}\n", CpuSeconds() * 1000);
     std::fflush(stdout);
     driver.Quit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -30,6 +31,13 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen
     if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return Checked(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+}
+
+/// An OpenGL renderer's commands are drawn once they are flushed; the others draw when they show.
+void (*StartDrawing(SDL_Renderer* renderer))() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 }  // namespace
@@ -62,7 +70,8 @@ void GameWindow::ShowError(const std::string& title, const std::string& text) {
 GameWindow::GameWindow(const std::string& title, Vec2Int size, bool isFullscreen)
     : _window(OpenWindow(title, size, isFullscreen), SDL_DestroyWindow),
       _renderer(Checked(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
-      _device(std::make_unique<SdlRenderDevice>(_renderer.get())) {
+      _device(std::make_unique<SdlRenderDevice>(_renderer.get())),
+      _startDrawing(StartDrawing(_renderer.get())) {
     const Vec2Int smallest = glm::min(size, SmallestSize);
     SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
 }
@@ -117,6 +126,13 @@ void GameWindow::SetIcon(const Bitmap& picture) {
 }
 
 void GameWindow::Show(const DrawList& list) {
+    ShowHandedOver();
     _device->Render(list);
-    SDL_RenderPresent(_renderer.get());
+    SDL_RenderFlush(_renderer.get());
+    if (_startDrawing) _startDrawing();
+    _isHandedOver = true;
+}
+
+void GameWindow::ShowHandedOver() {
+    if (std::exchange(_isHandedOver, false)) SDL_RenderPresent(_renderer.get());
 }

@@ -34,7 +34,12 @@ public:
     void SetEditingText(bool editing);
     /// What the desktop shows for the window.
     void SetIcon(const Bitmap& picture);
+    /// Hands the list over to be drawn, and shows the picture handed over before it. The drawing, which may run on
+    /// threads of the graphics driver's own, goes on while the game makes its next frame, rather than holding the
+    /// game until it is done; so the screen shows each picture a frame later.
     void Show(const DrawList& list);
+    /// Shows the picture handed over last, if it is not on the screen yet.
+    void ShowHandedOver();
 
 private:
     /// Keeps SDL's video running.
@@ -47,6 +52,9 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<RenderDevice> _device;
+    /// Sends what is queued to the graphics card's drawing without waiting for it, where the renderer has a way to.
+    void (*_startDrawing)() = nullptr;
+    bool _isHandedOver = false;
     /// True until told otherwise, since a display with no window manager never gives the focus to anyone.
     bool _hasFocus = true;
     bool _isCloseRequested = false;
