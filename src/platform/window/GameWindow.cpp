@@ -85,6 +85,8 @@ std::vector<InputEvent> GameWindow::PollInput() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _hasFocus = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _hasFocus = false;
         if (event.type == SDL_RENDER_DEVICE_RESET) _device = std::make_unique<SdlRenderDevice>(_renderer.get());
+        // What was handed over before a reset may be lost, and is not worth a frame on the screen.
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) _isHandedOver = false;
 
         Vec2Int sizeInPoints;
         SDL_GetWindowSize(_window.get(), &sizeInPoints.x, &sizeInPoints.y);
