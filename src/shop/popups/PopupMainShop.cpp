@@ -37,6 +37,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "net/NetworkManager.h"
@@ -64,6 +65,9 @@ constexpr float ThrowSeconds = 1;
 constexpr int ThrownDiamonds = 10;
 constexpr char FlyingDiamond[] = "Eff_Get_fly_UI";
 constexpr float PurchasedEffectSeconds = 8;
+/// The flash over a bought good holds its look this long, then fades out while the card under it comes in.
+constexpr float FlashHoldSeconds = 1.6f;
+constexpr float FlashFadeSeconds = 0.4f;
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -196,6 +200,7 @@ void PopupMainShop::Hide() {
     EventManager::TriggerSimpleEvent(SimpleEventType::MAIN_SHOP_CLOSED);
     ShowAllPurchaseEffect();
     atEffect->Object().SetActive(false);
+    LetHeldCardShow();
     // The diamonds still on their way go back to the pool at once; their flights end with them.
     for (const Handle<CampPoolItemContainer>& thrown : std::exchange(_listThrows, {})) {
         if (!thrown) continue;
@@ -574,6 +579,7 @@ Handle<ListCell> PopupMainShop::GetCellView(RecyclingList& list, int dataIndex) 
             }
             const auto& [sequence, item] = dailyShopItemList.at(static_cast<std::size_t>(dataIndex - (ads ? 1 : 0)));
             auto& cell = list.TakeCell(*todayTemplate);
+            if (_heldUnderFlash && &_heldUnderFlash->Object() == &cell.Object()) LetHeldCardShow();
             cell.SetData(sequence, item,
                          [this](auto& slot, const auto& pair, const auto& object, Vec3 pos, int cost, int pearls) {
                              OnDailyShopPurchaseSuccess(slot, pair, object, pos, cost, pearls);
@@ -852,6 +858,33 @@ void PopupMainShop::OnDailyShopPurchaseSuccess(ShopTodaySlot& slot,
     containerSoldOut->SetActive(dailyShopItemList.empty());
     showRefreshDailyStore();
     scrollView->ReloadData();
+    HoldUnderFlash(position);
+}
+
+void PopupMainShop::HoldUnderFlash(Vec3 position) {
+    LetHeldCardShow();
+    for (const Handle<ListCell>& cell : scrollView->ActiveCells()) {
+        if (!cell || !cell->GetWidget().WorldRect().Contains(Vec2(position))) continue;
+        FadeGroup& fade = cell->Object().GetOrAddComponent<FadeGroup>();
+        fade.SetAlpha(0);
+        fade.SetInteractable(false);
+        _heldUnderFlash = Handle<FadeGroup>(&fade);
+        _heldTween = Tweens::Fade(fade, 1, FlashFadeSeconds)
+                         .Delay(FlashHoldSeconds)
+                         .OnComplete({this, [this] {
+                                          if (const Handle<FadeGroup> held = std::exchange(_heldUnderFlash, {}))
+                                              held->SetInteractable(true);
+                                      }});
+        return;
+    }
+}
+
+void PopupMainShop::LetHeldCardShow() {
+    _heldTween.Kill();
+    if (const Handle<FadeGroup> held = std::exchange(_heldUnderFlash, {})) {
+        held->SetAlpha(1);
+        held->SetInteractable(true);
+    }
 }
 
 void PopupMainShop::OnBtnRefreshDailyStore() {

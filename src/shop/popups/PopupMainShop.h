@@ -10,10 +10,12 @@
 #include "base/EnumNames.h"
 #include "base/Geometry.h"
 #include "base/Handle.h"
+#include "engine/tweens/Tween.h"
 #include "engine/widgets/controls/RecyclingList.h"
 #include "ui/popups/AbstractPopup.h"
 
 class Animator;
+class FadeGroup;
 class CampPoolItemContainer;
 class Image;
 class CampObjectBase;
@@ -128,6 +130,10 @@ private:
     void Update() override;
 
     void DeactivateAllTabs();
+    /// The card that the list puts in a bought good's place comes in as the flash over that place fades: under the
+    /// flash, the bought good's name would read as that card's.
+    void HoldUnderFlash(Vec3 position);
+    void LetHeldCardShow();
     void MarkTab(E_ShopType tab);
     void ShowWindowForCamp();
     void ShowSoldOutIfEmpty(bool empty);
@@ -227,4 +233,6 @@ private:
     Handle<SceneObject> effEgg;
     Handle<SceneObject> diamondTarget;
     std::vector<Handle<CampPoolItemContainer>> _listThrows;
+    Handle<FadeGroup> _heldUnderFlash;
+    Tween _heldTween;
 };

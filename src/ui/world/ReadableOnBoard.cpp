@@ -591,8 +591,14 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
     if (_pinned) {
-        if (nudge != 0) object.SetPosition(object.Position() + Vec3(nudge, 0, 0));
-        const Rect rect = ShownRect();
+        // The edge of the open view would cut its first or last words: it steps sideways into the open, as far as it
+        // still stands over its place.
+        const Rect laid = ShownRect();
+        const float reach = laid.Size().x / 2;
+        const float into = ShiftInto(laid.min.x + nudge, laid.max.x + nudge, clear.min.x, clear.max.x);
+        const float shift = std::clamp(nudge + into, -reach, reach);
+        if (shift != 0) object.SetPosition(object.Position() + Vec3(shift, 0, 0));
+        const Rect rect = shift != 0 ? ShownRect() : laid;
         _lastView = view;
         _lastPlace = place;
         _fade.opacity = Showing(rect, clear);

@@ -90,7 +90,8 @@ private:
     /// placed this frame, and of `marks` by no more than a short way, and fades it by how much the bands still cover;
     /// gives what it then shows. A slide, or a way out into the open, keeps it off `objects`, the land's objects that
     /// the player sees and works with, save at rest on land so crowded that no way out is clear of them. A pinned
-    /// widget only moves `nudge` sideways, to make room for another pinned one beside it.
+    /// widget only moves sideways: `nudge`, to make room for another pinned one beside it, and into the open part of
+    /// the view, by no more than half its width.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
                const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.

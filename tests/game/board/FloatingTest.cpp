@@ -1417,6 +1417,28 @@ TEST_F(FloatingTest, ASeedsArrowAndWordsNearTheTopCornerOfTheViewStandWhereThePl
     EXPECT_FLOAT_EQ(plate->GetComponent<ReadableOnBoard>()->Alpha(), 1);
 }
 
+// A bubble rests by the side of the view, its lesson's words wider than it is: they step into the open part of the
+// view, whole, and still stand over the bubble, on either side and at any zoom.
+TEST_F(FloatingTest, ABubblesWordsByTheSideOfTheViewStepIntoTheOpenAndStayOverIt) {
+    for (const float zoom : {1.0f, 1.6f}) {
+        CampEngine::WorldCamera().SetOrthographicSize(CampEngine::WorldCamera().OrthographicSize() * zoom);
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        for (const float x : {open.min.x + 90, open.max.x - 90}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << (x < open.Centre().x ? "left" : "right"));
+            const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(x, open.Centre().y, 0),
+                                                     SFloatingData::Objects{NewRecord()}, true);
+            ASSERT_TRUE(bubble);
+            Play(0.3f);
+            const Rect words = bubble->Object().FindDescendant("wordsPlate")->GetComponent<Widget>()->WorldRect();
+            const float at = bubble->Position().x;
+            EXPECT_GE(words.min.x, open.min.x - 1) << "the words are cut at the left";
+            EXPECT_LE(words.max.x, open.max.x + 1) << "the words are cut at the right";
+            EXPECT_TRUE(words.min.x < at && at < words.max.x) << "the words left the bubble";
+            Floating().RemoveFloatingObject(*bubble);
+        }
+    }
+}
+
 // A seed drifts across the bubbles that rest in the sky. A finger on the seed where it passes over one means the seed,
 // which is gone in a moment, not the bubble, which stays.
 TEST_F(FloatingTest, ATapOnASeedDriftingOverABubbleCatchesTheSeedAndLeavesTheBubble) {

@@ -12,6 +12,7 @@
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -226,6 +227,36 @@ TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) 
     EXPECT_TRUE(shop->IsSoldOutShown());
     EXPECT_TRUE(DailyShopManager::Instance().LineUp().empty());
     EXPECT_EQ(Global::DataMgr().KeyValuePair()->GetPair(DailyShopManager::KEY_ITEMLIST)->value, "");
+}
+
+// A good bought from the day's list leaves it, and the next card takes its place at once, under the flash that names
+// what was bought: that card comes in as the flash fades, so that the name never reads as its own.
+TEST_F(PopupMainShopTest, TheCardTakingABoughtGoodsPlaceComesInAsTheFlashOverItFades) {
+    User().Missionlevel = 1;
+    User().Coin = 100000;
+    User().Pearl = 100000;
+    User().Diamond = 100000;
+    DailyShopManager::Instance().Initialize();
+    auto shop = Open(Tab::DAILY);
+    ASSERT_GE(shop->DailyGoods().size(), 2u);
+    auto* first = dynamic_cast<ShopTodaySlot*>(shop->List().CellAt(0).Get());
+    ASSERT_NE(first, nullptr);
+    const Vec2 place = first->GetWidget().WorldRect().Centre();
+    const std::shared_ptr<DailyStoreItem> next = shop->DailyGoods()[1].second;
+    first->OnBtn();
+    Step();
+
+    auto* taking = dynamic_cast<ShopTodaySlot*>(shop->List().CellAt(0).Get());
+    ASSERT_NE(taking, nullptr);
+    ASSERT_EQ(taking->Data().second, next) << "the next good takes the bought one's place";
+    ASSERT_TRUE(taking->GetWidget().WorldRect().Contains(place));
+    const auto shows = [&] {
+        const Handle<FadeGroup> fade = taking->Object().GetComponent<FadeGroup>();
+        return fade ? fade->Alpha() : 1.0f;
+    };
+    EXPECT_EQ(shows(), 0) << "the card shows under the flash";
+    Play(2.2);
+    EXPECT_EQ(shows(), 1);
 }
 
 }  // namespace

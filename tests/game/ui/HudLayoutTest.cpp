@@ -9,7 +9,9 @@
 #include "base/text/Text.h"
 #include "base/time/TimeSpan.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
+#include "core/language/LocalizationText.h"
 #include "core/language/WrittenLanguages.h"
 #include "core/utils/Times.h"
 #include "engine/widgets/Canvas.h"
@@ -336,7 +338,7 @@ TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLan
 
 // The words on the HUD's buttons keep within the buttons in every language at each shape of the window, with the
 // event menu shut and open: the longest, such as the Japanese "Creatures", shrink rather than reach past the edges.
-// The gacha's button shows the running event's name, written over the button's picture, in each of its two looks.
+// The gacha's button shows the running event's name, under the button's picture, in each of its two looks.
 TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape) {
     Drive("lobby\nskip-lessons");
     for (const char* part : {"eventToggle", "btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
@@ -366,6 +368,49 @@ TEST_F(HudLayoutTest, TheButtonsWordsKeepWithinTheButtonsInEveryLanguageAndShape
                     }
                 }
             }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// The timed event buttons put "Time left" over their panel's top edge, and the gacha's long names break onto two
+// lines: in every language the words of each lie clear of the button's picture, which shows whole between them.
+TEST_F(HudLayoutTest, TheEventButtonsTitlesAndNamesLieClearOfTheirPictures) {
+    Drive("lobby\nskip-lessons\nresize 1280 800");
+    HudPart("eventToggle").SetActive(true);
+    for (const char* button : {"btnGacha", "btnJoinEvent"}) {
+        HudPart(button).SetActive(true);
+        HudPart(fmt::format("{}/title", button))
+            .GetComponent<LocalizationText>()
+            ->SetStringID(GameConst::TIME_LEFT_STR_ID);
+    }
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    const auto textOf = [](SceneObject& part) {
+        const Label& label = *part.GetComponent<Label>();
+        return label.Object().LocalToWorld().Bounds(label.ShownRect());
+    };
+    // A line's box reaches a little past its letters.
+    constexpr float Leading = 1;
+    const auto expectClear = [&](SceneObject& words, SceneObject& picture, const std::string& where) {
+        const Rect text = textOf(words);
+        const Rect drawn = Widget::Of(picture).WorldRect();
+        EXPECT_LE(text.Intersection(drawn).Size().y, Leading)
+            << where << ": " << words.Path() << " \"" << words.GetComponent<Label>()->Text() << "\" lies over "
+            << picture.Path();
+    };
+    for (const char* look : {"halloween", "newYear"}) {
+        for (const char* other : {"halloween", "newYear"}) {
+            HudPart(fmt::format("btnGacha/icons/{}", other)).SetActive(std::string_view(other) == look);
+        }
+        SceneObject& face = HudPart(fmt::format("btnGacha/icons/{}", look));
+        SceneObject& picture = *face.Children().front();
+        SceneObject& name = *face.Children().back();
+        for (const auto& [language, column, languageName] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.2");
+            expectClear(name, picture, fmt::format("{}, {}", look, column));
+            expectClear(HudPart("btnGacha/title"), picture, fmt::format("{}, {}", look, column));
+            expectClear(HudPart("btnJoinEvent/title"), HudPart("btnJoinEvent/btnSelf/icon"), fmt::format("{}", column));
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);

@@ -22,12 +22,14 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/objects/SCampObjectData.h"
 #include "save/objects/SFloatingData.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -253,6 +255,20 @@ const Register<StateKey> BubbleSightKey(
                             {"widgets", overWidgets},
                             {"things", overThings},
                             {"lost", lost}};
+    }});
+/// The lesson's words over the latest floating object, while they show: how much of them shows, in hundredths, and
+/// whether they lie whole in the part of the view that the HUD's bands leave open.
+const Register<StateKey> FloatingWordsKey(
+    "floatingWords", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited() || Floating().FloatingObjs().empty()) return {};
+        const Handle<FloatingObj> latest = Floating().FloatingObjs().back();
+        const Handle<SceneObject> plate = latest ? latest->Object().FindDescendant("wordsPlate") : nullptr;
+        if (!plate || !plate->IsActive()) return {};
+        const Rect words = Widget::Of(*plate).WorldRect();
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        const auto readable = plate->GetComponent<ReadableOnBoard>();
+        return Json::Object{{"shown", readable ? static_cast<int>(std::lround(readable->Alpha() * 100)) : 100},
+                            {"whole", words.Intersection(open) == words}};
     }});
 /// The bubbles, at rest or on their way, whose place to rest overlaps a gauge or name where it shows on the board. The
 /// widgets give way to bubbles at rest, so this is asked while the bubbles of a clear fly, before they move aside.

@@ -49,8 +49,6 @@ constexpr int CatchTheSeedWords = 653010;
 /// A Life Seed's parachute stands this much higher over its pivot than a bubble's glass does: the arrow stands as
 /// much higher, so that it points at the seed rather than covering it.
 constexpr float SeedArrowRise = 110;
-/// Half the width of the arrow's picture: the words stand over at least that much of it.
-constexpr float ArrowHalfWidth = 40;
 
 bool IsDrifting(eFloatingObjType type) {
     return type == eFloatingObjType::FLOWER_SEED || type == eFloatingObjType::EVENT_BALLOON ||
@@ -352,12 +350,6 @@ void FloatingObj::KeepArrowInSight() {
         // The words read upright either way.
         _wordsPlate->SetLocalScale(Vec2(1, flip));
     }
-    // Sideways the words keep out of the columns at the sides, as far as they still stand over the arrow.
-    const float reach = std::max(0.0f, halfWords.x - ArrowHalfWidth);
-    float shift = 0;
-    if (at.x - halfWords.x < open.min.x) shift = open.min.x - (at.x - halfWords.x);
-    if (at.x + halfWords.x > open.max.x) shift = open.max.x - (at.x + halfWords.x);
-    _wordsPlate->SetLocalPosition(_wordsAt + Vec3(std::clamp(shift, -reach, reach), 0, 0));
 }
 
 Vec2 FloatingObj::WordsHalfSize() const {
