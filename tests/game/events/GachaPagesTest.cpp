@@ -5,6 +5,8 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/language/LocalizationText.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -255,6 +257,23 @@ TEST_F(GachaPagesTest, NoNewYearDrawStartsWhileACarriedOverStarFlies) {
     EXPECT_EQ(Draws(), 2);
     page->OnClickGacha();
     EXPECT_EQ(Draws(), 2);
+}
+
+// A step's door opens on the next with no prize of its own: the player is told that the step is done.
+TEST_F(GachaPagesTest, ANewYearStepDoneSaysSoAsItsDoorOpens) {
+    const auto page = OpenDrawTab<GachaNewYearPage>(*DateTime::TryCreate(2026, 1, 26, 15));
+    DrawToTheStepsLastLimitedPrize();
+    const int step = Gacha().CurrentStep.Value();
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<LocalizationText>(Search::All);
+    for (int i = 0; i < 100 && Gacha().CurrentStep.Value() == step; ++i) {
+        if (!Gacha().CheckGachaCurrency()) Gacha().AddCurrency(100, "quest");
+        page->OnClickGacha();
+        Drive("wait 3.5");
+        if (ResultShown(*page)) CloseResult(*page);
+        Drive("wait 1.2");
+    }
+    ASSERT_EQ(Gacha().CurrentStep.Value(), step + 1);
+    EXPECT_EQ(toast->Text(), fmt::format(fmt::runtime(Utils::GetLocalString(511442)), step));
 }
 
 /// The gacha's button in the lobby's event menu, as a player of level 20 finds it.
