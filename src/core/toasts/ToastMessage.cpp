@@ -64,6 +64,13 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
+    if (!_instance) return;
+    _instance->_screenToastMessage->SetText(std::move(text));
+    _instance->Begin(Vec3(screenPos, 0), true, 1);
+    _instance->_screenToastMessage->IgniteForReading();
+}
+
 void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     _screenToastMessage->Ignite();
     _screenToastMessage->SetScale(scale);

@@ -27,6 +27,8 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
+    /// A free text, such as a name, above a point of the screen, for the time its length needs.
+    static void ShowWordsAt(std::string text, Vec2 screenPos);
 
     /// The bands along the screen's top and bottom, in units of the interface, where the bars and the caption stand,
     /// and along each side, where the button columns stand: a toast about a point keeps out of them, so that it covers

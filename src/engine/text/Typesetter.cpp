@@ -279,6 +279,31 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) 
     pango_attr_list_unref(attributes);
 }
 
+Rect LinesBox(const Layout& layout) {
+    PangoRectangle box;
+    pango_layout_get_extents(layout.get(), nullptr, &box);
+    return FromPango(box);
+}
+
+/// Once a text of digits alone has been laid out in Japanese at some size, the shaping library's shared font cache
+/// lets later lines at that size come out up to half a unit wider than the width they were broken for: a letter that
+/// does not fit stays on the line. What was laid out before must not change where a line breaks, so such a line is
+/// broken again for a width short by its overflow, which is where it breaks in a fresh process.
+void KeepLinesWithin(PangoLayout* layout, float wrapWidth) {
+    constexpr float Rounding = 0.5f;
+    constexpr int Tries = 3;
+    float width = wrapWidth;
+    for (int tries = 0; tries < Tries; ++tries) {
+        pango_layout_set_width(layout, ToPango(width));
+        PangoRectangle box;
+        pango_layout_get_extents(layout, nullptr, &box);
+        const float overflow = static_cast<float>(box.width) / PANGO_SCALE - wrapWidth;
+        // A word kept whole that is longer than a line overflows on purpose, and by more.
+        if (overflow <= 0 || overflow > Rounding) return;
+        width -= overflow;
+    }
+}
+
 PangoAlignment AlignmentOf(const TextBlock& block) {
     if (block.alignment == 0.5f) return PANGO_ALIGN_CENTER;
     return block.alignment < 0.5f ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
@@ -290,14 +315,8 @@ Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_C
     SetContent(layout.get(), block, longRuns);
     pango_layout_set_alignment(layout.get(), AlignmentOf(block));
     pango_layout_set_wrap(layout.get(), wrap);
-    if (block.wrapWidth) pango_layout_set_width(layout.get(), ToPango(std::clamp(*block.wrapWidth, 1.0f, WidestLine)));
+    if (block.wrapWidth) KeepLinesWithin(layout.get(), std::clamp(*block.wrapWidth, 1.0f, WidestLine));
     return layout;
-}
-
-Rect LinesBox(const Layout& layout) {
-    PangoRectangle box;
-    pango_layout_get_extents(layout.get(), nullptr, &box);
-    return FromPango(box);
 }
 
 Rect InkBox(const Layout& layout) {

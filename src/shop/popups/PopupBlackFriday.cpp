@@ -7,18 +7,22 @@
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "net/NetworkManager.h"
 #include "shop/offers/ModuleBlackFriday.h"
+#include "ui/icons/ItemNameButton.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(PopupBlackFriday);
@@ -62,6 +66,7 @@ void PopupBlackFriday::CorvantaAwake() {
         });
     }
     Require<Button>("contents/buttonPurchase")->OnClick.Add(this, &PopupBlackFriday::OnClickPurchase);
+    Require<Button>("contents/decorationBox")->OnClick.Add(this, &PopupBlackFriday::TellBundle);
 }
 
 void PopupBlackFriday::Show() {
@@ -87,15 +92,34 @@ void PopupBlackFriday::ShowContents() {
     for (const auto& [kind, rewards] : sale->Rewards().RewardDictionary) {
         const int index = IndexOf(kind);
         if (index < 0 || index > 2) continue;
-        for (size_t item = 1; item < rewards.size(); ++item) {
-            const auto slot = _panels[index]->FindDescendant(fmt::format("item{}/icon", item));
-            const auto image = slot ? slot->GetComponent<Image>() : nullptr;
+        for (size_t item = 0; item < rewards.size(); ++item) {
+            const auto slot = _panels[index]->FindDescendant(fmt::format("item{}", item));
+            if (!slot) continue;
+            // The slots show pictures and counts only: a tap names the thing.
+            if (const auto button = slot->GetComponent<ItemNameButton>()) button->SetItem(rewards[item].first);
+            // The first slot's picture is the template's own.
+            const auto icon = slot->FindDescendant("icon");
+            const auto image = icon && item > 0 ? icon->GetComponent<Image>() : nullptr;
             if (!image) continue;
             if (const auto sprite = IconManager::Instance().TryGetIconImage(rewards[item].first, false)) {
                 image->SetSprite(*sprite);
             }
         }
     }
+}
+
+void PopupBlackFriday::TellBundle() {
+    const ModuleBlackFriday* sale = Sale();
+    if (!sale) return;
+    const auto found = sale->Rewards().RewardDictionary.find(_currentPackage);
+    if (found == sale->Rewards().RewardDictionary.end()) return;
+    std::string words;
+    for (const auto& [item, count] : found->second) {
+        if (!words.empty()) words += '\n';
+        words += fmt::format("{} x{}", Utils::GetTargetTitle(item), count);
+    }
+    const Rect gift = Widget::Of(*_decorationBox).WorldRect();
+    ToastMessage::ShowWordsAt(std::move(words), Vec2(gift.Centre().x, gift.max.y));
 }
 
 void PopupBlackFriday::Hide() {

@@ -44,6 +44,8 @@ private:
     void SelectPriorityPackage();
     /// The objects of each package, by their pictures.
     void ShowContents();
+    /// Names everything in the bundle shown, for a tap on the gift.
+    void TellBundle();
     void Tick();
     void RestartPrice();
     Routine OpeningEffect();

@@ -86,8 +86,10 @@ constexpr int AfterFiveHintString = FirstLessonHintString + 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
 constexpr float LessonTalkSeconds = 1.5f;
-/// From the bar's right edge to the idle hint, which has the buttons' room.
-constexpr float IdleHintRightMargin = 24;
+/// From the bar's right edge to the idle hint, which has the buttons' room: about as far as below it.
+constexpr float IdleHintRightMargin = 18;
+/// Below the idle hint, more than under the second line it replaces: a third line of it must not touch the frame.
+constexpr float IdleHintBottomMargin = 16;
 constexpr int StaminaString = 500058;
 /// "+{0} extra": the stamina above the maximum.
 constexpr int SpareStaminaString = 511316;
@@ -292,7 +294,7 @@ void UIDescriptionBar::ShowPicture(bool isShown) {
     // shrink.
     Borders margins = _mainMargins;
     if (!isShown) {
-        margins.bottom = _textSub->GetWidget().Margins().bottom;
+        margins.bottom = IdleHintBottomMargin;
         margins.right = IdleHintRightMargin;
     }
     _textMain->GetWidget().SetMargins(margins);

@@ -547,3 +547,21 @@ TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
 }
 
 }  // namespace
+
+// A count such as "0/40" set in Japanese left the shaping library's font cache so that a later line at the same size
+// broke half a letter too late and ran past its width, and the text around it shrank for it.
+TEST(TypesetterTest, WhatWasSetBeforeDoesNotMoveWhereJapaneseLinesBreak) {
+    const TextBlock description{.text = "年輪と葉っぱが1枚ある短い丸太。木材をマージして家を建てましょう。",
+                                .weight = FontWeight::Bold,
+                                .fontSize = 15,
+                                .wrapWidth = 338,
+                                .language = "ja"};
+    for (const char* count : {"0/40", "7"}) {
+        SCOPED_TRACE(count);
+        for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+            Typesetter::Measure({.text = count, .weight = weight, .fontSize = 15, .language = "ja"});
+            EXPECT_LE(Typesetter::Measure(description).x, 338);
+            EXPECT_EQ(Typesetter::LargestFittingSize({description}, {338, 40}, 12), 15);
+        }
+    }
+}

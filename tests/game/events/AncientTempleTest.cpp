@@ -21,6 +21,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -40,6 +41,7 @@
 #include "save/player/SUserData.h"
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
+#include "ui/icons/ItemNameButton.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -753,3 +755,22 @@ TEST_F(AncientTempleTest, AReplacementTooBigForTheOldCellGoesIntoABubble) {
 }
 
 }  // namespace
+
+// A box's contents are shown by icon and count alone; a tap on one names it.
+TEST_F(AncientTempleTest, ATapOnWhatABoxHoldsNamesIt) {
+    StartV1();
+    Temple().GetUserData()->IsShowTutorial = true;
+    auto popup = PopupManager::Instance().Show<PopupAncientTemple>(E_Resource::PopupAncientTemple);
+    ASSERT_TRUE(popup);
+    Play(0.1);
+    const AncientRewardCellData& six = *Temple().GetAncientRewardData(3)->OptionRewardData;
+    popup->OnClickGuaranteedInfo(six);
+    Play(0.1);
+    const SceneObject& page = *popup->Object().FindDescendant("guaranteedPage");
+    for (int i = 0; i < 6; ++i) {
+        const auto slot = page.FindDescendant("slot" + std::to_string(i))->GetComponent<ItemNameButton>();
+        ASSERT_TRUE(slot) << i;
+        EXPECT_EQ(slot->Words(), Utils::GetTargetTitle(six.RewardIdList[i])) << i;
+        EXPECT_FALSE(slot->Words().empty()) << i;
+    }
+}

@@ -474,7 +474,7 @@ TEST_F(GachaPartsTest, WithoutTheThrownStarTheNewYearStarSlotLightsAtOnce) {
                     Wait(4);
                     Part<Button>(popup, "resultClose")->Click();
                     Wait(0.2);
-                    const auto star = Part<SceneObject>(popup, "drawPage/stars/star0");
+                    const auto star = Part<SceneObject>(popup, "drawPage/stars/place0/star0");
                     ASSERT_TRUE(star);
                     EXPECT_TRUE(star->IsActiveSelf());
                     Close(popup);

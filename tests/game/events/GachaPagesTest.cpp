@@ -5,6 +5,8 @@
 
 #include "board/engine/CampEngine.h"
 #include "core/language/LocalizationText.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -147,6 +149,34 @@ TEST_F(GachaPagesTest, TheNewYearRingComesToRestOnTheDrawnPrize) {
     EXPECT_TRUE(page->Object().FindDescendant("star0")->IsActive());
 }
 
+// The row under the prizes holds a dim place for each star that the step's limited prizes give, so that the player
+// sees how many are still to come; a star lights in its place as it is earned.
+TEST_F(GachaPagesTest, TheNewYearStarRowShowsEveryStarOfTheStepLitOrNot) {
+    const auto page = OpenDrawTab<GachaNewYearPage>(*DateTime::TryCreate(2026, 1, 26, 15));
+    int limited = 0;
+    for (const GachaRewardData& reward : Gacha().GetCurrentData()->RewardData().at(Gacha().CurrentStep.Value())) {
+        if (reward.RewardType == GachaRewardType::Limit) limited += reward.Max;
+    }
+    ASSERT_GE(limited, 2);
+    const auto shown = [&](const char* prefix) {
+        int count = 0;
+        for (int i = 0; i < 6; ++i) {
+            const auto part = page->Object().FindDescendant(prefix + std::to_string(i));
+            count += part && part->IsActive() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(shown("place"), std::min(limited, 6));
+    EXPECT_EQ(shown("star"), 0);
+    // The New Year's first draw is the step's first prize, a limited one.
+    page->OnClickGacha();
+    Drive("wait 3.5");
+    CloseResult(*page);
+    Drive("wait 1.5");
+    EXPECT_EQ(shown("star"), 1);
+    EXPECT_EQ(shown("place"), std::min(limited, 6));
+}
+
 TEST_F(GachaPagesTest, AHalloweenStepEndedJustBeforeTheTabIsLeftShowsItsChangeOnReturn) {
     // The tab is left during the last prize's banner, or with its result up.
     for (const double left : {0.5, 2.5}) {
@@ -227,6 +257,23 @@ TEST_F(GachaPagesTest, NoNewYearDrawStartsWhileACarriedOverStarFlies) {
     EXPECT_EQ(Draws(), 2);
     page->OnClickGacha();
     EXPECT_EQ(Draws(), 2);
+}
+
+// A step's door opens on the next with no prize of its own: the player is told that the step is done.
+TEST_F(GachaPagesTest, ANewYearStepDoneSaysSoAsItsDoorOpens) {
+    const auto page = OpenDrawTab<GachaNewYearPage>(*DateTime::TryCreate(2026, 1, 26, 15));
+    DrawToTheStepsLastLimitedPrize();
+    const int step = Gacha().CurrentStep.Value();
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<LocalizationText>(Search::All);
+    for (int i = 0; i < 100 && Gacha().CurrentStep.Value() == step; ++i) {
+        if (!Gacha().CheckGachaCurrency()) Gacha().AddCurrency(100, "quest");
+        page->OnClickGacha();
+        Drive("wait 3.5");
+        if (ResultShown(*page)) CloseResult(*page);
+        Drive("wait 1.2");
+    }
+    ASSERT_EQ(Gacha().CurrentStep.Value(), step + 1);
+    EXPECT_EQ(toast->Text(), fmt::format(fmt::runtime(Utils::GetLocalString(511442)), step));
 }
 
 /// The gacha's button in the lobby's event menu, as a player of level 20 finds it.

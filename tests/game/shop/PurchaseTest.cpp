@@ -9,9 +9,11 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
+#include "core/language/LocalizationText.h"
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -52,6 +54,19 @@ const Path Ledger = "/data/store-ledger.json";
 class PurchaseTest : public ServerTest {
 protected:
     PurchaseTest() { Open(); }
+
+    /// Within the sale, with the main camp on the board, for a player of this level who joined today, whom the starter
+    /// pack does not court: only the sale's popup shows.
+    void StartTheSale(int missionLevel) {
+        services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
+        Data().CurUserData()->SetMissionlevel(missionLevel);
+        Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
+        SceneObject::Create("Camera").AddComponent<Camera>();
+        SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
+        Step();
+        CampEngine::Instance().Init(eCampType::MAIN);
+        Play(2);
+    }
 
     void Open(std::optional<StoreSetupOutcome> setup = std::nullopt) {
         store.emplace(Ledger, prices, DesktopStoreForm::Scripted);
@@ -563,15 +578,7 @@ TEST_F(PurchaseTest, AStarterPackLeftOpenIsOfferedForItsClaimOnceTheCampIsOnTheB
 // Within the sale, with the main camp on the board: the package bought is the one shown at the tap, whatever the popup
 // shows when the payment comes, and a package that is no longer offered cannot be bought.
 TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOffered) {
-    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
-    Data().CurUserData()->SetMissionlevel(20);
-    // A player who joined today, whom the starter pack does not court: only the sale's popup shows.
-    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
-    SceneObject::Create("Camera").AddComponent<Camera>();
-    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-    Step();
-    CampEngine::Instance().Init(eCampType::MAIN);
-    Play(2);
+    StartTheSale(20);
     BlackFridayConditionController& sale = CampEngine::Mod_BlackFriday().Condition();
     ASSERT_TRUE(sale.Package(1) && sale.Package(2) && sale.Package(3));
     const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
@@ -603,14 +610,7 @@ TEST_F(PurchaseTest, TheSaleGivesThePackageShownAtTheTapAndRefusesOneNoLongerOff
 // Tapping the tabs in any order, even one already chosen, keeps one tab lit, its package's panel shown and that package
 // the one sold at its price.
 TEST_F(PurchaseTest, TheSalesTabsAlwaysShowAndSellTheTappedPackage) {
-    services.clock.SetUtcNow(DateTime(2025, 11, 28, 12, 0, 0));
-    Data().CurUserData()->SetMissionlevel(30);
-    Data().CurUserData()->SetNewmembertime(DateTime::Now().Ticks());
-    SceneObject::Create("Camera").AddComponent<Camera>();
-    SceneObject::Create("CampEngine").AddComponent<CampEngine>().Construct();
-    Step();
-    CampEngine::Instance().Init(eCampType::MAIN);
-    Play(2);
+    StartTheSale(30);
     const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
     ASSERT_TRUE(popup);
     Play(2);
@@ -904,3 +904,26 @@ TEST_F(EventPackTest, APackWhoseEventIsNotThereStaysOpenQuietly) {
 }
 
 }  // namespace
+
+// The sale's slots show pictures and counts alone: a tap on one names it, and a tap on the gift names the whole of the
+// bundle shown.
+TEST_F(PurchaseTest, ATapOnASalesSlotOrItsGiftNamesWhatTheBundleHolds) {
+    StartTheSale(20);
+    const auto popup = PopupManager::Instance().Show<PopupBlackFriday>(E_Resource::Popup_BlackFriday);
+    ASSERT_TRUE(popup);
+    Play(2);
+    ASSERT_EQ(popup->CurrentPackage(), BlackFridayKind::BF_3);
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<LocalizationText>(Search::All);
+    const auto& bundle = CampEngine::Mod_BlackFriday().Rewards().RewardDictionary.at(BlackFridayKind::BF_3);
+    for (std::size_t item = 0; item < bundle.size(); ++item) {
+        popup->Object().FindDescendant("panel3/item" + std::to_string(item))->GetComponent<Button>()->Click();
+        Play(0.1);
+        EXPECT_EQ(toast->Text(), Utils::GetTargetTitle(bundle[item].first)) << item;
+    }
+    popup->Object().FindDescendant("decorationBox")->GetComponent<Button>()->Click();
+    Play(0.1);
+    for (const auto& [item, count] : bundle) {
+        EXPECT_NE(toast->Text().find(fmt::format("{} x{}", Utils::GetTargetTitle(item), count)), std::string::npos)
+            << toast->Text();
+    }
+}

@@ -67,6 +67,9 @@ TEST_F(DialogueTest, InATallWindowTheDialogueKeepsItsTextSizeAndEveryPageFitsIts
     EXPECT_EQ(Popup()->Object().LocalScale().x, 1) << "the window narrows instead of the dialogue shrinking";
     Label& description = *Popup()->Object().FindDescendant("description")->GetComponent<Label>();
     EXPECT_GE(description.FontSize() * Canvas::ScreenScale(), 20) << "pixels";
+    // Its lines end where the topic's plate above them ends, well inside the frame.
+    const Rect topic = Popup()->Object().FindDescendant("topic")->GetComponent<Widget>()->WorldRect();
+    EXPECT_LE(description.GetWidget().WorldRect().max.x, topic.max.x + 0.5f);
     for (const auto& [language, column, button] : WrittenLanguages) {
         Global::LocalizationMgr().SetCurrentLanuage(language);
         for (const DialogueType type : EnumValues<DialogueType>()) {

@@ -14,6 +14,7 @@
 #include "core/events/EventManager.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ChestSpec.h"
@@ -179,6 +180,14 @@ TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundL
     EXPECT_EQ(slots[1]->NameText(), "???");
     EXPECT_NE(slots[1]->DescriptionText(), "???") << "a hint shows the description";
     EXPECT_EQ(slots[4]->DescriptionText(), "???");
+    // The lock line says why a hint shows what it shows, and its words keep clear of the description below.
+    const auto part = [&](size_t i, const char* name) {
+        return slots[i]->Object().FindDescendant(name)->GetComponent<Label>();
+    };
+    EXPECT_EQ(part(1, "lockText")->Text(), Utils::GetLocalString(511440));
+    EXPECT_EQ(part(4, "lockText")->Text(), Utils::GetLocalString(612001));
+    EXPECT_GE(part(1, "lockText")->GetWidget().WorldRect().min.y,
+              part(1, "textDescription")->GetWidget().WorldRect().max.y + 4);
     // A hint keeps the level's face as unknown as its name: the picture is a dark shape.
     const auto picture = [&](size_t i) {
         return slots[i]->Object().FindDescendant("imgIcon")->GetComponent<Image>()->GetColor();

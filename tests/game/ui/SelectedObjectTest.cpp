@@ -308,6 +308,12 @@ TEST_F(DescriptionBarSelectedObjectTest, ACreatureMergedAwayLeavesTheBar) {
 TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintTakesBothLinesRatherThanShrink) {
     Drive("lobby\nskip-lessons\nwait 5");
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
+    // A third line of it stays clear of the frame's edge.
+    const Rect bar = Bar().Object().FindDescendant("panel")->GetComponent<Widget>()->WorldRect();
+    const Rect words = main.GetWidget().WorldRect();
+    const float unit = bar.Size().y / 104;
+    EXPECT_GE(words.min.y - bar.min.y, 16 * unit) << "bottom";
+    EXPECT_GE(bar.max.y - words.max.y, 14 * unit) << "top";
     for (const auto& [language, column, button] : WrittenLanguages) {
         Global::LocalizationMgr().SetCurrentLanuage(language);
         Drive("wait 0.1");

@@ -4,6 +4,7 @@
 
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
+#include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -26,6 +27,10 @@ constexpr char Hidden[] = "???";
 constexpr int PowerString = 500057;
 constexpr int StaminaString = 500058;
 constexpr float PulseSeconds = 0.5f;
+/// "Discover it", under a level with nothing to show yet.
+constexpr int DiscoverString = 612001;
+/// "Next to find", under a hinted level: its description is shown as a clue to the find that comes next.
+constexpr int NextToFindString = 511440;
 /// Dark enough that a hinted level shows its shape and nothing of its face, as its name stays unknown.
 constexpr Color ShadowColour{0.1f, 0.07f, 0.06f, 1};
 
@@ -120,6 +125,8 @@ void ChainInfoSlot::RefreshLockedStatus() {
         _look = "LockEmpty";
     }
     _coverAT->SetTrigger(_look);
+    _lockTextContainer->GetComponent<LocalizationText>()->SetStringID(_look == "LockShadow" ? NextToFindString
+                                                                                            : DiscoverString);
     // A hinted level shows its outline only.
     _imgIcon->SetColor(_look == "LockShadow" ? ShadowColour : Color(1, 1, 1, 1));
 }

@@ -7,10 +7,15 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
+#include "core/language/LocalizationText.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/seasons/LumoraCollectionPreset.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
+#include "events/eventcamp/collection/popups/CardElement.h"
 #include "events/eventcamp/collection/popups/CollectionButton.h"
 #include "events/eventcamp/collection/popups/PopupLumoraCollection.h"
 #include "events/eventcamp/collection/popups/PopupRewardList.h"
@@ -645,3 +650,30 @@ TEST_F(LumoraCollectionTest, APackQueuedAwayFromHomeOpensOnTheWayHome) {
 }
 
 }  // namespace
+
+// A set's page shows a card not yet found by its back alone, and the set's prize as a small picture beside words that
+// speak only of "the reward": a tap on either says what it is.
+TEST_F(LumoraCollectionTest, ATapOnACardOrTheSetsPrizeSaysWhatItIs) {
+    Join();
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show<PopupLumoraCollection>(E_Resource::LumoraCollection_Main);
+    ASSERT_TRUE(popup);
+    Step(6);
+    popup->Object().FindDescendant("albumGrid/set1")->GetComponent<Button>()->Click();
+    Step(6);
+    ASSERT_EQ(Set(FirstSet)->SetIndex, 1);
+    const SceneObject& page = *popup->Object().FindDescendant("cardSet");
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<LocalizationText>(Search::All);
+    const auto tapped = [&](const char* part) {
+        page.FindDescendant(part)->GetComponent<Button>()->Click();
+        Step(2);
+        return toast->Text();
+    };
+    const auto cards = page.FindDescendant("cards")->GetComponentsInChildren<CardElement>(Search::All);
+    ASSERT_EQ(cards.size(), 9U);
+    cards[0]->Object().GetComponent<Button>()->Click();
+    Step(2);
+    EXPECT_EQ(toast->Text(), Utils::GetLocalString(511441));
+    EXPECT_EQ(tapped("header/rewardB"), Utils::GetTargetTitle(Set(FirstSet)->CompletionRevealObject));
+    EXPECT_FALSE(toast->Text().empty());
+}

@@ -18,6 +18,7 @@
 #include "net/content/AddressableManager.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
+#include "ui/icons/ItemNameButton.h"
 
 REGISTER_COMPONENT(LumoraCollectionAlbumSetSlot);
 
@@ -126,6 +127,10 @@ void LumoraCollectionAlbumSetSlot::Setup(const std::shared_ptr<const LumoraColle
         SetIcon(*_imgRewardA, spec->CompletionRevealObject, _originSizeA);
     } else {
         SetIcon(*_imgRewardB, spec->CompletionRevealObject, _originSizeB);
+        // The prize is a small picture beside words that speak only of "the reward": a tap names it.
+        if (const auto prize = _imgRewardB->Object().GetComponent<ItemNameButton>()) {
+            prize->SetItem(spec->CompletionRevealObject);
+        }
     }
     _redDotObject->SetActive(module->GetAlbumNewCardCount(_albumSetID) > 0);
 }

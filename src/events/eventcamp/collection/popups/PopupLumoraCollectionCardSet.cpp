@@ -15,8 +15,16 @@
 #include "events/eventcamp/collection/popups/LumoraCollectionAlbumSetSlot.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
+#include "ui/icons/ItemNameButton.h"
 
 REGISTER_COMPONENT(PopupLumoraCollectionCardSet);
+
+namespace {
+
+/// "Not found yet: card packs bring new cards."
+constexpr int NotFoundCardString = 511441;
+
+}  // namespace
 
 void PopupLumoraCollectionCardSet::Bind() {
     _txtSetName = Require<Label>("setName");
@@ -73,6 +81,10 @@ void PopupLumoraCollectionCardSet::RefreshCards() {
             }
         }
         _cardSlots[i]->SetupCollectionView(id, collected, {}, duplicates, isNew);
+        // A card not yet found shows only its back: a tap tells how one comes.
+        if (const auto tap = _cardSlots[i]->Object().GetComponent<ItemNameButton>()) {
+            tap->SetWords(collected ? cards[i]->CardNameStringKey : NotFoundCardString);
+        }
     }
     if (clearedAny) {
         EventManager::TriggerSimpleEvent(SimpleEventType::LUMORA_COLLECTION_CARD_ACQUIRED);

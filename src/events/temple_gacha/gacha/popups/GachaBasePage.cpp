@@ -184,9 +184,10 @@ void GachaNewYearPage::Bind() {
         _spinList.push_back(light);
     }
     for (int i = 0;; ++i) {
-        const Handle<SceneObject> star = Optional<SceneObject>(fmt::format("stars/star{}", i));
-        if (!star) break;
-        _starList.push_back(star);
+        const Handle<SceneObject> place = Optional<SceneObject>(fmt::format("stars/place{}", i));
+        if (!place) break;
+        _starPlaces.push_back(place);
+        _starList.push_back(ExpectPart(*this, fmt::format("stars/place{0}/star{0}", i)));
     }
     _limitRewardStar = ExpectPart(*this, "thrownStar");
 }
@@ -296,6 +297,7 @@ void GachaNewYearPage::ShowNextStepEffect() {
 
 void GachaNewYearPage::OnStepChange() {
     GachaBasePage::ShowNextStepEffect();
+    ShowStarPlaces();
 }
 
 void GachaNewYearPage::ThrowStar(Callback<> showNextStepEffect) {
@@ -345,6 +347,20 @@ void GachaNewYearPage::SetStepStar() {
     const ModuleGacha* gacha = GachaViews::Module();
     const int earned = gacha ? gacha->GetEarnLimitRewardCount() : 0;
     for (int i = 0; i < earned && i < static_cast<int>(_starList.size()); ++i) _starList[i]->SetActive(true);
+    ShowStarPlaces();
+}
+
+void GachaNewYearPage::ShowStarPlaces() {
+    // One place for each limited prize the step holds; a star still lit from the step before keeps its place.
+    int places = 0;
+    if (const auto* rewards = _currentGachaData ? FindValue(_currentGachaData->RewardData(), _currentStep) : nullptr) {
+        for (const GachaRewardData& reward : *rewards) {
+            if (reward.RewardType == GachaRewardType::Limit) places += std::max(reward.Max, 0);
+        }
+    }
+    for (std::size_t i = 0; i < _starPlaces.size(); ++i) {
+        _starPlaces[i]->SetActive(static_cast<int>(i) < places || _starList[i]->IsActiveSelf());
+    }
 }
 
 void GachaNewYearPage::Update() {

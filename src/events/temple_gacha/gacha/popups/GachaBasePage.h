@@ -80,6 +80,7 @@ public:
     /// The ring's place of a prize's place in the step.
     int GetSpinIndex(int rewardIndex) const;
     void SetStepStar();
+    void ShowStarPlaces();
     void ThrowStar(Callback<> showNextStepEffect = {});
     bool IsPlayingDraw() const { return _isPlayGacha; }
 
@@ -100,6 +101,8 @@ private:
     Handle<SceneObject> _gachaBlocker;
     std::vector<Handle<Image>> _spinList;
     std::vector<Handle<SceneObject>> _starList;
+    /// The unlit place of each star slot, so that the row shows how many stars the step holds.
+    std::vector<Handle<SceneObject>> _starPlaces;
     Handle<SceneObject> _limitRewardStar;
     Vec3 _throwStarPosition{0};
     Callback<> _earnCallback;

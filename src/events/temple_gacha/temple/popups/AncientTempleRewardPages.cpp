@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/temple_gacha/temple/AncientTempleData.h"
+#include "ui/icons/ItemNameButton.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(AncientTempleRewardCell);
@@ -157,6 +158,10 @@ void AncientTempleGuaranteedPage::SetData(const AncientRewardCellData& cellData)
 
 void AncientTempleGuaranteedPage::SetImageIcon(int slot, int rewardId) {
     if (const Handle<Image>& icon = _icons[slot]) IconManager::Instance().SetIconIntoImage(*icon, rewardId);
+    // The slots show icons and counts only: a tap names the thing.
+    if (const auto button = _slots[slot] ? _slots[slot]->GetComponent<ItemNameButton>() : nullptr) {
+        button->SetItem(rewardId);
+    }
 }
 
 void AncientTempleGuaranteedPage::SetTextAmount(int slot, int amount) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ExpectedPart.h"
 #include "engine/tweens/Tweens.h"
@@ -19,6 +21,13 @@
 
 REGISTER_COMPONENT(PopupGachaNewYear);
 REGISTER_COMPONENT(PopupGachaNewYearTutorial);
+
+namespace {
+
+/// "Step {0} done! New prizes wait behind the next door."
+constexpr int StepDoneString = 511442;
+
+}  // namespace
 
 void PopupGachaNewYear::Bind() {
     BindShared();
@@ -126,6 +135,11 @@ void PopupGachaNewYear::SetStepChanged() {
     change.OnComplete({this, [this] {
                            for (const Handle<SceneObject>& star : _stepStarArr) star->SetLocalPosition(Vec3(0));
                        }});
+    // The doors change without a word otherwise, and a step brings no prize of its own: the player is told that the
+    // step is done and that new prizes wait behind the next door.
+    if (_currentGachaData && step >= 2 && step <= _currentGachaData->MaxStep()) {
+        ToastMessage::Show(fmt::format(fmt::runtime(Utils::GetLocalString(StepDoneString)), step - 1));
+    }
     CheckFinalRewardButton();
 }
 
