@@ -28,6 +28,7 @@
 #include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -38,6 +39,7 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
@@ -451,7 +453,8 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     }
 }
 
-bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas) {
+bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
+                                            std::string_view reason) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -475,7 +478,7 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
     }
-    MoveResting(bubble, aside, "a lesson marks what lies under it");
+    MoveResting(bubble, aside, reason);
     return true;
 }
 
@@ -556,6 +559,28 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
                    std::ranges::find(_movedAsideFrom, std::pair(bubble, mark.first)) == _movedAsideFrom.end();
         });
         if (mark != marks.end() && MoveAside(bubble, areas)) _movedAsideFrom.emplace_back(bubble, mark->first);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    std::vector<Rect> sparks;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
+    }
+    if (sparks.empty()) return;
+    for (const auto& bubble : resting) {
+        const Rect covered = CoveredBy(*bubble);
+        if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
+            MoveAside(bubble, sparks, "a Life Spark lies under it");
+        }
     }
 }
 
