@@ -454,7 +454,7 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
 }
 
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
-                                            std::string_view reason) {
+                                            std::string_view reason, bool keepsInTheOpen) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -474,12 +474,21 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
         aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
     }
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    if (!isSound || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
+    const bool leavesTheOpen = keepsInTheOpen && !IsWholeInTheOpen(landed);
+    if (!isSound || leavesTheOpen ||
+        std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
     }
     MoveResting(bubble, aside, reason);
     return true;
+}
+
+bool ModuleFloatingObjectManager::IsWholeInTheOpen(const Rect& covered) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return covered.Intersection(open) == covered;
 }
 
 Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
@@ -579,7 +588,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);
         if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
-            MoveAside(bubble, sparks, "a Life Spark lies under it");
+            MoveAside(bubble, sparks, "a Life Spark lies under it", true);
         }
     }
 }
