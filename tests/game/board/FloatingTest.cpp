@@ -671,6 +671,7 @@ TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
 // over one makes room for it, whichever came first, and one over any other thing keeps its place.
 TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays) {
     constexpr int LifeSpark = 1200101;
+    Play(4);  // the first lesson's camera move
     OpenCells(6);
     FillEmptyCells();
     std::vector<CampCell*> open;
@@ -688,11 +689,16 @@ TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays)
     const CampCell* farthest = *std::ranges::max_element(
         open, {}, [&](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), sparkAt); });
     const Handle<CampObjectBase> twigs = farthest->Campobject();
+    // Free land beside the spark, where its bubble can go the least way.
+    for (CampCell* cell : open) {
+        if (cell != &sparkCell && cell != farthest) cell->Campobject()->Despawn();
+    }
     const Vec2 twigsAt(twigs->GetCenterPosition());
     const auto covers = [](const FloatingObj& bubble, Vec2 point) {
         const Vec2 at(bubble.Position());
         return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Contains(point);
     };
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(sparkAt.x, sparkAt.y, 700);
     const auto overSpark = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(sparkAt + Vec2(15, -10), -5),
                                                 SFloatingData::Objects{NewRecord()});
     const auto overTwigs = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(twigsAt + Vec2(15, -10), -5),
@@ -705,6 +711,11 @@ TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays)
     Play(1);
     EXPECT_FALSE(covers(*overSpark, sparkAt));
     EXPECT_FALSE(overSpark->IsFlying());
+    const Vec2 at(overSpark->Position());
+    const Rect whole{at + overSpark->Extent().min, at + overSpark->Extent().max};
+    const Rect inTheOpen = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    EXPECT_EQ(whole.Intersection(inTheOpen), whole) << "out of the open part of the view";
+    EXPECT_LE(glm::distance(at, sparkAt), 3 * overSpark->Extent().Size().x) << "went across the view";
     EXPECT_EQ(Vec2(overTwigs->Position()), twigsBubbleAt);
 }
 

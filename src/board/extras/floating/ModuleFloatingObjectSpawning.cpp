@@ -67,6 +67,9 @@ constexpr int AdsMissionLevel = 13;
 constexpr float AsideSeconds = 0.4f;
 /// How far a bubble moving aside goes for free land, in its own widths.
 constexpr float AsideReach = 2;
+/// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
+/// bubble that would fly further stays where the player saw it.
+constexpr float NearAsideReach = 3;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -454,7 +457,7 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
 }
 
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
-                                            std::string_view reason, bool keepsInTheOpen) {
+                                            std::string_view reason, bool staysNear) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -470,13 +473,13 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     // the things.
     bool isSound = false;
     Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, true);
-    if (glm::distance(aside, at) > AsideReach * bubble->Extent().Size().x) {
+    const float width = bubble->Extent().Size().x;
+    const float away = glm::distance(aside, at);
+    if (away > AsideReach * width && !staysNear)
         aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
-    }
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    const bool leavesTheOpen = keepsInTheOpen && !IsWholeInTheOpen(landed);
-    if (!isSound || leavesTheOpen ||
-        std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
+    const bool strays = staysNear && (away > NearAsideReach * width || !IsWholeInTheOpen(landed));
+    if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
     }
