@@ -667,6 +667,58 @@ TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
     EXPECT_LE(glm::distance(Vec2(Vec3(SavedFloating().front()->Pos)), Vec2(over->Position())), 0.01f);
 }
 
+// A Life Spark shows through a bubble's glass as if it lay in front, but a tap there pops the bubble: a bubble at rest
+// over one makes room for it, whichever came first, and one over any other thing keeps its place.
+TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays) {
+    constexpr int LifeSpark = 1200101;
+    Play(4);  // the first lesson's camera move
+    OpenCells(6);
+    FillEmptyCells();
+    std::vector<CampCell*> open;
+    for (CampCell* cell : Camp().Cells()) {
+        if (cell->Campobject() && !cell->IsLocked()) open.push_back(cell);
+    }
+    ASSERT_GE(open.size(), 2u);
+    CampCell& sparkCell = *open.back();
+    sparkCell.Campobject()->Despawn();
+    ASSERT_FALSE(sparkCell.Campobject());
+    const auto spark = CampEngine::Mod_ObjectFct().Make(LifeSpark);
+    ASSERT_TRUE(spark->TryAttachToActiveCampCellOnly(&sparkCell, eAttachType::RELEASE_FLOATING_OBJECT));
+    spark->RefreshPosition();
+    const Vec2 sparkAt(spark->GetCenterPosition());
+    const CampCell* farthest = *std::ranges::max_element(
+        open, {}, [&](const CampCell* cell) { return glm::distance(Vec2(cell->DisplayPos()), sparkAt); });
+    const Handle<CampObjectBase> twigs = farthest->Campobject();
+    // Free land beside the spark, where its bubble can go the least way.
+    for (CampCell* cell : open) {
+        if (cell != &sparkCell && cell != farthest) cell->Campobject()->Despawn();
+    }
+    const Vec2 twigsAt(twigs->GetCenterPosition());
+    const auto covers = [](const FloatingObj& bubble, Vec2 point) {
+        const Vec2 at(bubble.Position());
+        return Rect{at + bubble.Extent().min, at + bubble.Extent().max}.Contains(point);
+    };
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(sparkAt.x, sparkAt.y, 700);
+    const auto overSpark = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(sparkAt + Vec2(15, -10), -5),
+                                                SFloatingData::Objects{NewRecord()});
+    const auto overTwigs = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(twigsAt + Vec2(15, -10), -5),
+                                                SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(overSpark && overTwigs);
+    ASSERT_TRUE(covers(*overSpark, sparkAt));
+    ASSERT_FALSE(covers(*overTwigs, sparkAt));
+    const Vec2 twigsBubbleAt(overTwigs->Position());
+
+    Play(1);
+    EXPECT_FALSE(covers(*overSpark, sparkAt));
+    EXPECT_FALSE(overSpark->IsFlying());
+    const Vec2 at(overSpark->Position());
+    const Rect whole{at + overSpark->Extent().min, at + overSpark->Extent().max};
+    const Rect inTheOpen = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    EXPECT_EQ(whole.Intersection(inTheOpen), whole) << "out of the open part of the view";
+    EXPECT_LE(glm::distance(at, sparkAt), 3 * overSpark->Extent().Size().x) << "went across the view";
+    EXPECT_EQ(Vec2(overTwigs->Position()), twigsBubbleAt);
+}
+
 // A bubble that comes to rest over a thing after its arrow shows, as one thrown home from a cleared island may, moves
 // aside as well; so does one over the arrow and its name above the thing, which it would hide.
 TEST_F(FloatingTest, ABubbleComingToRestOverAnArrowOrItsThingAfterItShowsMovesAside) {

@@ -284,23 +284,37 @@ CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) 
     const Vec2Int size = dropObject.ObjSize();
     const CampCell* origin = GetCell(near);
     if (!origin) return FindNearestCellToPutDown(origin, size);
-    // Land at the edge of the open part can lie under the cloud of a locked cell beside it, where the result would
-    // be hidden: the nearest cell that no cloud hides, and of the cells about as near, one that shows clear of the
-    // HUD when there is one. Nearest first, the board's order among equals, so that clouds are looked for only as far
-    // as needed.
-    CellList fits = CellsWhere([&](const CampCell& cell) {
+    const CellList fits = CellsWhere([&](const CampCell& cell) {
         return &cell != origin && SquaredDistance(cell, *origin) < NearestBound && cell.IsEmptyAndActive() &&
                CheckSizeFit(cell, size, false);
     });
-    std::ranges::stable_sort(fits, {}, [&](const CampCell* cell) { return SquaredDistance(*cell, *origin); });
+    return NearestSeen(fits, *origin);
+}
+
+CampCell* CampBase::NearestSeen(CellList fits, const CampCell& origin) const {
+    // Land at the edge of the open part can lie under the cloud of a locked cell beside it, where what comes down
+    // would be hidden: the nearest cell that no cloud hides, and of the cells about as near, one that shows clear of
+    // the HUD when there is one. Nearest first, the board's order among equals, so that clouds are looked for only as
+    // far as needed.
+    std::ranges::stable_sort(fits, {}, [&](const CampCell* cell) { return SquaredDistance(*cell, origin); });
     const auto unclouded =
         std::ranges::find_if(fits, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
     if (unclouded == fits.end()) return fits.empty() ? nullptr : fits.front();
-    const float ring = SquaredDistance(**unclouded, *origin) + DropRingOffset;
-    for (auto cell = unclouded; cell != fits.end() && SquaredDistance(**cell, *origin) < ring; ++cell) {
+    const float ring = SquaredDistance(**unclouded, origin) + DropRingOffset;
+    for (auto cell = unclouded; cell != fits.end() && SquaredDistance(**cell, origin) < ring; ++cell) {
         if (CampEngine::ShowsInTheOpen(**cell) && AreaCloudsOver(**cell).empty()) return *cell;
     }
     return *unclouded;
+}
+
+CampCell* CampBase::FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec2Int size,
+                                                     bool excludeMissionCell) const {
+    if (!origin) return nullptr;
+    const CellList fits = CellsWhere([&](const CampCell& cell) {
+        return cell.IsEmptyAndActive() && !(excludeMissionCell && Utils::IsOnMissionIsland(cell)) &&
+               CheckSizeFit(cell, size, excludeMissionCell);
+    });
+    return NearestSeen(fits, *origin);
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {

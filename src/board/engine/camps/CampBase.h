@@ -67,6 +67,9 @@ public:
     /// One of the four neighbours, at random.
     CampCell* FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     CampCell* FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    /// The same, but where the nearest lies under an area cloud or the HUD, the nearest that shows, if about as near:
+    /// what comes down from a bubble lands where the player sees it.
+    CampCell* FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     /// A neighbour, or else the nearest.
     CampCell* FindPushableEmptyCell(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     CellList TryGetAllEmptyCellListWithSize(Vec2Int size, bool excludeMissionCell) const;
@@ -140,6 +143,9 @@ protected:
 
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// Of `fits`, the nearest to `origin` that no area cloud hides, and of those about as near, one that shows clear of
+    /// the HUD; the nearest of all when clouds hide every one.
+    CampCell* NearestSeen(CellList fits, const CampCell& origin) const;
     /// The first of the strictly nearest cells that pass `accept`, other than the origin and less than 100 cells
     /// away, and no nearer than `minDistance` when such a cell exists; otherwise the nearest at any distance up to
     /// `maxDistance`. Without an origin, from (0, 0) with the widest bounds.

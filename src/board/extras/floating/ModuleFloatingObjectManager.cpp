@@ -172,6 +172,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
     if (++_framesSinceMarksLooked >= MarkLookFrames) {
         _framesSinceMarksLooked = 0;
         KeepBubblesOffMarkedThings();
+        KeepBubblesOffSparks();
     }
 }
 

@@ -168,18 +168,25 @@ private:
     void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
+    /// Keeps the bubbles at rest off the Life Sparks on the board. A spark shows through the glass as if it lay in
+    /// front, yet a tap there pops the bubble: the bubble makes room for it, by the rules of a move aside, where a
+    /// short way takes it and it still shows whole in the open.
+    void KeepBubblesOffSparks();
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
     /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does, and one
     /// in sight of a view that the player moved stays until the game moves the view. It returns whether the bubble
-    /// moves.
-    bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas);
+    /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
+    bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
+                   std::string_view reason = "a lesson marks what lies under it", bool staysNear = false);
     /// Where the creatures of the camp show now.
     static std::vector<Rect> CreatureAreas();
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
     std::vector<Rect> MarkedAreas() const;
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
+    static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
     /// resting bubble wait until the finger has rested, so that what they tap is where they saw it.
     bool IsPlayerTapping() const;

@@ -28,6 +28,7 @@
 #include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
@@ -38,6 +39,7 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
@@ -65,6 +67,9 @@ constexpr int AdsMissionLevel = 13;
 constexpr float AsideSeconds = 0.4f;
 /// How far a bubble moving aside goes for free land, in its own widths.
 constexpr float AsideReach = 2;
+/// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
+/// bubble that would fly further stays where the player saw it.
+constexpr float NearAsideReach = 3;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -451,7 +456,8 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     }
 }
 
-bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas) {
+bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
+                                            std::string_view reason, bool staysNear) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -467,16 +473,25 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     // the things.
     bool isSound = false;
     Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, true);
-    if (glm::distance(aside, at) > AsideReach * bubble->Extent().Size().x) {
+    const float width = bubble->Extent().Size().x;
+    const float away = glm::distance(aside, at);
+    if (away > AsideReach * width && !staysNear)
         aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
-    }
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    if (!isSound || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
+    const bool strays = staysNear && (away > NearAsideReach * width || !IsWholeInTheOpen(landed));
+    if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
     }
-    MoveResting(bubble, aside, "a lesson marks what lies under it");
+    MoveResting(bubble, aside, reason);
     return true;
+}
+
+bool ModuleFloatingObjectManager::IsWholeInTheOpen(const Rect& covered) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return covered.Intersection(open) == covered;
 }
 
 Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
@@ -556,6 +571,28 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
                    std::ranges::find(_movedAsideFrom, std::pair(bubble, mark.first)) == _movedAsideFrom.end();
         });
         if (mark != marks.end() && MoveAside(bubble, areas)) _movedAsideFrom.emplace_back(bubble, mark->first);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    std::vector<Rect> sparks;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
+    }
+    if (sparks.empty()) return;
+    for (const auto& bubble : resting) {
+        const Rect covered = CoveredBy(*bubble);
+        if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
+            MoveAside(bubble, sparks, "a Life Spark lies under it", true);
+        }
     }
 }
 

@@ -316,7 +316,8 @@ bool ModuleFloatingObjectManager::PlaceDropContents(const Objects& loaded, Vec3 
 bool ModuleFloatingObjectManager::IsvalidateRelocated(CampCell* cell, CampObjectBase& obj) {
     const auto* camp = CampEngine::GetCamp();
     if (!camp || !cell) return false;
-    CampCell* empty = camp->FindNearlistEmptyCellWithSize(cell, obj.ObjSize(), Utils::IsCreatureHouse(obj.ObjectID()));
+    CampCell* empty =
+        camp->FindNearestSeenEmptyCellWithSize(cell, obj.ObjSize(), Utils::IsCreatureHouse(obj.ObjectID()));
     if (!empty || empty->IsCCStatueCell() || empty->IsInventoryIslandCell()) return false;
     return obj.TryAttachToActiveCampCellOnly(empty, eAttachType::RELEASE_FLOATING_OBJECT);
 }

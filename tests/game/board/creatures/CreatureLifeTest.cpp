@@ -1040,6 +1040,30 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     Drive("expect errors == 0");
 }
 
+// A bubble may rest over the cloud at the edge of the open land. What a tap lets out of it goes to the nearest free
+// cell that no cloud hides, rather than half under the cloud beside it.
+TEST_F(CreatureLifeTest, WhatABubbleOverTheCloudsEdgeLetsOutLandsWhereNoCloudHidesIt) {
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isHidden = [&](const CampCell* cell) { return !camp.AreaCloudsOver(*cell).empty(); };
+    const auto under = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        const CampCell* nearest =
+            cell->IsEmptyAndActive() ? camp.FindNearlistEmptyCellWithSize(cell, {1, 1}, false) : nullptr;
+        return nearest && isHidden(cell) && isHidden(nearest);
+    });
+    ASSERT_NE(under, camp.Cells().end()) << "no free land deep under a cloud's edge";
+    const CampCell& cell = **under;
+    const CellList freeBefore = camp.FindAllEmptyCells();
+    Drive(fmt::format("look-at-cell {} {} 500\nbubble-cell {} {} {}\nwait 1.5\ntap-floating\nwait 1", cell.PosX(),
+                      cell.PosY(), Twigs, cell.PosX(), cell.PosY()));
+    const auto landed = std::ranges::find_if(
+        freeBefore, [](const CampCell* free) { return free->Campobject() && free->Campobject()->ObjectID() == Twigs; });
+    ASSERT_NE(landed, freeBefore.end()) << "nothing came out of the bubble";
+    EXPECT_FALSE(isHidden(*landed)) << "landed under a cloud at " << (*landed)->PosX() << ", " << (*landed)->PosY();
+    EXPECT_LE(std::abs((*landed)->PosX() - cell.PosX()) + std::abs((*landed)->PosY() - cell.PosY()), 4)
+        << "it lands near the bubble";
+    Drive("expect errors == 0");
+}
+
 // With every creature already on its way to a harvest, a double tap on another tree finds none to send; the board
 // says so in words as well as with its sign.
 TEST_F(CreatureLifeTest, ADoubleTapOnATreeWithNoCreatureFreeSaysSo) {
