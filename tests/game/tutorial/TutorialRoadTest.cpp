@@ -191,6 +191,39 @@ TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
     EXPECT_GT(atTarget, 0);
 }
 
+// Mission 2's first hand carries the far seed past the near one, which cannot make the merge: a hand seen over the
+// near seed, pressing or open, looks as if it meant that one.
+TEST_F(TutorialRoadTest, TheSeedLessonsHandNeverStandsOverASeedItDoesNotCarry) {
+    Drive(
+        "lobby\nskip-lessons\nset-value TUTORIALMISSION2 \"\"\nset-value TUTORIALMISSION2CLEAR \"\"\nmission 2\n"
+        "until conversation == Merge within 10");
+    FinishDialogue(3);
+    Drive("until tutorial.shown != null within 3\nexpect tutorial.from == [18,14]");
+    const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+    ASSERT_EQ(hands.size(), 1u);
+    const SpriteRenderer& sprite = *hands[0]->Object().FindDescendant("hand/sprite")->GetComponent<SpriteRenderer>();
+    const auto pictureOn = [](Vec2Int cell) {
+        return *CampEngine::GetCampCellOnCoordinate(cell)->Campobject()->NewSkin()->GetSpriteRenderer()->Bounds();
+    };
+    const Rect others[] = {pictureOn({17, 15}), pictureOn({16, 14})};
+
+    // Two rounds of the hand, a glance every few frames.
+    int seen = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        Drive("wait 0.05");
+        if (sprite.Alpha() < 0.5f) continue;
+        ++seen;
+        const Rect hand = *sprite.Bounds();
+        for (const Rect& other : others) {
+            const Rect covered = hand.Intersection(other);
+            const float share =
+                covered.IsEmpty() ? 0 : covered.Size().x * covered.Size().y / (hand.Size().x * hand.Size().y);
+            EXPECT_LT(share, 0.1f) << "frame " << frame << ": the hand stands over a seed it does not carry";
+        }
+    }
+    EXPECT_GT(seen, 20);
+}
+
 TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAndAWord) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
