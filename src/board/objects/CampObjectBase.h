@@ -415,6 +415,8 @@ private:
     void CheckTutorialFirstAppered();
     void CheckEventCampHints();
     void ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height);
+    /// Sets the arrow over this thing so that its tip comes down just over the thing's picture.
+    void BringArrowTipToPicture();
     /// Writes the name of what the arrow points at, in the current language, on the pill over it.
     void NameArrow();
     void HideGuides();

@@ -22,6 +22,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/Renderer.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -35,6 +36,10 @@ namespace {
 
 constexpr float ArrowScale = 0.8f;
 constexpr float ArrowHeight = 250;
+/// Where the arrow's picture rests within its mark, as its template draws it, before it bobs up from there.
+constexpr float ArrowRestY = -236;
+/// How far over its thing's picture the arrow's tip comes down to, at the lowest of its bob.
+constexpr float ArrowTipGap = 6;
 /// The widest that the name's pill over an arrow grows, as its template draws it, and what the pill adds to the name's
 /// width across both of its ends.
 constexpr float ArrowWordWidest = 400;
@@ -194,13 +199,28 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
 }
 
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
+    const bool isNew = !_now->arrowGuide;
     ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
     if (!_now->arrowGuide) return nullptr;
+    if (isNew) BringArrowTipToPicture();
     // The name is told again in a language chosen while the arrow shows; once however often the arrow is asked for.
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     NameArrow();
     return &_now->arrowGuide->Object();
+}
+
+void CampObjectBase::BringArrowTipToPicture() {
+    // The mark hangs at one height for every thing, but things are of many heights: a small chip would have the tip
+    // a row above it, over the cell behind, and a tall shard would have it in its middle.
+    const Handle<SceneObject> arrow = _now->arrowGuide->Object().FindDescendant("arrow");
+    const Handle<SpriteRenderer> arrowPicture = arrow ? arrow->GetComponent<SpriteRenderer>() : nullptr;
+    const Handle<SpriteRenderer> picture = NewSkin() ? NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
+    const std::optional<Rect> shown = picture ? picture->Bounds() : std::nullopt;
+    if (!arrowPicture || !shown || shown->IsEmpty()) return;
+    const float top = Pivot().LocalToWorld().Inverse().Apply(Vec2(shown->Centre().x, shown->max.y)).y;
+    const float tipUnderMark = ArrowScale * (ArrowRestY + arrowPicture->LocalRect().min.y);
+    _now->arrowGuide->Object().SetLocalPosition(Vec3(0, top + ArrowTipGap - tipUnderMark, 0));
 }
 
 void CampObjectBase::NameArrow() {
