@@ -1,7 +1,7 @@
-#include <limits>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -573,9 +573,10 @@ TEST_F(ArrowMarksTest, AnArrowsNameReadsTheLanguageChosenWhileItShows) {
 TEST_F(ArrowMarksTest, AnArrowsTipStandsJustOverItsThingsPictureWhateverItsHeight) {
     constexpr int ManaChip = 1201101;
     constexpr int ManaShard = 1201102;
-    Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nput 16 16 {}\nput 17 15 {}\n"
-                      "look-at-cell 16 15 700",
-                      ManaChip, ManaShard, LifeSpark));
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nput 16 16 {}\nput 17 15 {}\n"
+                    "look-at-cell 16 15 700",
+                    ManaChip, ManaShard, LifeSpark));
     for (const Vec2Int cell : {Vec2Int{17, 16}, Vec2Int{16, 16}, Vec2Int{17, 15}}) {
         const Handle<CampObjectBase> thing = On(cell.x, cell.y);
         ASSERT_TRUE(thing);
