@@ -1249,7 +1249,8 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect conversation == null");
 
     // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back,
-    // on the coin that wears it; once that coin is moved or tapped, neither does.
+    // on the coin that wears it; once that coin is moved or tapped, neither does. The spark and the droplet that the
+    // healing finds keep their own arrows throughout, as nothing is done with them.
     Drive(
         "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
         "[19,13]");
@@ -1262,14 +1263,14 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
         "heal-cell 20 14\nheal-cell 20 15\nwait 0.5\ndrag-cell 20 15 19 13\nwait 1.5\nexpect-cell 18 13 1210102\n"
         "expect marks.arrows has [18,13]");
     restart();
-    Drive("expect marks.arrows == [[18,13]]");
+    Drive("expect marks.arrows == [[18,13],[17,14],[18,18]]");
     // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on a noted cell.
     Drive("drag-cell 18 13 17 13\nwait 1\ndrag-cell 17 13 18 13\nwait 1\nexpect-cell 18 13 1210102");
     restart();
-    Drive("expect marks.arrows == []");
+    Drive("expect marks.arrows == [[17,14],[18,18]]");
     Drive("tap-cell 18 13\nwait 0.5\nexpect-cell 18 13 0");
     restart();
-    Drive("expect marks.arrows == []\nexpect errors == 0");
+    Drive("expect marks.arrows == [[17,14],[18,18]]\nexpect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {
