@@ -99,11 +99,7 @@ void TutorialHand::Update() {
     const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
     for (const Vec2Int cell : step.LitObjectCells()) {
         if (cell == _move.first) continue;
-        const CampCell* const campCell = CampEngine::GetCampCellOnCoordinate(cell);
-        const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
-        const Handle<SpriteRenderer> picture =
-            object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
-        const std::optional<Rect> bounds = picture ? picture->Bounds() : std::nullopt;
+        const std::optional<Rect> bounds = PictureOn(cell);
         if (!bounds) continue;
         const Rect covered = hand->Intersection(*bounds);
         if (covered.IsEmpty() || covered.Size().x * covered.Size().y < OverShare * handArea) continue;
