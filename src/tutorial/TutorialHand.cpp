@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "board/engine/CampEngine.h"
@@ -34,6 +35,41 @@ constexpr float SeenAlpha = 0.5f;
 constexpr float OverShare = 0.3f;
 /// A press this soon after the hand stood over a lit object follows what the hand showed.
 constexpr double LatelySeconds = 1;
+/// Places along the carry at which the hand's picture is weighed against the other lit objects.
+constexpr int CarrySamples = 16;
+
+/// The picture of the object on the cell, if it has one.
+std::optional<Rect> PictureOn(Vec2Int cell) {
+    const CampCell* const campCell = CampEngine::GetCampCellOnCoordinate(cell);
+    const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
+    const Handle<SpriteRenderer> picture =
+        object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
+    return picture ? picture->Bounds() : std::nullopt;
+}
+
+/// Sideways bows of the carry, in world units at its middle, tried in this order: the straight one first.
+constexpr std::array CarryBows{0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f};
+
+/// Where along its carry the hand is at `progress`: on the straight line, bowed aside towards its middle.
+Vec2 AlongCarry(Vec2 path, float bow, float progress) {
+    const float length = glm::length(path);
+    const Vec2 aside = length > 0 ? Vec2(-path.y, path.x) / length : Vec2(0);
+    return path * progress + aside * (bow * 4 * progress * (1 - progress));
+}
+
+/// How much of the hand, standing at `hand` and carried along its bowed path, lies over the other pictures, summed.
+float CoverAlong(const Rect& hand, Vec2 path, float bow, const std::vector<Rect>& others) {
+    float covered = 0;
+    for (int sample = 0; sample <= CarrySamples; ++sample) {
+        const Vec2 shift = AlongCarry(path, bow, static_cast<float>(sample) / CarrySamples);
+        const Rect at{hand.min + shift, hand.max + shift};
+        for (const Rect& other : others) {
+            const Rect over = at.Intersection(other);
+            if (!over.IsEmpty()) covered += over.Size().x * over.Size().y;
+        }
+    }
+    return covered;
+}
 
 /// A move that the step accepts.
 std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
@@ -45,6 +81,7 @@ std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
 void TutorialHand::Bind() {
     _hand = Require("hand");
     _handSprite = Require<SpriteRenderer>("hand/sprite");
+    _handOffset = Vec2(_handSprite->Object().LocalPosition());
     _ghost = Optional<SpriteRenderer>("hand/ghost");
     _target = Optional("target");
 }
@@ -62,11 +99,7 @@ void TutorialHand::Update() {
     const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
     for (const Vec2Int cell : step.LitObjectCells()) {
         if (cell == _move.first) continue;
-        const CampCell* const campCell = CampEngine::GetCampCellOnCoordinate(cell);
-        const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
-        const Handle<SpriteRenderer> picture =
-            object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
-        const std::optional<Rect> bounds = picture ? picture->Bounds() : std::nullopt;
+        const std::optional<Rect> bounds = PictureOn(cell);
         if (!bounds) continue;
         const Rect covered = hand->Intersection(*bounds);
         if (covered.IsEmpty() || covered.Size().x * covered.Size().y < OverShare * handArea) continue;
@@ -110,6 +143,12 @@ Routine TutorialHand::Point() {
 
     CopyObjectAt(moveCell, from);
 
+    // The hand hangs to the side of its finger where it passes over no other lit object: over one, even for a
+    // moment, it seems to press that one, and a player follows the one it seemed to press.
+    _hand->SetLocalPosition(start);
+    _hand->SetLocalScale(1);
+    const float bow = HangClearOf(Vec2(from), path, moveCell);
+
     // The hand is there as soon as its dim is: a dimmed board with no hand on it would leave the player waiting.
     _hand->SetLocalPosition(start);
     _hand->SetLocalScale(1);
@@ -122,7 +161,9 @@ Routine TutorialHand::Point() {
         co_await Seconds(RestSeconds);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
-        co_await Tweens::MoveLocal(*_hand, start + path, CarrySeconds).Ease(Ease::InOutSine);
+        co_await Tweens::Value(*_hand, 0.f, 1.f, CarrySeconds, [this, start, path, bow](float progress) {
+            _hand->SetLocalPosition(start + AlongCarry(path, bow, progress));
+        }).Ease(Ease::InOutSine);
         if (_ghost) Tweens::Fade(*_ghost, 0, LetGoSeconds);
         Tweens::MoveLocalBy(*_hand, Vec2(0, LiftHeight), LetGoSeconds);
         co_await Tweens::Fade(*_handSprite, 0, LetGoSeconds);
@@ -131,6 +172,39 @@ Routine TutorialHand::Point() {
         if (_ghost) _ghost->SetAlpha(0);
         co_await Tweens::Fade(*_handSprite, 1, AppearSeconds);
     }
+}
+
+float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell) {
+    // The step may not have set the hand down on the board yet: its picture is taken from where it will start.
+    const auto hangTo = [this, from](bool left) -> std::optional<Rect> {
+        _handSprite->Object().SetLocalPosition(Vec2(left ? -_handOffset.x : _handOffset.x, _handOffset.y));
+        _handSprite->SetFlipX(left);
+        const std::optional<Rect> bounds = _handSprite->Bounds();
+        if (!bounds) return std::nullopt;
+        const Vec2 shift = from - Vec2(_hand->Position());
+        return Rect{bounds->min + shift, bounds->max + shift};
+    };
+    const std::optional<Rect> right = hangTo(false);
+    std::vector<Rect> others;
+    for (const Vec2Int cell : CampEngine::Mod_TutorialMgr().AnimationController().LitObjectCells()) {
+        if (cell == moveCell) continue;
+        if (const std::optional<Rect> picture = PictureOn(cell)) others.push_back(*picture);
+    }
+    if (others.empty() || !right) return 0;
+    const std::optional<Rect> left = hangTo(true);
+    bool bestLeft = false;
+    float bestBow = 0;
+    float least = CoverAlong(*right, path, 0, others);
+    for (const float bow : CarryBows) {
+        for (const bool toLeft : {false, true}) {
+            if (least <= 0) break;
+            if (toLeft && !left) continue;
+            const float cover = CoverAlong(toLeft ? *left : *right, path, bow, others);
+            if (cover < least) std::tie(least, bestLeft, bestBow) = std::tuple{cover, toLeft, bow};
+        }
+    }
+    hangTo(bestLeft);
+    return bestBow;
 }
 
 void TutorialHand::CopyObjectAt(Vec2Int cell, Vec3 start) {

@@ -33,9 +33,14 @@ private:
 
     Routine Point();
     void CopyObjectAt(Vec2Int cell, Vec3 start);
+    /// Hangs the hand to the side of its finger, and answers the sideways bow of its carry, that keep it off the
+    /// other lit objects the most; straight and hanging right while nothing is in the way.
+    float HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell);
 
     Handle<SceneObject> _hand;
     Handle<SpriteRenderer> _handSprite;
+    /// Where the hand's picture stands from its finger, hanging to the right.
+    Vec2 _handOffset{0};
     /// A pale copy of the object to move, carried under the hand, so that no other object seems to be the one meant.
     Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;

@@ -161,8 +161,8 @@ bool CampObjectBase::ImplTryAttachToCell(CampCell* origin, eAttachType type, boo
     std::vector<CampCell*> cells = Utils::TryGetEmptyCellWithSize(*origin, ObjSize(), activeCellOnly);
     if (cells.empty()) return fail("[CampObject] 기준점 기준으로 셀 구하기 실패. ObjectID =  {}, Action = {}");
     if (!TryAssignToCampCells(std::move(cells), !IsLoad(type))) return false;
-    // A coin pushed aside in play takes the arrow of its first finding along: the save notes its new cell.
-    if (!IsLoad(type) && ConsumeType() == eConsumeType::COIN && IsArrowGuideShown()) NoteCoinArrows(false);
+    // A thing pushed aside in play takes the arrow of its first finding along: the save notes its new cell.
+    if (!IsLoad(type) && InvitesTapWhenFound() && IsArrowGuideShown()) NoteFindingArrows(false);
     // What comes onto the board in play shows: a creature standing there steps aside.
     if (!IsLoad(type) && CampModuleRegistry::running<ModuleCreatureManager>) {
         CampModuleRegistry::running<ModuleCreatureManager>->GiveWayTo(*this);

@@ -268,9 +268,12 @@ public:
     void HideDragToMergeGuide(bool immediately);
     void HideMergeNextmeGuide(bool immediately);
     bool IsArrowGuideShown() const;
-    /// After a restart, or a return to the main camp, puts back the arrows that the main camp's coins wore from their
-    /// first finding and that were not yet followed: the save keeps their cells until then.
-    static void ShowCoinArrowsAgain();
+    /// After a restart, or a return to the main camp, puts back the arrows that the main camp's coins, sparks,
+    /// droplets, mana stones and the like wore from their first finding and that were not yet followed: the save keeps
+    /// their cells until then.
+    static void ShowFindingArrowsAgain();
+    /// Whether this is a thing that wears an arrow asking for a tap when first found.
+    bool InvitesTapWhenFound() const;
     /// The hand stays until the object has been double-tapped `count` times.
     void ShowDoubleTabGuideGuid(int count);
     void HideDoubleTabGuide();
@@ -408,13 +411,15 @@ private:
     void TestTapShowEffect() const;
 
     void OnDiscover();
-    /// The main camp's coins that wear the arrow of their first finding are noted in the save, without this one once
+    /// The main camp's things that wear the arrow of their first finding are noted in the save, without this one once
     /// its arrow goes.
-    void NoteCoinArrows(bool isOwnArrowGoing) const;
+    void NoteFindingArrows(bool isOwnArrowGoing) const;
     void CheckTutorialSelect() const;
     void CheckTutorialFirstAppered();
     void CheckEventCampHints();
     void ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height);
+    /// Sets the arrow over this thing so that its tip comes down just over the thing's picture.
+    void BringArrowTipToPicture();
     /// Writes the name of what the arrow points at, in the current language, on the pill over it.
     void NameArrow();
     void HideGuides();

@@ -13,6 +13,7 @@
 #include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/config/GameConst.h"
@@ -35,6 +36,10 @@ namespace {
 
 constexpr float ArrowScale = 0.8f;
 constexpr float ArrowHeight = 250;
+/// Where the arrow's picture rests within its mark, as its template draws it, before it bobs up from there.
+constexpr float ArrowRestY = -236;
+/// How far over its thing's picture the arrow's tip comes down to, at the lowest of its bob.
+constexpr float ArrowTipGap = 6;
 /// The widest that the name's pill over an arrow grows, as its template draws it, and what the pill adds to the name's
 /// width across both of its ends.
 constexpr float ArrowWordWidest = 400;
@@ -119,8 +124,9 @@ const Hint* FindDueHint(const ObjectSpec& spec) {
     return nullptr;
 }
 
-/// The cells of the main camp's coins whose first-finding arrow the player has not yet followed, as "x,y;x,y".
-constexpr char CoinArrowsKey[] = "lesson_coin_arrows";
+/// The cells of the main camp's things whose first-finding arrow the player has not yet followed, as "x,y;x,y". The
+/// key's name is from when only coins were noted; saves made then hold coins' cells, which read the same.
+constexpr char FindingArrowsKey[] = "lesson_coin_arrows";
 
 std::vector<Vec2Int> ReadCells(std::string_view text) {
     std::vector<Vec2Int> cells;
@@ -142,22 +148,22 @@ std::vector<Vec2Int> ReadCells(std::string_view text) {
 
 void WriteCells(const std::vector<Vec2Int>& cells) {
     MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
-    if (cells.empty()) return keys.RemoveKey(CoinArrowsKey);
+    if (cells.empty()) return keys.RemoveKey(FindingArrowsKey);
     std::string text;
     for (const Vec2Int cell : cells) text += fmt::format("{}{},{}", text.empty() ? "" : ";", cell.x, cell.y);
-    keys.SetValue(CoinArrowsKey, text);
+    keys.SetValue(FindingArrowsKey, text);
 }
 
-std::vector<Vec2Int> NotedCoinArrows() {
-    const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(CoinArrowsKey);
+std::vector<Vec2Int> NotedFindingArrows() {
+    const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(FindingArrowsKey);
     return noted ? ReadCells(*noted) : std::vector<Vec2Int>{};
 }
 
-/// The coin on a cell of the current camp, if any.
-CampObjectBase* CoinOn(Vec2Int at) {
+/// The thing on a cell of the current camp that asks for a tap when first found, if any.
+CampObjectBase* TapInviterOn(Vec2Int at) {
     const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
     const Handle<CampObjectBase> object = cell ? cell->Campobject() : nullptr;
-    return object && object->ConsumeType() == eConsumeType::COIN ? object.Get() : nullptr;
+    return object && object->InvitesTapWhenFound() ? object.Get() : nullptr;
 }
 
 /// True once for each event.
@@ -194,13 +200,28 @@ void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, flo
 }
 
 Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
+    const bool isNew = !_now->arrowGuide;
     ShowGuide(_now->arrowGuide, "ObjectArrow", ArrowScale, ArrowHeight);
     if (!_now->arrowGuide) return nullptr;
+    if (isNew) BringArrowTipToPicture();
     // The name is told again in a language chosen while the arrow shows; once however often the arrow is asked for.
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     NameArrow();
     return &_now->arrowGuide->Object();
+}
+
+void CampObjectBase::BringArrowTipToPicture() {
+    // The mark hangs at one height for every thing, but things are of many heights: a small chip would have the tip
+    // a row above it, over the cell behind, and a tall shard would have it in its middle.
+    const Handle<SceneObject> arrow = _now->arrowGuide->Object().FindDescendant("arrow");
+    const Handle<SpriteRenderer> arrowPicture = arrow ? arrow->GetComponent<SpriteRenderer>() : nullptr;
+    const Handle<SpriteRenderer> picture = NewSkin() ? NewSkin()->GetSpriteRenderer() : Handle<SpriteRenderer>{};
+    const std::optional<Rect> shown = picture ? picture->Bounds() : std::nullopt;
+    if (!arrowPicture || !shown || shown->IsEmpty()) return;
+    const float top = Pivot().LocalToWorld().Inverse().Apply(Vec2(shown->Centre().x, shown->max.y)).y;
+    const float tipUnderMark = ArrowScale * (ArrowRestY + arrowPicture->LocalRect().min.y);
+    _now->arrowGuide->Object().SetLocalPosition(Vec3(0, top + ArrowTipGap - tipUnderMark, 0));
 }
 
 void CampObjectBase::NameArrow() {
@@ -329,19 +350,23 @@ void CampObjectBase::OnDiscover() {
     }
     ShowNewObjectEffect();
     if (InvitesTap(*_objectSpec)) ShowArrowGuid();
-    if (ConsumeType() == eConsumeType::COIN && IsArrowGuideShown()) NoteCoinArrows(false);
+    if (InvitesTapWhenFound() && IsArrowGuideShown()) NoteFindingArrows(false);
     if (HasDimesionBehaviour()) {
         BoardTutorial::Running().StartTuto_18();
         BoardTutorial::Running().StartTuto_21(*this);
     }
 }
 
-void CampObjectBase::NoteCoinArrows(bool isOwnArrowGoing) const {
+bool CampObjectBase::InvitesTapWhenFound() const {
+    return InvitesTap(*_objectSpec);
+}
+
+void CampObjectBase::NoteFindingArrows(bool isOwnArrowGoing) const {
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
-    std::vector<Vec2Int> cells = NotedCoinArrows();
+    std::vector<Vec2Int> cells = NotedFindingArrows();
     std::erase_if(cells, [](Vec2Int at) {
-        const CampObjectBase* coin = CoinOn(at);
-        return !coin || !coin->IsArrowGuideShown();
+        const CampObjectBase* thing = TapInviterOn(at);
+        return !thing || !thing->IsArrowGuideShown();
     });
     const CampCell* own = Campcell();
     if (own) std::erase(cells, own->Pos());
@@ -349,11 +374,11 @@ void CampObjectBase::NoteCoinArrows(bool isOwnArrowGoing) const {
     WriteCells(cells);
 }
 
-void CampObjectBase::ShowCoinArrowsAgain() {
+void CampObjectBase::ShowFindingArrowsAgain() {
     if (CampEngine::CurrentCampType() != eCampType::MAIN) return;
-    std::vector<Vec2Int> cells = NotedCoinArrows();
-    std::erase_if(cells, [](Vec2Int at) { return !CoinOn(at); });
-    for (const Vec2Int at : cells) CoinOn(at)->ShowArrowGuid();
+    std::vector<Vec2Int> cells = NotedFindingArrows();
+    std::erase_if(cells, [](Vec2Int at) { return !TapInviterOn(at); });
+    for (const Vec2Int at : cells) TapInviterOn(at)->ShowArrowGuid();
     WriteCells(cells);
 }
 

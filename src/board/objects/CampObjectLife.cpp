@@ -110,9 +110,9 @@ void CampObjectBase::OnObjectEvt(EVT_OBJECT evt) {
     const Lifetime life = Life();
     NotificationObjectEvt.Emit(*this, evt);
     if (!life.IsAlive()) return;
-    // Whatever is done with a coin takes its arrow down: the arrow has been followed.
-    if (evt != EVT_OBJECT::UNBUBBLED && ConsumeType() == eConsumeType::COIN && IsArrowGuideShown()) {
-        NoteCoinArrows(/*isOwnArrowGoing=*/true);
+    // Whatever is done with a thing found wearing an arrow takes its arrow down: the arrow has been followed.
+    if (evt != EVT_OBJECT::UNBUBBLED && InvitesTapWhenFound() && IsArrowGuideShown()) {
+        NoteFindingArrows(/*isOwnArrowGoing=*/true);
     }
 
     switch (evt) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -566,3 +567,31 @@ TEST_F(ArrowMarksTest, AnArrowsNameReadsTheLanguageChosenWhileItShows) {
 }
 
 }  // namespace
+
+// An arrow's tip comes down onto its thing's picture: over a small chip it must not stand a row above, over the cell
+// behind, nor over a tall thing come down into it.
+TEST_F(ArrowMarksTest, AnArrowsTipStandsJustOverItsThingsPictureWhateverItsHeight) {
+    constexpr int ManaChip = 1201101;
+    constexpr int ManaShard = 1201102;
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nput 16 16 {}\nput 17 15 {}\n"
+                    "look-at-cell 16 15 700",
+                    ManaChip, ManaShard, LifeSpark));
+    for (const Vec2Int cell : {Vec2Int{17, 16}, Vec2Int{16, 16}, Vec2Int{17, 15}}) {
+        const Handle<CampObjectBase> thing = On(cell.x, cell.y);
+        ASSERT_TRUE(thing);
+        SCOPED_TRACE(thing->ObjectID());
+        thing->HideArrowGuide();
+        thing->ShowArrowGuid();
+        const auto arrow = thing->Pivot().FindDescendant("arrow")->GetComponent<SpriteRenderer>();
+        // The arrow bobs: at the lowest of its bob the tip is just over the picture's top.
+        float lowest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 20; ++frame) {
+            Drive("wait 0.05");
+            lowest = std::min(lowest, arrow->Bounds()->min.y);
+        }
+        const Rect picture = *thing->NewSkin()->GetSpriteRenderer()->Bounds();
+        EXPECT_GE(lowest, picture.max.y - 2) << "the tip stands in the picture";
+        EXPECT_LE(lowest, picture.max.y + 20) << "the tip stands high over the picture";
+    }
+}

@@ -237,7 +237,8 @@ TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {
     }
     const Handle<CampObjectBase> marked = Cell(17, 15).Campobject();
     marked->ShowArrowGuid();
-    Step();
+    // The saplings pop in as they are put: the arrow is measured once they stand at their size.
+    Play(1);
     const Handle<SceneObject> arrow = marked->Pivot().FindDescendant("arrow");
     ASSERT_TRUE(arrow);
     const Handle<SpriteRenderer> picture = arrow->GetComponent<SpriteRenderer>();

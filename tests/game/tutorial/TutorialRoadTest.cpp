@@ -191,6 +191,39 @@ TEST_F(TutorialRoadTest, AnOpenHandIsSeenOnlyOverTheEggItCarries) {
     EXPECT_GT(atTarget, 0);
 }
 
+// Mission 2's first hand carries the far seed past the near one, which cannot make the merge: a hand seen over the
+// near seed, pressing or open, looks as if it meant that one.
+TEST_F(TutorialRoadTest, TheSeedLessonsHandNeverStandsOverASeedItDoesNotCarry) {
+    Drive(
+        "lobby\nskip-lessons\nset-value TUTORIALMISSION2 \"\"\nset-value TUTORIALMISSION2CLEAR \"\"\nmission 2\n"
+        "until conversation == Merge within 10");
+    FinishDialogue(3);
+    Drive("until tutorial.shown != null within 3\nexpect tutorial.from == [18,14]");
+    const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+    ASSERT_EQ(hands.size(), 1u);
+    const SpriteRenderer& sprite = *hands[0]->Object().FindDescendant("hand/sprite")->GetComponent<SpriteRenderer>();
+    const auto pictureOn = [](Vec2Int cell) {
+        return *CampEngine::GetCampCellOnCoordinate(cell)->Campobject()->NewSkin()->GetSpriteRenderer()->Bounds();
+    };
+    const Rect others[] = {pictureOn({17, 15}), pictureOn({16, 14})};
+
+    // Two rounds of the hand, a glance every few frames.
+    int seen = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        Drive("wait 0.05");
+        if (sprite.Alpha() < 0.5f) continue;
+        ++seen;
+        const Rect hand = *sprite.Bounds();
+        for (const Rect& other : others) {
+            const Rect covered = hand.Intersection(other);
+            const float share =
+                covered.IsEmpty() ? 0 : covered.Size().x * covered.Size().y / (hand.Size().x * hand.Size().y);
+            EXPECT_LT(share, 0.1f) << "frame " << frame << ": the hand stands over a seed it does not carry";
+        }
+    }
+    EXPECT_GT(seen, 20);
+}
+
 TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAndAWord) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
@@ -1216,7 +1249,8 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
     Drive("expect conversation == null");
 
     // Mission 6, quit before the first coins were tapped: their arrow, and the line that asks for the tap, come back,
-    // on the coin that wears it; once that coin is moved or tapped, neither does.
+    // on the coin that wears it; once that coin is moved or tapped, neither does. The spark and the droplet that the
+    // healing finds keep their own arrows throughout, as nothing is done with them.
     Drive(
         "mission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1\nheal-cell 19 13\nwait 0.5\nexpect marks.arrows has "
         "[19,13]");
@@ -1229,14 +1263,14 @@ TEST_F(TutorialRoadTest, ARestartBeforeALaterTalkOrArrowWasFollowedBringsItBackA
         "heal-cell 20 14\nheal-cell 20 15\nwait 0.5\ndrag-cell 20 15 19 13\nwait 1.5\nexpect-cell 18 13 1210102\n"
         "expect marks.arrows has [18,13]");
     restart();
-    Drive("expect marks.arrows == [[18,13]]");
+    Drive("expect marks.arrows == [[18,13],[17,14],[18,18]]");
     // Picked up and put back where it lay, the coin has had its arrow followed, though it stands on a noted cell.
     Drive("drag-cell 18 13 17 13\nwait 1\ndrag-cell 17 13 18 13\nwait 1\nexpect-cell 18 13 1210102");
     restart();
-    Drive("expect marks.arrows == []");
+    Drive("expect marks.arrows == [[17,14],[18,18]]");
     Drive("tap-cell 18 13\nwait 0.5\nexpect-cell 18 13 0");
     restart();
-    Drive("expect marks.arrows == []\nexpect errors == 0");
+    Drive("expect marks.arrows == [[17,14],[18,18]]\nexpect errors == 0");
 }
 
 TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapGivesWayToTheMagnetLesson) {

@@ -102,7 +102,7 @@ void ModuleCampManager::CheckTutorialInterrupted() {
     auto& data = Global::DataMgr();
     const eCampType type = CampEngine::CurrentCampType();
 
-    CampObjectBase::ShowCoinArrowsAgain();
+    CampObjectBase::ShowFindingArrowsAgain();
 
     // A quit while the island rose skips its opening lesson, which plays as the rise ends. Without the second
     // mission's, its first tree cannot even be picked up.
