@@ -376,6 +376,8 @@ void ModuleTutorialManager::StartMission3Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorial3() {
+    const Camera& camera = CampEngine::WorldCamera();
+    _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
     FocusShowing(HarvestCell, DeadCellsNear(HarvestCell, DeadLandShown),
                  {this, [this] {
                       Ftue(FtueType::FTUE_10);
@@ -400,7 +402,25 @@ void ModuleTutorialManager::CloseTutorial3() {
             floating.front()->SetTutorialArrow(true);
         }
     }
-    Focus({16, 16});
+    // The sparks that the trees give fly off to any of the island's grey land: all of it must show with the trees.
+    Focus({16, 16}, {this, [this] {
+                         constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
+                         Rect shown = TutorialAnimationController::AreaOf(DeadCellsNear(HarvestCell, All));
+                         for (const Handle<CampObjectBase>& tree : TreesOfLife()) {
+                             if (tree->Campcell()) shown = shown.Including(Vec2(tree->Campcell()->DisplayPos()));
+                         }
+                         GiveViewBack(shown);
+                     }});
+}
+
+void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
+    const Camera& camera = CampEngine::WorldCamera();
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    const LessonView back = std::exchange(_playersView, {}).value_or(now);
+    const LessonView fitted =
+        shown.IsEmpty() ? back : FitLessonView(back, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
+    if (fitted == now) return;
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
 void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen) {
