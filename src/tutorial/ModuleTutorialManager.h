@@ -10,6 +10,7 @@
 #include "analytics/FunnelSteps.h"
 #include "base/Signal.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/LessonView.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -200,6 +201,9 @@ private:
     void ShowTutorial2Clear();
     void ShowTutorial3();
     void CloseTutorial3();
+    /// Once a lesson's last look has held, the view goes back to where the player had it before the lesson's first,
+    /// moved or widened just enough that `shown`, what the lesson speaks of, lies whole in sight.
+    void GiveViewBack(const Rect& shown);
     /// One hand at a time over a grown tree that a double tap sends a creature to; with `onlyWholeInTheOpen`, only
     /// over one whose hand shows whole in the part of the view that the HUD leaves open.
     void CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen);
@@ -282,6 +286,8 @@ private:
     float _checkTime = 0;
     Callback<> _mission2ClearCallback;
     Callback<> _mission3ClearCallback;
+    /// The view as the player had it when the lesson under way took it.
+    std::optional<LessonView> _playersView;
 
     // Each watch of the bus ends when its news has come.
     Owner _mission4Watch;

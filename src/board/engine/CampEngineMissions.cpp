@@ -1,11 +1,15 @@
+#include <optional>
+
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/SelectionPanes.h"
+#include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/ServiceSlot.h"
 #include "engine/drawing/Camera.h"
@@ -28,15 +32,49 @@ float ShiftInto(float low, float high, float openLow, float openHigh) {
     return 0;
 }
 
-/// She descends on a random cell of the island, which may lie at the screen's edge or under the HUD: the view glides,
+/// The open part of the view as it will stand once the moves under way have ended.
+Rect OpenPartOfComingView() {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Vec2 centre = cameras.ComingPosition();
+    const Vec2 half{cameras.ComingSize() * CampEngine::WorldCamera().Aspect(), cameras.ComingSize()};
+    return HudBands::OpenPartOf({centre - half, centre + half});
+}
+
+/// She descends on a random cell of the island, which may lie at the screen's edge, under the HUD or off the screen.
+/// She comes instead on the island's cell nearest to it that shows her whole in the open part of the view, so that the
+/// player sees whom to touch without the view moving under them. Where no cell of the island does, she keeps her cell.
+Vec3 PlaceInSight(Vec3 displayPos) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Camp* camp = PlayedMainCamp();
+    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!cameras.HasCamera() || !island || !angel) return displayPos;
+    const Rect open = OpenPartOfComingView();
+    const auto inSight = [&](Vec3 place) {
+        const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
+        return open.Intersection(figure) == figure;
+    };
+    if (inSight(displayPos)) return displayPos;
+    std::optional<Vec3> nearest;
+    for (const CampCell* cell : island->Cells) {
+        const Vec3 place = cell->DisplayPos();
+        if (!inSight(place)) continue;
+        if (!nearest ||
+            glm::distance(Vec2(place), Vec2(displayPos)) < glm::distance(Vec2(*nearest), Vec2(displayPos))) {
+            nearest = place;
+        }
+    }
+    return nearest.value_or(displayPos);
+}
+
+/// Where no cell of the island shows her whole, the view glides,
 /// at its zoom, by the least that shows her whole where the HUD leaves the screen open, so that the player sees whom
 /// to touch.
 void GlideToShowAngel(Vec3 displayPos) {
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (!cameras.HasCamera() || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
     const Vec2 centre = cameras.ComingPosition();
-    const Vec2 half{cameras.ComingSize() * CampEngine::WorldCamera().Aspect(), cameras.ComingSize()};
-    const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
+    const Rect open = OpenPartOfComingView();
     // The arrow over her head must show whole too, clear of the HUD's bars and buttons at the top.
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (angel && !angel->IsActive()) return;
@@ -116,7 +154,7 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
-    SetPlayShowMissionAngelModule(displayPos);
+    SetPlayShowMissionAngelModule(PlaceInSight(displayPos));
     Registered()->StartRoutine(GlideToAngelOnceFree());
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }

@@ -145,7 +145,9 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
 
-TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewTakesTheCameraAfterIt) {
+// The object lands on the nearest empty cell, in view or not; the view stays where the player has it, so that the next
+// tap of their rhythm lands where they aimed.
+TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThePlayerHasIt) {
     Play(4);  // the first lesson's camera move
     Global::DataMgr().CurUserData()->SetMissionlevel(2);
     FillEmptyCells();
@@ -164,8 +166,7 @@ TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewTakesTheCameraAfterIt
         ASSERT_FALSE(bubble);
         ASSERT_TRUE(free->Campobject());
         Play(1.5f);
-        EXPECT_TRUE(CampEngine::ShowsInTheOpen(*free));
-        if (away == 0) EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "moved for nothing";
+        EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view moved";
         free->Campobject()->DetachFromCampCells();
         ASSERT_EQ(Camp().GetEmptyCellCount(), 1);
     }

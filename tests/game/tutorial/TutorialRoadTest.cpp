@@ -1644,10 +1644,14 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
     Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
 }
 
+/// A view of the main land that holds none of the island, so that the angel has no cell in sight to come on and the
+/// view must go to her.
+constexpr char AwayFromTheIsland[] = "look-at-cell 8 10 500\nwait 0.5";
+
 // The angel comes on a timer, here at the screen's right edge while the player's finger rests on the board: the view
 // glides to show her only once the finger has lifted.
 TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLiftedAndHoldsTheBoard) {
-    Drive("lobby\nskip-lessons\nwait 1\npress 640 300");
+    Drive(std::string("lobby\nskip-lessons\nwait 1\n") + AwayFromTheIsland + "\npress 640 300");
     const Camera& camera = CampEngine::WorldCamera();
     const Rect view = camera.ViewRect();
     const Vec3 before = camera.Object().Position();
@@ -1667,7 +1671,7 @@ TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceTheFingerOnTheBoardHasLi
 // A lesson's next step may take the view while the finger that ended the step before is still down: the view goes to
 // the angel only once no step holds it and the finger has lifted.
 TEST_F(TutorialRoadTest, TheViewGlidesToTheAngelOnlyOnceNoLessonStepHoldsItAndTheFingerHasLifted) {
-    Drive("lobby\nskip-lessons\nwait 1");
+    Drive(std::string("lobby\nskip-lessons\nwait 1\n") + AwayFromTheIsland);
     TutorialAnimationController& step = Tutorials().AnimationController();
     const Camera& camera = CampEngine::WorldCamera();
     const Rect view = camera.ViewRect();
@@ -1740,7 +1744,7 @@ TEST_F(TutorialRoadTest, AMoveOfTheViewThatWaitsForTheFingerComesHoweverThePress
         {"the window losing the pointer", [this] { Drive("press 640 300"); },
          [this] { Game().Send(ReleaseAllEvent{}); }},
     };
-    Drive("lobby\nskip-lessons\nwait 1");
+    Drive(std::string("lobby\nskip-lessons\nwait 1\n") + AwayFromTheIsland);
     const Camera& camera = CampEngine::WorldCamera();
     // She comes beyond the right edge and the left by turns, so that the view never runs into the camp's bounds.
     float side = 1;

@@ -195,6 +195,13 @@ std::optional<Vec2> OpenPoint(Vec2 world) {
     return found->second ? std::optional(point) : std::nullopt;
 }
 
+/// How many times the angel stood ready to be tapped with some of her out of sight or under the HUD.
+int angelsOutOfSight = 0;
+
+Json AngelsOutOfSight(Driver&) {
+    return angelsOutOfSight;
+}
+
 /// A player who does what the screen shows: reads the conversations, follows the hand, taps what is pointed at,
 /// bubbles, orbs and the angel, and otherwise merges three or more equal things, onto dead land where it can.
 class Player {
@@ -849,6 +856,10 @@ private:
     bool TapAngel() {
         const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
         if (!angel || !angel->IsActive() || !angel->IsReadyToClick()) return false;
+        if (_driver.State("island.angelHidden").AsInt() > 0) {
+            ++angelsOutOfSight;
+            _driver.Output() << "autoplay: the angel stands partly out of sight\n";
+        }
         constexpr Vec2 Middle{0, 110};
         return TapWorld(Vec2(angel->Object().Position()) + Middle);
     }
@@ -1948,6 +1959,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     if (spender) spender->Audit();
 }
 
+const Register<StateKey> AngelsOutOfSightKey("angelsOutOfSight", {AngelsOutOfSight});
 const Register<Command> AutoplayCommand("autoplay",
                                         {"mission N [within S | for S] [spend]",
                                          "play until the mission level is N, doing only what the screen shows; with "

@@ -588,6 +588,14 @@ void Camp::OnTouchAngel(bool /*isTouch*/) {
     _isPurifying = true;
     CampEngine::HideMissionAngel();
     PlaceWoodSign(_missionIsland->FindEmptyCell());
+    // She may have come on a cell in sight rather than on the one picked for her: the healing spreads from where the
+    // player sees her.
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const auto& cells = _missionIsland->Cells;
+    const auto standing = std::ranges::find_if(cells, [&](const CampCell* cell) {
+        return angel && Vec2(cell->DisplayPos()) == Vec2(angel->Object().Position());
+    });
+    if (standing != cells.end()) _angelCellIdx = static_cast<int>(standing - cells.begin());
     _missionIsland->PurifyLand(_angelCellIdx, {this, &Camp::OnPurifyComplete});
 }
 

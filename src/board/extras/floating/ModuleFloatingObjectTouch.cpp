@@ -44,21 +44,9 @@ constexpr float FlingMax = 700;
 constexpr int FirstMission = 1;
 constexpr Vec2Int FirstLessonsCell{15, 14};
 constexpr int FirstTreeOfLife = 1100101;
-constexpr float LandingGlideSeconds = 0.6f;
 
 bool IsFirstMission() {
     return Global::DataMgr().MissionLevel() == FirstMission;
-}
-
-/// What a bubble holds goes to the nearest empty cell anywhere on the board. When that cell lies outside the open
-/// view, the camera glides after the object's flight, so that it does not seem to vanish with the burst.
-void FollowToUnseenLanding(const std::vector<Handle<CampObjectBase>>& placed) {
-    for (const auto& object : placed) {
-        const CampCell* cell = object ? object->Campcell() : nullptr;
-        if (!cell || CampEngine::ShowsInTheOpen(*cell)) continue;
-        const Vec3 landing = cell->DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
-        return CampEngine::SetCameraFocusOnPoint(LandingGlideSeconds, 0, landing.x, landing.y, CampEngine::KeepZoom);
-    }
 }
 
 bool IsMagnetOn() {
@@ -277,7 +265,6 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_07);
         }
         RelocateObject(type, loaded, position);
-        FollowToUnseenLanding(loaded);
     }
     CheckMissionClear(loaded, position);
     if (type == eFloatingObjType::ADS_BALLOON || !obj) return;

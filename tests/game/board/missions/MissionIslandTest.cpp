@@ -422,6 +422,39 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhere
     EXPECT_FALSE(arrow->IsActive()) << "once touched, she asks for nothing more";
 }
 
+// Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
+// on the island cell nearest to it that shows her so, and the view stays where the player has it, in either shape.
+TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheViewStays) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(std::string("resize ") + size);
+        StartAt(PlainMission);
+        Camera& camera = CampEngine::WorldCamera();
+        Rect island{Vec2(Island().Cells.front()->DisplayPos()), Vec2(Island().Cells.front()->DisplayPos())};
+        for (const CampCell* cell : Island().Cells) island = island.Including(Vec2(cell->DisplayPos()));
+        // The view holds the island's left half; her cell is its rightmost.
+        CampEngine::SetWorldCameraModuleProperty(island.min.x, island.Centre().y, 600);
+        const auto rightmost =
+            std::ranges::max_element(Island().Cells, {}, [](const CampCell* cell) { return cell->DisplayPos().x; });
+        const Vec3 before = camera.Object().Position();
+        HealIsland();
+        CampEngine::ShowAngel((*rightmost)->DisplayPos());
+        Drive("until island.angelReady == true within 8\nwait 0.5");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        ASSERT_TRUE(angel && angel->IsActive());
+        EXPECT_EQ(camera.Object().Position(), before) << "the view moved";
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        EXPECT_EQ(open.Intersection(angel->Area()), angel->Area()) << "not whole in the open view";
+        const Vec2 at(angel->Object().Position());
+        EXPECT_TRUE(std::ranges::any_of(Island().Cells, [at](const CampCell* cell) {
+            return Vec2(cell->DisplayPos()) == at;
+        })) << "she stands off the island";
+        Main().OnTouchAngel(true);
+        Drive("wait 10");
+    }
+    Drive("expect errors == 0");
+}
+
 // The creatures gather on the island around the angel and rest there; once she is touched and the island is cleared,
 // its cells close, from 2 s on they fall away, and at 5 s the island is gone. None is left standing at rest where the
 // island was: each is on land or on its way there, and off the island by the time it is gone.
