@@ -1,5 +1,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define QUILLMARA_LEAK_CHECKS
+#endif
+#endif
 #include <gtest/gtest.h>
 
 #include "engine/drawing/DrawList.h"
@@ -24,6 +30,10 @@ namespace {
 class GameWindowTest : public testing::TestWithParam<const char*> {
 protected:
     GameWindowTest() {
+#ifdef QUILLMARA_LEAK_CHECKS
+        // The display's libraries keep some of what they allocate for good, and SDL unloads them before the end.
+        __lsan_disable();
+#endif
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
     }
@@ -31,6 +41,9 @@ protected:
     ~GameWindowTest() override {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+#ifdef QUILLMARA_LEAK_CHECKS
+        __lsan_enable();
+#endif
     }
 
     /// Nothing when the renderer cannot be had here.
