@@ -78,9 +78,9 @@ TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
     Presents = 0;
 
     window->Show(list);
-    EXPECT_EQ(Presents, isHandedOver ? 0 : 1) << "the first frame";
+    EXPECT_EQ(Presents, isHandedOver ? 0 : 1) << "one frame in";
     window->Show(list);
-    EXPECT_EQ(Presents, isHandedOver ? 1 : 2) << "the first frame, once the second is handed over";
+    EXPECT_EQ(Presents, isHandedOver ? 1 : 2) << "two frames in";
 
     // A resize makes the software renderer's surface anew, so a picture drawn before it would be lost.
     SDL_SetWindowSize(Window(), 400, 300);
@@ -98,7 +98,7 @@ TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
     SDL_PushEvent(&reset);
     window->PollInput();
     window->ShowHandedOver();
-    EXPECT_EQ(Presents, isHandedOver ? 3 : 4) << "a picture handed over before a reset is dropped";
+    EXPECT_EQ(Presents, isHandedOver ? 3 : 4) << "a frame before a reset";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, GameWindowTest, testing::Values("software", "opengl", "opengles2"));
