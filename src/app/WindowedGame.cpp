@@ -55,6 +55,8 @@ void WindowedGame::Run() {
         nextFrameAt = std::max(nextFrameAt + 1.0 / frameRate, now);
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now));
     }
+    // The last frame is on the screen while the game saves.
+    _window.ShowHandedOver();
     _application.Quit();
 }
 

@@ -163,32 +163,20 @@ struct DrawFigures {
     double saveP99 = 0;
 };
 
-/// What the window calls to send its queued drawing on without waiting for it, on a renderer that has a way to.
-void StartDrawing(SDL_Renderer* renderer) {
-    static const auto flush = [renderer] {
-        SDL_RendererInfo info{};
-        const bool isOpenGl =
-            SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
-        return isOpenGl ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
-    }();
-    SDL_RenderFlush(renderer);
-    if (flush) flush();
-}
-
-/// Seconds to draw a frame through SDL alone: the triangles that the game gave it last. It takes turns with the game
-/// as the window's frames take turns with each other: it shows the picture handed over before it, then hands over
-/// its own, so that each side's frame holds one whole drawing of the same triangles.
-double DrawAgain() {
+/// Seconds to draw a frame through SDL alone: the triangles that the game gave it last. It takes its turn as the
+/// window's frames take theirs: it shows the picture handed over before it, then hands over its own, so that each
+/// side's frame holds one whole drawing of the same triangles.
+double DrawAgain(GameWindow& window) {
     const double start = WallSeconds();
     SDL_Renderer* renderer = Calls.front().renderer;
-    SDL_RenderPresent(renderer);
+    window.ShowHandedOver();
     SDL_RenderClear(renderer);
     for (std::size_t i = 0; i < CallCount; ++i) {
         const DrawCall& call = Calls[i];
         SdlGeometry()(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                       call.indices.data(), static_cast<int>(call.indices.size()));
     }
-    StartDrawing(renderer);
+    window.HandOver();
     return WallSeconds() - start;
 }
 
@@ -220,7 +208,7 @@ DrawFigures MeasureDrawing(Driver& driver) {
         const double game = WallSeconds() - start - KeepingSeconds;
         if (CallCount == 0) throw std::runtime_error("the window's renderer draws no triangles");
         carry.Check();
-        return Frame{game, DrawAgain(), files.syncs != syncs};
+        return Frame{game, DrawAgain(window), files.syncs != syncs};
     };
     for (int i = 0; i < DrawnWarmUpFrames; ++i) frame(false);
     carry.CheckMoved();

@@ -130,9 +130,19 @@ void GameWindow::SetIcon(const Bitmap& picture) {
 void GameWindow::Show(const DrawList& list) {
     ShowHandedOver();
     _device->Render(list);
+    HandOver();
+}
+
+void GameWindow::HandOver() {
     SDL_RenderFlush(_renderer.get());
-    if (_startDrawing) _startDrawing();
-    _isHandedOver = true;
+    // A renderer that draws only as it presents gains nothing by waiting, and a resize between the two would lose
+    // the picture: the software one's surface is made anew for the new size.
+    if (_startDrawing) {
+        _startDrawing();
+        _isHandedOver = true;
+    } else {
+        SDL_RenderPresent(_renderer.get());
+    }
 }
 
 void GameWindow::ShowHandedOver() {

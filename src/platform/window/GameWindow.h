@@ -34,10 +34,12 @@ public:
     void SetEditingText(bool editing);
     /// What the desktop shows for the window.
     void SetIcon(const Bitmap& picture);
-    /// Hands the list over to be drawn, and shows the picture handed over before it. The drawing, which may run on
-    /// threads of the graphics driver's own, goes on while the game makes its next frame, rather than holding the
-    /// game until it is done; so the screen shows each picture a frame later.
+    /// Hands the list over to be drawn, and shows the picture handed over before it. Where the graphics driver draws
+    /// on threads of its own, that drawing goes on while the game makes its next frame, rather than holding the game
+    /// until it is done; so the screen shows each picture a frame later. Elsewhere the picture is shown at once.
     void Show(const DrawList& list);
+    /// Hands over what has been queued on the window's renderer, as `Show` does with its list.
+    void HandOver();
     /// Shows the picture handed over last, if it is not on the screen yet.
     void ShowHandedOver();
 

@@ -1,0 +1,106 @@
+#include <SDL.h>
+#include <dlfcn.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define QUILLMARA_LEAK_CHECKS
+#endif
+#endif
+#include <gtest/gtest.h>
+
+#include "engine/drawing/DrawList.h"
+#include "platform/window/GameWindow.h"
+
+namespace {
+
+int Presents = 0;
+
+}  // namespace
+
+// The window's presents come here first, so that a test can count the pictures put on the screen.
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto present = reinterpret_cast<void (*)(SDL_Renderer*)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    ++Presents;
+    present(renderer);
+}
+
+namespace {
+
+/// A window on SDL's display of no screen, drawn by the renderer named.
+class GameWindowTest : public testing::TestWithParam<const char*> {
+protected:
+    GameWindowTest() {
+#ifdef QUILLMARA_LEAK_CHECKS
+        // The display's libraries keep some of what they allocate for good, and SDL unloads them before the end.
+        __lsan_disable();
+#endif
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+    }
+
+    ~GameWindowTest() override {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+#ifdef QUILLMARA_LEAK_CHECKS
+        __lsan_enable();
+#endif
+    }
+
+    /// Nothing when the renderer cannot be had here.
+    static std::unique_ptr<GameWindow> Open() {
+        try {
+            return std::make_unique<GameWindow>("Quillmara", Vec2Int(320, 200), false);
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+
+    /// The one window open.
+    static SDL_Window* Window() {
+        for (Uint32 id = 1;; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+        }
+    }
+
+    static bool IsRenderer(std::string_view name) {
+        SDL_Renderer* renderer = SDL_GetRenderer(Window());
+        SDL_RendererInfo info{};
+        return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && name == info.name;
+    }
+
+    DrawList list{Vec2Int(320, 200)};
+};
+
+TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
+    const std::unique_ptr<GameWindow> window = Open();
+    if (!window || !IsRenderer(GetParam())) GTEST_SKIP() << GetParam() << " cannot draw on this machine";
+    const bool isHandedOver = std::string_view(GetParam()).starts_with("opengl");
+    Presents = 0;
+
+    window->Show(list);
+    EXPECT_EQ(Presents, isHandedOver ? 0 : 1) << "one frame in";
+    window->Show(list);
+    EXPECT_EQ(Presents, isHandedOver ? 1 : 2) << "two frames in";
+
+    // A resize makes the software renderer's surface anew, so a picture drawn before it would be lost.
+    SDL_SetWindowSize(Window(), 400, 300);
+    window->PollInput();
+    window->Show(list);
+    EXPECT_EQ(Presents, isHandedOver ? 2 : 3) << "a frame after a resize";
+
+    window->ShowHandedOver();
+    window->ShowHandedOver();
+    EXPECT_EQ(Presents, 3) << "the last frame, shown once";
+
+    window->Show(list);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    window->PollInput();
+    window->ShowHandedOver();
+    EXPECT_EQ(Presents, isHandedOver ? 3 : 4) << "a frame before a reset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, GameWindowTest, testing::Values("software", "opengl", "opengles2"));
+
+}  // namespace
