@@ -17,8 +17,12 @@ void CampPoolGroup::MakeItems(int count) {
     }
 }
 
-Handle<CampPoolItemContainer> CampPoolGroup::Take() {
+void CampPoolGroup::DropGone() {
     while (!_listItems.empty() && !_listItems.front()) _listItems.pop_front();
+}
+
+Handle<CampPoolItemContainer> CampPoolGroup::Take() {
+    DropGone();
     if (_listItems.empty()) {
         if (_expandUnit <= 0) return nullptr;
         MakeItems(_expandUnit);
@@ -28,4 +32,13 @@ Handle<CampPoolItemContainer> CampPoolGroup::Take() {
     _listItems.pop_front();
     item->_isIdle = false;
     return item;
+}
+
+void CampPoolGroup::GiveBack(double idleBefore) {
+    // The list runs from the item idle longest, so only its front can have waited long enough.
+    for (DropGone(); _listItems.size() > KeptIdle && _listItems.front()->_idleSince < idleBefore; DropGone()) {
+        const Handle<CampPoolItemContainer> item = _listItems.front();
+        _listItems.pop_front();
+        item->Object().Destroy();
+    }
 }

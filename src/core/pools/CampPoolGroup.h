@@ -7,7 +7,8 @@
 
 class Template;
 
-/// The pool of one template. It only grows, and hands out the item that has been idle longest.
+/// The pool of one template. It grows when no item is idle, hands out the item that has been idle longest, and gives
+/// back what a burst left idle: a few items stay ready, and the others go once they have waited a while unused.
 class CampPoolGroup : public Owner {
 public:
     /// Makes `poolSize` items under a new child of `parent`. Later it grows by `expandUnit` at a time.
@@ -22,10 +23,18 @@ public:
     /// How many objects the last growth added; 0 once that has been asked.
     int TakeExpandSize() { return std::exchange(_expandSize, 0); }
 
+    /// Destroys the items beyond the few kept ready that have been idle since before `idleBefore`, in game seconds.
+    void GiveBack(double idleBefore);
+
+    /// Idle items that a pool keeps however long they wait.
+    static constexpr std::size_t KeptIdle = 4;
+
 private:
     friend class CampPoolItemContainer;
 
     void AddIdle(CampPoolItemContainer& item) { _listItems.emplace_back(item); }
+    /// Takes the items destroyed elsewhere off the front of the list.
+    void DropGone();
     void MakeItems(int count);
 
     const Template& _source;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/pools/CampPoolGroup.h"
+#include "engine/scene/Time.h"
 
 void CampPoolItemContainer::Join(CampPoolGroup& group) {
     _group = group;
@@ -10,6 +11,7 @@ void CampPoolItemContainer::Join(CampPoolGroup& group) {
     _originalScale = Object().LocalScale();
     _originalRotation = Object().LocalRotation();
     _isIdle = true;
+    _idleSince = Time::Now();
     group.AddIdle(*this);
 }
 
@@ -37,5 +39,7 @@ void CampPoolItemContainer::Release() {
 
 void CampPoolItemContainer::Bind() {
     // Each recycling empties the group's handle too, so the item is listed as its new life begins.
-    if (_isIdle && _group) _group->AddIdle(*this);
+    if (!_isIdle || !_group) return;
+    _idleSince = Time::Now();
+    _group->AddIdle(*this);
 }

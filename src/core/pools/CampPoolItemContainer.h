@@ -23,6 +23,8 @@ private:
 
     Handle<CampPoolGroup> _group;
     bool _isIdle = false;
+    /// Game seconds at which it was last put back.
+    double _idleSince = 0;
     Vec3 _originalPosition{0};
     Vec2 _originalScale{1};
     float _originalRotation = 0;

@@ -5,6 +5,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/services/FirebaseWrapper.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/FadeGroup.h"
 
 REGISTER_COMPONENT(ModulePrefabFactory);
@@ -43,4 +44,6 @@ void ModulePrefabFactory::SetCanvase(bool blocksHits) {
 void ModulePrefabFactory::LateUpdate() {
     _expandSizeThisFrame = 0;
     _expandReport.clear();
+    const double idleBefore = Time::Now() - IdleLifetime;
+    for (auto& [name, group] : _dictPool) group.GiveBack(idleBefore);
 }

@@ -18,6 +18,8 @@ class ModulePrefabFactory final : public CampEngineModule {
 public:
     static constexpr int DEFAULT_POOLSIZE = 1;
     static constexpr int DEFAULT_EXPANDUNIT = 1;
+    /// Game seconds for which an idle item beyond those kept ready waits before it is destroyed.
+    static constexpr double IdleLifetime = 10;
 
     /// Empty, and logged, when there is no such template.
     Handle<CampPoolItemContainer> GetItem(const std::string& prefabName);

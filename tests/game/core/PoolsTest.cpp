@@ -135,4 +135,29 @@ TEST_F(PoolsTest, ADespawnerReleasesItsItemOnceAndGoes) {
     EXPECT_FALSE(object.GetComponent<PoolItemDespawner>());
 }
 
+TEST_F(PoolsTest, ABurstLeftIdleIsGivenBackToAFewItemsKeptReady) {
+    constexpr int Burst = 12;
+    std::vector<Handle<CampPoolItemContainer>> items;
+    for (int i = 0; i < Burst; ++i) items.push_back(factory.GetItem("Spark"));
+    const Handle<CampPoolItemContainer> held = items.back();
+    items.pop_back();
+    held->GetItem().SetParent(SceneObject::Create());
+    for (const auto& item : items) factory.ReleaseItem(item);
+    const SceneObject& pool = *factory.Object().Find("Spark");
+
+    Play(ModulePrefabFactory::IdleLifetime - 0.5);
+    EXPECT_EQ(pool.ChildCount(), Burst - 1) << "an item went before it had waited long enough";
+    const auto again = factory.GetItem("Spark");
+    const SceneObject* lastUsed = &again->GetItem();
+    factory.ReleaseItem(again);
+
+    Play(1);
+    EXPECT_EQ(pool.ChildCount(), CampPoolGroup::KeptIdle);
+    EXPECT_TRUE(held && held->Object().IsActive()) << "an item in use was given back";
+    std::vector<const SceneObject*> kept;
+    for (std::size_t i = 0; i < CampPoolGroup::KeptIdle; ++i) kept.push_back(TakeObject());
+    EXPECT_EQ(kept.back(), lastUsed) << "the item used last is kept, and handed out after those idle longer";
+    EXPECT_EQ(factory.ExpandReport(), "");
+}
+
 }  // namespace
