@@ -48,6 +48,11 @@ const Register<StateKey> MagnetKey("magnet", {[](Driver&) -> Json {
                                        return lobby ? Json(lobby->IsMagnetOn()) : Json();
                                    }});
 
+const Register<StateKey> LockedKey("locked", {[](Driver&) -> Json {
+                                       const auto lobby = Lobby::Registered();
+                                       return lobby ? Json(lobby->IsNavigateLocked()) : Json();
+                                   }});
+
 /// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.
 const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {
                                       const auto toasts = ToastMessage::Instance();
