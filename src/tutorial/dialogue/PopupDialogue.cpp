@@ -83,15 +83,17 @@ void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
     _openedAt = Time::RealNow();
-    _group->SetBlocksHits(false);
     // Opening amid the player's taps or pans on the board, it lets the next one through to what it covers, and gives
     // the board back for that moment; it takes the board again once the finger has lifted. In a pause of them, the
-    // press that begins in its first moment still reaches the HUD, while the board stays held.
+    // press that begins in its first moment still reaches the HUD through the dim, while the board stays held and
+    // its own panel takes its own taps.
     if (!IsOpeningAmidTaps()) {
         _isHudMomentOn = true;
+        _blocker->SetBlocksHits(false);
         return;
     }
     _holdsToTake = 1;
+    _group->SetBlocksHits(false);
     CampEngine::SetStateUnsuspended();
 }
 
@@ -138,7 +140,7 @@ void PopupDialogue::Update() {
 }
 
 void PopupDialogue::TakeTheTaps() {
-    if (std::exchange(_isHudMomentOn, false)) _group->SetBlocksHits(true);
+    if (std::exchange(_isHudMomentOn, false)) _blocker->SetBlocksHits(true);
     if (_holdsToTake == 0) return;
     _group->SetBlocksHits(true);
     for (; _holdsToTake > 0; --_holdsToTake) CampEngine::SetStateSuspend();
