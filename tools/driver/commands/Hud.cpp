@@ -43,6 +43,11 @@ const Register<StateKey> BarLineKey("barLine", {[](Driver&) -> Json {
                                         const auto bar = lobby ? lobby->DescriptionBar() : nullptr;
                                         return bar ? Json(bar->MainText()) : Json();
                                     }});
+const Register<StateKey> BarSubLineKey("barSubLine", {[](Driver&) -> Json {
+                                           const auto lobby = Lobby::Registered();
+                                           const auto bar = lobby ? lobby->DescriptionBar() : nullptr;
+                                           return bar ? Json(bar->SubText()) : Json();
+                                       }});
 const Register<StateKey> MagnetKey("magnet", {[](Driver&) -> Json {
                                        const auto lobby = Lobby::Registered();
                                        return lobby ? Json(lobby->IsMagnetOn()) : Json();
