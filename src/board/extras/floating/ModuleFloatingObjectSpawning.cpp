@@ -451,6 +451,11 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     }
 }
 
+void ModuleFloatingObjectManager::MarkLessonMove(const Rect& area) {
+    _lessonMove = area;
+    MoveBubblesAsideFrom(area);
+}
+
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
