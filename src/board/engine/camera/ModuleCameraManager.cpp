@@ -270,7 +270,7 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
-    if (notBefore <= 0 && ((isHeldBoardAPause && IsHeldBoardAPause()) || !IsTapping())) return then();
+    if (notBefore <= 0 && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) return then();
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
 }
 
@@ -279,11 +279,6 @@ bool ModuleCameraManager::IsBoardHeldUncovered() const {
     const Popups* popups = ServiceSlot<Popups>::Get();
     return CampEngine::EngineState() == eEngineState::SUSPEND && CampEngine::SuspendCount() > _looksUnderWay &&
            !(popups && popups->IsHoldingTheBoard());
-}
-
-bool ModuleCameraManager::IsHeldBoardAPause() const {
-    // A button just pressed is still answering: what opens now would look like its answer, or take its tap.
-    return IsBoardHeldUncovered() && !HasTouchedTheHudWithin(TapPause());
 }
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
@@ -358,7 +353,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             return true;
         }
         if (now - since < notBefore) return true;
-        if (isHeldBoardAPause && IsHeldBoardAPause()) return false;
+        if (isHeldBoardAPause && IsBoardHeldUncovered()) return false;
         if (now - since - notBefore >= LongestTapPauseWait) {
             if (Input::PointerHeld() || Input::PointerUp()) return true;
             // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than

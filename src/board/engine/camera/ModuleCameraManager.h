@@ -85,7 +85,6 @@ public:
     /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
     /// With `isHeldBoardAPause`, a board that rests counts as a pause: taps on it do nothing for what opens to take.
-    /// Taps on the HUD do something all the same, and a board at rest is no pause in them.
     void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
@@ -144,8 +143,6 @@ private:
     /// Whether the board rests, held by the game with no popup over it. A look of the game's own holds it only while
     /// the view moves, and the taps it holds back are the player's still: a hold that is a look's alone is no pause.
     bool IsBoardHeldUncovered() const;
-    /// Whether the board rests and the player's taps on the HUD, if any, have paused.
-    bool IsHeldBoardAPause() const;
     void OnLookSettled();
     void OnLookDropped();
     Routine WaitForTapsToPause(Callback<> then, double notBefore, bool isHeldBoardAPause);
