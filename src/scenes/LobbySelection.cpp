@@ -27,6 +27,9 @@ void Lobby::ShowObjectInfo(CampObjectBase& object) {
 
     if (CampEngine::CurrentCampType() != eCampType::SUB_CREATURE) {
         if (_isMagnetOn) ShowObjectExtensionUI(object);
+        if (_uiDescription && _objectExtension && _objectExtension->IsTutorialArrowShown()) {
+            _uiDescription->KeepLessonWords();
+        }
         return;
     }
     if (_isCreatureCampMagnetOn) {

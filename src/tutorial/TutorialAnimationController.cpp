@@ -156,7 +156,7 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
     // The gauges and buttons that stand on the board step aside from what the step points at, and so do the bubbles
     // resting over the move, which would take the press that the hand asks for.
     for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
-    CampEngine::Mod_FloatingObjectMgr().MoveBubblesAsideFrom(AreaOf(shown));
+    CampEngine::Mod_FloatingObjectMgr().MarkLessonMove(AreaOf(shown));
     std::exchange(_onShown, {})();
 }
 
@@ -235,6 +235,7 @@ void TutorialAnimationController::Reset() {
     ClearSortingList();
     RestoreClouds();
     _keptClear.RenewLife();
+    if (_animationObject && CampEngine::IsInited()) CampEngine::Mod_FloatingObjectMgr().ForgetLessonMove();
     CampEngine::Mod_PrefabFct().ReleaseItem(_animationObject);
     // A step's callback ends that step once: kept, it would run again at the end of a later dim-only step, or of a
     // second reset, and end a lesson that has long since ended, letting the queued ones in amid the lesson under way.

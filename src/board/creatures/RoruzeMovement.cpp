@@ -221,6 +221,9 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
     if (avoid) over.push_back(*avoid);
     std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
+    // A lesson's hand shows the player where to move: a creature standing there would hide the cell it points at.
+    const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
+    if (floating && floating->LessonMove()) over.push_back(*floating->LessonMove());
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.

@@ -1,6 +1,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -81,10 +82,16 @@ float PopupDialogue::PanelReach() {
 void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
-    // Opening amid the player's taps or pans on the board, or in a pause of them, it lets the next one through to what
-    // it covers, and gives the board back for that moment; it takes the board again once the finger has lifted.
-    if (!IsOpeningAmidTaps()) return;
     _openedAt = Time::RealNow();
+    // Opening amid the player's taps or pans on the board, it lets the next one through to what it covers, and gives
+    // the board back for that moment; it takes the board again once the finger has lifted. In a pause of them, the
+    // press that begins in its first moment still reaches the HUD through the dim, while the board stays held and
+    // its own panel takes its own taps.
+    if (!IsOpeningAmidTaps()) {
+        _isHudMomentOn = true;
+        _blocker->SetBlocksHits(false);
+        return;
+    }
     _holdsToTake = 1;
     _group->SetBlocksHits(false);
     CampEngine::SetStateUnsuspended();
@@ -116,9 +123,14 @@ void PopupDialogue::HoldBoardAsItTakesTaps() {
 }
 
 void PopupDialogue::Update() {
-    if (_holdsToTake == 0) return;
+    if (_holdsToTake == 0 && !_isHudMomentOn) return;
     const double open = Time::RealNow() - _openedAt;
     if (open < LetThroughSeconds) return;
+    if (_isHudMomentOn) {
+        // The HUD's widgets follow the finger themselves: a press let through holds the moment until it lifts.
+        if (open < LongestLetThroughSeconds && (Input::PointerHeld() || Input::PointerUp())) return;
+        return TakeTheTaps();
+    }
     // A tap let through lands before the board is held, and so does the second tap of a double tap.
     const ModuleCameraManager& camera = CampEngine::Mod_CameraMgr();
     if (open < LongestLetThroughSeconds ? camera.IsFingerOnBoard() || camera.IsFingerOnHud() : Input::PointerHeld()) {
@@ -128,6 +140,7 @@ void PopupDialogue::Update() {
 }
 
 void PopupDialogue::TakeTheTaps() {
+    if (std::exchange(_isHudMomentOn, false)) _blocker->SetBlocksHits(true);
     if (_holdsToTake == 0) return;
     _group->SetBlocksHits(true);
     for (; _holdsToTake > 0; --_holdsToTake) CampEngine::SetStateSuspend();

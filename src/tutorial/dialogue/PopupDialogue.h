@@ -31,7 +31,8 @@ public:
 
     /// A press that begins this soon after the conversation opens amid the player's taps was aimed at what it covers:
     /// no one stops a tap already on its way. Such a press goes through to the board or the HUD, and the conversation
-    /// holds the board only once that tap has landed.
+    /// holds the board only once that tap has landed. Opening in a pause of the taps, it still lets such a press
+    /// through to a HUD button beneath it, and the button does what it was asked.
     static constexpr double LetThroughSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
@@ -48,6 +49,7 @@ public:
     void Show() override;
     void Hide() override;
     bool LetsTapsThrough() const override { return _holdsToTake > 0; }
+    bool LetsHudTapsThrough() const override { return LetsTapsThrough() || _isHudMomentOn; }
     /// A HUD button tapped as the conversation opened asked for a window: the conversation says it comes after.
     void OnTapQueuedBehind() override;
     /// The back key closes the last page, as its button does, and is ignored on the others.
@@ -99,6 +101,9 @@ private:
     /// it takes the taps: its own and its callers'.
     double _openedAt = 0;
     int _holdsToTake = 0;
+    /// Opened in a pause of the taps, it still lets a press on the HUD through in its first moment, and the board
+    /// stays held.
+    bool _isHudMomentOn = false;
 };
 
 }  // namespace Quillmara::UI::Dialogue

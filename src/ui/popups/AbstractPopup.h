@@ -21,6 +21,8 @@ public:
     virtual void AndroidBackButton() { Hide(); }
     /// Whether it lets the player's taps through to the board for now, and so leaves the board theirs.
     virtual bool LetsTapsThrough() const { return false; }
+    /// Whether it lets the player's taps through to the HUD for now; the board may stay held all the same.
+    virtual bool LetsHudTapsThrough() const { return LetsTapsThrough(); }
     /// A tap that it let through asked for another popup, which now waits behind it.
     virtual void OnTapQueuedBehind() {}
 

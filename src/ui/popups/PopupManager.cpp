@@ -91,7 +91,7 @@ Handle<AbstractPopup> PopupManager::ShowOrQueue(E_Resource id, int priority) {
         Enqueue(*popup, *head);
         // A tap let through to the HUD beneath asked for this: the one on top says why nothing opened.
         const Handle<AbstractPopup> top = CurrentPopup();
-        if (top && top->LetsTapsThrough() && Input::PointerUp()) top->OnTapQueuedBehind();
+        if (top && top->LetsHudTapsThrough() && Input::PointerUp()) top->OnTapQueuedBehind();
     }
     return popup;
 }

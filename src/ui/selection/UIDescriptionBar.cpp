@@ -277,6 +277,11 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
     Redraw();
 }
 
+void UIDescriptionBar::KeepLessonWords() {
+    _textSub->SetText(Utils::GetLocalString(IdleHintString()));
+    Redraw();
+}
+
 void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
     CancelSelect();
     Global::SoundMgr().PlayTap();

@@ -89,6 +89,9 @@ public:
     void ShowRoruzeInfo(RoruzeBase& creature);
     void ShowObjectInfo(const ObjectSpec& spec);
     void CancelSelect();
+    /// The selection is the lesson's own step, and its next one is on what was selected: the lower line keeps the
+    /// lesson's words, which would otherwise give way to the description just when they are needed.
+    void KeepLessonWords();
     void CancelQuestInfo();
     void SetShow(E_DESCTYPE type);
 

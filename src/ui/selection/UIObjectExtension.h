@@ -21,6 +21,8 @@ public:
     void SetTutorialArrow(bool enable);
 
     bool IsShown() const { return Object().IsActiveSelf(); }
+    /// Whether it shows with a lesson's arrow on its button: the lesson's next step is a tap on it.
+    bool IsTutorialArrowShown() const { return IsShown() && _tutorialArrow->IsActiveSelf(); }
     const Handle<CampObjectBase>& CurrentObject() const { return _currentObject; }
 
 private:

@@ -43,9 +43,19 @@ const Register<StateKey> BarLineKey("barLine", {[](Driver&) -> Json {
                                         const auto bar = lobby ? lobby->DescriptionBar() : nullptr;
                                         return bar ? Json(bar->MainText()) : Json();
                                     }});
+const Register<StateKey> BarSubLineKey("barSubLine", {[](Driver&) -> Json {
+                                           const auto lobby = Lobby::Registered();
+                                           const auto bar = lobby ? lobby->DescriptionBar() : nullptr;
+                                           return bar ? Json(bar->SubText()) : Json();
+                                       }});
 const Register<StateKey> MagnetKey("magnet", {[](Driver&) -> Json {
                                        const auto lobby = Lobby::Registered();
                                        return lobby ? Json(lobby->IsMagnetOn()) : Json();
+                                   }});
+
+const Register<StateKey> LockedKey("locked", {[](Driver&) -> Json {
+                                       const auto lobby = Lobby::Registered();
+                                       return lobby ? Json(lobby->IsNavigateLocked()) : Json();
                                    }});
 
 /// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -71,6 +73,13 @@ Json Tutorial(Driver&) {
         const Handle<SceneObject> sprite = shown ? shown->Object().FindDescendant("hand/sprite") : nullptr;
         const Handle<SpriteRenderer> hand = sprite ? sprite->GetComponent<SpriteRenderer>() : nullptr;
         state.emplace_back("handInSight", hand && hand->IsEnabled() && hand->Alpha() >= HandInSightAlpha);
+        // The creatures that stand on a cell of the move, where they hide what the hand points at.
+        int onMove = 0;
+        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            const Vec2Int at = CampEngine::WorldPositionToCellPosition(creature->Object().Position());
+            if (at == step.MoveCell() || at == step.TargetCell()) ++onMove;
+        }
+        state.emplace_back("creaturesOnMove", onMove);
     }
     return state;
 }

@@ -123,6 +123,12 @@ public:
     /// Moves the bubbles at rest whose touch area overlaps `area` to the nearest place apart and in the open that
     /// leaves it uncovered, so that a tap on what a lesson's arrow shows there reaches it rather than popping a bubble.
     void MoveBubblesAsideFrom(const Rect& area);
+    /// A lesson's hand shows its move over `area`: the bubbles step aside from it as above, and creatures keep off it
+    /// until the hand goes.
+    void MarkLessonMove(const Rect& area);
+    void ForgetLessonMove() { _lessonMove.reset(); }
+    /// The cells of the move that a lesson's hand shows, while it shows.
+    const std::optional<Rect>& LessonMove() const { return _lessonMove; }
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
     /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
     /// place to go, that the first lessons keep where it is, or that the pointer stands over, stays, and the HUD gives
@@ -253,6 +259,7 @@ private:
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
     /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
     std::vector<Handle<CampObjectBase>> _marked;
+    std::optional<Rect> _lessonMove;
     /// Bubbles that moved aside from a marked thing, and the thing: each moves from it once, and is not moved again
     /// for it when its mark's name grows over the bubble as the view zooms out.
     std::vector<std::pair<Handle<FloatingObj>, Handle<CampObjectBase>>> _movedAsideFrom;

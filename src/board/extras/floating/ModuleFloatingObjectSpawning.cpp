@@ -456,6 +456,11 @@ void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     }
 }
 
+void ModuleFloatingObjectManager::MarkLessonMove(const Rect& area) {
+    _lessonMove = area;
+    MoveBubblesAsideFrom(area);
+}
+
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                                             std::string_view reason, bool staysNear) {
     const Vec2 at(bubble->Position());

@@ -404,6 +404,32 @@ TEST_F(CreatureLifeTest, AWalkAboutEndsClearOfTheHudOfTheComingViewAndOfTheBoard
     EXPECT_LE(underGauge, HiddenAtMost) << "of " << Walks << " walks about, under a widget";
 }
 
+// While a lesson's hand shows a move, a creature's walks about end off the move's cells: standing there it would hide
+// what the hand points at, under the player's finger. Once the hand goes, the cells are land like any other.
+TEST_F(CreatureLifeTest, AWalkAboutEndsOffTheCellsOfTheMoveThatALessonsHandShows) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const Vec3 feet = FeetOn(MiddleOfTheLand());
+    const Rect move{Vec2(feet) + Vec2(-60, -40), Vec2(feet) + Vec2(400, 300)};
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    constexpr int Walks = 100;
+    const auto countOnMove = [&] {
+        int on = 0;
+        for (int walk = 0; walk < Walks; ++walk) {
+            creature->SetPosition(feet);
+            on += BodyAt(creature->GetRoamingTargetPosition()).Overlaps(move);
+        }
+        return on;
+    };
+
+    const int withoutHand = countOnMove();
+    ASSERT_GE(withoutHand, Walks / 4) << "the move's cells lie on the way of its walks";
+    floating.MarkLessonMove(move);
+    EXPECT_LE(countOnMove(), Walks / 10) << "while the hand shows";
+    floating.ForgetLessonMove();
+    EXPECT_GE(countOnMove(), Walks / 4) << "once the hand has gone";
+}
+
 // A walk that the creature's own wandering did not choose may end where the player cannot see it: at the angel's side,
 // over a thing or past the screen's edge. Its rest then begins with a step into sight; where it is seen, it stays.
 TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
