@@ -967,7 +967,8 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
 }
 
 // A creature that comes to a tree from in front of it works there, in front of the trunk: its gauge stands over the
-// creature's head, beside the tree rather than across it, whichever side it came from.
+// creature's head, beside the tree rather than across it, whichever side it came from. The gauge goes with the work,
+// and the bubbles and creatures that keep from under the board's widgets need not keep from under it.
 TEST_F(CreatureLifeTest, AHarvestGaugeInFrontOfATreeStandsBesideItsPictureOverTheCreature) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
@@ -989,6 +990,9 @@ TEST_F(CreatureLifeTest, AHarvestGaugeInFrontOfATreeStandsBesideItsPictureOverTh
         const float at = creature->GetPosition().x;
         EXPECT_LE(std::abs(gauge.Centre().x - at), gauge.Size().x / 2 + 1)
             << "the gauge left the creature: " << gauge.min.x << " to " << gauge.max.x << ", creature at " << at;
+        EXPECT_FALSE(std::ranges::any_of(ShownBoardWidgets::Current().Areas(), [&](const Rect& area) {
+            return area.Overlaps(gauge);
+        })) << "the board keeps bubbles and creatures from under a gauge that goes with its work";
     }
 }
 
