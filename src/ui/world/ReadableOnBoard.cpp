@@ -495,7 +495,7 @@ private:
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
-                if (widget.widget->Alpha() > 0) shownAreas.push_back(shown);
+                if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
             }
         }
         publish();
@@ -521,6 +521,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
     properties.Read("solid", _solid);
+    properties.Read("keptClear", _keptClear);
 }
 
 void ReadableOnBoard::OnEnable() {

@@ -62,8 +62,12 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
 /// land: a touch on its pictures is its own too, and does not reach what lies behind it.
 ///
+/// What the board puts before the player, such as the bubbles it throws and the creatures at rest, keeps from under
+/// the widgets where they show, but for one that is not `keptClear`, such as the gauge over a creature at work, which
+/// goes with the work it tells of.
+///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`, `solid`.
+/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`, `solid`, `keptClear`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -107,6 +111,7 @@ private:
     bool _clearOfMarks = false;
     bool _standsOver = false;
     bool _solid = false;
+    bool _keptClear = true;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -32,6 +32,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
+#include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -42,6 +43,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/CampCellData.h"
@@ -988,6 +990,36 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     EXPECT_EQ(State("objects").AsInt(), objects + 1);
     Drive("expect errors == 0");
+}
+
+// A creature that comes to a tree from in front of it works there, in front of the trunk: its gauge stands over the
+// creature's head, beside the tree rather than across it, whichever side it came from. The gauge goes with the work,
+// and the bubbles and creatures that keep from under the board's widgets need not keep from under it.
+TEST_F(CreatureLifeTest, AHarvestGaugeInFrontOfATreeStandsBesideItsPictureOverTheCreature) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nlook-at-cell {} {} 500", cell.PosX(), cell.PosY(), LifeSapling, cell.PosX(),
+                      cell.PosY()));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "from the left" : "from the right");
+        creature->SetPosition(tree->Object().Position() + Vec3(side * 200, -150, 0));
+        creature->OnOrderHarvest(*tree);
+        ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+        ASSERT_LT(creature->GetPosition().y, tree->Object().Position().y) << "it works in front of the tree";
+        Drive("wait 0.3");
+        const Rect gauge = Widget::Of(creature->Skin()->GaugeController().Object().Child(0)).WorldRect();
+        const Rect picture = *tree->NewSkin()->GetSpriteRenderer()->Bounds();
+        const Vec2 across = gauge.Intersection(picture).Size();
+        EXPECT_FALSE(across.x > 1 && across.y > 1) << "the gauge lies across the tree";
+        const float at = creature->GetPosition().x;
+        EXPECT_LE(std::abs(gauge.Centre().x - at), gauge.Size().x / 2 + 1)
+            << "the gauge left the creature: " << gauge.min.x << " to " << gauge.max.x << ", creature at " << at;
+        EXPECT_FALSE(std::ranges::any_of(ShownBoardWidgets::Current().Areas(), [&](const Rect& area) {
+            return area.Overlaps(gauge);
+        })) << "the board keeps bubbles and creatures from under a gauge that goes with its work";
+    }
 }
 
 // While a lesson or a clear holds the creatures' harvesting, a double tap on a tree still sends a creature, which can
