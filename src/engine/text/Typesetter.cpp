@@ -246,13 +246,14 @@ PangoWeight WeightOf(FontWeight weight) {
     return weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD;
 }
 
-/// The shaping library breaks a line by each letter's width within its run, and measures a break exactly only when it
-/// falls within three letters of the line's end, a distance it takes from the font's average letter width for the
-/// language. It keeps that width per font and language, worked out the first time it is asked for by setting a sample
-/// text. A Japanese sample set in a Latin font falls back to the CJK font, and the CJK font's width, first asked for
-/// there, inside the Latin font's, is kept as zero. From then on every break at that size is taken on the letters'
-/// widths alone, and a letter drawn narrower beside the next one, as "し" before "て", runs past the line by the
-/// difference. So the CJK font's width is worked out on its own before anything is set at a size in a language.
+/// The shaping library first breaks a line by each letter's width within its run, and sets the line again to measure
+/// it exactly only for a break near the line's end, within a margin it takes from the font's average letter width for
+/// the language. It keeps that width per font and language, worked out the first time it is asked for by setting a
+/// sample text. A Japanese sample set in a Latin font, as for a count of digits in Japanese, falls back to the CJK
+/// font, and the CJK font's width, first asked for there, inside the Latin font's, is kept as zero. From then on every
+/// break at that size and weight is taken on the letters' widths alone, and a letter drawn narrower beside the next
+/// one, as "し" before "て", runs past the line once the next one goes to the next line. So the CJK font's width is
+/// worked out on its own before anything is set at a size in a language.
 void PrepareFallbackFont(const std::string& language, float size, PangoWeight weight) {
     static std::set<std::tuple<std::string, int, PangoWeight>> prepared;
     const int pangoSize = ToPango(size);

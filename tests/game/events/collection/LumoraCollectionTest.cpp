@@ -696,7 +696,8 @@ TEST_F(LumoraCollectionTest, ATapOnASetsPrizeInTheAlbumOpensTheSet) {
     ASSERT_TRUE(hit);
     Handle<Control> taker;
     for (; hit && !taker; hit = hit->Parent()) {
-        if (const Handle<Control> control = hit->GetComponent<Control>(); control && control->IsEnabled()) taker = control;
+        if (const Handle<Control> control = hit->GetComponent<Control>(); control && control->IsEnabled())
+            taker = control;
     }
     EXPECT_EQ(taker, slot.GetComponent<Button>());
 }
