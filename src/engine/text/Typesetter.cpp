@@ -5,7 +5,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -240,18 +242,55 @@ int RunWidth(PangoLayout* layout, const Run& run) {
     return std::abs(last.x - first.x);
 }
 
+PangoWeight WeightOf(FontWeight weight) {
+    return weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD;
+}
+
+/// The shaping library first breaks a line by each letter's width within its run, and sets the line again to measure
+/// it exactly only for a break near the line's end, within a margin it takes from the font's average letter width for
+/// the language. It keeps that width per font and language, worked out the first time it is asked for by setting a
+/// sample text. A Japanese sample set in a Latin font, as for a count of digits in Japanese, falls back to the CJK
+/// font, and the CJK font's width, first asked for there, inside the Latin font's, is kept as zero. From then on every
+/// break at that size and weight is taken on the letters' widths alone, and a letter drawn narrower beside the next
+/// one, as "し" before "て", runs past the line once the next one goes to the next line. So the CJK font's width is
+/// worked out on its own before anything is set at a size in a language.
+void PrepareFallbackFont(const std::string& language, float size, PangoWeight weight) {
+    static std::set<std::tuple<std::string, int, PangoWeight>> prepared;
+    const int pangoSize = ToPango(size);
+    if (!prepared.emplace(language, pangoSize, weight).second) return;
+
+    PangoFontDescription* description = pango_font_description_from_string(FallbackFamilyFor(language));
+    pango_font_description_set_weight(description, weight);
+    pango_font_description_set_absolute_size(description, pangoSize);
+    if (PangoFont* loaded = pango_context_load_font(SharedContext(), description)) {
+        pango_font_metrics_unref(pango_font_get_metrics(loaded, pango_language_from_string(language.c_str())));
+        g_object_unref(loaded);
+    }
+    pango_font_description_free(description);
+}
+
+void PrepareFallbackFonts(const TextBlock& block, const MarkedText& marked) {
+    const float size = std::max(block.fontSize, 1.0f);
+    PrepareFallbackFont(block.language, size, WeightOf(block.weight));
+    for (const MarkedText::Span& span : marked.spans) {
+        if (!span.size && !span.bold) continue;
+        PrepareFallbackFont(block.language, span.size.value_or(size),
+                            span.bold ? PANGO_WEIGHT_HEAVY : WeightOf(block.weight));
+    }
+}
+
 void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) {
     const std::string valid = Utf8::Encode(Utf8::Decode(block.text.c_str()));
     const MarkedText marked = block.hasMarkup ? ParseMarkup(valid) : MarkedText{valid, {}};
     pango_layout_set_text(layout, marked.plain.c_str(), -1);
+    PrepareFallbackFonts(block, marked);
 
     const float lineHeight = LineHeight * block.lineSpacing;
     PangoAttrList* attributes = pango_attr_list_new();
     const std::string families = block.family + "," + FallbackFamilyFor(block.language);
     pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(block.language.c_str())));
-    pango_attr_list_insert(
-        attributes, pango_attr_weight_new(block.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD));
+    pango_attr_list_insert(attributes, pango_attr_weight_new(WeightOf(block.weight)));
     pango_attr_list_insert(attributes, pango_attr_size_new_absolute(ToPango(std::max(block.fontSize, 1.0f))));
     pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(ToPango(block.fontSize * lineHeight)));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
@@ -285,25 +324,6 @@ Rect LinesBox(const Layout& layout) {
     return FromPango(box);
 }
 
-/// Once a text of digits alone has been laid out in Japanese at some size, the shaping library's shared font cache
-/// lets later lines at that size come out up to half a unit wider than the width they were broken for: a letter that
-/// does not fit stays on the line. What was laid out before must not change where a line breaks, so such a line is
-/// broken again for a width short by its overflow, which is where it breaks in a fresh process.
-void KeepLinesWithin(PangoLayout* layout, float wrapWidth) {
-    constexpr float Rounding = 0.5f;
-    constexpr int Tries = 3;
-    float width = wrapWidth;
-    for (int tries = 0; tries < Tries; ++tries) {
-        pango_layout_set_width(layout, ToPango(width));
-        PangoRectangle box;
-        pango_layout_get_extents(layout, nullptr, &box);
-        const float overflow = static_cast<float>(box.width) / PANGO_SCALE - wrapWidth;
-        // A word kept whole that is longer than a line overflows on purpose, and by more.
-        if (overflow <= 0 || overflow > Rounding) return;
-        width -= overflow;
-    }
-}
-
 PangoAlignment AlignmentOf(const TextBlock& block) {
     if (block.alignment == 0.5f) return PANGO_ALIGN_CENTER;
     return block.alignment < 0.5f ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
@@ -315,7 +335,7 @@ Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_C
     SetContent(layout.get(), block, longRuns);
     pango_layout_set_alignment(layout.get(), AlignmentOf(block));
     pango_layout_set_wrap(layout.get(), wrap);
-    if (block.wrapWidth) KeepLinesWithin(layout.get(), std::clamp(*block.wrapWidth, 1.0f, WidestLine));
+    if (block.wrapWidth) pango_layout_set_width(layout.get(), ToPango(std::clamp(*block.wrapWidth, 1.0f, WidestLine)));
     return layout;
 }
 

@@ -548,8 +548,9 @@ TEST_F(LayoutTest, SpritesAreDrawnInTreeOrderFadedAndClipped) {
 
 }  // namespace
 
-// A count such as "0/40" set in Japanese left the shaping library's font cache so that a later line at the same size
-// broke half a letter too late and ran past its width, and the text around it shrank for it.
+// A count such as "0/40" set in Japanese, in a Latin font, left the CJK font's average letter width at that size kept
+// as zero, so that a later line took its last break on the letters' widths alone, ran past its width by the narrowing
+// of "し" before "て", and the text around it shrank for it.
 TEST(TypesetterTest, WhatWasSetBeforeDoesNotMoveWhereJapaneseLinesBreak) {
     const TextBlock description{.text = "年輪と葉っぱが1枚ある短い丸太。木材をマージして家を建てましょう。",
                                 .weight = FontWeight::Bold,

@@ -13,6 +13,8 @@
 #include "data/specs/seasons/LumoraCollectionPreset.h"
 #include "data/specs/strings/ObjectNames.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/eventcamp/collection/ModuleLumoraCollection.h"
 #include "events/eventcamp/collection/popups/CardElement.h"
@@ -676,4 +678,26 @@ TEST_F(LumoraCollectionTest, ATapOnACardOrTheSetsPrizeSaysWhatItIs) {
     EXPECT_EQ(toast->Text(), Utils::GetLocalString(511441));
     EXPECT_EQ(tapped("header/rewardB"), Utils::GetTargetTitle(Set(FirstSet)->CompletionRevealObject));
     EXPECT_FALSE(toast->Text().empty());
+}
+
+// In the album a tap anywhere on a set's slot opens the set, its prize picture too: the picture names the prize only on
+// the set's own page, where the slot heads the cards and opens nothing.
+TEST_F(LumoraCollectionTest, ATapOnASetsPrizeInTheAlbumOpensTheSet) {
+    Join();
+    PopupManager::Instance().HideAll();
+    const auto popup = PopupManager::Instance().Show<PopupLumoraCollection>(E_Resource::LumoraCollection_Main);
+    ASSERT_TRUE(popup);
+    Step(6);
+    SceneObject& slot = *popup->Object().FindDescendant("albumGrid/set1");
+    SceneObject& prize = *slot.FindDescendant("rewardB");
+    ASSERT_TRUE(prize.IsActive());
+    // The control that takes a tap is the first one enabled from what the finger lands on up.
+    Handle<SceneObject> hit = WidgetSystem::Current().HitTest(*WidgetSearch::ScreenCentre(Widget::Of(prize)));
+    ASSERT_TRUE(hit);
+    Handle<Control> taker;
+    for (; hit && !taker; hit = hit->Parent()) {
+        if (const Handle<Control> control = hit->GetComponent<Control>(); control && control->IsEnabled())
+            taker = control;
+    }
+    EXPECT_EQ(taker, slot.GetComponent<Button>());
 }

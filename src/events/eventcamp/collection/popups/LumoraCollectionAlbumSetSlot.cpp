@@ -127,9 +127,11 @@ void LumoraCollectionAlbumSetSlot::Setup(const std::shared_ptr<const LumoraColle
         SetIcon(*_imgRewardA, spec->CompletionRevealObject, _originSizeA);
     } else {
         SetIcon(*_imgRewardB, spec->CompletionRevealObject, _originSizeB);
-        // The prize is a small picture beside words that speak only of "the reward": a tap names it.
+        // The prize is a small picture beside words that speak only of "the reward": a tap names it, where the slot
+        // heads a set's page. In the album a tap anywhere on the slot opens the set.
         if (const auto prize = _imgRewardB->Object().GetComponent<ItemNameButton>()) {
             prize->SetItem(spec->CompletionRevealObject);
+            prize->SetEnabled(!_onClickCallback);
         }
     }
     _redDotObject->SetActive(module->GetAlbumNewCardCount(_albumSetID) > 0);
