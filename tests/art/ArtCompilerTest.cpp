@@ -44,6 +44,32 @@ TEST_F(ArtCompilerTest, SpritesKeepTheirPivotWhereverTheyLieOnTheSheet) {
     EXPECT_EQ(sprites[1].GetTexture()->Pixels()->At(100, 100), Pixel::From({1, 0, 0}));
 }
 
+// A thing that a creature holds up would look as if it lay on what shows behind it: its held look leaves out the
+// ground shadow and keeps the box, so that it can stand in for the sprite anywhere.
+TEST_F(ArtCompilerTest, AHeldLookLeavesOutOnlyTheGroundShadowAndKeepsTheBox) {
+    const std::vector<Sprite> sprites = compiler.Draw(Write("a", R"svg(<style>.shadow { fill: #000; }</style>
+        <g class="sprite" id="Orb" data-held="1"><ellipse class="shadow" rx="20" ry="5"/><circle class="red" cy="-30" r="10"/></g>
+        <g class="sprite" id="Stone"><ellipse class="shadow" rx="20" ry="5"/><circle class="red" cy="-30" r="10"/></g>)svg"));
+
+    ASSERT_EQ(sprites.size(), 3u);
+    const Sprite& orb = sprites[0];
+    const Sprite& held = sprites[1];
+    EXPECT_EQ(held.Name(), "Orb-held");
+    EXPECT_EQ(held.Bounds(), orb.Bounds());
+    ASSERT_EQ(held.GetTexture()->Size(), orb.GetTexture()->Size());
+    const Bitmap& drawn = *orb.GetTexture()->Pixels();
+    const Bitmap& lifted = *held.GetTexture()->Pixels();
+    // Pixels from the top: the circle's middle, then the pivot, on the shadow.
+    const auto at = [&](const Bitmap& pixels, Vec2 world) {
+        const Vec2 pixel = (Vec2(world.x, -world.y) - Vec2(orb.Bounds().min.x, -orb.Bounds().max.y)) * 2.0f;
+        return pixels.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_EQ(at(lifted, {0, 30}), at(drawn, {0, 30}));
+    EXPECT_GT(at(drawn, {0, 0}).a, 0);
+    EXPECT_EQ(at(lifted, {0, 0}).a, 0);
+    EXPECT_EQ(sprites[2].Name(), "Stone") << "only a sprite marked for it has a held look";
+}
+
 TEST_F(ArtCompilerTest, MistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<g class='sprite' id='A'>\n<use href='#gone'/></g>", "a.svg:3: nothing has the id 'gone'"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -23,6 +24,19 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (!stream) throw std::runtime_error("Cannot write " + file.string());
 }
 
+/// The sprite, and after it its held look when it has one: cut to the same box, so that one stands in for the other.
+std::vector<Sprite> RasteriseWithHeld(const SpriteSource& source) {
+    std::vector<Sprite> sprites{Rasterise(source)};
+    if (source.heldMarkup.empty()) return sprites;
+    SpriteSource held = source;
+    held.name += SpriteIndexEntry::HeldSuffix;
+    held.markup = source.heldMarkup;
+    const Rect& bounds = sprites.front().Bounds();
+    held.box = Rect{{bounds.min.x, -bounds.max.y}, {bounds.max.x, -bounds.min.y}};
+    sprites.push_back(Rasterise(held));
+    return sprites;
+}
+
 }  // namespace
 
 void ArtCompiler::Compile(const std::string& sheet, const std::filesystem::path& output) const {
@@ -30,17 +44,18 @@ void ArtCompiler::Compile(const std::string& sheet, const std::filesystem::path&
     std::ostringstream list;
     std::string pixels;
     for (const SpriteSource& source : parsed.Sprites()) {
-        const Sprite sprite = Rasterise(source);
-        const std::string png = sprite.GetTexture()->Pixels()->ToPng();
-        list << SpriteIndexEntry{.name = source.name,
-                                 .sheet = sheet,
-                                 .line = source.place.Line(),
-                                 .bounds = sprite.Bounds(),
-                                 .borders = sprite.SliceBorders(),
-                                 .pixelSize = sprite.GetTexture()->Size(),
-                                 .offset = pixels.size(),
-                                 .length = png.size()};
-        pixels += png;
+        for (const Sprite& sprite : RasteriseWithHeld(source)) {
+            const std::string png = sprite.GetTexture()->Pixels()->ToPng();
+            list << SpriteIndexEntry{.name = sprite.Name(),
+                                     .sheet = sheet,
+                                     .line = source.place.Line(),
+                                     .bounds = sprite.Bounds(),
+                                     .borders = sprite.SliceBorders(),
+                                     .pixelSize = sprite.GetTexture()->Size(),
+                                     .offset = pixels.size(),
+                                     .length = png.size()};
+            pixels += png;
+        }
     }
     WriteFile(output / (sheet + SpriteIndexEntry::PixelsExtension), pixels);
     WriteFile(output / (sheet + ListExtension), list.str());
@@ -79,6 +94,7 @@ Bitmap ArtCompiler::DrawIcon(const std::string& sheet, std::string_view sprite, 
 std::vector<Sprite> ArtCompiler::Draw(const std::filesystem::path& file) const {
     const Sheet parsed(file, SharedFolder());
     std::vector<Sprite> sprites;
-    for (const SpriteSource& source : parsed.Sprites()) sprites.push_back(Rasterise(source));
+    for (const SpriteSource& source : parsed.Sprites())
+        std::ranges::move(RasteriseWithHeld(source), std::back_inserter(sprites));
     return sprites;
 }

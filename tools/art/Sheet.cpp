@@ -176,10 +176,11 @@ SpriteSource Sheet::ReadSprite(pugi::xml_node group, const SourceFile& file) con
         sprite.borders = {left, top, right, bottom};
     }
     sprite.markup = MarkupOf(group, file);
+    if (group.attribute("data-held")) sprite.heldMarkup = MarkupOf(group, file, false);
     return sprite;
 }
 
-std::string Sheet::MarkupOf(pugi::xml_node group, const SourceFile& file) const {
+std::string Sheet::MarkupOf(pugi::xml_node group, const SourceFile& file, bool withShadow) const {
     std::vector<Reference> pending = _cssReferences;
     CollectReferences(group, file, pending);
     std::set<pugi::xml_node> needed{group};
@@ -201,7 +202,18 @@ std::string Sheet::MarkupOf(pugi::xml_node group, const SourceFile& file) const 
         if (!IsWithinAny(element.parent(), needed)) element.print(markup, "", pugi::format_raw);
     }
     markup << "</defs>" << OpeningGroup(group.parent());
-    group.print(markup, "", pugi::format_raw);
+    if (withShadow) {
+        group.print(markup, "", pugi::format_raw);
+    } else {
+        pugi::xml_document copy;
+        pugi::xml_node held = copy.append_copy(group);
+        for (pugi::xml_node child = held.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (std::ranges::count(ClassesOf(child), "shadow") > 0) held.remove_child(child);
+            child = next;
+        }
+        held.print(markup, "", pugi::format_raw);
+    }
     markup << "</g>";
     return markup.str();
 }

@@ -27,6 +27,9 @@ struct SpriteSource {
     Borders borders;
     /// What goes inside an `<svg>` element. The sprite is the element whose id is `name`.
     std::string markup;
+    /// The same without its ground shadow, for a sprite marked `data-held`: what a creature lifts over its head would
+    /// otherwise look as if it lay on whatever shows behind. Empty for the others.
+    std::string heldMarkup;
 };
 
 /// An SVG sheet together with the shared definitions and styles, checked for mistakes. Throws `ArtError`.
@@ -51,7 +54,7 @@ private:
     pugi::xml_node AddDocument(const std::filesystem::path& path, bool hidesShared);
     void AddStyle(std::string_view css, Place start);
     SpriteSource ReadSprite(pugi::xml_node group, const SourceFile& file) const;
-    std::string MarkupOf(pugi::xml_node group, const SourceFile& file) const;
+    std::string MarkupOf(pugi::xml_node group, const SourceFile& file, bool withShadow = true) const;
     void CollectReferences(pugi::xml_node element, const SourceFile& file, std::vector<Reference>& references) const;
 
     std::list<SourceFile> _files;

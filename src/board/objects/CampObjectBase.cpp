@@ -32,6 +32,10 @@ void CampObjectBase::Bind() {
     _skin = Pivot().GetComponentInChildren<ObjectSkin>(Search::All);
 }
 
+void CampObjectBase::OnParentChanged(Keep) {
+    if (_skin) _skin->RefreshHeldLook();
+}
+
 void CampObjectBase::OnRecycle() {
     AbstractCampObject::OnRecycle();
     NotificationObjectEvt.Clear();

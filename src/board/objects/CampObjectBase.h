@@ -346,6 +346,8 @@ protected:
     void Bind() override;
     void OnRecycle() override;
     void OnDestroy() override;
+    /// A creature lifting the thing, or putting it anywhere, changes how its skin looks.
+    void OnParentChanged(Keep keep) override;
 
 private:
     using PooledEffect = Handle<CampPoolItemContainer>;

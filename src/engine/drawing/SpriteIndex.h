@@ -13,6 +13,8 @@ struct SpriteIndexEntry {
     static constexpr const char* IndexFile = "index.txt";
     /// Added to `sheet`, names the file that holds the sheet's sprites as one PNG after another.
     static constexpr const char* PixelsExtension = ".pixels";
+    /// Added to a sprite's name, names its look without its ground shadow, where its sheet draws one.
+    static constexpr const char* HeldSuffix = "-held";
 
     std::string name;
     /// The source's path under the art folder, without its extension.

@@ -52,6 +52,7 @@
 namespace {
 
 constexpr int LittleEmberkit = 2500202;
+constexpr int LifeSpark = 1200101;
 
 /// The main camp of a new player, on the shipped design data. Its land is dead until a test opens some.
 class FloatingTest : public MainCampTest {
@@ -671,7 +672,6 @@ TEST_F(FloatingTest, AnArrowOnAThingUnderABubbleMovesTheBubbleAside) {
 // A Life Spark shows through a bubble's glass as if it lay in front, but a tap there pops the bubble: a bubble at rest
 // over one makes room for it, whichever came first, and one over any other thing keeps its place.
 TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays) {
-    constexpr int LifeSpark = 1200101;
     Play(4);  // the first lesson's camera move
     OpenCells(6);
     FillEmptyCells();
@@ -718,6 +718,20 @@ TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays)
     EXPECT_EQ(whole.Intersection(inTheOpen), whole) << "out of the open part of the view";
     EXPECT_LE(glm::distance(at, sparkAt), 3 * overSpark->Extent().Size().x) << "went across the view";
     EXPECT_EQ(Vec2(overTwigs->Position()), twigsBubbleAt);
+
+    // Seen so close that no place beside the spark shows it whole in the open, a bubble stays where the player sees
+    // it rather than leave the view.
+    const float bubbleHeight = overSpark->Extent().Size().y;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(sparkAt.x, sparkAt.y, bubbleHeight);
+    Step();
+    const Rect closeView = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const auto close = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(sparkAt + Vec2(0, -10), -5),
+                                            SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(close && covers(*close, sparkAt));
+    const Vec2 closeAt(close->Position());
+    ASSERT_TRUE(closeView.Contains(closeAt)) << "the bubble shows";
+    Play(1);
+    EXPECT_EQ(Vec2(close->Position()), closeAt) << "left the open part of the view";
 }
 
 // A bubble that comes to rest over a thing after its arrow shows, as one thrown home from a cleared island may, moves
@@ -962,15 +976,15 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) 
         << "left under the HUD once the view came to rest";
 }
 
-// The game's own moves of a resting bubble, aside from a thing that a lesson marks and out from under the HUD of a
-// view that the game glides to, wait while the player taps, so that the next tap finds it where it was; they are made
-// once the finger has rested. The bubble the pointer stands over, which the player reaches for, keeps its place while
-// it does: under the HUD the HUD gives way to it, and on a mark it moves aside once the pointer has left it. A pointer
-// over a widget reaches for the widget. One in sight of a view that the player panned to stays off a mark's move until
-// the game moves the view. A bubble that a tap came down beside a moment ago may be the next tap's, and stays while the
-// finger rests; a pointer that the glide carries over a bubble, aimed at something else, spares nothing. Once the
-// player no longer reaches for it, the bubble is moved as it would have been.
-enum class OwnMove { AsideFromAMark, OutFromUnderTheHud };
+// The game's own moves of a resting bubble, aside from a thing that a lesson marks or from a Life Spark that comes down
+// under it, and out from under the HUD of a view that the game glides to, wait while the player taps, so that the next
+// tap finds it where it was; they are made once the finger has rested. The bubble the pointer stands over, which the
+// player reaches for, keeps its place while it does: under the HUD the HUD gives way to it, and on a mark it moves
+// aside once the pointer has left it. A pointer over a widget reaches for the widget. One in sight of a view that the
+// player panned to stays off a mark's move until the game moves the view. A bubble that a tap came down beside a moment
+// ago may be the next tap's, and stays while the finger rests; a pointer that the glide carries over a bubble, aimed at
+// something else, spares nothing. Once the player no longer reaches for it, the bubble is moved as it would have been.
+enum class OwnMove { AsideFromAMark, AsideFromASpark, OutFromUnderTheHud };
 enum class PlayerDoes {
     Taps,
     TurnsTheWheel,
@@ -1016,6 +1030,33 @@ TEST_P(FloatingOwnMoveTest, WaitsForTheFingerToRestAndSparesTheBubbleUnderThePoi
         bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle + Vec2(20, -10), -5),
                                       SFloatingData::Objects{NewRecord()});
         begin = [pointed] { pointed->ShowArrowGuid(); };
+        hasMoved = [&bubble, middle] {
+            const Vec2 at(bubble->Position());
+            return !Rect{at + bubble->Extent().min, at + bubble->Extent().max}.Contains(middle);
+        };
+    } else if (move == OwnMove::AsideFromASpark) {
+        Play(4);  // the first lesson's camera move
+        PopupManager::Instance().HideAll();
+        OpenCells(6);
+        FillEmptyCells();
+        CampCell* under = nullptr;
+        for (CampCell* cell : Camp().Cells()) {
+            if (cell->Campobject() && !cell->IsLocked()) under = cell;
+        }
+        ASSERT_TRUE(under);
+        // Free land about it, where the bubble can make room the least way.
+        for (CampCell* cell : Camp().Cells()) {
+            if (cell->Campobject() && !cell->IsLocked()) cell->Campobject()->Despawn();
+        }
+        const Vec2 middle(under->DisplayPos());
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 700);
+        bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(middle + Vec2(15, 10), -5),
+                                      SFloatingData::Objects{NewRecord()});
+        begin = [under] {
+            const auto spark = CampEngine::Mod_ObjectFct().Make(LifeSpark);
+            ASSERT_TRUE(spark->TryAttachToActiveCampCellOnly(under, eAttachType::RELEASE_FLOATING_OBJECT));
+            spark->RefreshPosition();
+        };
         hasMoved = [&bubble, middle] {
             const Vec2 at(bubble->Position());
             return !Rect{at + bubble->Extent().min, at + bubble->Extent().max}.Contains(middle);
@@ -1176,6 +1217,10 @@ const OwnMoveCase OwnMoveCases[] = {
     {OwnMove::AsideFromAMark, PlayerDoes::TapsItsNeighbour, "AsideFromAMarkAfterATapOnItsNeighbour"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsItsNeighbour, "OutFromUnderTheHudAfterATapOnItsNeighbour"},
     {OwnMove::OutFromUnderTheHud, PlayerDoes::TapsWhereItWillBe, "OutFromUnderTheHudUnderAPointerTheGlideCarries"},
+    {OwnMove::AsideFromASpark, PlayerDoes::Taps, "AsideFromASparkAmidTaps"},
+    {OwnMove::AsideFromASpark, PlayerDoes::ReachesFor, "AsideFromASparkReachedFor"},
+    {OwnMove::AsideFromASpark, PlayerDoes::Pans, "AsideFromASparkInAViewThePlayerPanned"},
+    {OwnMove::AsideFromASpark, PlayerDoes::TapsItsNeighbour, "AsideFromASparkAfterATapOnItsNeighbour"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "base/Ambient.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/BnWSpriteRenderer.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectAnimatorController.h"
 #include "board/objects/skins/SkinSprite.h"
 #include "core/SRLog.h"
 #include "core/config/GameConst.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/SpriteIndex.h"
+#include "engine/drawing/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ExpectedPart.h"
 #include "engine/scene/Properties.h"
@@ -141,6 +146,7 @@ void ObjectSkin::RememberParts(SceneObject& object) {
 }
 
 void ObjectSkin::OnRecycle() {
+    PutHeldLookAway();  // whatever became of the thing, the pooled skin's next life shows its own picture
     if (_parts.empty()) return;
     RemoveStrangers(Object());
     for (const Part& part : std::exchange(_parts, {})) {
@@ -245,6 +251,45 @@ bool ObjectSkin::SetAnimationTrigger(std::string_view key) {
 Handle<SpriteRenderer> ObjectSkin::GetSpriteRenderer() const {
     if (!_renderers.empty()) return _renderers.front();
     return Object().GetComponentInChildren<SpriteRenderer>(Search::All);
+}
+
+void ObjectSkin::OnParentChanged(Keep) {
+    RefreshHeldLook();
+}
+
+bool ObjectSkin::IsHeldUp() const {
+    if (_relicId != NoRelic) return false;
+    const Handle<SceneObject> parent = Object().Parent();
+    const Handle<RoruzeBase> creature = parent ? parent->GetComponentInParents<RoruzeBase>() : nullptr;
+    const Handle<CreatureSkin> worn = creature ? creature->Skin() : nullptr;
+    return worn && &worn->GetItemPivot() != &worn->Object() && Object().IsWithin(worn->GetItemPivot());
+}
+
+void ObjectSkin::RefreshHeldLook() {
+    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+    if (!renderer) return;
+    const bool isHeld = IsHeldUp();
+    if (isHeld == IsHeldLookShown()) return;
+    if (!isHeld) {
+        PutHeldLookAway();
+        return;
+    }
+    const SpriteLibrary* library = Ambient<SpriteLibrary>::TryGet();
+    const Sprite& shown = renderer->GetSprite();
+    const Sprite held = library && shown ? library->Find(shown.Name() + SpriteIndexEntry::HeldSuffix) : Sprite();
+    if (!held) return;
+    _unheld = shown;
+    renderer->SetSprite(held);
+}
+
+void ObjectSkin::PutHeldLookAway() {
+    if (!IsHeldLookShown()) return;
+    const Handle<SpriteRenderer> renderer = GetSpriteRenderer();
+    // A picture put on since, as a downloaded one, is the thing's own now and stays.
+    if (renderer && renderer->GetSprite().Name() == _unheld.Name() + SpriteIndexEntry::HeldSuffix) {
+        renderer->SetSprite(_unheld);
+    }
+    _unheld = {};
 }
 
 Sprite ObjectSkin::GetSprite() const {

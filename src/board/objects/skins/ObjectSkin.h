@@ -74,6 +74,12 @@ public:
     /// Switches its colliders.
     void SetTouchable(bool isTouchable);
 
+    /// Held up in a creature's hands, the picture shows without its ground shadow, where the art draws that look:
+    /// with it, the thing would seem to lie on whatever shows behind. Anywhere else, and for its next life, the
+    /// picture is its own again. Looked at each time the skin or its thing moves to another parent.
+    void RefreshHeldLook();
+    bool IsHeldLookShown() const { return static_cast<bool>(_unheld); }
+
     bool IsAnimated() const { return static_cast<bool>(_animatorSelf); }
     // Each is false when the skin is not animated.
     bool SetAnimationBool(std::string_view key, bool value);
@@ -102,6 +108,10 @@ private:
     void CopyState(const Component& original) override;
     void Bind() override;
     void OnRecycle() override;
+    void OnParentChanged(Keep keep) override;
+    /// Whether a creature holds the skin up, as it carries a harvest to a drop cell.
+    bool IsHeldUp() const;
+    void PutHeldLookAway();
 
     /// Grows the main picture and the pictures under the root.
     void DrawLarger();
@@ -128,4 +138,6 @@ private:
     /// The box is fitted and the pictures grown once for the life of the skin and its clones.
     bool _isShaped = false;
     int _relicId = NoRelic;
+    /// The picture that the held look stands in for, while it shows.
+    Sprite _unheld;
 };

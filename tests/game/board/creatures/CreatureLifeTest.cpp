@@ -39,6 +39,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -1273,6 +1274,81 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
     // It lies on the cell under the finger, as good as where it showed.
     EXPECT_LT(glm::distance(drawnMiddle(), shown), 60.0f);
     EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
+    Drive("expect errors == 0");
+}
+
+// Held over the creature's head, a spark with its ground shadow looks as if it lay on the land or cloud behind. It
+// shows without the shadow while carried, and with it again however it leaves the creature's hands.
+TEST_F(CreatureLifeTest, ACarriedSparkShowsWithoutItsGroundShadowOnlyWhileCarried) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const auto pictureOf = [](const CampObjectBase& thing) { return thing.NewSkin()->GetSprite().Name(); };
+    const auto showsHeldLook = [](const SceneObject& root) {
+        return std::ranges::any_of(root.GetComponentsInChildren<SpriteRenderer>(Search::All), [](const auto& drawn) {
+            return drawn->GetSprite().Name().ends_with(SpriteIndexEntry::HeldSuffix);
+        });
+    };
+    const auto carry = [&] {
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+        const Handle<CampObjectBase> tree = cell.Campobject();
+        // Far from the tree, so that the walk to the drop cell is long enough to look at.
+        creature->SetPosition(Vec3(0));
+        creature->OnOrderHarvest(*tree);
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+        const Handle<CampObjectBase> spark = creature->CarriedResult();
+        EXPECT_TRUE(spark);
+        if (spark) EXPECT_EQ(pictureOf(*spark), "Orb_1-held");
+        return std::pair(spark, tree);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"put down at the drop cell", [&] { EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE)); }},
+        {"put down under a finger", [&] { EXPECT_TRUE(creature->PutDownCarriedResultNear(creature->GetPosition())); }},
+        {"put down as the creature is called away", [&] { creature->OnSelect(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        const auto [spark, tree] = carry();
+        ASSERT_TRUE(spark) << way;
+        leave();
+        ASSERT_TRUE(spark->IsAssignedToCell()) << way;
+        EXPECT_EQ(pictureOf(*spark), "Orb_1") << way;
+        spark->Despawn();
+        tree->Despawn();
+        creature->OnDeSelect();
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE)) << way;
+    }
+
+    // Gone while carried, its pooled skin shows its own picture in its next life.
+    {
+        const auto [spark, tree] = carry();
+        ASSERT_TRUE(spark);
+        const ObjectSkin* held = spark->NewSkin().Get();
+        const int id = spark->ObjectID();
+        spark->Despawn();
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), id));
+        ASSERT_EQ(cell.Campobject()->NewSkin().Get(), held) << "the pool gives the same skin again";
+        EXPECT_EQ(pictureOf(*cell.Campobject()), "Orb_1");
+        cell.Campobject()->Despawn();
+        tree->Despawn();
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    }
+
+    // With no free cell to put it on, it floats away in a bubble, which shows it as it lies on the land.
+    const auto [spark, tree] = carry();
+    ASSERT_TRUE(spark);
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (cell->IsEmptyAndActive()) Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), Twigs));
+    }
+    const size_t bubbles = CampEngine::Mod_FloatingObjectMgr().GetBubbles().size();
+    creature->OnSelect();
+    Drive("wait 0.5");
+    EXPECT_FALSE(creature->CarriedResult());
+    const auto all = CampEngine::Mod_FloatingObjectMgr().GetBubbles();
+    ASSERT_EQ(all.size(), bubbles + 1) << "wrapped in a bubble";
+    for (const auto& bubble : all) EXPECT_FALSE(showsHeldLook(bubble->Object()));
     Drive("expect errors == 0");
 }
 
