@@ -48,7 +48,8 @@ std::optional<Rect> PictureOn(Vec2Int cell) {
 }
 
 /// Sideways bows of the carry, in world units at its middle, tried in this order: the straight one first.
-constexpr std::array CarryBows{0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f};
+constexpr std::array CarryBows{0.f,   40.f,   -40.f, 80.f,   -80.f, 120.f, -120.f,
+                               160.f, -160.f, 200.f, -200.f, 240.f, -240.f};
 
 /// Where along its carry the hand is at `progress`: on the straight line, bowed aside towards its middle.
 Vec2 AlongCarry(Vec2 path, float bow, float progress) {
@@ -81,7 +82,6 @@ std::pair<Vec2Int, Vec2Int> MoveOf(const TutorialAnimationController& step) {
 void TutorialHand::Bind() {
     _hand = Require("hand");
     _handSprite = Require<SpriteRenderer>("hand/sprite");
-    _handOffset = Vec2(_handSprite->Object().LocalPosition());
     _ghost = Optional<SpriteRenderer>("hand/ghost");
     _target = Optional("target");
 }
@@ -143,15 +143,12 @@ Routine TutorialHand::Point() {
 
     CopyObjectAt(moveCell, from);
 
-    // The hand hangs to the side of its finger where it passes over no other lit object: over one, even for a
-    // moment, it seems to press that one, and a player follows the one it seemed to press.
-    _hand->SetLocalPosition(start);
-    _hand->SetLocalScale(1);
-    const float bow = HangClearOf(Vec2(from), path, moveCell);
-
     // The hand is there as soon as its dim is: a dimmed board with no hand on it would leave the player waiting.
     _hand->SetLocalPosition(start);
     _hand->SetLocalScale(1);
+    // It hangs to the side of its finger where it passes over no other lit object: over one, even for a moment, it
+    // seems to press that one, and a player follows the one it seemed to press.
+    const float bow = HangClearOf(Vec2(from), path, moveCell);
     _handSprite->SetAlpha(1);
     if (_ghost) _ghost->SetAlpha(0);
     while (true) {
@@ -175,9 +172,9 @@ Routine TutorialHand::Point() {
 }
 
 float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell) {
-    // The step may not have set the hand down on the board yet: its picture is taken from where it will start.
+    // The step may not have set the hand down on the board yet: its picture is taken from where it will start. The
+    // picture's pivot is its fingertip, so mirrored about it the hand hangs the other way and points at the same spot.
     const auto hangTo = [this, from](bool left) -> std::optional<Rect> {
-        _handSprite->Object().SetLocalPosition(Vec2(left ? -_handOffset.x : _handOffset.x, _handOffset.y));
         _handSprite->SetFlipX(left);
         const std::optional<Rect> bounds = _handSprite->Bounds();
         if (!bounds) return std::nullopt;

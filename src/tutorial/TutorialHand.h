@@ -39,8 +39,6 @@ private:
 
     Handle<SceneObject> _hand;
     Handle<SpriteRenderer> _handSprite;
-    /// Where the hand's picture stands from its finger, hanging to the right.
-    Vec2 _handOffset{0};
     /// A pale copy of the object to move, carried under the hand, so that no other object seems to be the one meant.
     Handle<SpriteRenderer> _ghost;
     Handle<SceneObject> _target;

@@ -349,8 +349,7 @@ void CampObjectBase::OnDiscover() {
         UserEngagementEvent::ParameterAction = EngagementActionType::Discovery_New;
     }
     ShowNewObjectEffect();
-    if (InvitesTap(*_objectSpec)) ShowArrowGuid();
-    if (InvitesTapWhenFound() && IsArrowGuideShown()) NoteFindingArrows(false);
+    if (InvitesTapWhenFound() && ShowArrowGuid()) NoteFindingArrows(false);
     if (HasDimesionBehaviour()) {
         BoardTutorial::Running().StartTuto_18();
         BoardTutorial::Running().StartTuto_21(*this);

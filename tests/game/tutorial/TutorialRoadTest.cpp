@@ -224,6 +224,42 @@ TEST_F(TutorialRoadTest, TheSeedLessonsHandNeverStandsOverASeedItDoesNotCarry) {
     EXPECT_GT(seen, 20);
 }
 
+// The hand's finger stays on the pale copy that it carries, at rest and all along the way, on whichever side of its
+// finger it hangs to keep off the other lit objects.
+TEST_F(TutorialRoadTest, TheLessonsHandPointsAtWhatItCarriesOnWhicheverSideItHangs) {
+    const char* const lessons[] = {
+        "lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check",
+        "skip-lessons\nset-value TUTORIALMISSION2 \"\"\nset-value TUTORIALMISSION2CLEAR \"\"\nmission 2\n"
+        "until conversation == Merge within 10\nwait 0.5\nclick next\nclick next\nclick check",
+    };
+    bool mirrored = false;
+    for (const char* const lesson : lessons) {
+        SCOPED_TRACE(lesson);
+        Drive(std::string(lesson) + "\nuntil tutorial.shown != null within 3");
+        const auto hands = World::Current().Scenes().FindAll<TutorialHand>();
+        ASSERT_EQ(hands.size(), 1u);
+        const SceneObject& hand = *hands[0]->Object().FindDescendant("hand");
+        const SpriteRenderer& sprite = *hand.FindDescendant("sprite")->GetComponent<SpriteRenderer>();
+        const SpriteRenderer& ghost = *hand.FindDescendant("ghost")->GetComponent<SpriteRenderer>();
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Drive("wait 0.05");
+            if (sprite.Alpha() < 0.5f) continue;
+            ++seen;
+            mirrored = mirrored || sprite.FlipX();
+            // The finger is the picture's top corner on the side away from where the hand hangs.
+            const Rect picture = *sprite.Bounds();
+            const Vec2 finger(sprite.FlipX() ? picture.max.x : picture.min.x, picture.max.y);
+            const Rect carried = *ghost.Bounds();
+            EXPECT_TRUE(finger.x >= carried.min.x && finger.x <= carried.max.x && finger.y >= carried.min.y &&
+                        finger.y <= carried.max.y)
+                << "frame " << frame << ": the finger points beside the copy it carries";
+        }
+        EXPECT_GT(seen, 20);
+    }
+    EXPECT_TRUE(mirrored) << "no lesson here hangs its hand mirrored";
+}
+
 TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAndAWord) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     ASSERT_TRUE(Tutorials().IsTutorialAnimationPlay());
