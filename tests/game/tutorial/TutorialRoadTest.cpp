@@ -548,6 +548,25 @@ TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
+// A talk that opens in a pause lets a press through its dim to the HUD for a moment, but a press there over open land
+// is the talk's: the board rests, and the next talk does not take it for a tap on the board still going on.
+TEST_F(TutorialRoadTest, APressOnATalksDimInItsFirstMomentIsNoTapOnTheBoard) {
+    Drive("lobby\nskip-lessons\nwait 1\nbubble 1100101 1\nwait 3");
+    const int bubbles = State("floating").AsInt();
+    ASSERT_EQ(bubbles, 1);
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Tutorials().StartCoinAppear();
+    Drive("until popup == Popup_Dialogue within 3\ntap 640 300\nwait 0.1");
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    Drive("click next\nclick check");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+    Tutorials().StartCoinAppear();
+    Drive("until popup == Popup_Dialogue within 3\ntap-floating\nwait 0.1");
+    EXPECT_EQ(State("floating").AsInt(), bubbles) << "a tap went through the next talk to the board";
+    EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+}
+
 // A lesson that holds the board before its talk opens leaves the player's taps nothing to do there: its talk, which
 // says why the board rests, opens at once amid them rather than waiting for them to pause.
 TEST_F(TutorialRoadTest, ATalkWhoseLessonHoldsTheBoardOpensAtOnceAmidTaps) {

@@ -14,6 +14,17 @@
 
 REGISTER_COMPONENT(TouchCameraController);
 
+namespace {
+
+/// A press made while a popup holds the board is that popup's, not the board's nor the HUD's, even where its dim lets
+/// the press through to a button beneath: over open land it is no tap on the board.
+bool IsBoardHeldByAPopup() {
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return popups && popups->IsHoldingTheBoard();
+}
+
+}  // namespace
+
 void TouchCameraController::SetBoundary(Vec2 lowerLeft, Vec2 upperRight) {
     _lowerLeft = lowerLeft;
     _upperRight = upperRight;
@@ -72,7 +83,7 @@ void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
         std::shift_right(_pressesAt.begin(), _pressesAt.end(), 1);
         _pressesAt.front() = Time::RealNow();
     }
-    if (isPress) _isFingerOnBoard = !isOverWidget;
+    if (isPress) _isFingerOnBoard = !isOverWidget && !IsBoardHeldByAPopup();
     if (!_isFingerOnBoard || !Input::PointerUp()) return;
     _isFingerOnBoard = false;
     _fingerLiftedAt = Time::RealNow();
@@ -82,11 +93,7 @@ void TouchCameraController::FollowFinger(bool isPress, bool isOverWidget) {
 }
 
 void TouchCameraController::FollowFingerOnHud(bool isPress, bool isOverWidget) {
-    if (isPress) {
-        // A press on a popup that holds the board is that popup's, not the HUD's.
-        const Popups* popups = ServiceSlot<Popups>::Get();
-        _isFingerOnHud = isOverWidget && !(popups && popups->IsHoldingTheBoard());
-    }
+    if (isPress) _isFingerOnHud = isOverWidget && !IsBoardHeldByAPopup();
     if (!_isFingerOnHud || !Input::PointerUp()) return;
     _isFingerOnHud = false;
     _hudLiftedAt = Time::RealNow();
