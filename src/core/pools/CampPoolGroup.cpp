@@ -34,11 +34,15 @@ Handle<CampPoolItemContainer> CampPoolGroup::Take() {
     return item;
 }
 
-void CampPoolGroup::GiveBack(double idleBefore) {
+int CampPoolGroup::GiveBack(double idleBefore, int most) {
+    int given = 0;
     // The list runs from the item idle longest, so only its front can have waited long enough.
-    for (DropGone(); _listItems.size() > KeptIdle && _listItems.front()->_idleSince < idleBefore; DropGone()) {
+    for (DropGone(); given < most && _listItems.size() > KeptIdle; DropGone()) {
         const Handle<CampPoolItemContainer> item = _listItems.front();
+        if (item->_idleSince >= idleBefore) break;
         _listItems.pop_front();
         item->Object().Destroy();
+        ++given;
     }
+    return given;
 }

@@ -23,8 +23,9 @@ public:
     /// How many objects the last growth added; 0 once that has been asked.
     int TakeExpandSize() { return std::exchange(_expandSize, 0); }
 
-    /// Destroys the items beyond the few kept ready that have been idle since before `idleBefore`, in game seconds.
-    void GiveBack(double idleBefore);
+    /// Destroys up to `most` of the items beyond the few kept ready that have been idle since before `idleBefore`, in
+    /// game seconds, and says how many it destroyed.
+    int GiveBack(double idleBefore, int most);
 
     /// Idle items that a pool keeps however long they wait.
     static constexpr std::size_t KeptIdle = 4;

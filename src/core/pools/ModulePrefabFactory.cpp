@@ -45,5 +45,9 @@ void ModulePrefabFactory::LateUpdate() {
     _expandSizeThisFrame = 0;
     _expandReport.clear();
     const double idleBefore = Time::Now() - IdleLifetime;
-    for (auto& [name, group] : _dictPool) group.GiveBack(idleBefore);
+    int budget = GivenBackPerFrame;
+    for (auto& [name, group] : _dictPool) {
+        budget -= group.GiveBack(idleBefore, budget);
+        if (budget == 0) break;
+    }
 }

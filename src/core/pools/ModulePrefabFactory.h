@@ -20,6 +20,8 @@ public:
     static constexpr int DEFAULT_EXPANDUNIT = 1;
     /// Game seconds for which an idle item beyond those kept ready waits before it is destroyed.
     static constexpr double IdleLifetime = 10;
+    /// The most items destroyed in one frame, so that what a burst left idle goes over several frames, not in one.
+    static constexpr int GivenBackPerFrame = 16;
 
     /// Empty, and logged, when there is no such template.
     Handle<CampPoolItemContainer> GetItem(const std::string& prefabName);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "core/pools/ModulePrefabFactory.h"
@@ -158,6 +161,35 @@ TEST_F(PoolsTest, ABurstLeftIdleIsGivenBackToAFewItemsKeptReady) {
     for (std::size_t i = 0; i < CampPoolGroup::KeptIdle; ++i) kept.push_back(TakeObject());
     EXPECT_EQ(kept.back(), lastUsed) << "the item used last is kept, and handed out after those idle longer";
     EXPECT_EQ(factory.ExpandReport(), "");
+}
+
+TEST_F(PoolsTest, ALargeBurstGoesOverSeveralFramesAndThePoolGrowsAgainAfter) {
+    constexpr int PerFrame = ModulePrefabFactory::GivenBackPerFrame;
+    constexpr int Burst = CampPoolGroup::KeptIdle + 2 * PerFrame + 3;
+    const auto takeAndReleaseBurst = [&] {
+        std::vector<Handle<CampPoolItemContainer>> items;
+        for (int i = 0; i < Burst; ++i) items.push_back(factory.GetItem("Spark"));
+        for (const auto& item : items) factory.ReleaseItem(item);
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first burst" : "a burst after the pool was given back");
+        takeAndReleaseBurst();
+        const SceneObject& pool = *factory.Object().Find("Spark");
+        EXPECT_EQ(pool.ChildCount(), Burst);
+        Play(ModulePrefabFactory::IdleLifetime - 0.5);
+        std::vector<int> destroyedPerFrame;
+        for (int frame = 0; frame < Burst; ++frame) {
+            const int before = pool.ChildCount();
+            Step();
+            destroyedPerFrame.push_back(before - pool.ChildCount());
+        }
+        EXPECT_LE(std::ranges::max(destroyedPerFrame), PerFrame) << "a burst was destroyed in one frame";
+        EXPECT_EQ(pool.ChildCount(), CampPoolGroup::KeptIdle);
+    }
+    const auto item = factory.GetItem("Spark");
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->GetItem().IsActive());
 }
 
 }  // namespace
