@@ -17,8 +17,6 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
-#include "engine/drawing/Camera.h"
-#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/MissionLessonSteps.h"
@@ -115,6 +113,7 @@ void ModuleTutorialManager::StartMission7Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission7() {
     CampEngine::SetStateSuspend();
+    NotePlayersView();
     Focus({17, 16}, {this, [this] {
                          Ftue(FtueType::FTUE_28);
                          Talk(DialogueType::Tutorial_Start_7, Step(&ModuleTutorialManager::OnPopupMission7Closed));
@@ -150,6 +149,8 @@ bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
 
 void ModuleTutorialManager::TalkAfterMission7Merge() {
     Ftue(FtueType::FTUE_29);
+    // Brought back after a restart, the lesson's first look is this one.
+    if (!_playersView) NotePlayersView();
     Focus({16, 14}, {this, [this] {
                          Ftue(FtueType::FTUE_30);
                          Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
@@ -198,16 +199,14 @@ void ModuleTutorialManager::ShowBonePileHands() {
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
     if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
-    // In a window of another shape the view that the talk looked from may leave the pile out: it glides, at its
-    // zoom where it can, until the pile shows.
-    if (piles.empty() || !piles.front()->Campcell()) return;
-    const Camera& camera = CampEngine::WorldCamera();
-    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const TutorialAnimationController::Cells pile{piles.front()->Campcell()->Pos()};
-    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()),
-                                            TutorialAnimationController::AreaOf(pile));
-    if (fitted == now) return;
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
+    // The lesson's looks are over: the view goes back to the player's, moved or widened just enough that the pile
+    // shows, in a window of any shape.
+    Rect shown;
+    if (!piles.empty() && piles.front()->Campcell()) {
+        const Vec2Int pile = piles.front()->Campcell()->Pos();
+        shown = AreaOfCells(std::span(&pile, 1));
+    }
+    GiveViewBack(shown);
 }
 
 void ModuleTutorialManager::DoubleTapHandFollowed(const CampObjectBase& object) {

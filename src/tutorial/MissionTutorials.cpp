@@ -376,8 +376,7 @@ void ModuleTutorialManager::StartMission3Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorial3() {
-    const Camera& camera = CampEngine::WorldCamera();
-    _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    NotePlayersView();
     FocusShowing(HarvestCell, DeadCellsNear(HarvestCell, DeadLandShown),
                  {this, [this] {
                       Ftue(FtueType::FTUE_10);
@@ -411,6 +410,11 @@ void ModuleTutorialManager::CloseTutorial3() {
                          }
                          GiveViewBack(shown);
                      }});
+}
+
+void ModuleTutorialManager::NotePlayersView() {
+    const Camera& camera = CampEngine::WorldCamera();
+    _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
 }
 
 void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
@@ -576,7 +580,9 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         if (!cell || cell->Pos() != MagnetEggCell) continue;
         HideTreeAndOrbGuides();
         egg->ShowArrowGuid();
-        Focus(cell->Pos());
+        NotePlayersView();
+        // Once the look has held, the egg with its arrow stays in sight in the view given back.
+        Focus(cell->Pos(), {this, [this, at = cell->Pos()] { GiveViewBack(AreaOfCells(std::span(&at, 1))); }});
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
         WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });
@@ -667,6 +673,8 @@ void ModuleTutorialManager::AfterMergePigEgg() {
 void ModuleTutorialManager::OnPigCreatureTalked() {
     _isHatchingTalkAhead = false;
     SetHarvest(false);
+    // This look stays: the padlock that it shows is the player's next tap, and the land that it opens comes out of the
+    // clouds there, with its talk.
     Focus({14, 17});
     _isTutorialPlaying = false;
     ResumeTutorial();

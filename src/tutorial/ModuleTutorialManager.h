@@ -201,6 +201,8 @@ private:
     void ShowTutorial2Clear();
     void ShowTutorial3();
     void CloseTutorial3();
+    /// Notes the view as the player has it, before a lesson's first look takes it.
+    void NotePlayersView();
     /// Once a lesson's last look has held, the view goes back to where the player had it before the lesson's first,
     /// moved or widened just enough that `shown`, what the lesson speaks of, lies whole in sight.
     void GiveViewBack(const Rect& shown);
