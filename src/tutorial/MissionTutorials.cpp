@@ -22,6 +22,7 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/merge/MergeGuide.h"
+#include "board/engine/merge/PendingMerge.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
@@ -48,6 +49,8 @@
 #include "save/player/SUserData.h"
 #include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board: the results land
 /// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle.
 constexpr float RewardMomentSeconds = 3;
+/// What a merge makes stands on the board once its members have landed.
+constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
 /// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
@@ -109,6 +114,32 @@ bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
 
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
+}
+
+/// A dialogue about what was just made must not cover it: where the panel would cover the foot of one of `subjects`,
+/// the camera glides down by just enough that the lowest foot stands above the panel on the screen. The zoom stays.
+void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
+    const auto dialogue =
+        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
+    if (!dialogue || subjects.empty()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const float panelTop = (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale();
+    float foot = std::numeric_limits<float>::max();
+    for (const Vec3& subject : subjects) foot = std::min(foot, camera.WorldToScreen(Vec2(subject)).y);
+    if (foot >= panelTop) return;
+    const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
+    const Vec3 at = camera.Object().Position();
+    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
+}
+
+/// Where the creatures stand that came after the first `known`.
+std::vector<Vec3> HatchedSince(std::size_t known) {
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    std::vector<Vec3> hatched;
+    for (std::size_t index = known; index < creatures.size(); ++index) {
+        if (creatures[index]) hatched.push_back(creatures[index]->GetPosition());
+    }
+    return hatched;
 }
 
 /// The island's dead cells nearest to `cell`, nearest first, at most `count` of them.
@@ -358,6 +389,9 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     _isTutorialPlaying = true;
     Ftue(FtueType::FTUE_09);
     SetHarvest(false);
+    const auto trees = TreesOfLife();
+    const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
+    if (made != trees.end() && (*made)->Campcell()) KeepAboveDialogue({(*made)->Campcell()->DisplayPos()});
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -511,6 +545,9 @@ void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
                         FinishTutorial();
                     }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_Start_4, std::move(then));
+    // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
+    // the lower.
+    KeepAboveDialogue({At(FiveMergeCell)});
     TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true);
 }
 
@@ -667,6 +704,9 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
+    // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
+    const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
+    Tweens::DelayedCall(MadeSettleSeconds, {this, [known] { KeepAboveDialogue(HatchedSince(known)); }}).InRealTime();
     TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
 }
 
