@@ -700,14 +700,15 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isGuidingEggMerge = false;
     // However the eggs met, the magnet's dim and arrow have nothing more to point at.
     WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetTutorialArrow(false); });
-    CampEngine::SetStateSuspend();
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
     // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
     const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
     Tweens::DelayedCall(MadeSettleSeconds, {this, [known] { KeepAboveDialogue(HatchedSince(known)); }}).InRealTime();
-    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked));
+    // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch.
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false,
+                    true);
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {
