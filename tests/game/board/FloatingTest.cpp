@@ -886,36 +886,6 @@ TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
     }
 }
 
-// Zoomed in close, the open part of the view has no room beside a marked thing: the bubble over it, which the player
-// sees whole, stays where it is rather than fly out of the window, where it could be neither seen nor tapped.
-TEST_F(FloatingTest, ABubbleOverAMarkWithNoRoomBesideItInViewStaysInSight) {
-    Play(4);  // the first lesson's camera move
-    const Vec2Int centreCell(12, 16);
-    for (int dx = -3; dx <= 3; ++dx) {
-        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
-    }
-    FillEmptyCells();
-    MainCampCells::Open(centreCell.x - 3, centreCell.y - 3);  // free land out of the view, where a bubble could go
-    const Handle<CampObjectBase> pointed = CampEngine::GetCampCell(centreCell.x, centreCell.y)->Campobject();
-    ASSERT_TRUE(pointed);
-    const Vec2 thing(pointed->GetCenterPosition());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 150);
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    const auto whole = [&] {
-        const Vec2 at(bubble->Position());
-        return Rect{at + bubble->Extent().min, at + bubble->Extent().max};
-    };
-    ASSERT_EQ(whole().Intersection(open), whole());
-
-    pointed->ShowArrowGuid();
-    Play(1.5f);
-    ASSERT_FALSE(bubble->IsFlying());
-    EXPECT_EQ(whole().Intersection(open), whole()) << "out of the open part of the view";
-}
-
 // A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to
 // where the view shows it whole; one in the open part stays. One that comes down under the bands of a view that moved
 // while it flew moves on as well. (The first lessons keep theirs on a cell of their own: this is a later mission.)

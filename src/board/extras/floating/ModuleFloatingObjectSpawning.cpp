@@ -483,10 +483,7 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     if (away > AsideReach * width && !staysNear)
         aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    // One that the player sees whole stays in sight: out of the window it could be neither seen nor tapped, and the
-    // player would not know where it went.
-    const bool keepsInSight = staysNear || IsWholeInTheOpen(CoveredBy(*bubble));
-    const bool strays = (staysNear && away > NearAsideReach * width) || (keepsInSight && !IsWholeInTheOpen(landed));
+    const bool strays = staysNear && (away > NearAsideReach * width || !IsWholeInTheOpen(landed));
     if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
