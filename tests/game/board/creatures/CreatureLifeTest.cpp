@@ -21,6 +21,7 @@
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleCreatureFactory.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
@@ -1166,6 +1167,22 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCrownOrCreatureHidesIt) {
         EXPECT_NE(put, &underCreature) << "put behind the creature";
         EXPECT_NE(put, &hidden) << "put behind the tree's crown";
     }
+    Drive("expect errors == 0");
+}
+
+// The selection ring shows on the ground around a selected creature's feet, not a cell in front of it.
+TEST_F(CreatureLifeTest, TheSelectionRingLiesAroundTheCreaturesFeet) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->ShowHighlight();
+    Drive("wait 0.1");
+    const Handle<SceneObject> ring = CampEngine::Mod_CreatureFct().Object().FindDescendant("goHighlight");
+    ASSERT_TRUE(ring && ring->IsActiveSelf());
+    const Vec2 feet(creature->Object().Position());
+    EXPECT_LT(glm::distance(Vec2(ring->Position()), feet), 10.0f)
+        << "the ring at " << ring->Position().x << ", " << ring->Position().y << ", the feet at " << feet.x << ", "
+        << feet.y;
+    creature->HideHighlight();
     Drive("expect errors == 0");
 }
 
