@@ -59,6 +59,7 @@ void DespawnAfter(const Handle<CampPoolItemContainer>& item, float seconds) {
 void RoruzeBase::Bind() {
     _fsm = Object().GetComponent<CreatureFSM>();
     _shadow = Optional("shadow");
+    _ringPivot = Optional("ringPivot");
     if (Optional("pivot")) {
         _pivotRest = Pivot().LocalPosition();
     } else {
@@ -346,7 +347,7 @@ void RoruzeBase::SetHighlight(Handle<FloatingHighlight> highlight) {
 
 void RoruzeBase::ShowHighlight() {
     if (!_highlight) return SRLog::LogError("[RoruzeBase] 하이라이트가 없습니다.");
-    _highlight->Attach(Object());
+    _highlight->Attach(_ringPivot ? _ringPivot : Handle<SceneObject>(Object()));
 }
 
 void RoruzeBase::HideHighlight() {

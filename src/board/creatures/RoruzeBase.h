@@ -310,6 +310,8 @@ private:
     Handle<CreatureSkin> _skin;
     Handle<CreatureFSM> _fsm;
     Handle<SceneObject> _shadow;
+    /// Where the selection ring is put, so that it lies around the creature's feet.
+    Handle<SceneObject> _ringPivot;
     /// The skin's place at rest, and how far it has risen for a flight over no land.
     Vec3 _pivotRest{0};
     float _hoverLift = 0;

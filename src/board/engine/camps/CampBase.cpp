@@ -1,14 +1,22 @@
 #include "board/engine/camps/CampBase.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "base/Random.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/CampModuleRegistry.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/services/FirebaseWrapper.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "save/camps/CampCellData.h"
 
 namespace {
@@ -19,6 +27,10 @@ constexpr int AreaCloudReach = 2;
 constexpr float DropRingOffset = 3;
 /// The nearest-cell searches reach no further than this, in squared cells.
 constexpr float NearestBound = 9999;
+/// Where a small thing put on a cell shows, above the middle of the cell: low on its picture and high on it.
+constexpr std::array<Vec2, 2> SmallThingShowsAt{Vec2(0, 10), Vec2(0, 40)};
+/// How many cells in front a tall picture may reach over a cell, each way.
+constexpr int PictureReach = 2;
 
 /// Compared as the board always has: the squares of whole steps, as single floats.
 float SquaredDistance(const CampCell& a, const CampCell& b) {
@@ -182,8 +194,9 @@ CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int si
         if (cell) sides.push_back(cell);
     }
     Random::Shuffle(sides);
-    // The sides that no cloud hides first, and of those the ones that show clear of the HUD, so that what lands there
-    // is seen and can be tapped.
+    // The sides that no cloud hides first, and of those the ones that show clear of the HUD, and then those that no
+    // crown or creature is drawn over, so that what lands there is seen and can be tapped.
+    std::ranges::stable_partition(sides, [this](const CampCell* cell) { return !IsDrawnOver(*cell); });
     std::ranges::stable_partition(sides, [](const CampCell* cell) { return CampEngine::ShowsInTheOpen(*cell); });
     std::ranges::stable_partition(sides, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
     for (CampCell* cell : sides) {
@@ -271,9 +284,16 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
     const Vec2Int size = object.ObjSize();
     const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
     for (const CellList& likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
+        // The first like's side, unless a crown or a creature would hide what lands there and a later like has a side
+        // that shows.
+        CampCell* first = nullptr;
         for (const CampCell* like : likes) {
-            if (CampCell* cell = FindSideEmptyCellWithSize(like, size, excludeMissionCell)) return cell;
+            CampCell* cell = FindSideEmptyCellWithSize(like, size, excludeMissionCell);
+            if (!cell) continue;
+            if (!IsDrawnOver(*cell)) return cell;
+            if (!first) first = cell;
         }
+        if (first) return first;
     }
     return nullptr;
 }
@@ -301,10 +321,45 @@ CampCell* CampBase::NearestSeen(CellList fits, const CampCell& origin) const {
         std::ranges::find_if(fits, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
     if (unclouded == fits.end()) return fits.empty() ? nullptr : fits.front();
     const float ring = SquaredDistance(**unclouded, origin) + DropRingOffset;
-    for (auto cell = unclouded; cell != fits.end() && SquaredDistance(**cell, origin) < ring; ++cell) {
-        if (CampEngine::ShowsInTheOpen(**cell) && AreaCloudsOver(**cell).empty()) return *cell;
+    const auto inRing = std::ranges::subrange(
+        unclouded, std::ranges::find_if(unclouded, fits.end(),
+                                        [&](const CampCell* cell) { return SquaredDistance(*cell, origin) >= ring; }));
+    const auto isSeen = [this](const CampCell* cell) {
+        return CampEngine::ShowsInTheOpen(*cell) && AreaCloudsOver(*cell).empty();
+    };
+    // Behind a crown or a creature it would be hidden as much as under the HUD.
+    const auto seenWhole =
+        std::ranges::find_if(inRing, [&](const CampCell* cell) { return isSeen(cell) && !IsDrawnOver(*cell); });
+    if (seenWhole != inRing.end()) return *seenWhole;
+    const auto seen = std::ranges::find_if(inRing, isSeen);
+    return seen != inRing.end() ? *seen : *unclouded;
+}
+
+bool CampBase::IsDrawnOver(const CampCell& cell) const {
+    const Vec2 middle = Vec2(cell.DisplayPos()) + CampEngine::CellMiddle;
+    const auto isCovered = [&](const auto& covers) {
+        return std::ranges::any_of(SmallThingShowsAt, [&](Vec2 up) { return covers(middle + up); });
+    };
+    for (int dx = -PictureReach; dx <= PictureReach; ++dx) {
+        for (int dy = -PictureReach; dy <= PictureReach; ++dy) {
+            const CampCell* near = GetCell(cell.Pos() + Vec2Int(dx, dy));
+            const Handle<CampObjectBase> thing = near && near != &cell ? near->Campobject() : nullptr;
+            // Only a thing drawn in front of the cell hides what stands on it.
+            if (!thing || !thing->Campcell() || thing->Campcell()->DisplayPos().z >= cell.DisplayPos().z) continue;
+            const Handle<ObjectSkin> skin = thing->NewSkin();
+            if (!skin) continue;
+            const auto showsOver = [&](const Handle<SpriteRenderer>& renderer) {
+                return renderer && renderer->IsEnabled() && isCovered([&](Vec2 at) { return ShowsAt(*renderer, at); });
+            };
+            if (std::ranges::any_of(skin->TryGetAllSpriteRenderers(), showsOver)) return true;
+        }
     }
-    return *unclouded;
+    const Handle<ModuleCreatureManager> creatures = CampModuleRegistry::running<ModuleCreatureManager>;
+    if (!creatures) return false;
+    return std::ranges::any_of(creatures->TryGetAllCreatureList(), [&](const Handle<RoruzeBase>& creature) {
+        return creature && creature->Skin() && creature->Skin()->Object().IsActiveSelf() &&
+               isCovered([&](Vec2 at) { return creature->BodyArea().Contains(at); });
+    });
 }
 
 CampCell* CampBase::FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec2Int size,

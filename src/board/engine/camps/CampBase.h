@@ -60,6 +60,9 @@ public:
     /// The locked cells whose area cloud is drawn over the middle of this one, as over the edge of the open land beside
     /// them.
     CellList AreaCloudsOver(const CampCell& cell) const;
+    /// Whether a small thing put on this cell would show behind another picture: the crown of a taller thing on a
+    /// cell in front of it, or a creature's body.
+    bool IsDrawnOver(const CampCell& cell) const;
     /// Of these cells, those whose middle no area cloud hides, when there are any; else all of them.
     CellList ClearOfCloudsIfAny(const CellList& cells) const;
     /// Every cell of the footprint is empty and active.
@@ -144,7 +147,7 @@ protected:
 private:
     CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
     /// Of `fits`, the nearest to `origin` that no area cloud hides, and of those about as near, one that shows clear of
-    /// the HUD; the nearest of all when clouds hide every one.
+    /// the HUD and of the pictures drawn over it; the nearest of all when clouds hide every one.
     CampCell* NearestSeen(CellList fits, const CampCell& origin) const;
     /// The first of the strictly nearest cells that pass `accept`, other than the origin and less than 100 cells
     /// away, and no nearer than `minDistance` when such a cell exists; otherwise the nearest at any distance up to

@@ -21,6 +21,7 @@
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleCreatureFactory.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
@@ -39,6 +40,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -1096,6 +1098,91 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     EXPECT_FALSE(isHidden(put)) << "put near the creature under a cloud at " << put->PosX() << ", " << put->PosY();
     EXPECT_LE(std::abs(put->PosX() - (*under)->PosX()) + std::abs(put->PosY() - (*under)->PosY()), 4)
         << "the result goes to land near the creature";
+    Drive("expect errors == 0");
+}
+
+// A harvest's result that lands beside its like goes where it shows: not on a side that a tree's crown in front of it
+// is drawn over, nor on one where a creature's body stands, while the like has a side that shows.
+TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCrownOrCreatureHidesIt) {
+    constexpr int Spark = 1200101;
+    constexpr Vec2 SparkShows{0, 25};
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
+    const auto middle = [](const CampCell& cell) { return Vec2(cell.DisplayPos()) + CampEngine::CellMiddle; };
+    const std::array<Vec2Int, 4> sides{Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)};
+    const auto freeSides = [&](const CampCell& cell) {
+        int count = 0;
+        for (const Vec2Int side : sides) count += isFree(camp.GetCell(cell.Pos() + side));
+        return count;
+    };
+    // A patch of open land, cleared: the tree goes in front of a cell, the like beside the cell behind it.
+    const auto isOpen = [&](Vec2Int at) {
+        const CampCell* cell = camp.GetCell(at);
+        return cell && cell->IsActiveGrid() && !cell->IsClouded() && !cell->IsRequiredHeal() &&
+               camp.AreaCloudsOver(*cell).empty();
+    };
+    constexpr std::array<Vec2Int, 6> patch{Vec2Int(0, -1), Vec2Int(0, 0), Vec2Int(1, 0),
+                                           Vec2Int(2, 0),  Vec2Int(1, 1), Vec2Int(1, -1)};
+    const auto behind = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        return std::ranges::all_of(patch, [&](Vec2Int at) { return isOpen(cell->Pos() + at); });
+    });
+    ASSERT_NE(behind, camp.Cells().end()) << "no open land for a tree and a like";
+    const CampCell& hidden = **behind;
+    for (const Vec2Int at : patch) Drive(fmt::format("clear-cell {} {}", hidden.PosX() + at.x, hidden.PosY() + at.y));
+    ASSERT_GE(freeSides(*camp.GetCell(hidden.Pos() + Vec2Int(1, 0))), 3);
+    const CampCell& front = *camp.GetCell(hidden.Pos() - Vec2Int(0, 1));
+    const CampCell& like = *camp.GetCell(hidden.Pos() + Vec2Int(1, 0));
+    Drive(fmt::format("put {} {} {}\nput {} {} {}\nlook-at-cell {} {} 500", front.PosX(), front.PosY(),
+                      FruitingLifeTree, like.PosX(), like.PosY(), Spark, like.PosX(), like.PosY()));
+    // The art here is drawn smaller than the game's: drawn larger, as the game's is, its crown reaches over the cell
+    // behind.
+    front.Campobject()->NewSkin()->Object().SetLocalScale(Vec3(1.5f, 1.5f, 1));
+    Drive("wait 0.1");
+    const Handle<SpriteRenderer> crown = front.Campobject()->NewSkin()->GetSpriteRenderer();
+    ASSERT_TRUE(ShowsAt(*crown, middle(hidden) + SparkShows)) << "the crown does not reach over the cell behind";
+
+    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Spark);
+    ASSERT_TRUE(result);
+    for (int draw = 0; draw < 20; ++draw) {
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_NE(put, &hidden) << "put behind the tree's crown";
+    }
+
+    // A creature at rest on another side of the like hides that side as the crown does.
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const auto standsOn = std::ranges::find_if(sides, [&](Vec2Int side) {
+        const CampCell* cell = camp.GetCell(like.Pos() + side);
+        return cell != &hidden && isFree(cell);
+    });
+    ASSERT_NE(standsOn, sides.end());
+    const CampCell& underCreature = *camp.GetCell(like.Pos() + *standsOn);
+    const Vec2 feet = middle(underCreature);
+    creature->SetPosition(Vec3(feet, feet.y));
+    ASSERT_TRUE(creature->BodyArea().Contains(middle(underCreature) + SparkShows));
+    for (int draw = 0; draw < 20; ++draw) {
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_NE(put, &underCreature) << "put behind the creature";
+        EXPECT_NE(put, &hidden) << "put behind the tree's crown";
+    }
+    Drive("expect errors == 0");
+}
+
+// The selection ring shows on the ground around a selected creature's feet, not a cell in front of it.
+TEST_F(CreatureLifeTest, TheSelectionRingLiesAroundTheCreaturesFeet) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->ShowHighlight();
+    Drive("wait 0.1");
+    const Handle<SceneObject> ring = CampEngine::Mod_CreatureFct().Object().FindDescendant("goHighlight");
+    ASSERT_TRUE(ring && ring->IsActiveSelf());
+    const Vec2 feet(creature->Object().Position());
+    EXPECT_LT(glm::distance(Vec2(ring->Position()), feet), 10.0f)
+        << "the ring at " << ring->Position().x << ", " << ring->Position().y << ", the feet at " << feet.x << ", "
+        << feet.y;
+    creature->HideHighlight();
     Drive("expect errors == 0");
 }
 
