@@ -56,9 +56,9 @@ constexpr int LandingRings = 10;
 /// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
 /// lands this far from another hides nothing of it.
 constexpr float LandingSpacing = 182;
-/// The glass of a bubble's shell inside its rim, at rest: two bubbles this far apart show each other's glass whole,
-/// their rims at most touching.
-constexpr float LandingGlassWidth = 168;
+/// The glass of a bubble's shell inside its rim, at rest, as a share of the shell's width at the widest of its sway:
+/// two bubbles this far apart show each other's glass whole, their rims at most touching.
+constexpr float LandingGlassShare = 168.0f / 182;
 /// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
 /// another.
 constexpr float LandingLeastApart = 2.0f / 3;
@@ -249,9 +249,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // by the land and in sight, their rims closer where the open view has no room for them a whole width apart but
     // their glasses never over each other, hiding nothing the player reads, and over what the player plays with only
     // where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by the
-    // land if it lay by it; whole in view if it was, before it keeps off the islands, for one the player sees must not
-    // go where the player would never find it; over no thing if it lay over none; and else goes the least way that
-    // keeps the rules down to the land in sight: any free cell of it is the same to it.
+    // land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the islands,
+    // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
+    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
     const float apartEnough = spacing * LandingLeastApart;
@@ -386,13 +386,14 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         // A bubble that moves on keeps to the view and off the things only as it did where it rested.
         const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
         const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
+        const bool isGlassApart = apart >= spacing * LandingGlassShare;
         const Rules rules{isApart,
                           isByLand,
                           clearOfHud,
                           hidesNothing,
-                          !keepsInView || inView,
+                          !keepsInView || (inView && isGlassApart),
                           !over.island,
-                          apart >= LandingGlassWidth,
+                          isGlassApart,
                           inViewRule,
                           apart >= spacing,
                           overLandInSight(point),
