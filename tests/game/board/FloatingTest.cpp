@@ -363,7 +363,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
         {{1280, 800}, {1500, 2000}, true, 4},
-        {{720, 1280}, {1250, 2000}, true, 3},
+        {{720, 1280}, {1250, 2000}, true, 4},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -427,13 +427,13 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
         ASSERT_EQ(landed.size(), 16u);
-        // Apart by the shell as it is drawn, which is wider than the bubble is touched: no two glasses overlap. The
-        // shell's rim lies 87.5 from its middle in a picture 220 across.
+        // Apart by the shell as it is drawn at rest: in sight where the open view has room for them only with their
+        // rims closer than a whole width, but no two glasses overlap. The glass inside the shell's rim reaches 84 from
+        // its middle in a picture 220 across.
         float width = 0;
         for (const auto& picture :
              Floating().FloatingObjs().front()->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
-            const std::optional<Rect> drawn = picture->Object().Name() == "glass" ? picture->Bounds() : std::nullopt;
-            if (drawn) width = std::max(width, drawn->Size().x * 175 / 220);
+            if (picture->Object().Name() == "glass") width = std::max(width, picture->Size().x * 168 / 220);
         }
         ASSERT_GT(width, Floating().FloatingObjs().front()->Extent().Size().x);
         float nearest = std::numeric_limits<float>::max();
@@ -884,6 +884,36 @@ TEST_F(FloatingTest, ABubbleMovingAsideFromAMarkGoesTheLeastWayAndStaysInView) {
         Floating().RemoveFloatingObject(*bubble);
         Play(0.5f);
     }
+}
+
+// Zoomed in close, the open part of the view has no room beside a marked thing: the bubble over it, which the player
+// sees whole, stays where it is rather than fly out of the window, where it could be neither seen nor tapped.
+TEST_F(FloatingTest, ABubbleOverAMarkWithNoRoomBesideItInViewStaysInSight) {
+    Play(4);  // the first lesson's camera move
+    const Vec2Int centreCell(12, 16);
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) MainCampCells::Open(centreCell.x + dx, centreCell.y + dy);
+    }
+    FillEmptyCells();
+    MainCampCells::Open(centreCell.x - 3, centreCell.y - 3);  // free land out of the view, where a bubble could go
+    const Handle<CampObjectBase> pointed = CampEngine::GetCampCell(centreCell.x, centreCell.y)->Campobject();
+    ASSERT_TRUE(pointed);
+    const Vec2 thing(pointed->GetCenterPosition());
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(thing.x, thing.y, 150);
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(thing - Vec2(0, 10), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const auto whole = [&] {
+        const Vec2 at(bubble->Position());
+        return Rect{at + bubble->Extent().min, at + bubble->Extent().max};
+    };
+    ASSERT_EQ(whole().Intersection(open), whole());
+
+    pointed->ShowArrowGuid();
+    Play(1.5f);
+    ASSERT_FALSE(bubble->IsFlying());
+    EXPECT_EQ(whole().Intersection(open), whole()) << "out of the open part of the view";
 }
 
 // A bubble at rest that the HUD's bands would stand over in a view that the game glides to, a lesson's, moves on to

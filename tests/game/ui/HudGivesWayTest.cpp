@@ -11,6 +11,8 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/extras/floating/BubbleSpawnInfo.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
@@ -34,6 +36,7 @@
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/hud/GivesWayToBubbles.h"
+#include "ui/selection/UIDescriptionBar.h"
 #include "ui/world/ReadableOnBoard.h"
 #include "ui/world/UIAreaUnlock.h"
 
@@ -729,6 +732,42 @@ TEST_F(HudGivesWayTest, AWidgetShownAgainStandsOnItsPlaceWithoutItsFormerWayOut)
     Drive("wait 0.02");
     EXPECT_LT(glm::distance(Vec2(root.Position()), centre), 1);
     root.DestroyImmediate();
+}
+
+// On a window held upright the bar below, which carries the lessons' lines, is drawn larger and stands higher than the
+// band the bars keep: the open part of the view that the game counts ends at the bar, and a bubble thrown down where
+// its glass would lie under the bar's top comes to rest clear of it. On a wide window the bar stays within the band.
+TEST_F(HudGivesWayTest, TheBarBelowIsAmongTheBandsThatBubblesKeepClearOf) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nresize 720 1280\nlook-at-cell 17 16 500\nwait 1");
+    const Widget& bar = Widget::Of(Lobby::Registered()->DescriptionBar()->Object());
+    const auto toScreen = bar.Object().GetComponentInParents<Canvas>()->ToScreenMapping();
+    ASSERT_TRUE(toScreen);
+    const float barTop = toScreen->Bounds(bar.WorldRect()).max.y;
+    const Camera& camera = CampEngine::WorldCamera();
+    const auto openFoot = [&] { return camera.WorldToScreen(HudBands::OpenPartOf(camera.ViewRect()).min).y; };
+    EXPECT_GE(openFoot(), barTop - 1) << "the open part reaches down under the bar";
+
+    // Its glass's foot a few pixels under the bar's top, in the middle of the window.
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    const auto record = [] { return std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs)); };
+    const auto probe = floating.AddObject(eFloatingObjType::BUBBLE, Vec3(camera.ScreenToWorld({360, 640}), -10),
+                                          SFloatingData::Objects{record()});
+    ASSERT_TRUE(probe);
+    const Rect extent = probe->Extent();
+    floating.RemoveFloatingObject(*probe);
+    const Vec2 foot = camera.ScreenToWorld({360, barTop - 8});
+    floating.AddBubbleAndThrow(BubbleSpawnInfo(Vec3(foot, 0), record()), Vec3(foot.x, foot.y - extent.min.y, 0), 0);
+    Drive("wait 4");
+    const auto& bubble = floating.FloatingObjs().back();
+    ASSERT_FALSE(bubble->IsFlying());
+    const Vec2 at(bubble->Position());
+    EXPECT_GE(camera.WorldToScreen(at + Vec2(0, extent.min.y)).y, barTop - 1)
+        << "rests with its glass under the bar, at " << at.x << ", " << at.y;
+
+    Drive("resize 1280 800\nwait 0.5");
+    const auto wide = bar.Object().GetComponentInParents<Canvas>()->ToScreenMapping();
+    EXPECT_GE(openFoot(), wide->Bounds(bar.WorldRect()).max.y - 1);
+    EXPECT_NEAR(openFoot(), HudBands::Bottom * Canvas::ScreenScale(), 1) << "a wide window's band moved";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Geometry.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 
 /// The bands along the screen's edges where the HUD stands over the board, in units of the 1280 x 720 interface: the
@@ -29,10 +31,46 @@ inline float CloudBankReach() {
     return std::min(CloudBankHeight, std::max(0.0f, (screen.y - wideView) / 2) + CloudBankRim);
 }
 
+/// The panels that stand along the screen's top or bottom edge over the board while they show, such as the bar below
+/// with a lesson's line in it, drawn larger on a narrow screen: each tells how far in it reaches, in units of the
+/// interface, and the bands along those edges reach as far.
+class EdgePanels final : public WorldSystem {
+public:
+    static EdgePanels& Current() { return World::Current().System<EdgePanels>(); }
+
+    /// `panel` stands this far in from the top and from the bottom; 0 for an edge it does not stand on.
+    void Reach(const void* panel, float top, float bottom) {
+        Leave(panel);
+        _reaches.push_back({panel, top, bottom});
+    }
+    void Leave(const void* panel) {
+        std::erase_if(_reaches, [panel](const Entry& entry) { return entry.panel == panel; });
+    }
+    float Top() const { return Farthest(&Entry::top); }
+    float Bottom() const { return Farthest(&Entry::bottom); }
+
+private:
+    struct Entry {
+        const void* panel;
+        float top;
+        float bottom;
+    };
+    float Farthest(float Entry::* edge) const {
+        float farthest = 0;
+        for (const Entry& entry : _reaches) farthest = std::max(farthest, entry.*edge);
+        return farthest;
+    }
+
+    std::vector<Entry> _reaches;
+};
+
 /// The part of a view of the board, in the world, that the bands leave open; `view` is what the whole screen shows.
 inline Rect OpenPartOf(const Rect& view) {
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
-    return {view.min + Vec2(Side, Bottom) * worldPerUnit, view.max - Vec2(Side, Top) * worldPerUnit};
+    const EdgePanels& panels = EdgePanels::Current();
+    const float top = std::max(Top, panels.Top());
+    const float bottom = std::max(Bottom, panels.Bottom());
+    return {view.min + Vec2(Side, bottom) * worldPerUnit, view.max - Vec2(Side, top) * worldPerUnit};
 }
 
 }  // namespace HudBands

@@ -56,6 +56,9 @@ constexpr int LandingRings = 10;
 /// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
 /// lands this far from another hides nothing of it.
 constexpr float LandingSpacing = 182;
+/// The glass of a bubble's shell inside its rim, at rest, as a share of the shell's width at the widest of its sway:
+/// two bubbles this far apart show each other's glass whole, their rims at most touching.
+constexpr float LandingGlassShare = 168.0f / 182;
 /// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
 /// another.
 constexpr float LandingLeastApart = 2.0f / 3;
@@ -238,14 +241,16 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
     // never half under a bar or a button; then off what it would hide that the player reads or watches: the
     // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
-    // island stood and the next one rises; then a whole bubble's width from every other; then over land in sight,
-    // not over the cloud bank beside it; then whole in that view;
-    // then over free land rather than over the player's things, which it would hide and which leave its contents no
-    // room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
+    // island stood and the next one rises; then its glass clear of every other's; then whole in that view; then a
+    // whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud bank beside
+    // it; then over free land rather than over the player's things, which it would hide and which leave its contents
+    // no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
     // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
-    // by the land, in sight while the land in view has room and just out of it where it has not, hiding nothing the
-    // player reads, and over what the player plays with only where the land in view has no other room. A bubble that
-    // moves on from where it rests keeps what it had: whole in view if it was, over no thing if it lay over none; and
+    // by the land and in sight, their rims closer where the open view has no room for them a whole width apart but
+    // their glasses never over each other, hiding nothing the player reads, and over what the player plays with only
+    // where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by the
+    // land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the islands,
+    // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
     // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
@@ -353,9 +358,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // `asideFromItsMark`.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
     const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
+    const bool keepsByLand = !isMovingOn || byLand(throwPos);
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -366,7 +372,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool isApart = apart >= apartEnough;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
         if (bar && isApart < std::get<0>(*bar)) return;
-        const bool isByLand = byLand(point);
+        const bool isByLand = !keepsByLand || byLand(point);
         if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
         const float share = shownShare(point);
         const bool inView = share >= 1;
@@ -380,14 +386,17 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         // A bubble that moves on keeps to the view and off the things only as it did where it rested.
         const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
         const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
+        const bool isGlassApart = apart >= spacing * LandingGlassShare;
         const Rules rules{isApart,
                           isByLand,
                           clearOfHud,
                           hidesNothing,
+                          !keepsInView || (inView && isGlassApart),
                           !over.island,
+                          isGlassApart,
+                          inViewRule,
                           apart >= spacing,
                           overLandInSight(point),
-                          inViewRule,
                           offRule,
                           isMovingOn || beyond <= 0};
         const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
@@ -401,8 +410,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<9>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, true, true};
+        if (!onPlaceToo) std::get<11>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -483,7 +492,10 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     if (away > AsideReach * width && !staysNear)
         aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
     const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
-    const bool strays = staysNear && (away > NearAsideReach * width || !IsWholeInTheOpen(landed));
+    // One that the player sees whole stays in sight: out of the window it could be neither seen nor tapped, and the
+    // player would not know where it went.
+    const bool keepsInSight = staysNear || IsWholeInTheOpen(CoveredBy(*bubble));
+    const bool strays = (staysNear && away > NearAsideReach * width) || (keepsInSight && !IsWholeInTheOpen(landed));
     if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
         _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
         return false;
