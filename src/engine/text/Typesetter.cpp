@@ -280,6 +280,28 @@ std::vector<Run> JapanesePhrases(std::string_view plain) {
     return runs;
 }
 
+/// Where whole phrases would take a line more, a line may end between a word and its kana, as in "出|てきました！",
+/// but still not inside a run of kanji, as "仕|事", or of kana, as "く|ださい".
+std::vector<Run> JapaneseWords(std::string_view plain) {
+    std::vector<Run> runs;
+    std::size_t at = 0;
+    std::optional<Kind> last;
+    for (const char32_t letter : Utf8::Decode(plain)) {
+        const std::size_t next = at + Utf8::Encode(std::u32string_view(&letter, 1)).size();
+        const Kind kind = KindOf(letter);
+        const bool joins = kind == Kind::Kanji || kind == Kind::Hiragana;
+        if (joins && last == kind && !runs.empty() && runs.back().end == at) {
+            runs.back().end = next;
+        } else if (joins) {
+            runs.push_back({.begin = at, .end = next, .isWord = false});
+        }
+        last = kind;
+        at = next;
+    }
+    std::erase_if(runs, [&](const Run& run) { return Utf8::Length(plain.substr(run.begin, run.end - run.begin)) < 2; });
+    return runs;
+}
+
 /// A hyphen that begins a word stands for the word's first part, as in German "Lebensfunken, -tröpfchen oder
 /// -kugeln": a line may break before it but not after it, which would leave "oder -" on one line and "kugeln" on the
 /// next. Each such hyphen is kept with the letter after it.
@@ -296,8 +318,8 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
-/// Whether Japanese phrases are kept whole.
-enum class Phrases { Kept, Loose };
+/// How much of Japanese is kept whole: each phrase, each run of kanji or of kana, or nothing but names and numbers.
+enum class Phrases { Kept, Words, Loose };
 
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, Phrases phrases) {
     std::vector<Run> runs = WordInitialHyphens(plain);
@@ -305,6 +327,7 @@ std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, P
     if (block.language.starts_with("ja")) {
         std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
         if (phrases == Phrases::Kept) std::ranges::move(JapanesePhrases(plain), std::back_inserter(runs));
+        if (phrases == Phrases::Words) std::ranges::move(JapaneseWords(plain), std::back_inserter(runs));
     }
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
@@ -431,7 +454,7 @@ Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Ph
 }
 
 /// Phrases kept whole leave lines shorter. A text that would take a line more for them, and so shrink in a box it
-/// fits, breaks between letters as before.
+/// fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks between letters.
 Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
                   LongRuns longRuns = LongRuns::Break) {
     Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
@@ -439,8 +462,10 @@ Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_C
         return layout;
     }
     Layout loose = LaidOut(block, wrap, longRuns, Phrases::Loose);
-    return pango_layout_get_line_count(loose.get()) < pango_layout_get_line_count(layout.get()) ? std::move(loose)
-                                                                                                : std::move(layout);
+    const int fewest = pango_layout_get_line_count(loose.get());
+    if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;
+    Layout words = LaidOut(block, wrap, longRuns, Phrases::Words);
+    return pango_layout_get_line_count(words.get()) <= fewest ? std::move(words) : std::move(loose);
 }
 
 Rect InkBox(const Layout& layout) {

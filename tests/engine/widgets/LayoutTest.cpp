@@ -502,6 +502,17 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
         EXPECT_NEAR(widthOf(text.first + text.second, room, "ja"),
                     std::max(widthOf(text.first, std::nullopt, "ja"), widthOf(text.second, std::nullopt, "ja")), 1);
     }
+    // Where whole phrases would take a line more, the line ends between a word and its kana, not inside either.
+    {
+        const std::string first = "見ましたか？5つで2つ出";
+        const std::string second = "てきました！ボクもびっくり";
+        const float room = std::max(widthOf(first, std::nullopt, "ja"), widthOf(second, std::nullopt, "ja")) + 1;
+        ASSERT_GT(widthOf("出" + second, std::nullopt, "ja"), room);
+        const Vec2 set = Typesetter::Measure({.text = first + second, .wrapWidth = room, .language = "ja"});
+        const Vec2 lines = Typesetter::Measure({.text = first + "\n" + second, .language = "ja"});
+        EXPECT_NEAR(set.y, lines.y, 1);
+        EXPECT_NEAR(set.x, lines.x, 1);
+    }
     // Chinese keeps its own breaks, and a phrase longer than a line still breaks where it must.
     const float room = widthOf("木をタップしてく", std::nullopt, "zh-CN") + 1;
     EXPECT_GT(widthOf("木をタップしてください", room, "zh-CN"), widthOf("木を", std::nullopt, "zh-CN") + 10);
