@@ -1,12 +1,11 @@
 #include "board/world/UIRemainTimer.h"
 
-#include <fmt/format.h>
-
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/engine/BoardOffers.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
+#include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -40,9 +39,10 @@ std::string UIRemainTimer::TimerText(int sec) {
     const int hours = sec / 3600 % 24;
     const int minutes = sec / 60 % 60;
     const int seconds = sec % 60;
-    if (hours >= 1) return fmt::format("{}h {}m", hours, minutes);
-    if (minutes >= 1) return fmt::format("{}m {}s", minutes, seconds);
-    return fmt::format("{}s", seconds);
+    using enum Utils::TimeUnit;
+    if (hours >= 1) return Utils::TimeAmountsText({{hours, Hour}, {minutes, Minute}});
+    if (minutes >= 1) return Utils::TimeAmountsText({{minutes, Minute}, {seconds, Second}});
+    return Utils::TimeAmountsText({{seconds, Second}});
 }
 
 void UIRemainTimer::UpdateTimer(int sec) {

@@ -1,5 +1,7 @@
 #include "core/utils/Times.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -14,6 +16,16 @@ constexpr int DayWord = 510811;
 constexpr int HourWord = 510222;
 constexpr int MinuteWord = 510223;
 constexpr int SecondWord = 510224;
+
+int WordOf(Utils::TimeUnit unit) {
+    switch (unit) {
+        case Utils::TimeUnit::Day: return DayWord;
+        case Utils::TimeUnit::Hour: return HourWord;
+        case Utils::TimeUnit::Minute: return MinuteWord;
+        case Utils::TimeUnit::Second: return SecondWord;
+    }
+    return SecondWord;
+}
 
 std::string Amount(int count, int chosenWord, int usualWord) {
     const int word = chosenWord == Utils::DefaultUnitWord ? usualWord : chosenWord;
@@ -68,6 +80,14 @@ std::string CountWithUnit(int count, std::string_view word, bool tight) {
 
 std::string JoinAmounts(std::initializer_list<std::string_view> amounts) {
     return fmt::format("{}", fmt::join(amounts, CurrentTimeSpacing().amountsTight ? "" : " "));
+}
+
+std::string TimeAmountsText(std::initializer_list<TimeAmount> amounts) {
+    std::vector<std::string> written;
+    for (const TimeAmount& amount : amounts) {
+        written.push_back(fmt::format("{}{}", amount.count, GetLocalString(WordOf(amount.unit))));
+    }
+    return fmt::format("{}", fmt::join(written, CurrentTimeSpacing().amountsTight ? "" : " "));
 }
 
 std::string GetStringTimeLeft(TimeSpan left, int dayStringKey, int hourStringKey, int minuteStringKey,

@@ -34,6 +34,18 @@ std::string CountWithUnit(int count, std::string_view word, bool tight = false);
 /// The amounts of a time, largest first, with a blank between them, which Japanese and Chinese do not write.
 std::string JoinAmounts(std::initializer_list<std::string_view> amounts);
 
+/// A unit of time, written with the current language's word for it.
+enum class TimeUnit { Day, Hour, Minute, Second };
+
+struct TimeAmount {
+    long long count = 0;
+    TimeUnit unit = TimeUnit::Second;
+};
+
+/// Every time the game shows in amounts of units: each amount tight against its unit's word in the current language,
+/// largest first, as "2m 48s", "2분 48초" or "2分48秒".
+std::string TimeAmountsText(std::initializer_list<TimeAmount> amounts);
+
 /// In place of the string id of a unit's word: the usual word.
 inline constexpr int DefaultUnitWord = -1;
 

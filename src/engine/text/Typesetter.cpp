@@ -194,6 +194,114 @@ std::vector<Run> NumberRuns(std::string_view plain) {
     return runs;
 }
 
+/// What a Japanese letter does at a phrase's edge.
+enum class Kind { Hiragana, Katakana, Kanji, Opening, Closing, Stop, Space, Other };
+
+Kind KindOf(char32_t letter) {
+    if (letter >= 0x3041 && letter <= 0x309F) return Kind::Hiragana;
+    if (IsKatakana(letter)) return Kind::Katakana;
+    if (g_unichar_isspace(letter)) return Kind::Space;
+    if (std::u32string_view(U"、。，．！？!?…‥：；:;").find(letter) != std::u32string_view::npos) return Kind::Stop;
+    if (std::u32string_view(U"」』）)】〉》”］").find(letter) != std::u32string_view::npos) return Kind::Closing;
+    if (std::u32string_view(U"「『（(【〈《“［").find(letter) != std::u32string_view::npos) return Kind::Opening;
+    if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HAN) return Kind::Kanji;
+    return Kind::Other;
+}
+
+/// A single kana between two kanji that is not one of these is the ending of a compound word, as in "取り出す".
+bool IsParticle(char32_t letter) {
+    return std::u32string_view(U"はがをにでともへやかの").find(letter) != std::u32string_view::npos;
+}
+
+/// "お昼寝" and "ご褒美" begin with their prefix, so a phrase ends before it rather than after it. "ご" after a
+/// kana that is no particle ends a word, as in "たまご".
+bool IsPrefixAt(const std::u32string& letters, std::size_t at) {
+    if (at + 1 >= letters.size() || KindOf(letters[at + 1]) != Kind::Kanji) return false;
+    if (letters[at] == U'お') return true;
+    return letters[at] == U'ご' &&
+           (at == 0 || KindOf(letters[at - 1]) != Kind::Hiragana || IsParticle(letters[at - 1]));
+}
+
+/// Where a phrase ends before letter `at`. Japanese writes no spaces, and the line breaker may cut anywhere between
+/// two letters, as in "く|ださい" or "仕|事", which a reader takes for a broken word. A phrase is a word and the kana
+/// written after it: it ends where kana give way to a kanji, a katakana word, a number or an opening bracket, and
+/// after a stop or a closing bracket.
+bool EndsPhrase(const std::u32string& letters, std::size_t at) {
+    const Kind before = KindOf(letters[at - 1]);
+    const Kind after = KindOf(letters[at]);
+    // Latin and Hangul words and numbers keep the breaks of their own script.
+    if (before == Kind::Space || after == Kind::Space || before == Kind::Other || after == Kind::Other) return true;
+    if (after == Kind::Closing || after == Kind::Stop || before == Kind::Opening) return false;
+    if (before == Kind::Stop || after == Kind::Opening) return true;
+    if (before == Kind::Closing) return after != Kind::Hiragana;
+    if (before != Kind::Hiragana) return false;
+    if (after == Kind::Hiragana) return IsPrefixAt(letters, at);
+    if (IsPrefixAt(letters, at - 1)) return false;
+
+    std::size_t kana = at - 1;
+    while (kana > 0 && KindOf(letters[kana - 1]) == Kind::Hiragana) --kana;
+    const bool endsCompound = at - kana == 1 && after == Kind::Kanji && kana > 0 &&
+                              KindOf(letters[kana - 1]) == Kind::Kanji && !IsParticle(letters[at - 1]);
+    return !endsCompound;
+}
+
+/// Japanese lines break between phrases. Each phrase is kept whole where a line can hold it, and a short last phrase
+/// of a paragraph is kept with the one before, so that a line does not end on a lone "した！".
+std::vector<Run> JapanesePhrases(std::string_view plain) {
+    constexpr std::size_t ShortTail = 3;
+    const std::u32string letters = Utf8::Decode(plain);
+    std::vector<std::size_t> offsets{0};
+    for (const char32_t letter : letters) {
+        offsets.push_back(offsets.back() + Utf8::Encode(std::u32string_view(&letter, 1)).size());
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> phrases;
+    std::size_t begin = 0;
+    for (std::size_t at = 1; at <= letters.size(); ++at) {
+        if (at < letters.size() && !EndsPhrase(letters, at)) continue;
+        const bool ownsParagraphEnd = at == letters.size() || letters[at] == '\n';
+        std::size_t end = at;
+        while (end > begin && KindOf(letters[end - 1]) == Kind::Space) --end;
+        while (begin < end && KindOf(letters[begin]) == Kind::Space) ++begin;
+        const auto counted = [&](std::size_t from, std::size_t to) {
+            return static_cast<std::size_t>(std::count_if(letters.begin() + static_cast<std::ptrdiff_t>(from),
+                                                          letters.begin() + static_cast<std::ptrdiff_t>(to), IsLetter));
+        };
+        if (ownsParagraphEnd && !phrases.empty() && counted(begin, end) < ShortTail && phrases.back().second == begin) {
+            phrases.back().second = end;
+        } else if (end > begin) {
+            phrases.emplace_back(begin, end);
+        }
+        begin = at;
+    }
+    std::vector<Run> runs;
+    for (const auto& [first, last] : phrases) {
+        if (last - first > 1) runs.push_back({.begin = offsets[first], .end = offsets[last], .isWord = false});
+    }
+    return runs;
+}
+
+/// Where whole phrases would take a line more, a line may end between a word and its kana, as in "出|てきました！",
+/// but still not inside a run of kanji, as "仕|事", or of kana, as "く|ださい".
+std::vector<Run> JapaneseWords(std::string_view plain) {
+    std::vector<Run> runs;
+    std::size_t at = 0;
+    std::optional<Kind> last;
+    for (const char32_t letter : Utf8::Decode(plain)) {
+        const std::size_t next = at + Utf8::Encode(std::u32string_view(&letter, 1)).size();
+        const Kind kind = KindOf(letter);
+        const bool joins = kind == Kind::Kanji || kind == Kind::Hiragana;
+        if (joins && last == kind && !runs.empty() && runs.back().end == at) {
+            runs.back().end = next;
+        } else if (joins) {
+            runs.push_back({.begin = at, .end = next, .isWord = false});
+        }
+        last = kind;
+        at = next;
+    }
+    std::erase_if(runs, [&](const Run& run) { return Utf8::Length(plain.substr(run.begin, run.end - run.begin)) < 2; });
+    return runs;
+}
+
 /// A hyphen that begins a word stands for the word's first part, as in German "Lebensfunken, -tröpfchen oder
 /// -kugeln": a line may break before it but not after it, which would leave "oder -" on one line and "kugeln" on the
 /// next. Each such hyphen is kept with the letter after it.
@@ -210,10 +318,17 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
-std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain) {
+/// How much of Japanese is kept whole: each phrase, each run of kanji or of kana, or nothing but names and numbers.
+enum class Phrases { Kept, Words, Loose };
+
+std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, Phrases phrases) {
     std::vector<Run> runs = WordInitialHyphens(plain);
     if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
-    if (block.language.starts_with("ja")) std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
+    if (block.language.starts_with("ja")) {
+        std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
+        if (phrases == Phrases::Kept) std::ranges::move(JapanesePhrases(plain), std::back_inserter(runs));
+        if (phrases == Phrases::Words) std::ranges::move(JapaneseWords(plain), std::back_inserter(runs));
+    }
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
         std::ranges::move(NumberRuns(plain), std::back_inserter(runs));
@@ -279,7 +394,7 @@ void PrepareFallbackFonts(const TextBlock& block, const MarkedText& marked) {
     }
 }
 
-void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) {
+void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns, Phrases phrases) {
     const std::string valid = Utf8::Encode(Utf8::Decode(block.text.c_str()));
     const MarkedText marked = block.hasMarkup ? ParseMarkup(valid) : MarkedText{valid, {}};
     pango_layout_set_text(layout, marked.plain.c_str(), -1);
@@ -297,7 +412,7 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns) 
     for (const MarkedText::Span& span : marked.spans) AddSpan(attributes, span, lineHeight);
     pango_layout_set_attributes(layout, attributes);
 
-    const std::vector<Run> whole = RunsKeptWhole(block, marked.plain);
+    const std::vector<Run> whole = RunsKeptWhole(block, marked.plain, phrases);
     if (!whole.empty() && block.wrapWidth) {
         // A run longer than a line still breaks where it must, unless the caller wants to see it overflow.
         const int line = ToPango(*block.wrapWidth);
@@ -329,14 +444,28 @@ PangoAlignment AlignmentOf(const TextBlock& block) {
     return block.alignment < 0.5f ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
-Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
-                  LongRuns longRuns = LongRuns::Break) {
+Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Phrases phrases) {
     Layout layout(pango_layout_new(SharedContext()), g_object_unref);
-    SetContent(layout.get(), block, longRuns);
+    SetContent(layout.get(), block, longRuns, phrases);
     pango_layout_set_alignment(layout.get(), AlignmentOf(block));
     pango_layout_set_wrap(layout.get(), wrap);
     if (block.wrapWidth) pango_layout_set_width(layout.get(), ToPango(std::clamp(*block.wrapWidth, 1.0f, WidestLine)));
     return layout;
+}
+
+/// Phrases kept whole leave lines shorter. A text that would take a line more for them, and so shrink in a box it
+/// fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks between letters.
+Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
+                  LongRuns longRuns = LongRuns::Break) {
+    Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
+    if (!block.language.starts_with("ja") || !block.wrapWidth || pango_layout_get_line_count(layout.get()) < 2) {
+        return layout;
+    }
+    Layout loose = LaidOut(block, wrap, longRuns, Phrases::Loose);
+    const int fewest = pango_layout_get_line_count(loose.get());
+    if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;
+    Layout words = LaidOut(block, wrap, longRuns, Phrases::Words);
+    return pango_layout_get_line_count(words.get()) <= fewest ? std::move(words) : std::move(loose);
 }
 
 Rect InkBox(const Layout& layout) {

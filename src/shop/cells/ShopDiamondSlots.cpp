@@ -13,6 +13,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/Texts.h"
+#include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
@@ -305,8 +306,9 @@ void ShopADSSlot::RefreshUI() {
 
 std::string ShopADSSlot::CooldownText(double secondsLeft) {
     const auto left = static_cast<long long>(secondsLeft);
-    if (left >= 3600) return fmt::format("{}h {}m", left / 3600, left / 60 % 60);
-    return fmt::format("{}m {}s", left / 60, left % 60);
+    using enum Utils::TimeUnit;
+    if (left >= 3600) return Utils::TimeAmountsText({{left / 3600, Hour}, {left / 60 % 60, Minute}});
+    return Utils::TimeAmountsText({{left / 60, Minute}, {left % 60, Second}});
 }
 
 void ShopADSSlot::UpdateCooldownText() {

@@ -12,6 +12,7 @@
 #include "core/config/GameConst.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -138,9 +139,10 @@ std::string PopupPurchaseEggPieceBox::TimerText(double remainSec) {
     const auto left = static_cast<long long>(std::max(0.0, remainSec));
     const long long hours = left / 3600;
     const long long minutes = left / 60 % 60;
-    if (hours >= 1) return fmt::format("{}h {}m", hours, minutes);
-    if (minutes < 1) return fmt::format("{}s", left % 60);
-    return fmt::format("{}m {}s", minutes, left % 60);
+    using enum Utils::TimeUnit;
+    if (hours >= 1) return Utils::TimeAmountsText({{hours, Hour}, {minutes, Minute}});
+    if (minutes < 1) return Utils::TimeAmountsText({{left % 60, Second}});
+    return Utils::TimeAmountsText({{minutes, Minute}, {left % 60, Second}});
 }
 
 float PopupPurchaseEggPieceBox::GaugeWidthFor(double remainSec) {

@@ -425,14 +425,17 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesLeaveNoLetterAloneAtTheEndOfAParagra
     };
     for (const char* language : {"zh-CN", "zh-TW", "ja"}) {
         SCOPED_TRACE(language);
-        const float shorter = widthOf("完成2个雕像", std::nullopt, language);
-        // The first line has room for all but the last letter; a closing mark goes with it whatever the language.
-        const float room = widthOf("完成2个雕像任", std::nullopt, language) + 1;
-        EXPECT_NEAR(widthOf("完成2个雕像任务", room, language), shorter, 1);
-        EXPECT_NEAR(widthOf("完成2个雕像任务。", widthOf("完成2个雕像任务", std::nullopt, language) + 1, language),
-                    shorter, 1);
-        // Each paragraph, not only the last.
-        EXPECT_NEAR(widthOf("完成2个雕像任务\n一二", room, language), shorter, 1);
+        // Japanese keeps "个雕像任务" whole as a word; its phrases have their own test.
+        if (std::string_view(language) != "ja") {
+            const float shorter = widthOf("完成2个雕像", std::nullopt, language);
+            // The first line has room for all but the last letter; a closing mark goes with it whatever the language.
+            const float room = widthOf("完成2个雕像任", std::nullopt, language) + 1;
+            EXPECT_NEAR(widthOf("完成2个雕像任务", room, language), shorter, 1);
+            EXPECT_NEAR(widthOf("完成2个雕像任务。", widthOf("完成2个雕像任务", std::nullopt, language) + 1, language),
+                        shorter, 1);
+            // Each paragraph, not only the last.
+            EXPECT_NEAR(widthOf("完成2个雕像任务\n一二", room, language), shorter, 1);
+        }
         // Where the line cannot break earlier, the last letter still goes to a line of its own, and a box of one
         // letter to a line does not make the text shrink for it.
         const float one = widthOf("任", std::nullopt, language) + 1;
@@ -473,6 +476,48 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesKeepANumberWithItsCounter) {
     EXPECT_NEAR(widthOf("クリーチャーパワー100", word, "ja"), word - 1, 1);
     const float room = widthOf("ABCDE 3", std::nullopt, "en") + 1;
     EXPECT_NEAR(widthOf("ABCDE 3 apples", room, "en"), widthOf("ABCDE 3", std::nullopt, "en"), 1);
+}
+
+// Japanese writes no spaces, so a line may break between any two letters; it breaks between phrases instead, where
+// each phrase is a word with the kana after it.
+TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
+    const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
+        return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
+    };
+    // Each room holds the first line and the start of the next phrase, which goes down whole.
+    struct Case {
+        std::string first, second, held;
+    };
+    for (const Case& text : {
+             Case{"光っている木を", "タップしてください", "タップしてく"},
+             Case{"マージしましょう。", "さあ、火花を", "さ"},
+             Case{"クリーチャーたちを起こして", "仕事に戻りますか？", "仕"},
+             Case{"見ましたか？5つ入れたら2つ", "出てきました！", "出てきま"},
+             Case{"クリーチャーたちはみんな", "お昼寝中です", "お昼"},
+             Case{"ボックスから", "取り出しましょう", "取り"},
+             Case{"ボクの名前は", "「ピップ」です", "「ピ"},
+         }) {
+        SCOPED_TRACE(text.first + text.second);
+        const float room = widthOf(text.first + text.held, std::nullopt, "ja") + 1;
+        EXPECT_NEAR(widthOf(text.first + text.second, room, "ja"),
+                    std::max(widthOf(text.first, std::nullopt, "ja"), widthOf(text.second, std::nullopt, "ja")), 1);
+    }
+    // Where whole phrases would take a line more, the line ends between a word and its kana, not inside either.
+    {
+        const std::string first = "見ましたか？5つで2つ出";
+        const std::string second = "てきました！ボクもびっくり";
+        const float room = std::max(widthOf(first, std::nullopt, "ja"), widthOf(second, std::nullopt, "ja")) + 1;
+        ASSERT_GT(widthOf("出" + second, std::nullopt, "ja"), room);
+        const Vec2 set = Typesetter::Measure({.text = first + second, .wrapWidth = room, .language = "ja"});
+        const Vec2 lines = Typesetter::Measure({.text = first + "\n" + second, .language = "ja"});
+        EXPECT_NEAR(set.y, lines.y, 1);
+        EXPECT_NEAR(set.x, lines.x, 1);
+    }
+    // Chinese keeps its own breaks, and a phrase longer than a line still breaks where it must.
+    const float room = widthOf("木をタップしてく", std::nullopt, "zh-CN") + 1;
+    EXPECT_GT(widthOf("木をタップしてください", room, "zh-CN"), widthOf("木を", std::nullopt, "zh-CN") + 10);
+    const float narrow = widthOf("ありがとう", std::nullopt, "ja") + 1;
+    EXPECT_LE(widthOf("ありがとうございます", narrow, "ja"), narrow);
 }
 
 // A hyphen that begins a word stands for a part left out; the line breaks before it, never between it and its word.

@@ -8,12 +8,19 @@
 #include "shop/cells/ShopSubscriptionSlots.h"
 #include "shop/popups/PopupItemDescription.h"
 #include "shop/popups/PopupPurchaseEggPieceBox.h"
+#include "support/DesignDataTest.h"
 #include "support/MainCampTest.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-TEST(PurchasePopupsTest, TheFireflyBoxCountsDownInHoursMinutesOrSeconds) {
+/// Times are written with the shipped words for their units.
+class PurchasePopupsTest : public DesignDataTest {
+protected:
+    PurchasePopupsTest() { LoadShippedDesignData(); }
+};
+
+TEST_F(PurchasePopupsTest, TheFireflyBoxCountsDownInHoursMinutesOrSeconds) {
     struct Case {
         double seconds;
         const char* text;
@@ -24,12 +31,12 @@ TEST(PurchasePopupsTest, TheFireflyBoxCountsDownInHoursMinutesOrSeconds) {
     EXPECT_NEAR(PopupPurchaseEggPieceBox::GaugeWidthFor(3725), 194.4f, 0.05f);
 }
 
-TEST(PurchasePopupsTest, ASubscriptionsCountdownDropsTheDays) {
+TEST_F(PurchasePopupsTest, ASubscriptionsCountdownDropsTheDays) {
     EXPECT_EQ(ShopSubscriptionSlotBase::TimerText(90061), "01:01:01");
     EXPECT_EQ(ShopSubscriptionSlotBase::TimerText(59), "00:00:59");
 }
 
-TEST(PurchasePopupsTest, TheShopsFreeGiftCountsDownToUtcMidnight) {
+TEST_F(PurchasePopupsTest, TheShopsFreeGiftCountsDownToUtcMidnight) {
     EXPECT_EQ(ShopADSSlot::CooldownText(3600 + 5 * 60 + 9), "1h 5m");
     EXPECT_EQ(ShopADSSlot::CooldownText(59 * 60 + 30), "59m 30s");
 }

@@ -2,6 +2,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "rewards/CommunityRewardManager.h"
@@ -55,6 +56,43 @@ TEST_F(SettingsPopupsTest, ANewPlayersOptionsAreWrittenOnFirstShowAndEachSwitchS
     Drive("wait 0.5");
     EXPECT_TRUE(Shows(*options, "_btnMergeComboOff"));
     EXPECT_FALSE(Shows(*options, "languagePanel"));
+}
+
+// Held upright, the buttons go under the switches rather than the whole popup shrinking to fit across, so every label
+// reads at its own size; turned back, they stand beside the switches again.
+TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitchesAtFullSize) {
+    Drive("resize 720 1280");
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_FLOAT_EQ(options->Object().LocalScale().x, 1);
+    const auto rectOf = [&](std::string_view name) {
+        return Widget::Of(*options->Object().FindDescendant(name)).WorldRect();
+    };
+    const auto within = [](const Rect& part, const Rect& whole) {
+        return part.min.x >= whole.min.x && part.min.y >= whole.min.y && part.max.x <= whole.max.x &&
+               part.max.y <= whole.max.y;
+    };
+    const Rect window = rectOf("window");
+    std::vector<Rect> placed;
+    for (const std::string_view name :
+         {"_btnBgmOn", "_btnSfxOn", "_btnMergeOverlapOn", "_btnMergeComboOn", "_btnObjectConsumeConfirmOn",
+          "btnSelectLanguageOn", "btnDataTransfer", "btnFanPage", "btnFAQ", "btnContact", "btnPolicy", "btnService",
+          "btnDeleteAccount", "txtVersion"}) {
+        const Rect part = rectOf(name);
+        EXPECT_TRUE(within(part, window)) << name;
+        for (const Rect& other : placed) EXPECT_FALSE(part.Overlaps(other)) << name;
+        placed.push_back(part);
+    }
+    EXPECT_TRUE(within(rectOf("txtGameID"), window));
+    EXPECT_GT(rectOf("_btnObjectConsumeConfirmOn").min.y, rectOf("btnSelectLanguageOn").max.y);
+
+    Drive("click btnSelectLanguageOn");
+    for (const std::string_view name : {"btnKorea", "btnFrench", "btnItaly", "btnChina", "btnChinaCN"}) {
+        EXPECT_TRUE(within(rectOf(name), rectOf("languagePanel"))) << name;
+    }
+
+    Drive("click btnSelectLanguageOff\nresize 1280 720\nwait 0.5");
+    EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
 }
 
 // The version and the player id are composed from a label and a number: a language chosen in the popup reaches them

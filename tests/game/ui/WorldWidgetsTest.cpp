@@ -4,14 +4,22 @@
 #include "board/world/ChestIsland.h"
 #include "board/world/UIRemainTimer.h"
 #include "board/world/UIUpgrade.h"
+#include "core/Global.h"
+#include "core/language/LocalizationManager.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Slider.h"
-#include "support/GameTest.h"
+#include "shop/cells/ShopDiamondSlots.h"
+#include "shop/popups/PopupPurchaseEggPieceBox.h"
+#include "support/DesignDataTest.h"
 
 namespace {
 
-using WorldWidgetsTest = GameTest;
+/// Times are written with the shipped words for their units.
+class WorldWidgetsTest : public DesignDataTest {
+protected:
+    WorldWidgetsTest() { LoadShippedDesignData(); }
+};
 
 TEST_F(WorldWidgetsTest, TheRemainTimerShowsTheLargestTwoUnitsAndLeavesDaysOut) {
     const struct {
@@ -21,6 +29,30 @@ TEST_F(WorldWidgetsTest, TheRemainTimerShowsTheLargestTwoUnitsAndLeavesDaysOut) 
         {3900, "1h 5m"}, {125, "2m 5s"}, {59, "59s"}, {0, "0s"}, {60, "1m 0s"}, {90000, "1h 0m"},
     };
     for (const auto& c : cases) EXPECT_EQ(UIRemainTimer::TimerText(c.sec), c.text) << c.sec;
+}
+
+// The nap, the seal, the firefly box, the shop's free gift and the mission countdown all write their times with the
+// language's own words for the units.
+TEST_F(WorldWidgetsTest, EveryTimerReadsInTheUnitsOfItsLanguage) {
+    const struct {
+        SystemLanguage language;
+        const char* nap;
+        const char* box;
+        const char* gift;
+        const char* mission;
+    } cases[] = {
+        {SystemLanguage::English, "2m 48s", "1h 2m", "59m 30s", "1d 1h 1m"},
+        {SystemLanguage::Japanese, "2分48秒", "1時間2分", "59分30秒", "1日1時間1分"},
+        {SystemLanguage::Korean, "2분 48초", "1시간 2분", "59분 30초", "1일 1시간 1분"},
+        {SystemLanguage::ChineseTraditional, "2分48秒", "1小時2分", "59分30秒", "1天1小時1分"},
+    };
+    for (const auto& c : cases) {
+        Global::LocalizationMgr().SetCurrentLanuage(c.language);
+        EXPECT_EQ(UIRemainTimer::TimerText(168), c.nap);
+        EXPECT_EQ(PopupPurchaseEggPieceBox::TimerText(3725), c.box);
+        EXPECT_EQ(ShopADSSlot::CooldownText(59 * 60 + 30), c.gift);
+        EXPECT_EQ(ModuleBlackHoleManager::CountdownText(90061), c.mission);
+    }
 }
 
 TEST_F(WorldWidgetsTest, TheRemainTimerStartsHiddenAndOffersTheAdOnlyWhenToldTo) {

@@ -66,13 +66,16 @@ void Show(const Handle<Part>& part, bool show) {
 }  // namespace
 
 std::string ModuleBlackHoleManager::CountdownText(int sec) {
-    if (sec < 1) return "0s";
+    using enum Utils::TimeUnit;
+    if (sec < 1) return Utils::TimeAmountsText({{0, Second}});
     const TimeSpan left = TimeSpan::FromSeconds(sec);
     const int days = sec / 86400;
-    if (days >= 1) return fmt::format("{}d {}h {}m", days, left.Hours(), left.Minutes());
-    if (sec >= 3600) return fmt::format("{}h {}m {}s", left.Hours(), left.Minutes(), left.Seconds());
-    if (sec < 60) return fmt::format("{}s", left.Seconds());
-    return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
+    if (days >= 1) return Utils::TimeAmountsText({{days, Day}, {left.Hours(), Hour}, {left.Minutes(), Minute}});
+    if (sec >= 3600) {
+        return Utils::TimeAmountsText({{left.Hours(), Hour}, {left.Minutes(), Minute}, {left.Seconds(), Second}});
+    }
+    if (sec < 60) return Utils::TimeAmountsText({{left.Seconds(), Second}});
+    return Utils::TimeAmountsText({{left.Minutes(), Minute}, {left.Seconds(), Second}});
 }
 
 int ModuleBlackHoleManager::MissionBoosterPrice(int secondsLeft, int bonusMissionLevel, int missionLevel) {
