@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/Collider.h"
@@ -86,6 +88,64 @@ TEST_F(InputTest, PickingFollowsPlacementAndGivesTheNearestFirst) {
     near.SetLocalScale(0.0f);
     far.SetActive(false);
     EXPECT_FALSE(Collider::Pick({0, 60}));
+}
+
+TEST_F(InputTest, APickedColliderIsFoundWhereverItsShapeOrAnyParentMovesItNext) {
+    SceneObject& holder = SceneObject::Create();
+    SceneObject& other = SceneObject::Create();
+    other.SetLocalPosition(Vec3(1000, 0, 0));
+    SceneObject& child = SceneObject::Create();
+    child.SetParent(&holder);
+    auto& box = child.AddComponent<BoxCollider>();
+    box.SetSize({10, 10});
+    auto& disc = SceneObject::Create().AddComponent<CircleCollider>();
+    disc.Object().SetLocalPosition(Vec3(0, -500, 0));
+    disc.SetRadius(5);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec2 now;
+        Vec2 before;
+    };
+    const std::vector<Case> cases{
+        {"the parent moved", [&] { holder.SetLocalPosition(Vec3(100, 0, 0)); }, {100, 0}, {0, 0}},
+        {"the parent turned about a point off the child",
+         [&] {
+             child.SetLocalPosition(Vec3(0, 50, 0));
+             holder.SetLocalRotation(90);
+         },
+         {50, 0},
+         {100, 50}},
+        {"the parent scaled", [&] { holder.SetLocalScale(2.0f); }, {0, 0}, {50, 0}},
+        {"given another parent", [&] { child.SetParent(&other); }, {1000, 50}, {0, 0}},
+        {"the box grown", [&] { box.SetSize({300, 10}); }, {1140, 50}, {1000, 70}},
+        {"the offset moved", [&] { box.SetOffset({0, 100}); }, {1000, 150}, {1000, 50}},
+        {"the disc widened", [&] { disc.SetRadius(50); }, {0, -460}, {0, -400}},
+    };
+    for (const Case& test : cases) {
+        // A pick on either side first, so that whatever is kept from it is kept.
+        Collider::PickAll(test.now);
+        Collider::PickAll(test.before);
+        test.change();
+        EXPECT_FALSE(Collider::PickAll(test.now).empty()) << test.what;
+        EXPECT_TRUE(Collider::PickAll(test.before).empty()) << test.what;
+    }
+}
+
+TEST_F(InputTest, CollidersLeftAfterMostAreGoneArePickedNewestFirstAndFollowTheirMoves) {
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 10; ++i) boxes.push_back(&SceneObject::Create().AddComponent<BoxCollider>());
+    Collider::PickAll({0, 0});
+    for (const int gone : {0, 2, 3, 5, 6, 8, 9}) boxes[gone]->RemoveImmediate();
+
+    EXPECT_THAT(Collider::PickAll({0, 0}),
+                ElementsAre(Handle<Collider>(*boxes[7]), Handle<Collider>(*boxes[4]), Handle<Collider>(*boxes[1])));
+    boxes[4]->Object().SetLocalPosition(Vec3(500, 0, 0));
+    EXPECT_THAT(Collider::PickAll({500, 0}), ElementsAre(Handle<Collider>(*boxes[4])));
+    auto& newest = SceneObject::Create().AddComponent<BoxCollider>();
+    EXPECT_THAT(Collider::PickAll({0, 0}),
+                ElementsAre(Handle<Collider>(newest), Handle<Collider>(*boxes[7]), Handle<Collider>(*boxes[1])));
 }
 
 }  // namespace

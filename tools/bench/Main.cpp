@@ -59,7 +59,7 @@ constexpr int DrawnFrames = 2004;
 constexpr int FramesPerSave = 100;
 /// Longer than a frame may take at 45 frames a second, with room to spare.
 constexpr double HitchSeconds = 0.022;
-constexpr int SaveRounds = 10;
+constexpr int SaveRounds = 40;
 constexpr Vec2Int WindowSize{1280, 720};
 
 double CpuSeconds() {
@@ -306,7 +306,9 @@ void WriteSafely(const Path& folder, const std::vector<Bytes>& files) {
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
-/// A whole save, against the least safe writing of the same bytes to as many files.
+/// A whole save, against the least safe writing of the same bytes to as many files. Each is timed just after a
+/// frame of its own, and they take turns at going first: a sync costs more or less with what the disk was given just
+/// before it, such as the files that a frame renames, so neither side may always follow the other.
 double SaveRatio(Driver& driver) {
     RecordingFileSystem files;
     const Ambient<FileSystem>::Scope scope(files);
@@ -315,7 +317,7 @@ double SaveRatio(Driver& driver) {
     std::vector<double> saving;
     std::vector<double> savingCpu;
     std::vector<double> plain;
-    for (int round = 0; round < SaveRounds; ++round) {
+    const auto save = [&] {
         // A frame moves the clock on, so that the save's own record changes and the preferences are written too.
         driver.Step();
         files.written.clear();
@@ -323,14 +325,28 @@ double SaveRatio(Driver& driver) {
         const double startCpu = CpuSeconds();
         Global::DataMgr().SaveAll(eSaveOrigin::SAVE_ALL_FROM_PAUSE);
         savingCpu.push_back(CpuSeconds() - startCpu);
-        const double saved = WallSeconds();
+        saving.push_back(WallSeconds() - start);
         if (files.written.empty()) throw std::runtime_error("the game saves nothing");
-        // Both sides replace files that are there.
-        if (round == 0) WriteSafely(folder, files.written);
-        const double plainStart = WallSeconds();
+    };
+    const auto writePlainly = [&] {
+        driver.Step();
+        const double start = WallSeconds();
         WriteSafely(folder, files.written);
-        saving.push_back(saved - start);
-        plain.push_back(WallSeconds() - plainStart);
+        plain.push_back(WallSeconds() - start);
+    };
+    save();
+    // Both sides replace files that are there.
+    WriteSafely(folder, files.written);
+    saving.clear();
+    savingCpu.clear();
+    for (int round = 0; round < SaveRounds; ++round) {
+        if (round % 2 == 0) {
+            save();
+            writePlainly();
+        } else {
+            writePlainly();
+            save();
+        }
     }
     std::filesystem::remove_all(folder);
     std::size_t bytes = 0;

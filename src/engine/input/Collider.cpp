@@ -1,6 +1,8 @@
 #include "engine/input/Collider.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
@@ -10,23 +12,55 @@ REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CircleCollider);
 REGISTER_COMPONENT(PolygonCollider);
 
-/// A world's colliders, newest first.
+/// A world's colliders in the order they were made, each beside its bounds as last worked out. A pick looks at every
+/// one, most of them far from its point and unmoved since the pick before, so it reads only these few bytes of those.
 class ColliderSystem final : public WorldSystem {
 public:
-    std::list<Collider*> colliders;
+    struct Entry {
+        Rect bounds;
+        /// None once it has gone.
+        Collider* collider;
+        bool isStale = true;
+    };
+
+    std::size_t Add(Collider& collider) {
+        entries.push_back({{}, &collider});
+        return entries.size() - 1;
+    }
+
+    void Remove(std::size_t entry) {
+        entries[entry].collider = nullptr;
+        if (++_gone > entries.size() / 2) Compact();
+    }
+
+    std::vector<Entry> entries;
+
+private:
+    void Compact() {
+        std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+        for (std::size_t i = 0; i < entries.size(); ++i) entries[i].collider->_entry = i;
+        _gone = 0;
+    }
+
+    std::size_t _gone = 0;
 };
 
 Collider::Collider() : _system(World::Current().System<ColliderSystem>()) {
-    _registration = _system->colliders.insert(_system->colliders.begin(), this);
+    WatchPlacement();
+    _entry = _system->Add(*this);
 }
 
 Collider::~Collider() {
-    if (_system) _system->colliders.erase(_registration);
+    if (_system) _system->Remove(_entry);
 }
 
 std::vector<Handle<Collider>> Collider::PickAll(Vec2 worldPoint) {
     std::vector<Handle<Collider>> hits;
-    for (Collider* collider : World::Current().System<ColliderSystem>().colliders) {
+    const std::vector<ColliderSystem::Entry>& entries = World::Current().System<ColliderSystem>().entries;
+    // Newest first, so that the sort by z keeps the one made last before its equals.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        Collider* const collider = entry->collider;
+        if (!collider || (!entry->isStale && !entry->bounds.Contains(worldPoint))) continue;
         if (collider->IsRunning() && collider->Contains(worldPoint)) hits.emplace_back(collider);
     }
     std::ranges::stable_sort(hits, {}, [](const Handle<Collider>& hit) { return hit->Object().Position().z; });
@@ -47,16 +81,29 @@ bool Collider::Contains(Vec2 worldPoint) const {
 }
 
 Rect Collider::Bounds() const {
+    if (!_system) return WorkedOutBounds();
+    ColliderSystem::Entry& entry = _system->entries[_entry];
+    if (std::exchange(entry.isStale, false)) entry.bounds = WorkedOutBounds();
+    return entry.bounds;
+}
+
+Rect Collider::WorkedOutBounds() const {
     const Rect shape = ShapeBounds();
     return Object().LocalToWorld().Bounds({shape.min + _offset, shape.max + _offset});
 }
 
+void Collider::ShapeChanged() {
+    if (_system) _system->entries[_entry].isStale = true;
+}
+
 void Collider::Configure(const Properties& properties) {
     properties.Read("offset", _offset);
+    ShapeChanged();
 }
 
 void Collider::CopyState(const Component& original) {
     _offset = static_cast<const Collider&>(original)._offset;
+    ShapeChanged();
 }
 
 void BoxCollider::Configure(const Properties& properties) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,7 +23,10 @@ public:
 
     const std::string& Tag() const { return Object().Tag(); }
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; }
+    void SetOffset(Vec2 offset) {
+        _offset = offset;
+        ShapeChanged();
+    }
 
     bool Contains(Vec2 worldPoint) const;
     /// A box in the world that holds the area.
@@ -32,22 +35,32 @@ public:
 protected:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
+    /// Each change to the shape must say so, since the bounds are kept until the shape or the placement changes.
+    void ShapeChanged();
 
 private:
     // Both in the object's own space, measured from the offset.
     virtual bool ShapeContains(Vec2 point) const = 0;
     virtual Rect ShapeBounds() const = 0;
+    void OnPlacementMoved() override { ShapeChanged(); }
+    Rect WorkedOutBounds() const;
+
+    friend class ColliderSystem;
 
     Vec2 _offset{0};
     Handle<ColliderSystem> _system;
-    std::list<Collider*>::iterator _registration;
+    /// Where the system keeps this one's bounds.
+    std::size_t _entry = 0;
 };
 
 /// A rectangle centred on the offset. Properties: `size`.
 class BoxCollider final : public Collider {
 public:
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size) {
+        _size = size;
+        ShapeChanged();
+    }
 
 private:
     void Configure(const Properties& properties) override;
@@ -62,7 +75,10 @@ private:
 class CircleCollider final : public Collider {
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
 
 private:
     void Configure(const Properties& properties) override;
@@ -77,7 +93,10 @@ private:
 class PolygonCollider final : public Collider {
 public:
     const std::vector<Vec2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
+    void SetPoints(std::vector<Vec2> points) {
+        _points = std::move(points);
+        ShapeChanged();
+    }
 
 private:
     void Configure(const Properties& properties) override;

@@ -114,6 +114,37 @@ TEST(TextureVariantTest, APictureHalvedAlongItsRowsHasTheBytesOfOneHalvedAcrossI
     }
 }
 
+TEST(TextureVariantTest, OnePictureShownInSeveralWaysIsReadOnceAndGivesTheBytesOfEachWayMadeAlone) {
+    std::mt19937 random(11);
+    const Bitmap art = Noise({37, 22}, random);
+    int reads = 0;
+    const auto texture = std::make_shared<Texture>(art.Size(), [&] {
+        ++reads;
+        return art;
+    });
+    const Greying dead{.amount = 0.8f};
+    std::vector<DrawList::Batch> ways;
+    for (const auto& [halvings, grey] :
+         std::vector<std::pair<int, Greying>>{{2, {}}, {0, {}}, {1, dead}, {1, {}}, {3, dead}}) {
+        DrawList::Batch batch;
+        batch.texture = texture;
+        batch.halvings = halvings;
+        batch.grey = grey;
+        ways.push_back(batch);
+    }
+    std::vector<const DrawList::Batch*> pointers;
+    for (const DrawList::Batch& batch : ways) pointers.push_back(&batch);
+
+    const std::vector<std::shared_ptr<const Bitmap>> together = TextureVariant::FreshPixelsOf(pointers);
+    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(together.size(), ways.size());
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const std::shared_ptr<const Bitmap> alone = TextureVariant::FreshPixelsOf(ways[i]);
+        ASSERT_EQ(together[i]->Size(), alone->Size()) << "way " << i;
+        EXPECT_TRUE(std::ranges::equal(together[i]->Pixels(), alone->Pixels())) << "way " << i;
+    }
+}
+
 TEST(TextureVariantTest, AHalvedPictureKeepsItsColoursWithinTheirOpacity) {
     const Pixel half = Pixel::From({1, 0, 0, 0.5f});
     Bitmap bitmap({5, 3}, half);

@@ -74,6 +74,7 @@ void SdlRenderDevice::Render(const DrawList& list) {
     for (auto& [variant, lone] : _loneTextures) ++lone.framesIdle;
     for (const DrawList::Batch& batch : list.Batches()) Queue(list, batch);
     Flush();
+    _madeAhead.clear();
     std::erase_if(_loneTextures, [](const auto& entry) { return entry.second.framesIdle > entry.second.framesToKeep; });
 }
 
@@ -86,19 +87,44 @@ SdlRenderDevice::SdlTexture SdlRenderDevice::MakeTexture(Vec2Int size) const {
     return texture;
 }
 
-SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList::Batch& batch) {
+SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList& list, const DrawList::Batch& batch) {
     const TextureVariant variant(batch);
     if (const auto slot = _atlas.Find(variant)) return OnPage(*slot);
     const auto lone = _loneTextures.find(variant);
-    if (lone == _loneTextures.end()) return Upload(batch);
+    if (lone == _loneTextures.end()) return Upload(list, batch);
     lone->second.framesIdle = 0;
     return {lone->second.texture.get(), WholeTexture};
 }
 
-SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList::Batch& batch) {
+bool SdlRenderDevice::IsOnCard(const TextureVariant& variant) {
+    return _atlas.Find(variant) || _loneTextures.contains(variant);
+}
+
+std::shared_ptr<const Bitmap> SdlRenderDevice::PixelsToUpload(const DrawList& list, const DrawList::Batch& batch) {
+    const TextureVariant variant(batch);
+    if (auto ahead = _madeAhead.extract(variant)) return std::move(ahead.mapped());
+
+    // A picture that the frame shows at other sizes too, as the title's art is, is read from the art once for all.
+    std::vector<const DrawList::Batch*> ways{&batch};
+    std::vector<TextureVariant> variants{variant};
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (const DrawList::Batch& later : batches.subspan(&batch - batches.data() + 1)) {
+        if (later.texture->ContentId() != variant.contentId) continue;
+        const TextureVariant other(later);
+        if (std::ranges::find(variants, other) != variants.end() || IsOnCard(other)) continue;
+        ways.push_back(&later);
+        variants.push_back(other);
+    }
+    if (ways.size() == 1) return TextureVariant::FreshPixelsOf(batch);
+    std::vector<std::shared_ptr<const Bitmap>> made = TextureVariant::FreshPixelsOf(ways);
+    for (std::size_t i = 1; i < made.size(); ++i) _madeAhead.emplace(variants[i], std::move(made[i]));
+    return made.front();
+}
+
+SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList& list, const DrawList::Batch& batch) {
     const TextureVariant variant(batch);
     // The card keeps the pixels; a copy here would only take up memory.
-    const std::shared_ptr<const Bitmap> pixels = TextureVariant::FreshPixelsOf(batch);
+    const std::shared_ptr<const Bitmap> pixels = PixelsToUpload(list, batch);
     const bool isShortLived = batch.texture->HoldsPixels();
 
     if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_firstPage) * LargestShareOfPage))) {
@@ -136,7 +162,7 @@ SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
 }
 
 void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) {
-    const Source source = SourceOf(batch);
+    const Source source = SourceOf(list, batch);
     if (source.texture != _queuedTexture) Flush();
     _queuedTexture = source.texture;
 

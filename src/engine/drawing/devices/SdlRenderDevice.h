@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -41,8 +42,10 @@ private:
     };
 
     SdlTexture MakeTexture(Vec2Int size) const;
-    Source SourceOf(const DrawList::Batch& batch);
-    Source Upload(const DrawList::Batch& batch);
+    Source SourceOf(const DrawList& list, const DrawList::Batch& batch);
+    bool IsOnCard(const TextureVariant& variant);
+    std::shared_ptr<const Bitmap> PixelsToUpload(const DrawList& list, const DrawList::Batch& batch);
+    Source Upload(const DrawList& list, const DrawList::Batch& batch);
     Source OnPage(const Atlas::Slot& slot) const;
     /// Room on the page, which grows when what one frame shows does not fit, up to the largest that the card takes.
     Atlas::Slot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
@@ -57,6 +60,8 @@ private:
     Atlas _atlas;
     SdlTexture _page;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
+    /// Pixels made with those of a batch before them in this frame, from the same read of the art.
+    std::unordered_map<TextureVariant, std::shared_ptr<const Bitmap>, TextureVariant::Hash> _madeAhead;
 
     SDL_Texture* _queuedTexture = nullptr;
     std::vector<SDL_Vertex> _queuedVertices;

@@ -182,6 +182,26 @@ std::shared_ptr<const Bitmap> TextureVariant::FreshPixelsOf(const DrawList::Batc
     return MakeVariant(batch);
 }
 
+std::vector<std::shared_ptr<const Bitmap>> TextureVariant::FreshPixelsOf(
+    std::span<const DrawList::Batch* const> sameTexture) {
+    std::vector<std::shared_ptr<const Bitmap>> made(sameTexture.size());
+    if (sameTexture.empty()) return made;
+    // From the least halved to the most, each halving done once, on what the one before it left.
+    std::vector<std::size_t> order(sameTexture.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return sameTexture[i]->halvings; });
+    Bitmap pixels = sameTexture.front()->texture->OwnPixels();
+    int halvings = 0;
+    for (const std::size_t i : order) {
+        const DrawList::Batch& batch = *sameTexture[i];
+        for (; halvings < batch.halvings; ++halvings) pixels = HalveHeight(HalveWidth(pixels));
+        Bitmap variant = pixels;
+        if (batch.grey.amount > 0) ApplyGrey(variant, batch.grey);
+        made[i] = std::make_shared<const Bitmap>(std::move(variant));
+    }
+    return made;
+}
+
 std::size_t TextureVariant::Hash::operator()(const TextureVariant& variant) const {
     return variant.contentId << 4 | variant.halvings << 1 | (variant.grey.amount > 0);
 }

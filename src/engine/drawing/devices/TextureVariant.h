@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/drawing/DrawList.h"
 
@@ -14,6 +16,10 @@ struct TextureVariant {
     static std::shared_ptr<const Bitmap> PixelsOf(const DrawList::Batch& batch);
     /// Works the pixels out and keeps no copy: for one who keeps them elsewhere, as a graphics card does.
     static std::shared_ptr<const Bitmap> FreshPixelsOf(const DrawList::Batch& batch);
+    /// The same for batches that show one texture in several ways, in their order, from one making of its pixels: a
+    /// picture's art is read once however many of its sizes a frame asks for.
+    static std::vector<std::shared_ptr<const Bitmap>> FreshPixelsOf(
+        std::span<const DrawList::Batch* const> sameTexture);
 
     struct Hash {
         std::size_t operator()(const TextureVariant& variant) const;
