@@ -326,7 +326,10 @@ Routine RoruzeBase::Harvest() {
         }
         co_await NextFrame();
         elapsed += Time::Delta();
-        if (_skin) _skin->GaugeController().SetProgress(elapsed / total);
+        if (_skin) {
+            _skin->GaugeController().SetProgress(elapsed / total);
+            _skin->GaugeController().GiveWayToAngel();
+        }
     }
     if (!_harvestTarget) {
         Fire(TRANSITION::TARGET_GONE);

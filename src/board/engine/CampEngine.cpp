@@ -112,6 +112,9 @@ void CampEngine::Construct() {
     // The scene's parts of the board stand under the engine.
     _gridHighlight = FindOrMakeChild<GridHighlight>(Object(), "GridHighlight");
     _missionAngel = FindOrMakeChild<Module_missionAngel>(Object(), "MissionAngel");
+    if (const Template* herald = Template::Find("AngelHerald")) {
+        _angelHerald = Handle<SceneObject>(&herald->Instantiate(Object()));
+    }
     CreateModules();
     _feverBoostController = std::make_unique<FeverBoostBoostController>();
 }
@@ -268,6 +271,7 @@ bool CampEngine::IsCampFeverTime() {
 
 void CampEngine::InitMissionAngelModule() {
     if (const auto angel = MissionAngel()) angel->Init();
+    Registered()->ShowAngelHerald(std::nullopt);
 }
 
 void CampEngine::SetPlayShowMissionAngelModule(Vec3 displayPos) {

@@ -363,6 +363,8 @@ public:
     static void OnMissionCleared();
     /// Empty when the scene has none.
     static Handle<Module_missionAngel> MissionAngel() { return Registered()->_missionAngel; }
+    /// The light that stands where she will come down while she is awaited; hidden otherwise. Empty without a scene.
+    static Handle<SceneObject> AngelHerald() { return Registered()->_angelHerald; }
     /// After a delay the angel counts as awaited until she shows.
     static void ShowMissionAngel(Vec3 displayPos, float delay);
     static void ShowAngel(Vec3 displayPos);
@@ -429,6 +431,7 @@ private:
     /// The flight of `PlayMoveAndZoomCamera`, which looks a little above its target.
     void MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback);
     Routine ShowAngelAfter(Vec3 displayPos, float delay);
+    void ShowAngelHerald(std::optional<Vec3> place);
     void SendFirstPlayLocalPush();
     void UpdateCameraUse();
     void UpdateState(float dt);
@@ -439,6 +442,7 @@ private:
     std::vector<Handle<CampEngineModule>> _listModules;
     bool _isInited = false;
     Handle<Module_missionAngel> _missionAngel;
+    Handle<SceneObject> _angelHerald;
     bool _bWaitAngel = false;
     Handle<GridHighlight> _gridHighlight;
 

@@ -12,6 +12,7 @@
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/ServiceSlot.h"
+#include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 
 namespace {
@@ -144,7 +145,19 @@ void CampEngine::ShowMissionAngel(Vec3 displayPos, float delay) {
     if (delay <= 0) return ShowAngel(displayPos);
     CampEngine& engine = *Registered();
     engine._bWaitAngel = true;
-    engine.StartRoutine(engine.ShowAngelAfter(displayPos, delay));
+    // The last orb of a heal often lands while the player is busy elsewhere, and she comes only a while later: the
+    // light that comes down at once where she will stand tells them the island is done and where to look for her.
+    const Vec3 place = PlaceInSight(displayPos);
+    engine.ShowAngelHerald(place);
+    engine.StartRoutine(engine.ShowAngelAfter(place, delay));
+}
+
+void CampEngine::ShowAngelHerald(std::optional<Vec3> place) {
+    if (!_angelHerald) return;
+    _angelHerald->SetActive(place.has_value());
+    if (!place) return;
+    _angelHerald->SetPosition(Vec3(place->x, place->y, 0));
+    if (const Handle<Animator> animator = _angelHerald->GetComponent<Animator>()) animator->Play("Herald");
 }
 
 Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
@@ -154,6 +167,7 @@ Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
 
 void CampEngine::ShowAngel(Vec3 displayPos) {
     Registered()->_bWaitAngel = false;
+    Registered()->ShowAngelHerald(std::nullopt);
     SetPlayShowMissionAngelModule(PlaceInSight(displayPos));
     Registered()->StartRoutine(GlideToAngelOnceFree());
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();

@@ -71,6 +71,7 @@ constexpr int FirstArea = 1;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
+constexpr int AngelComingHintString = 511470;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
@@ -442,8 +443,9 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
     if (IsArrowOnCoins()) return CoinArrowHintString;
-    // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way.
-    if (IsMissionIslandHealed()) return HealedIslandHintString;
+    // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
+    // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
+    if (IsMissionIslandHealed()) return CampEngine::IsShowAngel() ? AngelComingHintString : HealedIslandHintString;
     if (mission == _heldLessonLine) {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();

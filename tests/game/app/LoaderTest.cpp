@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Label.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/Loader.h"
 #include "scenes/LoaderCutScene.h"
@@ -42,6 +45,58 @@ TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
     }
     EXPECT_EQ(mostWords, 1);
 }
+
+/// How long a first-time reader needs for a caption: a second to find the words, then words at a calm pace, or, in a
+/// language written without spaces, characters.
+float ReadingSeconds(const std::string& text, bool isCountedByCharacter) {
+    constexpr float FindingSeconds = 1;
+    constexpr float WordsPerSecond = 3.5f;
+    constexpr float CharactersPerSecond = 8;
+    if (!isCountedByCharacter)
+        return FindingSeconds + static_cast<float>(std::ranges::count(text, ' ') + 1) / WordsPerSecond;
+    const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return FindingSeconds + static_cast<float>(characters) / CharactersPerSecond;
+}
+
+struct IntroLanguage {
+    const char* language;
+    bool isCountedByCharacter;
+};
+
+class IntroReadingTest : public LoaderTest, public testing::WithParamInterface<IntroLanguage> {};
+
+// Each panel holds its words, fully shown and with the next panel not yet over them, for as long as a new player
+// takes to read them.
+TEST_P(IntroReadingTest, EachCaptionStaysLongEnoughToRead) {
+    options.desktop.language = GetParam().language;
+    Drive("until intro == true within 5");
+    SceneObject& intro = Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object();
+    const std::array panels{intro.FindDescendant("panel1"), intro.FindDescendant("panel2"),
+                            intro.FindDescendant("panel3")};
+    const auto shown = [](const SceneObject& panel) {
+        return panel.IsActive() ? panel.GetComponent<FadeGroup>()->Alpha() : 0.0f;
+    };
+    std::array<float, 3> readable{};
+    for (int frame = 0; frame < 60 * Driver::FramesPerSecond && intro.IsActive(); ++frame) {
+        Game().Step(1);
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            const float words =
+                shown(*panels[i]) * panels[i]->FindDescendant("caption")->GetComponent<FadeGroup>()->Alpha();
+            const bool isCovered = i + 1 < panels.size() && shown(*panels[i + 1]) > 0.1f;
+            if (words >= 0.9f && !isCovered) readable[i] += 1.0f / Driver::FramesPerSecond;
+        }
+    }
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const std::string& text = panels[i]->FindDescendant("words")->GetComponent<Label>()->Text();
+        EXPECT_GE(readable[i], ReadingSeconds(text, GetParam().isCountedByCharacter)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroReadingTest,
+                         testing::Values(IntroLanguage{"en-US", false}, IntroLanguage{"ja", true}),
+                         [](const testing::TestParamInfo<IntroLanguage>& info) {
+                             return info.param.isCountedByCharacter ? "Japanese" : "English";
+                         });
 
 // In a window held upright the bars of the intro's words keep inside the window, with room at either side.
 TEST_F(LoaderTest, TheIntrosWordsKeepInsideAWindowHeldUpright) {

@@ -385,8 +385,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     }
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
-    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
-                           510952, 510953, 510954, 510955, 510956, 510981, 510982, 510984}) {
+    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949,
+                           510951, 510952, 510953, 510954, 510955, 510956, 510981, 510982, 510984, 511470}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -399,7 +399,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
 }
 
 // Coins found for the first time wear an arrow until they are tapped, also once their island is healed and while the
-// angel takes it: the bar asks for the tap while the arrow shows, and says what the mission has left once it goes.
+// angel takes it: the bar asks for the tap while the arrow shows, and tells of the angel on her way once it goes.
 TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsksFor) {
     Drive("lobby\nskip-lessons\nmission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1");
     const std::string coins = Utils::GetLocalString(510984);
@@ -409,7 +409,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsk
     Drive("heal-island\nwait 1");
     EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
     Drive("tap-cell 19 13\nwait 0.5");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955));
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511470)) << "the angel is on her way";
 }
 
 // A lesson's parcel opens into bubbles that wear arrows asking for their tap: the bar asks to pop a bubble while one

@@ -54,15 +54,23 @@ Json Island(Driver&) {
     state["angelShown"] = angel && angel->IsActive();
     const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
     state["angelArrow"] = arrow && arrow->IsActive();
+    constexpr Vec2 Figure[] = {{0, 0}, {-55, 110}, {55, 110}, {0, 110}, {0, 220}};
     // How many of five points of her figure (hem, sides, waist, head) are off the screen or under a widget.
     if (angel && angel->IsActive()) {
-        constexpr Vec2 Figure[] = {{0, 0}, {-55, 110}, {55, 110}, {0, 110}, {0, 220}};
         const Vec2 at(angel->Object().Position());
         state["angelHidden"] =
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
         // Whether the top of the arrow over her head is off the screen or under a widget.
         constexpr Vec2 ArrowTop{0, 400};
         state["angelArrowHidden"] = arrow && arrow->IsActive() && !OpenScreenPoint(at + ArrowTop);
+    }
+    // The light where she will come down, and how many of the same five points of her figure there are hidden.
+    const Handle<SceneObject> herald = CampEngine::AngelHerald();
+    state["herald"] = herald && herald->IsActive();
+    if (herald && herald->IsActive()) {
+        const Vec2 at(herald->Position());
+        state["heraldHidden"] =
+            static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
     }
     state["clearEffect"] = camp->IsClearMissionEffect();
     return state;

@@ -30,6 +30,7 @@
 #include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/HarvestBehaviour.h"
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
@@ -1023,6 +1024,29 @@ TEST_F(CreatureLifeTest, AHarvestGaugeInFrontOfATreeStandsBesideItsPictureOverTh
             return area.Overlaps(gauge);
         })) << "the board keeps bubbles and creatures from under a gauge that goes with its work";
     }
+}
+
+// The Spring Angel descends among the creatures, and one at work beside her keeps at it: its gauge stands aside while
+// it would come over her, whom the player is to see whole, and shows again once she is gone.
+TEST_F(CreatureLifeTest, AHarvestGaugeStandsAsideWhileItWouldComeOverTheAngel) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nlook-at-cell {} {} 500", cell.PosX(), cell.PosY(), LifeSapling, cell.PosX(),
+                      cell.PosY()));
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+    const SceneObject& bar = *creature->Skin()->GaugeController().Object().FindDescendant("back");
+    Drive("wait 0.2");
+    ASSERT_TRUE(bar.IsActive());
+
+    CampEngine::ShowAngel(creature->GetPosition());
+    Drive("wait 0.2");
+    EXPECT_EQ(creature->CurrentStateID(), STATE::HARVEST_ING);
+    EXPECT_FALSE(bar.IsActive()) << "the gauge stands over the angel";
+    CampEngine::MissionAngel()->Init();
+    Drive("wait 0.2");
+    EXPECT_TRUE(bar.IsActive());
 }
 
 // While a lesson or a clear holds the creatures' harvesting, a double tap on a tree still sends a creature, which can

@@ -144,6 +144,30 @@ TEST_F(MissionIslandTest, AHealedIslandIsClearedOnceThroughTheAngel) {
     Drive("expect errors == 0");
 }
 
+// The last orb of a heal often lands while the player looks elsewhere, and she comes only seconds later: from the heal
+// on, a light stands whole in the open view on the cell where she then comes down, and goes as she comes.
+TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("wait 0.05");
+    const Handle<SceneObject> herald = CampEngine::AngelHerald();
+    ASSERT_TRUE(herald && herald->IsActive()) << "nothing marks the heal";
+    const Vec3 place = herald->Position();
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(place), false);
+    EXPECT_EQ(open.Intersection(figure), figure) << "the light is out of the open view";
+
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    for (int frame = 0; frame < 200 && !angel->IsActive(); ++frame) {
+        ASSERT_TRUE(herald->IsActive()) << "frame " << frame;
+        ASSERT_EQ(herald->Position(), place) << "frame " << frame;
+        Game().Step(1);
+    }
+    ASSERT_TRUE(angel->IsActive());
+    EXPECT_EQ(Vec2(angel->Object().Position()), Vec2(place));
+    EXPECT_FALSE(herald->IsActive());
+}
+
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
 // does a finger on the board, as in a drag, for the view comes to her only once it lifts.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
