@@ -35,6 +35,7 @@
 #include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -60,6 +61,7 @@
 #include "support/SentEvents.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/notices/NoticePopups.h"
 
 namespace {
@@ -179,6 +181,37 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
     ASSERT_TRUE(creature);
     EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
     EXPECT_EQ(creature->GetCurrentStemina(), creature->MaxStemina());
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWakeThatSleeper) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 10");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
+    ASSERT_TRUE(timer);
+    // The first sleeper has the shorter time left: the time and the face are its own.
+    EXPECT_EQ(timer->Sleeper(), first->UID());
+    const auto face = timer->Object().FindDescendant("imgSleeper");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->IsActiveSelf());
+    EXPECT_FALSE(timer->Object().FindDescendant("clock")->IsActiveSelf());
+
+    Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnPlate\nwait 1\nexpect popup == PopupRoruzeAwake",
+                      house->Campcell()->PosX(), house->Campcell()->PosY()));
+    const Handle<PopupRoruzeAwake> popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->AwakeRoruzeUID(), first->UID());
+    Drive("key Escape\nwait 1");
+
+    // The heal of an island wakes one of them: the time goes on for the nap that is left, under that sleeper's face.
+    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(1, false);
+    Drive("wait 0.5");
+    ASSERT_EQ(house->InSleepingCount(), 1);
+    EXPECT_EQ(timer->Sleeper(), house->SleepingInfos().back().creatureUID);
     Drive("expect errors == 0");
 }
 
