@@ -315,6 +315,14 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     return pictures;
 }
 
+/// The parts of the view that the HUD's bands cover, around the open part `clear`.
+std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
+    return {{view.min, {clear.min.x, view.max.y}},
+            {{clear.max.x, view.min.y}, view.max},
+            {{clear.min.x, view.min.y}, {clear.max.x, clear.min.y}},
+            {{clear.min.x, clear.max.y}, {clear.max.x, view.max.y}}};
+}
+
 /// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark,
 /// to cover as little as it can of the pictures of the things about it: the least move of those that cover least.
 float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
@@ -490,7 +498,16 @@ private:
         }
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];
-            const float nudge = i < spread.size() ? spread[i] : 0;
+            float nudge = i < spread.size() ? spread[i] : 0;
+            // One that stands over its thing, such as the clock over a house, would hide what stands behind that
+            // thing: it steps sideways off those pictures as a pinned name does, and so still stands over its thing.
+            // Under the HUD it would be no better off: the bands weigh as pictures.
+            if (widget.widget->_standsOver && !widget.widget->_pinned) {
+                const Rect laid = widget.widget->ShownRect();
+                std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
+                std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
+                nudge = BesidePictures(laid, behind);
+            }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
             if (shown.Overlaps(view)) {
@@ -609,11 +626,13 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         _shownScale = object.LocalScale();
         return rect;
     }
-    const Rect rect = ShownRect();
+    const Vec2 aside(_standsOver ? nudge : 0, 0);
+    const Rect rect = Moved(ShownRect(), aside);
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
+    shift += aside;
     std::vector<BoardWidget> withMarks;
     if (!marks.empty()) {
         withMarks = placed;

@@ -53,9 +53,10 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// over the board's things and to what they point at, so that neither covers the other's words; but only up past a
 /// mark's arrow and name, or a little aside, so that it stays over what it tells of whichever marks come and go.
 ///
-/// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
-/// thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside it
-/// or far above it, where the player could not tell what it belongs to. At rest half under a band it comes out down
+/// A widget that `standsOver` the thing it tells of, such as the clock over a house, steps sideways off the pictures
+/// of the things that stand behind it, by no more than half its width, as a pinned one does. It never slides down past
+/// that thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside
+/// it or far above it, where the player could not tell what it belongs to. At rest half under a band it comes out down
 /// onto its thing instead, by no more than the band may hide of a widget that still shows, and then takes its touch as
 /// the others do; one that the band hides further stays out of sight.
 ///
@@ -95,7 +96,8 @@ private:
     /// gives what it then shows. A slide, or a way out into the open, keeps it off `objects`, the land's objects that
     /// the player sees and works with, save at rest on land so crowded that no way out is clear of them. A pinned
     /// widget only moves sideways: `nudge`, to make room for another pinned one beside it, and into the open part of
-    /// the view, by no more than half its width.
+    /// the view, by no more than half its width. One that stands over its thing starts `nudge` aside, off the pictures
+    /// that stand behind that thing.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
                const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.

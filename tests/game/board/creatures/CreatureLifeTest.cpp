@@ -215,6 +215,35 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillStandsOverIt) {
+    // The house on 17 17, and a young tree on the cell behind it, up the screen, where the panel stands.
+    Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->GetCell(17, 17)->Campobject().As<CreatureHouse>();
+    const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 18)->Campobject();
+    ASSERT_TRUE(house && tree);
+    PutToSleep(Give());
+    for (const int size : {500, 700}) {
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
+        const Handle<SceneObject> timer = house->Pivot().FindDescendant("uiRemainTimer");
+        ASSERT_TRUE(timer && timer->IsActive());
+        const Rect panel = Widget::Of(*timer->FindDescendant("pill")).WorldRect();
+        const Rect drawn = *tree->NewSkin()->GetSpriteRenderer()->Bounds();
+        const Vec2 common = panel.Intersection(drawn).Size();
+        const float covered =
+            common.x > 0 && common.y > 0 ? common.x * common.y / (drawn.Size().x * drawn.Size().y) : 0;
+        EXPECT_LT(covered, 0.25f) << "the panel hides the tree behind the house at " << size;
+        // Still over its house: the house's middle is under the panel or its button.
+        Rect over = panel;
+        if (const auto button = timer->FindDescendant("btnAd"); button && button->IsActive()) {
+            const Rect pressed = Widget::Of(*button).WorldRect();
+            over = over.Including(pressed.min).Including(pressed.max);
+        }
+        const float middle = house->Object().Position().x;
+        EXPECT_TRUE(over.min.x <= middle && middle <= over.max.x) << "the panel left its house at " << size;
+    }
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandAgain) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
