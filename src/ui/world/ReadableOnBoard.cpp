@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <string>
 #include <tuple>
 
 #include "base/Maths.h"
@@ -30,6 +31,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
@@ -214,6 +216,28 @@ std::vector<float> SpreadApart(std::vector<Rect> rects) {
         if (!moved) break;
     }
     return by;
+}
+
+/// What a widget says, with all of its labels; empty for one that says nothing.
+std::string WordsOf(const SceneObject& widget) {
+    std::string words;
+    for (const Handle<Label>& label : widget.GetComponentsInChildren<Label>()) words += label->Text();
+    return words;
+}
+
+/// For each of the pinned widgets at `rects` that say `words`, whether one before it says the same within reach
+/// beside it: two plates edge to edge with one text over neighbouring marks read as one stutter, and the first one
+/// says it for both.
+std::vector<bool> SaidBeside(const std::vector<Rect>& rects, const std::vector<std::string>& words) {
+    std::vector<bool> said(rects.size(), false);
+    for (size_t j = 0; j < rects.size(); ++j) {
+        for (size_t i = 0; i < j && !said[j]; ++i) {
+            if (said[i] || words[i].empty() || words[i] != words[j]) continue;
+            const Rect reach{rects[i].min - rects[i].Size(), rects[i].max + rects[i].Size()};
+            said[j] = reach.Overlaps(rects[j]);
+        }
+    }
+    return said;
 }
 
 /// Whether `widget` is `object` or lies below it.
@@ -484,6 +508,14 @@ private:
         for (const Resting& widget : resting) {
             (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
+        std::vector<std::string> words;
+        for (size_t i = 0; i < pinned.size(); ++i) words.push_back(WordsOf(resting[i].widget->Object()));
+        const std::vector<bool> said = SaidBeside(pinned, words);
+        for (size_t i = 0; i < pinned.size(); ++i) {
+            resting[i].widget->_saidBeside = said[i];
+            // Only those that show take room from the others.
+            if (said[i]) pinned[i] = Rect{pinned[i].Centre(), pinned[i].Centre()};
+        }
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
             if (spread[i] != 0) continue;
@@ -619,7 +651,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         const Rect rect = shift != 0 ? ShownRect() : laid;
         _lastView = view;
         _lastPlace = place;
-        _fade.opacity = Showing(rect, clear);
+        _fade.opacity = _saidBeside ? 0 : Showing(rect, clear);
         _fade.blocksHits = _fade.opacity >= ShowsAsWhole;
         _open = clear;
         _shownPosition = object.LocalPosition();

@@ -47,7 +47,8 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// A widget that names a mark beside it, such as the name over an arrow that points at a thing, is `pinned`: it grows
 /// and fades as the others do, but it never slides nor gives way, so that it stays with its mark; it is placed before
 /// all the others, and they give way to it. Two pinned ones that would cover each other, over neighbouring marks,
-/// move apart sideways by half of that each.
+/// move apart sideways by half of that each. One that says what another says just beside it keeps out of sight: the
+/// first says it for both.
 ///
 /// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
 /// over the board's things and to what they point at, so that neither covers the other's words; but only up past a
@@ -114,6 +115,8 @@ private:
     bool _standsOver = false;
     bool _solid = false;
     bool _keptClear = true;
+    /// A pinned one whose words another beside it already says: it keeps out of sight.
+    bool _saidBeside = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};
