@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <ranges>
@@ -339,6 +340,19 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     return pictures;
 }
 
+/// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
+/// `widget`, as a clock's panel stands over its house: any move, for a widget that no thing carries.
+std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
+    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
+    const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (!drawn) return {};
+    return [laid, drawn = *drawn](float by) {
+        const float quarter = laid.Size().x / 4;
+        return laid.min.x + quarter + by < drawn.max.x && laid.max.x - quarter + by > drawn.min.x;
+    };
+}
+
 /// The parts of the view that the HUD's bands cover, around the open part `clear`.
 std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
     return {{view.min, {clear.min.x, view.max.y}},
@@ -347,9 +361,11 @@ std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
             {{clear.min.x, clear.max.y}, {clear.max.x, view.max.y}}};
 }
 
-/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark,
-/// to cover as little as it can of the pictures of the things about it: the least move of those that cover least.
-float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
+/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark, and
+/// only by moves that `allowed` takes, to cover as little as it can of the pictures of the things about it: the least
+/// move of those that cover least.
+float BesidePictures(const Rect& name, const std::vector<Rect>& pictures,
+                     const std::function<bool(float)>& allowed = {}) {
     constexpr int Steps = 4;
     const auto covered = [&](float by) {
         float sum = 0;
@@ -364,6 +380,7 @@ float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
     for (int step = 1; step <= Steps && least > 0; ++step) {
         for (const float sign : {-1.0f, 1.0f}) {
             const float by = sign * name.Size().x / 2 * step / Steps;
+            if (allowed && !allowed(by)) continue;
             if (const float area = covered(by); area < least) {
                 least = area;
                 best = by;
@@ -509,7 +526,9 @@ private:
             (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
         std::vector<std::string> words;
-        for (size_t i = 0; i < pinned.size(); ++i) words.push_back(WordsOf(resting[i].widget->Object()));
+        for (size_t i = 0; i < pinned.size(); ++i) {
+            words.push_back(resting[i].widget->_saysOnce ? WordsOf(resting[i].widget->Object()) : std::string());
+        }
         const std::vector<bool> said = SaidBeside(pinned, words);
         for (size_t i = 0; i < pinned.size(); ++i) {
             resting[i].widget->_saidBeside = said[i];
@@ -538,7 +557,7 @@ private:
                 const Rect laid = widget.widget->ShownRect();
                 std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
                 std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
-                nudge = BesidePictures(laid, behind);
+                nudge = BesidePictures(laid, behind, StillOver(laid, widget.widget->Object()));
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
@@ -569,6 +588,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
+    properties.Read("saysOnce", _saysOnce);
     properties.Read("solid", _solid);
     properties.Read("keptClear", _keptClear);
 }
