@@ -380,9 +380,14 @@ bool CreatureHouse::IsArrowOnAdButton() const {
 void CreatureHouse::ShowSleepingTimer(bool show) {
     if (!_timer) return;
     _timer->SetCaption(show ? NapCaptionText : 0);
+    if (!show) _timer->SetSleeper(0);
     _timer->Object().SetActive(show);
 }
 
 void CreatureHouse::UpdateSleepingTimer(float remainSec) {
-    if (_timer) _timer->UpdateTimer(static_cast<int>(remainSec));
+    if (!_timer) return;
+    _timer->UpdateTimer(static_cast<int>(remainSec));
+    // The time is the shortest nap's: that sleeper's face goes with it.
+    const auto shortest = std::ranges::min_element(_now.sleeping, {}, &SleepInfo::remainSec);
+    _timer->SetSleeper(shortest != _now.sleeping.end() ? shortest->creatureUID : 0);
 }

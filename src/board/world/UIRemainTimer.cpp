@@ -1,12 +1,18 @@
 #include "board/world/UIRemainTimer.h"
 
 #include "board/creatures/CreatureWakeCostCalculator.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/engine/BoardOffers.h"
+#include "board/engine/CampEngine.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/icons/IconManager.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/utils/Times.h"
+#include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -21,8 +27,12 @@ void UIRemainTimer::Bind() {
     _iconVideo = Optional("btnAd/iconVideo");
     _iconDiamond = Optional("btnAd/iconDiamond");
     _txtFree = Optional("btnAd/txtFree");
+    _clock = Optional("pill/clock");
+    _imgSleeper = Optional<Image>("pill/imgSleeper");
+    _btnPlate = Optional<Button>("btnPlate");
     // Its template starts it and its button hidden: the owner shows it when there is something to count down.
     if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
+    if (_btnPlate) _btnPlate->OnClick.Add(this, &UIRemainTimer::OnClickPlate);
 }
 
 void UIRemainTimer::OnDisable() {
@@ -33,6 +43,7 @@ void UIRemainTimer::OnRecycle() {
     displayedSec = std::numeric_limits<int>::max();
     _roruzeUID = 0;
     _isShowAdButton = false;
+    SetSleeper(0);
 }
 
 std::string UIRemainTimer::TimerText(int sec) {
@@ -81,6 +92,19 @@ void UIRemainTimer::SetCaption(int stringID) {
     if (const auto words = _caption->GetComponentInChildren<LocalizationText>()) words->SetStringID(stringID);
 }
 
+void UIRemainTimer::SetSleeper(int uID) {
+    if (uID == _sleeperUID) return;
+    _sleeperUID = uID;
+    const Handle<RoruzeBase> creature = uID != 0 ? CampEngine::Mod_CreatureMgr().TryGetCreature(uID) : nullptr;
+    const bool hasFace = creature && creature->Spec() && _imgSleeper;
+    // A house sleeps its creatures one after another: when one wakes the time starts over for the next, and the face
+    // says that it is another nap.
+    if (hasFace) IconManager::Instance().SetIconIntoImage(*_imgSleeper, creature->Spec()->CreatureID);
+    if (_imgSleeper) _imgSleeper->Object().SetActive(hasFace);
+    if (_clock) _clock->SetActive(!hasFace);
+    if (_btnPlate) _btnPlate->Object().SetActive(uID != 0);
+}
+
 std::optional<Rect> UIRemainTimer::AdButtonArea() const {
     if (!IsShowAdButton()) return std::nullopt;
     return Widget::Of(_btnAd->Object()).WorldRect();
@@ -88,4 +112,10 @@ std::optional<Rect> UIRemainTimer::AdButtonArea() const {
 
 void UIRemainTimer::OnClickAd() {
     if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) offers->OfferCreatureWake(_roruzeUID, _isShowAdButton);
+}
+
+void UIRemainTimer::OnClickPlate() {
+    // The panel offers what the button offers, for the sleeper whose face the player tapped.
+    if (_sleeperUID == 0) return;
+    if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) offers->OfferCreatureWake(_sleeperUID, _isShowAdButton);
 }

@@ -7,10 +7,12 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class Image;
 class Label;
 
 /// The time left over a sleeping creature's house, a seal or a magic box, with a button that wakes the sleeper after an
-/// advertisement. It only shows what its owner tells it; the press goes to the creature wake popup.
+/// advertisement. It only shows what its owner tells it; the press goes to the creature wake popup. Over a house it
+/// also shows whose nap the time is, and a tap on it opens the same popup for that sleeper.
 class UIRemainTimer : public Component {
 public:
     /// Draws `sec` as hours and minutes, minutes and seconds, or seconds; days are not shown.
@@ -21,6 +23,10 @@ public:
     bool IsShowAdButton() const;
     /// Says over the time what it counts down to, from the string table; 0 says nothing.
     void SetCaption(int stringID);
+    /// Shows the face of the creature whose nap the time counts down, in place of the clock, and lets a tap on the
+    /// panel offer to wake it; 0 for a timer that counts down to something else.
+    void SetSleeper(int uID);
+    int Sleeper() const { return _sleeperUID; }
     /// Where the advertisement button stands in the board's world, when it shows.
     std::optional<Rect> AdButtonArea() const;
 
@@ -34,6 +40,7 @@ protected:
 
 private:
     void OnClickAd();
+    void OnClickPlate();
     /// Shows on the button the way that a press would take now; the lesson and the network change it.
     void RefreshAdButtonFace();
 
@@ -43,9 +50,13 @@ private:
     Handle<SceneObject> _iconVideo;
     Handle<SceneObject> _iconDiamond;
     Handle<SceneObject> _txtFree;
+    Handle<SceneObject> _clock;
+    Handle<Image> _imgSleeper;
+    Handle<Button> _btnPlate;
     /// So that the first update always draws.
     int displayedSec = std::numeric_limits<int>::max();
     int _roruzeUID = 0;
+    int _sleeperUID = 0;
     bool _isShowAdButton = false;
 };
 

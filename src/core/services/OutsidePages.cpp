@@ -7,6 +7,8 @@
 #include "core/config/GameConfig.h"
 #include "core/services/OqupieController.h"
 #include "core/toasts/ToastMessage.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
 
@@ -16,9 +18,16 @@ constexpr char StoreDefault[] = "market://details?id=com.corvanta.quillmara";
 
 /// "The page could not be opened".
 constexpr int NotOpenedText = 510870;
+/// From the point pressed to the foot of the toast, in units of the interface: past the top of the button pressed.
+constexpr float AboveThePress = 40;
+/// The toast is one line over the panel of buttons, not a banner across it.
+constexpr float NotOpenedScale = 0.8f;
 
 void TellNotOpened() {
-    ToastMessage::ShowScreenMessage(NotOpenedText);
+    // It answers the button just pressed: it stands above it, where the player looks, rather than over the middle of
+    // the screen, where it hid that button and those about it.
+    const Vec2 above = Input::PressPosition() + Vec2(0, AboveThePress * Canvas::ScreenScale());
+    ToastMessage::ShowToastMessage(NotOpenedText, Vec3(above, 0), true, NotOpenedScale);
 }
 
 }  // namespace

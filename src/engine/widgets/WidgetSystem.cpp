@@ -100,7 +100,10 @@ bool WidgetSystem::IsPointerOverWorldPicture() const {
         const std::optional<Vec2> point = canvas->FromScreen(pointer);
         SceneObject* hit = point ? WidgetTree::HitTest(canvas->Object(), *point) : nullptr;
         if (!hit) continue;
-        return !canvas->IsInScreenSpace() && std::ranges::none_of(ControlsOver(hit), IsUsable);
+        return !canvas->IsInScreenSpace() &&
+               std::ranges::none_of(ControlsOver(hit), [](const Handle<Control>& control) {
+                   return IsUsable(control) && !control->MovesTheView();
+               });
     }
     return false;
 }
@@ -167,7 +170,8 @@ void WidgetSystem::Release(Handle<SceneObject> hit) {
     const bool isStill =
         glm::length(Input::PointerPosition() - Input::PressPosition()) < DragThreshold * Canvas::ScreenScale();
     const bool isOver = hit ? !controls.empty() && controls.front() == pressed : isStill;
-    if (IsUsable(pressed) && isOver) pressed->HandleClick();
+    // One that moves the view has been dragged with it once the finger went its way: that was a pan, not a tap.
+    if (IsUsable(pressed) && isOver && (isStill || !pressed->MovesTheView())) pressed->HandleClick();
     const Handle<Control> refused = std::exchange(_refused, nullptr);
     const bool isOverRefused = hit ? !controls.empty() && controls.front() == refused : isStill;
     if (refused && refused->IsRefusing() && isOverRefused) refused->HandleRefusedClick();

@@ -18,6 +18,8 @@ public:
     void SetInfo(int uID, bool isActiveAd);
     Panel ShownPanel() const;
     int Cost() const { return _wakeRoruzeCost; }
+    /// The creature whose picture it shows.
+    int AwakeRoruzeUID() const { return _awakeRoruzeUID; }
 
 private:
     void Bind() override;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <string>
 #include <tuple>
 
 #include "base/Maths.h"
@@ -30,6 +32,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
@@ -216,6 +219,28 @@ std::vector<float> SpreadApart(std::vector<Rect> rects) {
     return by;
 }
 
+/// What a widget says, with all of its labels; empty for one that says nothing.
+std::string WordsOf(const SceneObject& widget) {
+    std::string words;
+    for (const Handle<Label>& label : widget.GetComponentsInChildren<Label>()) words += label->Text();
+    return words;
+}
+
+/// For each of the pinned widgets at `rects` that say `words`, whether one before it says the same within reach
+/// beside it: two plates edge to edge with one text over neighbouring marks read as one stutter, and the first one
+/// says it for both.
+std::vector<bool> SaidBeside(const std::vector<Rect>& rects, const std::vector<std::string>& words) {
+    std::vector<bool> said(rects.size(), false);
+    for (size_t j = 0; j < rects.size(); ++j) {
+        for (size_t i = 0; i < j && !said[j]; ++i) {
+            if (said[i] || words[i].empty() || words[i] != words[j]) continue;
+            const Rect reach{rects[i].min - rects[i].Size(), rects[i].max + rects[i].Size()};
+            said[j] = reach.Overlaps(rects[j]);
+        }
+    }
+    return said;
+}
+
 /// Whether `widget` is `object` or lies below it.
 bool IsWithin(const SceneObject& widget, const SceneObject& object) {
     for (const SceneObject* up = &widget; up; up = up->Parent().Get()) {
@@ -315,9 +340,32 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     return pictures;
 }
 
-/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark,
-/// to cover as little as it can of the pictures of the things about it: the least move of those that cover least.
-float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
+/// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
+/// `widget`, as a clock's panel stands over its house: any move, for a widget that no thing carries.
+std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
+    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
+    const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (!drawn) return {};
+    return [laid, drawn = *drawn](float by) {
+        const float quarter = laid.Size().x / 4;
+        return laid.min.x + quarter + by < drawn.max.x && laid.max.x - quarter + by > drawn.min.x;
+    };
+}
+
+/// The parts of the view that the HUD's bands cover, around the open part `clear`.
+std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
+    return {{view.min, {clear.min.x, view.max.y}},
+            {{clear.max.x, view.min.y}, view.max},
+            {{clear.min.x, view.min.y}, {clear.max.x, clear.min.y}},
+            {{clear.min.x, clear.max.y}, {clear.max.x, view.max.y}}};
+}
+
+/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark, and
+/// only by moves that `allowed` takes, to cover as little as it can of the pictures of the things about it: the least
+/// move of those that cover least.
+float BesidePictures(const Rect& name, const std::vector<Rect>& pictures,
+                     const std::function<bool(float)>& allowed = {}) {
     constexpr int Steps = 4;
     const auto covered = [&](float by) {
         float sum = 0;
@@ -332,6 +380,7 @@ float BesidePictures(const Rect& name, const std::vector<Rect>& pictures) {
     for (int step = 1; step <= Steps && least > 0; ++step) {
         for (const float sign : {-1.0f, 1.0f}) {
             const float by = sign * name.Size().x / 2 * step / Steps;
+            if (allowed && !allowed(by)) continue;
             if (const float area = covered(by); area < least) {
                 least = area;
                 best = by;
@@ -476,6 +525,16 @@ private:
         for (const Resting& widget : resting) {
             (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
+        std::vector<std::string> words;
+        for (size_t i = 0; i < pinned.size(); ++i) {
+            words.push_back(resting[i].widget->_saysOnce ? WordsOf(resting[i].widget->Object()) : std::string());
+        }
+        const std::vector<bool> said = SaidBeside(pinned, words);
+        for (size_t i = 0; i < pinned.size(); ++i) {
+            resting[i].widget->_saidBeside = said[i];
+            // Only those that show take room from the others.
+            if (said[i]) pinned[i] = Rect{pinned[i].Centre(), pinned[i].Centre()};
+        }
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
             if (spread[i] != 0) continue;
@@ -490,7 +549,16 @@ private:
         }
         for (size_t i = 0; i < resting.size(); ++i) {
             const Resting& widget = resting[i];
-            const float nudge = i < spread.size() ? spread[i] : 0;
+            float nudge = i < spread.size() ? spread[i] : 0;
+            // One that stands over its thing, such as the clock over a house, would hide what stands behind that
+            // thing: it steps sideways off those pictures as a pinned name does, and so still stands over its thing.
+            // Under the HUD it would be no better off: the bands weigh as pictures.
+            if (widget.widget->_standsOver && !widget.widget->_pinned) {
+                const Rect laid = widget.widget->ShownRect();
+                std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
+                std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
+                nudge = BesidePictures(laid, behind, StillOver(laid, widget.widget->Object()));
+            }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
             if (shown.Overlaps(view)) {
@@ -520,6 +588,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
+    properties.Read("saysOnce", _saysOnce);
     properties.Read("solid", _solid);
     properties.Read("keptClear", _keptClear);
 }
@@ -602,18 +671,20 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
         const Rect rect = shift != 0 ? ShownRect() : laid;
         _lastView = view;
         _lastPlace = place;
-        _fade.opacity = Showing(rect, clear);
+        _fade.opacity = _saidBeside ? 0 : Showing(rect, clear);
         _fade.blocksHits = _fade.opacity >= ShowsAsWhole;
         _open = clear;
         _shownPosition = object.LocalPosition();
         _shownScale = object.LocalScale();
         return rect;
     }
-    const Rect rect = ShownRect();
+    const Vec2 aside(_standsOver ? nudge : 0, 0);
+    const Rect rect = Moved(ShownRect(), aside);
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
     Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
+    shift += aside;
     std::vector<BoardWidget> withMarks;
     if (!marks.empty()) {
         withMarks = placed;

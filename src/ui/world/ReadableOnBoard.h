@@ -47,17 +47,20 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// A widget that names a mark beside it, such as the name over an arrow that points at a thing, is `pinned`: it grows
 /// and fades as the others do, but it never slides nor gives way, so that it stays with its mark; it is placed before
 /// all the others, and they give way to it. Two pinned ones that would cover each other, over neighbouring marks,
-/// move apart sideways by half of that each.
+/// move apart sideways by half of that each. One that `saysOnce`, such as a lesson's words over a bubble, keeps out of
+/// sight where another just beside it says the same: the first says it for both. A name says what its own thing is,
+/// and shows over each.
 ///
 /// A widget that is `clearOfMarks`, such as a locked area's gauge, also gives way to the lessons' arrows and hands
 /// over the board's things and to what they point at, so that neither covers the other's words; but only up past a
 /// mark's arrow and name, or a little aside, so that it stays over what it tells of whichever marks come and go.
 ///
-/// A widget that `standsOver` the thing it tells of, such as the clock over a house, never slides down past that
-/// thing, and gives way to the others only upwards, by no more than its own height: it would end below it, beside it
-/// or far above it, where the player could not tell what it belongs to. At rest half under a band it comes out down
-/// onto its thing instead, by no more than the band may hide of a widget that still shows, and then takes its touch as
-/// the others do; one that the band hides further stays out of sight.
+/// A widget that `standsOver` the thing it tells of, such as the clock over a house, steps sideways off the pictures
+/// of the things that stand behind it, as a pinned one does, by as much as leaves its middle over its thing. It never
+/// slides down past that thing, and gives way to the others only upwards, by no more than its own height: it would end
+/// below it, beside it or far above it, where the player could not tell what it belongs to. At rest half under a band
+/// it comes out down onto its thing instead, by no more than the band may hide of a widget that still shows, and then
+/// takes its touch as the others do; one that the band hides further stays out of sight.
 ///
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
 /// land: a touch on its pictures is its own too, and does not reach what lies behind it.
@@ -67,7 +70,8 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// goes with the work it tells of.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `clearOfMarks`, `standsOver`, `solid`, `keptClear`.
+/// that only lights the land around the widget), `pinned`, `saysOnce`, `clearOfMarks`, `standsOver`, `solid`,
+/// `keptClear`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -95,7 +99,8 @@ private:
     /// gives what it then shows. A slide, or a way out into the open, keeps it off `objects`, the land's objects that
     /// the player sees and works with, save at rest on land so crowded that no way out is clear of them. A pinned
     /// widget only moves sideways: `nudge`, to make room for another pinned one beside it, and into the open part of
-    /// the view, by no more than half its width.
+    /// the view, by no more than half its width. One that stands over its thing starts `nudge` aside, off the pictures
+    /// that stand behind that thing.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
                const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
@@ -112,6 +117,9 @@ private:
     bool _standsOver = false;
     bool _solid = false;
     bool _keptClear = true;
+    bool _saysOnce = false;
+    /// A pinned one whose words another beside it already says: it keeps out of sight.
+    bool _saidBeside = false;
 
     /// What the owner last set, and what this component set on top of it.
     Vec3 _basePosition{0};

@@ -33,6 +33,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "support/PlayTest.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -105,9 +106,9 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 
-// Two bubbles side by side both wear a lesson's arrow, as the chest's bubbles do once it opens. Each "Tap the bubble to
-// pop it!" stays over its own arrow, at its height and with its arrow under it, and the two share the room between
-// them: one that gave way to the other, or to the board's other widgets, stood across another bubble or over the
+// Two bubbles side by side both wear a lesson's arrow, as the chest's bubbles do once it opens. One "Tap the bubble to
+// pop it!" says it for both, rather than two plates edge to edge, and it stays over its own arrow, at its height and
+// with its arrow under it: one that gave way to the board's other widgets stood across another bubble or over the
 // chest's island, far from the bubble it named.
 TEST_F(ArrowMarksTest, ABubblesNameStaysOverItsArrowBesideAnotherBubbles) {
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 18 15 900");
@@ -131,13 +132,15 @@ TEST_F(ArrowMarksTest, ABubblesNameStaysOverItsArrowBesideAnotherBubbles) {
     const Vec2 alone = nameFromArrow(*bubbles[0]);
     bubbles[1]->SetTutorialArrow(true);
     Drive("wait 1");
+    int saying = 0;
     for (const Handle<FloatingObj>& bubble : bubbles) {
+        if (bubble->Object().FindDescendant("wordsPlate")->GetComponent<ReadableOnBoard>()->Alpha() == 0) continue;
+        ++saying;
         const Vec2 name = nameFromArrow(*bubble);
         EXPECT_NEAR(name.x, alone.x, nameOf(*bubble).Size().x / 2);
         EXPECT_NEAR(name.y, alone.y, 1);
     }
-    const Vec2 common = nameOf(*bubbles[0]).Intersection(nameOf(*bubbles[1])).Size();
-    EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
+    EXPECT_EQ(saying, 1);
 }
 
 // Arrows go back to a pool when hidden. One whose name grew with a view drawn far back, and stepped aside for a

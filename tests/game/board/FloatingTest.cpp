@@ -1567,6 +1567,32 @@ TEST_F(FloatingTest, ABubblesWordsByTheSideOfTheViewStepIntoTheOpenAndStayOverIt
     }
 }
 
+// Two bubbles side by side, each with a lesson's arrow: one plate says "pop it" for both, rather than two plates edge
+// to edge saying the same; bubbles far apart each keep their own.
+TEST_F(FloatingTest, BubblesSideBySideShareOnePlateOfWordsAndThoseApartKeepTheirOwn) {
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    for (const float apart : {170.0f, open.Size().x * 0.6f}) {
+        SCOPED_TRACE(testing::Message() << apart << " apart");
+        std::vector<Handle<FloatingObj>> bubbles;
+        for (const float side : {-0.5f, 0.5f}) {
+            bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE,
+                                                   Vec3(open.Centre() + Vec2(side * apart, 0), 0),
+                                                   SFloatingData::Objects{NewRecord()}, true));
+            ASSERT_TRUE(bubbles.back());
+            bubbles.back()->StopDrifting();
+        }
+        Play(0.3f);
+        int saying = 0;
+        for (const Handle<FloatingObj>& bubble : bubbles) {
+            EXPECT_TRUE(bubble->IsTutorialArrowShown());
+            saying += bubble->Object().FindDescendant("wordsPlate")->GetComponent<ReadableOnBoard>()->Alpha() > 0;
+        }
+        EXPECT_EQ(saying, apart < 200 ? 1 : 2);
+        for (const Handle<FloatingObj>& bubble : bubbles) Floating().RemoveFloatingObject(*bubble);
+        Play(0.1f);
+    }
+}
+
 // A seed drifts across the bubbles that rest in the sky. A finger on the seed where it passes over one means the seed,
 // which is gone in a moment, not the bubble, which stays.
 TEST_F(FloatingTest, ATapOnASeedDriftingOverABubbleCatchesTheSeedAndLeavesTheBubble) {

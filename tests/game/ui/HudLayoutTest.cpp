@@ -158,6 +158,27 @@ protected:
     }
 };
 
+// The view puts what an announcement speaks of in its middle: the island just healed, the house where all sleep. The
+// banner stands high, under the top bar, at every shape of the window.
+TEST_F(HudLayoutTest, AnAnnouncementsBannerStandsHighAndLeavesTheMiddleOfTheViewClear) {
+    Drive("lobby\nskip-lessons");
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        for (const auto& [kind, ribbon] : {std::pair{0, "madeit"}, std::pair{2, "banner"}}) {
+            Drive(fmt::format("announce {}\nwait 0.8", kind));
+            const Handle<Widget> banner = WidgetSearch::FindVisible(ribbon);
+            ASSERT_TRUE(banner) << ribbon;
+            const std::optional<Vec2> centre = WidgetSearch::ScreenCentre(*banner);
+            ASSERT_TRUE(centre);
+            // The screen's pixels count up from its foot.
+            const float half = banner->LocalRect().Size().y / 2 * Canvas::ScreenScale();
+            EXPECT_GT(centre->y - half, screen.y / 2.0f)
+                << ribbon << " covers the middle at " << screen.x << " x " << screen.y;
+            Drive("wait 2.5");
+        }
+    }
+}
+
 TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
     Drive("lobby\nskip-lessons");
     // Everything that the HUD can show at once in the main camp.

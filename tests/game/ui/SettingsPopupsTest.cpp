@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/prompts/ReviewDelivationManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "platform_sdk/ads/AdScenario.h"
@@ -97,6 +100,21 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
 
 // The version and the player id are composed from a label and a number: a language chosen in the popup reaches them
 // at once, as it does every other text there.
+TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastStandsClearOfTheButtonPressed) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5\nlinks refuse");
+    const Handle<SceneObject> toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    ASSERT_TRUE(toast);
+    for (const char* button : {"btnFanPage", "btnFAQ", "btnContact", "btnPolicy", "btnDeleteAccount"}) {
+        Drive(fmt::format("wait 3\nclick {}\nwait 0.5", button));
+        ASSERT_TRUE(toast->IsActive()) << button;
+        const Rect told = Widget::Of(*toast).WorldRect();
+        const Rect pressed = Widget::Of(*options->Object().FindDescendant(button)).WorldRect();
+        const Vec2 common = told.Intersection(pressed).Size();
+        EXPECT_FALSE(common.x > 0 && common.y > 0) << "the toast lies over " << button;
+    }
+}
+
 TEST_F(SettingsPopupsTest, TheVersionAndPlayerIdSpeakTheLanguageChosenInThePopup) {
     const auto options = Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5\nclick btnSelectLanguageOn\nclick btnJapan\nwait 0.2");

@@ -25,8 +25,10 @@ void Control::Configure(const Properties& properties) {
     }
     WidgetComponent::Configure(properties);
     properties.Read("interactable", _isInteractable);
+    properties.Read("movesTheView", _movesTheView);
 }
 
 void Control::CopyState(const Component& original) {
     _isInteractable = static_cast<const Control&>(original)._isInteractable;
+    _movesTheView = static_cast<const Control&>(original)._movesTheView;
 }

@@ -5,10 +5,15 @@
 /// A widget that answers the pointer, within its own rectangle and on whatever blocks hits below it.
 /// A press goes to the nearest control; a drag or the wheel goes up to the nearest that wants it.
 ///
-/// Properties: `interactable`; with a `sprite`, the object also gets an `Image`, which takes its own properties.
+/// On a canvas in the world, a control that `movesTheView` takes its taps, but a drag or the wheel begun on it moves
+/// the view as it would over the land around it, as a picture there does.
+///
+/// Properties: `interactable`, `movesTheView`; with a `sprite`, the object also gets an `Image`, which takes its own
+/// properties.
 class Control : public WidgetComponent {
 public:
     bool IsInteractable() const { return _isInteractable; }
+    bool MovesTheView() const { return _movesTheView; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     /// Running and interactable, in no group that is shut off.
     bool IsUsable() const;
@@ -42,4 +47,5 @@ private:
     virtual void HandleDeselect() {}
 
     bool _isInteractable = true;
+    bool _movesTheView = false;
 };

@@ -37,6 +37,7 @@
 #include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -63,6 +64,7 @@
 #include "support/SentEvents.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/notices/NoticePopups.h"
 
 namespace {
@@ -182,6 +184,66 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
     ASSERT_TRUE(creature);
     EXPECT_TRUE(creature->IsAwakeState()) << creature->ToString();
     EXPECT_EQ(creature->GetCurrentStemina(), creature->MaxStemina());
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWakeThatSleeper) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 10");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
+    ASSERT_TRUE(timer);
+    // The first sleeper has the shorter time left: the time and the face are its own.
+    EXPECT_EQ(timer->Sleeper(), first->UID());
+    const auto face = timer->Object().FindDescendant("imgSleeper");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->IsActiveSelf());
+    EXPECT_FALSE(timer->Object().FindDescendant("clock")->IsActiveSelf());
+
+    Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnPlate\nwait 1\nexpect popup == PopupRoruzeAwake",
+                      house->Campcell()->PosX(), house->Campcell()->PosY()));
+    const Handle<PopupRoruzeAwake> popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->AwakeRoruzeUID(), first->UID());
+    Drive("key Escape\nwait 1");
+
+    // The heal of an island wakes one of them: the time goes on for the nap that is left, under that sleeper's face.
+    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(1, false);
+    Drive("wait 0.5");
+    ASSERT_EQ(house->InSleepingCount(), 1);
+    EXPECT_EQ(timer->Sleeper(), house->SleepingInfos().back().creatureUID);
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillStandsOverIt) {
+    // The house on 17 17, and a young tree on the cell behind it, up the screen, where the panel stands.
+    Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->GetCell(17, 17)->Campobject().As<CreatureHouse>();
+    const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 18)->Campobject();
+    ASSERT_TRUE(house && tree);
+    PutToSleep(Give());
+    for (const int size : {500, 700}) {
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
+        const Handle<SceneObject> timer = house->Pivot().FindDescendant("uiRemainTimer");
+        ASSERT_TRUE(timer && timer->IsActive());
+        const Rect panel = Widget::Of(*timer->FindDescendant("pill")).WorldRect();
+        const Rect drawn = *tree->NewSkin()->GetSpriteRenderer()->Bounds();
+        const Vec2 common = panel.Intersection(drawn).Size();
+        const float covered =
+            common.x > 0 && common.y > 0 ? common.x * common.y / (drawn.Size().x * drawn.Size().y) : 0;
+        EXPECT_LT(covered, 0.25f) << "the panel hides the tree behind the house at " << size;
+        // Still over its house: the house's middle is under the panel or its button.
+        Rect over = panel;
+        if (const auto button = timer->FindDescendant("btnAd"); button && button->IsActive()) {
+            const Rect pressed = Widget::Of(*button).WorldRect();
+            over = over.Including(pressed.min).Including(pressed.max);
+        }
+        const float middle = house->Object().Position().x;
+        EXPECT_TRUE(over.min.x <= middle && middle <= over.max.x) << "the panel left its house at " << size;
+    }
     Drive("expect errors == 0");
 }
 
