@@ -76,6 +76,8 @@ constexpr float RewardMomentSeconds = 3;
 constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
+/// The fewest alike that merge.
+constexpr std::size_t EggsInAMerge = 3;
 /// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
 constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
 constexpr Vec2Int FirstEggsMergeCell{18, 16};
@@ -562,6 +564,14 @@ void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
     Talk(DialogueType::Tutorial_Start_5, {this, [this] {
+                                              // The lesson waits for the player's taps to pause, and they may have
+                                              // merged the eggs meanwhile: the magnet would then point at nothing and
+                                              // hold back every later lesson. It goes on as after that merge.
+                                              if (CampEngine::GetCampObjects(PigEggChain, 1, false).size() <
+                                                  EggsInAMerge) {
+                                                  CampEngine::SetStateUnsuspended();
+                                                  return AfterMergePigEgg();
+                                              }
                                               PointAtMagnetButton();
                                               FinishTutorial();
                                           }});
