@@ -131,6 +131,12 @@ void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
 }
 
+/// Whether the creature that the pig's eggs hatch is on the board.
+bool IsPigHatched() {
+    return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
+                               [](const auto& creature) { return creature && creature->ChaindID() == PigEggChain; });
+}
+
 /// Where the creatures stand that came after the first `known`.
 std::vector<Vec3> HatchedSince(std::size_t known) {
     const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
@@ -564,18 +570,17 @@ void ModuleTutorialManager::StartMission5Tutorial() {
 void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
-    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
-                                              // The lesson waits for the player's taps to pause, and they may have
-                                              // merged the eggs meanwhile: the magnet would then point at nothing and
-                                              // hold back every later lesson. It goes on as after that merge.
-                                              if (CampEngine::GetCampObjects(PigEggChain, 1, false).size() <
-                                                  EggsInAMerge) {
-                                                  CampEngine::SetStateUnsuspended();
-                                                  return AfterMergePigEgg();
-                                              }
-                                              PointAtMagnetButton();
-                                              FinishTutorial();
-                                          }});
+    Talk(DialogueType::Tutorial_Start_5,
+         {this, [this] {
+              // The lesson waits for the player's taps to pause, and they may have merged the eggs meanwhile: the
+              // magnet would then point at nothing and hold back every later lesson. It goes on as after that merge.
+              if (IsPigHatched() && CampEngine::GetCampObjects(PigEggChain, 1, false).size() < EggsInAMerge) {
+                  CampEngine::SetStateUnsuspended();
+                  return AfterMergePigEgg();
+              }
+              PointAtMagnetButton();
+              FinishTutorial();
+          }});
 }
 
 void ModuleTutorialManager::PointAtMagnetButton() {
@@ -718,8 +723,8 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
     // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch, in
     // the view they were aimed at.
-    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false,
-                    true, {this, [known] { KeepAboveDialogue(HatchedSince(known)); }});
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false, true,
+                    {this, [known] { KeepAboveDialogue(HatchedSince(known)); }});
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {

@@ -338,11 +338,11 @@ void Camp::StartMissionLesson() {
     // that moved under it, or land on the talk's dim.
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     cameras.AfterTapsPause({&cameras, [] {
-                                  const int level = User().Missionlevel;
-                                  if (level >= 1 && level <= LastTutorialMission) {
-                                      (BoardTutorial::Running().*Lessons[level - 1])();
-                                  }
-                              }});
+                                const int level = User().Missionlevel;
+                                if (level >= 1 && level <= LastTutorialMission) {
+                                    (BoardTutorial::Running().*Lessons[level - 1])();
+                                }
+                            }});
 }
 
 void Camp::CompleteRaisingMissionIslande() {
