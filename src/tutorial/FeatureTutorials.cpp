@@ -47,9 +47,13 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
     // the chest waits for those taps to pause, so that it does not carry the stones left from under the finger.
     CampEngine::Mod_CameraMgr().AfterTapsPause(
         {this, [this] {
+             // The chest is shown, not gone to: once it has been seen the view goes back to where the player was, as
+             // a mission's parcels and stones wait there.
+             NotePlayersView();
              const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {
+                                                    GiveViewBack({});
                                                     SetHarvest(true);
                                                     EndLesson();
                                                 }});

@@ -22,7 +22,6 @@
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/engine/merge/MergeGuide.h"
-#include "board/engine/merge/PendingMerge.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
@@ -72,10 +71,10 @@ constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board: the results land
 /// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle.
 constexpr float RewardMomentSeconds = 3;
-/// What a merge makes stands on the board once its members have landed.
-constexpr float MadeSettleSeconds = PendingMerge::FlightSeconds + 0.1f;
 
 constexpr Vec2Int FirstSproutCell{15, 14};
+/// The fewest alike that merge.
+constexpr std::size_t EggsInAMerge = 3;
 /// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
 constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
 constexpr Vec2Int FirstEggsMergeCell{18, 16};
@@ -130,6 +129,12 @@ void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
     const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
     const Vec3 at = camera.Object().Position();
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
+}
+
+/// Whether the creature that the pig's eggs hatch is on the board.
+bool IsPigHatched() {
+    return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
+                               [](const auto& creature) { return creature && creature->ChaindID() == PigEggChain; });
 }
 
 /// Where the creatures stand that came after the first `known`.
@@ -265,8 +270,9 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 }  // namespace
 
 void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                                            bool holdsBoardAsItOpens) {
-    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds);
+                                            bool holdsBoardAsItOpens, Callback<> asItOpens) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds,
+                      std::move(asItOpens));
 }
 
 // Mission 1: the first merge.
@@ -391,7 +397,8 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     SetHarvest(false);
     const auto trees = TreesOfLife();
     const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
-    if (made != trees.end() && (*made)->Campcell()) KeepAboveDialogue({(*made)->Campcell()->DisplayPos()});
+    // The view keeps still while the player may still be tapping: it moves above the panel only as the talk opens.
+    const auto tree = made != trees.end() ? *made : decltype(*made){};
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -399,7 +406,9 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
                          std::exchange(_mission2ClearCallback, {})();
                          ResumeTutorial();
                      }},
-                    true);
+                    true, false, {this, [tree] {
+                                      if (tree && tree->Campcell()) KeepAboveDialogue({tree->Campcell()->DisplayPos()});
+                                  }});
 }
 
 // Mission 3: harvesting with creatures, and the first orb.
@@ -547,8 +556,8 @@ void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_Start_4, std::move(then));
     // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
     // the lower.
-    KeepAboveDialogue({At(FiveMergeCell)});
-    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true);
+    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true,
+                    {this, [] { KeepAboveDialogue({At(FiveMergeCell)}); }});
 }
 
 // Mission 5: the magnet, the pig's eggs, and the first new area.
@@ -561,10 +570,17 @@ void ModuleTutorialManager::StartMission5Tutorial() {
 void ModuleTutorialManager::ShowTutorialMission5() {
     CampEngine::SetStateSuspend();
     Ftue(FtueType::FTUE_17);
-    Talk(DialogueType::Tutorial_Start_5, {this, [this] {
-                                              PointAtMagnetButton();
-                                              FinishTutorial();
-                                          }});
+    Talk(DialogueType::Tutorial_Start_5,
+         {this, [this] {
+              // The lesson waits for the player's taps to pause, and they may have merged the eggs meanwhile: the
+              // magnet would then point at nothing and hold back every later lesson. It goes on as after that merge.
+              if (IsPigHatched() && CampEngine::GetCampObjects(PigEggChain, 1, false).size() < EggsInAMerge) {
+                  CampEngine::SetStateUnsuspended();
+                  return AfterMergePigEgg();
+              }
+              PointAtMagnetButton();
+              FinishTutorial();
+          }});
 }
 
 void ModuleTutorialManager::PointAtMagnetButton() {
@@ -705,10 +721,10 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     Ftue(FtueType::FTUE_21);
     // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
     const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
-    Tweens::DelayedCall(MadeSettleSeconds, {this, [known] { KeepAboveDialogue(HatchedSince(known)); }}).InRealTime();
-    // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch.
-    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false,
-                    true);
+    // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch, in
+    // the view they were aimed at.
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false, true,
+                    {this, [known] { KeepAboveDialogue(HatchedSince(known)); }});
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {

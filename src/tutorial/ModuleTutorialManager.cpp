@@ -231,13 +231,16 @@ void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueTy
 }
 
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
-                                              bool isHarvestable, bool holdsBoardAsItOpens, double notBefore) {
+                                              bool isHarvestable, bool holdsBoardAsItOpens, double notBefore,
+                                              Callback<> asItOpens) {
     Callback<> closed{this, [this, dialogue, onComplete = std::move(onComplete)] {
                           ForgetOpeningTalk(dialogue);
                           onComplete();
                       }};
-    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens] {
+    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens,
+                       asItOpens = std::move(asItOpens)] {
         using Quillmara::UI::Dialogue::PopupDialogue;
+        if (asItOpens) asItOpens();
         const bool isAmidTaps = PopupDialogue::IsOpeningAmidTaps();
         if (holdsBoardAsItOpens && !isAmidTaps) CampEngine::SetStateSuspend();
         Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, closed, isHarvestable,

@@ -171,13 +171,14 @@ private:
     /// As `Talk` for a talk that the player's own play brings: the board is still theirs while the talk waits for
     /// their taps to pause, and is suspended as it opens.
     void HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete);
-    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made.
+    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made. `asItOpens`
+    /// runs just before the dialogue shows, once the taps have paused.
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
-                         bool isHarvestable = false, bool holdsBoardAsItOpens = false);
+                         bool isHarvestable = false, bool holdsBoardAsItOpens = false, Callback<> asItOpens = {});
     /// The one way that the three above open their dialogue: `notBefore` seconds on at the soonest, once the taps
     /// pause, suspending the board as it opens when `holdsBoardAsItOpens`.
     void TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                           bool holdsBoardAsItOpens, double notBefore);
+                           bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {});
     /// A lesson that only talks: the board rests while it does, and the lesson ends with the talk.
     void TalkThenFinish(FtueType step, Quillmara::UI::Dialogue::DialogueType dialogue);
     Callback<> Step(void (ModuleTutorialManager::*step)()) { return {this, step}; }

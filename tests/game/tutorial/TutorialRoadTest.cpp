@@ -660,7 +660,7 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, and then flies to the chest as before.
+// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -673,10 +673,17 @@ TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPaus
         EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the board was held amid the taps";
         Drive("tap 640 400\nwait 0.5");
     }
-    Drive("wait 3");
-    const Vec3 chest = CampEngine::CellPositionToWorldPosition({8, 10});
-    EXPECT_NEAR(camera.Object().Position().x, chest.x, 1);
-    EXPECT_NEAR(camera.Object().Position().y, chest.y, 1);
+    const Vec2 chest(CampEngine::CellPositionToWorldPosition({8, 10}));
+    bool isChestShown = false;
+    for (int step = 0; step < 40 && !isChestShown; ++step) {
+        Drive("wait 0.1");
+        isChestShown = glm::distance(Vec2(camera.Object().Position()), chest) < 1;
+    }
+    EXPECT_TRUE(isChestShown) << "the view never reached the chest";
+    // Once the chest has been seen, the view is the player's again.
+    Drive("wait 1.5");
+    EXPECT_NEAR(camera.Object().Position().x, before.x, 1);
+    EXPECT_NEAR(camera.Object().Position().y, before.y, 1);
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     Drive("expect errors == 0");
 }
@@ -1678,9 +1685,9 @@ TEST_F(TutorialRoadTest, AHandThatAsksForTheViewComesOnceTheViewHasSettled) {
 }
 
 // An island's lesson opens with a look at its cells, and comes on its own while the player may be working the board:
-// it waits for the finger to lift and for a tap to land, so that neither hits something else in a view that moved
+// it waits for the finger to lift and for the taps to pause, so that no tap hits something else in a view that moved
 // under it.
-TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsTapToLand) {
+TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndTheTapsToPause) {
     Drive(R"(
         lobby
         skip-lessons
@@ -1694,8 +1701,7 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndItsT
     Drive("release 640 300\nwait 0.4");
     EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came as the tap landed";
     EXPECT_EQ(State("camera").Dump(), before);
-    Drive("wait 0.2");
-    EXPECT_TRUE(Tutorials().IsTutorialPlaying());
+    Drive("until tutorial.playing == true within 2.5");
     Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
 }
 

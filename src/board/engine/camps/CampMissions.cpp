@@ -333,15 +333,16 @@ void Camp::StartMissionLesson() {
         &BoardTutorial::StartMission7Tutorial, &BoardTutorial::StartMission8Tutorial,
         &BoardTutorial::StartMission9Tutorial, &BoardTutorial::StartMission10Tutorial,
     };
-    // The lesson comes while the player is busy on the board, and most open with a look at their cells: it waits for
-    // the finger to lift and a tap to land, so that neither hits something else in a view that moved under it.
+    // The lesson comes while the player is busy on the board, and most open with a look at their cells or a talk that
+    // holds the board: it waits for the taps to pause, so that the next tap does not hit something else in a view
+    // that moved under it, or land on the talk's dim.
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    cameras.AfterFingerLifts({&cameras, [] {
-                                  const int level = User().Missionlevel;
-                                  if (level >= 1 && level <= LastTutorialMission) {
-                                      (BoardTutorial::Running().*Lessons[level - 1])();
-                                  }
-                              }});
+    cameras.AfterTapsPause({&cameras, [] {
+                                const int level = User().Missionlevel;
+                                if (level >= 1 && level <= LastTutorialMission) {
+                                    (BoardTutorial::Running().*Lessons[level - 1])();
+                                }
+                            }});
 }
 
 void Camp::CompleteRaisingMissionIslande() {

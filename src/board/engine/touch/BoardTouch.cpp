@@ -56,6 +56,8 @@ constexpr double AsleepWordPause = 20;
 constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
+/// "The view moved just as you tapped: tap again where you see it now."
+constexpr int ViewMovedText = 511460;
 
 constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
                                                      "CampObject"};
@@ -411,9 +413,10 @@ void BoardTouch::HandleTouchBeganIdle() {
         return;
     }
     // A tap in the moment after the game moved the view amid the player's taps was meant for what was there before:
-    // it picks nothing in the new view.
+    // it picks nothing in the new view, and says so, or the board would seem not to answer.
     if (CampEngine::Mod_CameraMgr().IsPressAimedAtTheViewBefore()) {
         _isAimedAtTheViewBefore = true;
+        ToastMessage::ShowScreenMessage(ViewMovedText);
         // A finger that goes on from a thing there into a drag meant the thing: the land must not slide away instead.
         if (IsOnAThing()) CampEngine::Drag().HoldView();
         return;
