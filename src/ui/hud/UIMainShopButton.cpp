@@ -94,6 +94,10 @@ void UIMainShopButton::ShowShopIconGuideArrow() {
     if (containerArrow) containerArrow->SetActive(true);
 }
 
+bool UIMainShopButton::IsGuideArrowShown() const {
+    return containerArrow && containerArrow->IsActive();
+}
+
 void UIMainShopButton::RefreshEggBadge() {
     HudShop* const shop = Shop();
     if (!shop || !containerAlert) return;

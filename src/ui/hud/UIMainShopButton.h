@@ -26,6 +26,8 @@ public:
     void Refresh();
     void ShowSelf(bool value);
     void ShowShopIconGuideArrow();
+    /// Whether the button shows, wearing the arrow that points at it.
+    bool IsGuideArrowShown() const;
     void OnShowMainShop();
     void CheckAndShowArrowGuide() {}
 
