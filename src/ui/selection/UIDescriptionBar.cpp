@@ -188,10 +188,12 @@ bool IsArrowOnDroplet() {
                         .empty();
 }
 
-/// Whether the HUD's Shop button wears its arrow.
-bool IsArrowOnShop() {
-    return std::ranges::any_of(World::Current().Scenes().FindAll<UIMainShopButton>(),
-                               [](const Handle<UIMainShopButton>& shop) { return shop->IsGuideArrowShown(); });
+/// Whether the HUD's Shop button wears the arrow that came in this mission. One that has been left alone since an
+/// earlier mission gives the later missions' lines their place.
+bool IsArrowOnShop(int mission) {
+    return std::ranges::any_of(
+        World::Current().Scenes().FindAll<UIMainShopButton>(),
+        [mission](const Handle<UIMainShopButton>& shop) { return shop->GuideArrowMission() == mission; });
 }
 
 /// Whether a bubble wears the arrow that asks for its tap, such as those that a lesson's parcel opens into.
@@ -510,8 +512,8 @@ int UIDescriptionBar::IdleHintString() const {
     // The parcels' line has done its work once the chest they fill has been collected.
     if (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
     // Once the mission's lesson has played, its line stays as a reminder; an arrow that asks for something else is
-    // what the player sees to do, and the line tells of that instead. The Shop's comes from the talk just ended.
-    if (isLessonOver && IsArrowOnShop()) return ShopArrowHintString;
+    // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
+    if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;
     if (isLessonOver && IsArrowOnDroplet()) return DropletArrowHintString;
     return FirstLessonHintString + mission - 1;
 }
