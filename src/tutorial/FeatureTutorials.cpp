@@ -14,6 +14,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
 #include "core/resources/E_Resource.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
 #include "tutorial/ModuleTutorialManager.h"
 
@@ -27,6 +28,8 @@ constexpr float ManaStoneFlight = 2;
 constexpr float ManaStoneHold = 0.3f;
 constexpr float PageGap = 0.2f;
 constexpr int WelcomePages = 5;
+/// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
+constexpr int NapWakeWithdrawnText = 511500;
 
 AppEventManager& Events() {
     return AppEventManager::Instance();
@@ -160,12 +163,17 @@ void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
              Talk(DialogueType::FreeIslandUnlock,
                   {this,
                    [this, house] {
-                       if (house) {
-                           house->ShowArrowGuidForAdButton();
-                       } else {
+                       if (!house) {
                            SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
+                           SetTutorialDone(TUTO_19);
+                       } else if (house->IsShowAdButton()) {
+                           house->ShowArrowGuidForAdButton();
+                           SetTutorialDone(TUTO_19);
+                       } else {
+                           // Someone woke while the talk ran, and with them the wake-up the talk asked for: the
+                           // player hears why the button is gone, and the lesson waits for everyone to sleep again.
+                           ToastMessage::ShowScreenMessage(NapWakeWithdrawnText);
                        }
-                       SetTutorialDone(TUTO_19);
                        _isTutorialPlaying = false;
                        ResumeTutorial();
                    }},

@@ -6,12 +6,14 @@
 #include "analytics/UserEngagementEvent.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "save/DataManager.h"
 #include "ui/hud/HudShop.h"
 
 REGISTER_COMPONENT(UIMainShopButton);
@@ -91,7 +93,13 @@ void UIMainShopButton::ShowSelf(bool value) {
 }
 
 void UIMainShopButton::ShowShopIconGuideArrow() {
+    _arrowMission = Global::DataMgr().MissionLevel();
     if (containerArrow) containerArrow->SetActive(true);
+}
+
+std::optional<int> UIMainShopButton::GuideArrowMission() const {
+    if (!containerArrow || !containerArrow->IsActive()) return std::nullopt;
+    return _arrowMission;
 }
 
 void UIMainShopButton::RefreshEggBadge() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/engine/lessons/TutorialType.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -26,6 +28,8 @@ public:
     void Refresh();
     void ShowSelf(bool value);
     void ShowShopIconGuideArrow();
+    /// The mission in which the arrow that points at the button came, while it shows.
+    std::optional<int> GuideArrowMission() const;
     void OnShowMainShop();
     void CheckAndShowArrowGuide() {}
 
@@ -57,6 +61,7 @@ private:
     Handle<SceneObject> containerToday;
     Handle<SceneObject> containerEventFever;
     bool _bShowing = false;
+    int _arrowMission = 0;
     bool _isBound = false;
     RoutineHandle _dailyCountdown;
     RoutineHandle _feverCountdown;

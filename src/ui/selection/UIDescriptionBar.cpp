@@ -28,12 +28,14 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
+#include "ui/hud/UIMainShopButton.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
 REGISTER_COMPONENT(UIDescriptionBar);
@@ -65,6 +67,14 @@ constexpr int StatueArrowHintString = 510981;
 constexpr int NapArrowHintString = 510982;
 /// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
 constexpr int CoinArrowHintString = 510984;
+/// A Life Droplet found for the first time wears an arrow that asks for its tap: the line tells of that tap, not of
+/// the merge of sparks that the mission's line teaches beside it.
+constexpr int DropletArrowHintString = 511503;
+constexpr int DropletLevel = 2;
+/// Once the coins' talk is over, the Shop button wears an arrow until it is tapped.
+constexpr int ShopArrowHintString = 511501;
+/// With the Magnet on and the lesson's egg tapped, what is left of the lesson is the small magnet under the egg.
+constexpr int MagnetNextHintString = 511502;
 constexpr int MagnetMission = 5;
 constexpr int FirstArea = 1;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
@@ -166,6 +176,25 @@ bool IsArrowOnCoins() {
                                    object.Spec()->ConsumeType == eConsumeType::COIN;
                         })
                         .empty();
+}
+
+/// Whether a Life Droplet wears the arrow of its first finding.
+bool IsArrowOnDroplet() {
+    const CampBase* camp = CampEngine::GetCamp();
+    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
+                            return object.IsArrowGuideShown() && object.Spec() &&
+                                   object.Spec()->ConsumeType == eConsumeType::ORB &&
+                                   object.Spec()->Level == DropletLevel;
+                        })
+                        .empty();
+}
+
+/// Whether the HUD's Shop button wears the arrow that came in this mission. One that has been left alone since an
+/// earlier mission gives the later missions' lines their place.
+bool IsArrowOnShop(int mission) {
+    return std::ranges::any_of(
+        World::Current().Scenes().FindAll<UIMainShopButton>(),
+        [mission](const Handle<UIMainShopButton>& shop) { return shop->GuideArrowMission() == mission; });
 }
 
 /// Whether a bubble wears the arrow that asks for its tap, such as those that a lesson's parcel opens into.
@@ -279,7 +308,7 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
 }
 
 void UIDescriptionBar::KeepLessonWords() {
-    _textSub->SetText(Utils::GetLocalString(IdleHintString()));
+    _textSub->SetText(Utils::GetLocalString(MagnetNextHintString));
     Redraw();
 }
 
@@ -484,6 +513,10 @@ int UIDescriptionBar::IdleHintString() const {
     if ((mission == HandMission || mission == GreyMergeMission) && isLessonOver) return DefaultHintString;
     // The parcels' line has done its work once the chest they fill has been collected.
     if (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
+    // Once the mission's lesson has played, its line stays as a reminder; an arrow that asks for something else is
+    // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
+    if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;
+    if (isLessonOver && IsArrowOnDroplet()) return DropletArrowHintString;
     return FirstLessonHintString + mission - 1;
 }
 

@@ -89,8 +89,8 @@ public:
     void ShowRoruzeInfo(RoruzeBase& creature);
     void ShowObjectInfo(const ObjectSpec& spec);
     void CancelSelect();
-    /// The selection is the lesson's own step, and its next one is on what was selected: the lower line keeps the
-    /// lesson's words, which would otherwise give way to the description just when they are needed.
+    /// The selection is the lesson's own step, and its next one is on what was selected: the lower line tells of that
+    /// step, which the description would otherwise hide just when it is needed.
     void KeepLessonWords();
     void CancelQuestInfo();
     void SetShow(E_DESCTYPE type);

@@ -436,7 +436,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksToPopTheBubbleThatAnArrowPoin
 // close; the talk hides the bar meanwhile. Until then the bar says where the islands are, never to heal grey land
 // that is not there.
 TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNextComesAfterItsTalk) {
-    Drive("lobby\nskip-lessons\nwait 5");
+    // Played at once, the coins' lesson leaves the Shop's arrow, which a first mission never shows: it is tapped away.
+    Drive("lobby\nskip-lessons\nwait 5\nclick btnMainShop\nwait 1\nkey Escape\nwait 1");
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510952));
     Drive("bubble 1100101 1\nwait 0.5");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510940)) << "the first mission's bubble is there to open";

@@ -37,9 +37,9 @@ constexpr float PreviewSeconds = 0.2f;
 constexpr float BubbleEffectSeconds = 1;
 constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
-/// "Dead land takes nothing until it is healed, so this went to the last cell on the way that could take it."
+/// "Dead land can't hold anything until it's healed, so this was put down just before it."
 constexpr int DropOnDeadLandText = 511367;
-/// "Nothing can be put on the Storage Island, so this went to the last cell on the way that could take it."
+/// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
 
 /// Why a drop let go over this cell lands on another, when the player can be told something useful: the text, or 0.
