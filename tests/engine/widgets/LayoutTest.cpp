@@ -496,6 +496,8 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
              Case{"クリーチャーたちはみんな", "お昼寝中です", "お昼"},
              Case{"ボックスから", "取り出しましょう", "取り"},
              Case{"ボクの名前は", "「ピップ」です", "「ピ"},
+             // A short last phrase goes down with the one before it rather than alone.
+             Case{"光っている木をタップして", "火花を見て", "火花を"},
          }) {
         SCOPED_TRACE(text.first + text.second);
         const float room = widthOf(text.first + text.held, std::nullopt, "ja") + 1;
