@@ -270,8 +270,8 @@ struct LetterSpan {
 
 std::size_t LettersIn(const std::u32string& letters, LetterSpan span) {
     const auto first = letters.begin() + static_cast<std::ptrdiff_t>(span.begin);
-    return static_cast<std::size_t>(std::count_if(first, first + static_cast<std::ptrdiff_t>(span.end - span.begin),
-                                                  IsLetter));
+    return static_cast<std::size_t>(
+        std::count_if(first, first + static_cast<std::ptrdiff_t>(span.end - span.begin), IsLetter));
 }
 
 /// The phrases of a Japanese text, without the spaces around them. A short last phrase of a paragraph joins the one
