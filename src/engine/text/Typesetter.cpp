@@ -462,14 +462,16 @@ Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Ph
     return layout;
 }
 
-/// Phrases kept whole leave lines shorter. A text that would take a line more for them, and so shrink in a box it
-/// fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks between letters.
+/// Phrases kept whole leave lines shorter. A text that would take a line more for them than its room has, and so
+/// shrink in a box it fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks
+/// between letters.
 Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
                   LongRuns longRuns = LongRuns::Break) {
     Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
     if (!block.language.starts_with("ja") || !block.wrapWidth || pango_layout_get_line_count(layout.get()) < 2) {
         return layout;
     }
+    if (block.heightRoom && LinesBox(layout).Size().y <= *block.heightRoom) return layout;
     Layout loose = LaidOut(block, wrap, longRuns, Phrases::Loose);
     const int fewest = pango_layout_get_line_count(loose.get());
     if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;
