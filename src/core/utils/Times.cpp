@@ -36,6 +36,10 @@ TimeSpacing CurrentTimeSpacing() {
     return TimeSpacingOf(Global::LocalizationMgr().GetCurrentLanguage());
 }
 
+std::string_view AmountsSeparator() {
+    return CurrentTimeSpacing().amountsTight ? "" : " ";
+}
+
 }  // namespace
 
 namespace Utils {
@@ -74,20 +78,20 @@ bool HasUtcDayPassed(DateTime lastTime) {
     return DaySinceUtc(lastTime) > 0;
 }
 
-std::string CountWithUnit(int count, std::string_view word, bool tight) {
+std::string CountWithUnit(long long count, std::string_view word, bool tight) {
     return fmt::format("{}{}{}", count, tight || CurrentTimeSpacing().unitTight ? "" : " ", word);
 }
 
 std::string JoinAmounts(std::initializer_list<std::string_view> amounts) {
-    return fmt::format("{}", fmt::join(amounts, CurrentTimeSpacing().amountsTight ? "" : " "));
+    return fmt::format("{}", fmt::join(amounts, AmountsSeparator()));
 }
 
 std::string TimeAmountsText(std::initializer_list<TimeAmount> amounts) {
     std::vector<std::string> written;
     for (const TimeAmount& amount : amounts) {
-        written.push_back(fmt::format("{}{}", amount.count, GetLocalString(WordOf(amount.unit))));
+        written.push_back(CountWithUnit(amount.count, GetLocalString(WordOf(amount.unit)), true));
     }
-    return fmt::format("{}", fmt::join(written, CurrentTimeSpacing().amountsTight ? "" : " "));
+    return fmt::format("{}", fmt::join(written, AmountsSeparator()));
 }
 
 std::string GetStringTimeLeft(TimeSpan left, int dayStringKey, int hourStringKey, int minuteStringKey,

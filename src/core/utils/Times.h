@@ -30,7 +30,7 @@ bool HasUtcDayPassed(DateTime lastTime);
 
 /// A count and the word of its unit in the current language: "3 h", or "3h" when `tight`. Japanese, Korean and
 /// Chinese always write the unit against its number.
-std::string CountWithUnit(int count, std::string_view word, bool tight = false);
+std::string CountWithUnit(long long count, std::string_view word, bool tight = false);
 /// The amounts of a time, largest first, with a blank between them, which Japanese and Chinese do not write.
 std::string JoinAmounts(std::initializer_list<std::string_view> amounts);
 
@@ -42,8 +42,8 @@ struct TimeAmount {
     TimeUnit unit = TimeUnit::Second;
 };
 
-/// Every time the game shows in amounts of units: each amount tight against its unit's word in the current language,
-/// largest first, as "2m 48s", "2분 48초" or "2分48秒".
+/// A time in amounts of the usual units, largest first: each amount tight against its unit's word in the current
+/// language, and the amounts joined as `JoinAmounts` does, as "2m 48s", "2분 48초" or "2分48秒".
 std::string TimeAmountsText(std::initializer_list<TimeAmount> amounts);
 
 /// In place of the string id of a unit's word: the usual word.

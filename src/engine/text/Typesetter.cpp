@@ -114,23 +114,57 @@ std::vector<Run> KoreanWords(std::string_view plain) {
     return words;
 }
 
+/// What a Japanese letter does at a phrase's edge.
+enum class Kind { Hiragana, Katakana, Kanji, Opening, Closing, Stop, Space, Other };
+
+Kind KindOf(char32_t letter) {
+    if (letter >= 0x3041 && letter <= 0x309F) return Kind::Hiragana;
+    if (IsKatakana(letter)) return Kind::Katakana;
+    if (g_unichar_isspace(letter)) return Kind::Space;
+    if (std::u32string_view(U"、。，．！？!?…‥：；:;").find(letter) != std::u32string_view::npos) return Kind::Stop;
+    if (std::u32string_view(U"」』）)】〉》”］").find(letter) != std::u32string_view::npos) return Kind::Closing;
+    if (std::u32string_view(U"「『（(【〈《“［").find(letter) != std::u32string_view::npos) return Kind::Opening;
+    if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HAN) return Kind::Kanji;
+    return Kind::Other;
+}
+
+/// Where each letter begins in the UTF-8 text, and after the last, where the text ends.
+std::vector<std::size_t> LetterOffsets(const std::u32string& letters) {
+    std::vector<std::size_t> offsets{0};
+    for (const char32_t letter : letters) {
+        offsets.push_back(offsets.back() + Utf8::Encode(std::u32string_view(&letter, 1)).size());
+    }
+    return offsets;
+}
+
+/// Each run of two or more letters of one kind in a row, for each of these kinds. A single letter has nothing to keep
+/// together.
+std::vector<Run> RunsOfOneKind(std::string_view plain, std::initializer_list<Kind> kinds, bool isWord) {
+    const std::u32string letters = Utf8::Decode(plain);
+    const std::vector<std::size_t> offsets = LetterOffsets(letters);
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < letters.size();) {
+        const Kind kind = KindOf(letters[first]);
+        std::size_t last = first + 1;
+        while (last < letters.size() && KindOf(letters[last]) == kind) ++last;
+        if (last - first > 1 && std::ranges::find(kinds, kind) != kinds.end()) {
+            runs.push_back({.begin = offsets[first], .end = offsets[last], .isWord = isWord});
+        }
+        first = last;
+    }
+    return runs;
+}
+
 /// Japanese may break between any two kana, but a name written in katakana reads as one word: "クロー|バーピョン" is
 /// as wrong as a Latin name cut in two. Each run of two or more katakana is kept whole.
 std::vector<Run> KatakanaRuns(std::string_view plain) {
-    std::vector<Run> runs;
-    std::size_t at = 0;
-    for (const char32_t letter : Utf8::Decode(plain)) {
-        const std::size_t next = at + Utf8::Encode(std::u32string_view(&letter, 1)).size();
-        if (IsKatakana(letter) && !runs.empty() && runs.back().end == at) {
-            runs.back().end = next;
-        } else if (IsKatakana(letter)) {
-            runs.push_back({at, next});
-        }
-        at = next;
-    }
-    // A single letter has nothing to keep together.
-    std::erase_if(runs, [&](const Run& run) { return Utf8::Length(plain.substr(run.begin, run.end - run.begin)) < 2; });
-    return runs;
+    return RunsOfOneKind(plain, {Kind::Katakana}, true);
+}
+
+/// Where whole phrases would take a line more, a line may end between a word and its kana, as in "出|てきました！",
+/// but still not inside a run of kanji, as "仕|事", or of kana, as "く|ださい".
+std::vector<Run> JapaneseWords(std::string_view plain) {
+    return RunsOfOneKind(plain, {Kind::Kanji, Kind::Hiragana}, false);
 }
 
 bool IsLetter(char32_t letter) {
@@ -165,10 +199,7 @@ std::vector<Run> ParagraphEnds(std::string_view plain) {
 /// it, and with a katakana letter before it.
 std::vector<Run> NumberRuns(std::string_view plain) {
     const std::u32string letters = Utf8::Decode(plain);
-    std::vector<std::size_t> offsets{0};
-    for (const char32_t letter : letters) {
-        offsets.push_back(offsets.back() + Utf8::Encode(std::u32string_view(&letter, 1)).size());
-    }
+    const std::vector<std::size_t> offsets = LetterOffsets(letters);
     std::vector<Run> runs;
     for (std::size_t first = 0; first < letters.size();) {
         if (!g_unichar_isdigit(letters[first])) {
@@ -192,20 +223,6 @@ std::vector<Run> NumberRuns(std::string_view plain) {
         first = last + 1;
     }
     return runs;
-}
-
-/// What a Japanese letter does at a phrase's edge.
-enum class Kind { Hiragana, Katakana, Kanji, Opening, Closing, Stop, Space, Other };
-
-Kind KindOf(char32_t letter) {
-    if (letter >= 0x3041 && letter <= 0x309F) return Kind::Hiragana;
-    if (IsKatakana(letter)) return Kind::Katakana;
-    if (g_unichar_isspace(letter)) return Kind::Space;
-    if (std::u32string_view(U"、。，．！？!?…‥：；:;").find(letter) != std::u32string_view::npos) return Kind::Stop;
-    if (std::u32string_view(U"」』）)】〉》”］").find(letter) != std::u32string_view::npos) return Kind::Closing;
-    if (std::u32string_view(U"「『（(【〈《“［").find(letter) != std::u32string_view::npos) return Kind::Opening;
-    if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HAN) return Kind::Kanji;
-    return Kind::Other;
 }
 
 /// A single kana between two kanji that is not one of these is the ending of a compound word, as in "取り出す".
@@ -245,60 +262,52 @@ bool EndsPhrase(const std::u32string& letters, std::size_t at) {
     return !endsCompound;
 }
 
-/// Japanese lines break between phrases. Each phrase is kept whole where a line can hold it, and a short last phrase
-/// of a paragraph is kept with the one before, so that a line does not end on a lone "した！".
-std::vector<Run> JapanesePhrases(std::string_view plain) {
+/// A span of letters, as indices into the decoded text.
+struct LetterSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::size_t LettersIn(const std::u32string& letters, LetterSpan span) {
+    const auto first = letters.begin() + static_cast<std::ptrdiff_t>(span.begin);
+    return static_cast<std::size_t>(
+        std::count_if(first, first + static_cast<std::ptrdiff_t>(span.end - span.begin), IsLetter));
+}
+
+/// The phrases of a Japanese text, without the spaces around them. A short last phrase of a paragraph joins the one
+/// before it, so that a line does not end on a lone "した！".
+std::vector<LetterSpan> PhraseSpans(const std::u32string& letters) {
     constexpr std::size_t ShortTail = 3;
-    const std::u32string letters = Utf8::Decode(plain);
-    std::vector<std::size_t> offsets{0};
-    for (const char32_t letter : letters) {
-        offsets.push_back(offsets.back() + Utf8::Encode(std::u32string_view(&letter, 1)).size());
-    }
-    std::vector<std::pair<std::size_t, std::size_t>> phrases;
+    std::vector<LetterSpan> phrases;
     std::size_t begin = 0;
     for (std::size_t at = 1; at <= letters.size(); ++at) {
         if (at < letters.size() && !EndsPhrase(letters, at)) continue;
-        const bool ownsParagraphEnd = at == letters.size() || letters[at] == '\n';
-        std::size_t end = at;
-        while (end > begin && KindOf(letters[end - 1]) == Kind::Space) --end;
-        while (begin < end && KindOf(letters[begin]) == Kind::Space) ++begin;
-        const auto counted = [&](std::size_t from, std::size_t to) {
-            return static_cast<std::size_t>(std::count_if(letters.begin() + static_cast<std::ptrdiff_t>(from),
-                                                          letters.begin() + static_cast<std::ptrdiff_t>(to), IsLetter));
-        };
-        if (ownsParagraphEnd && !phrases.empty() && counted(begin, end) < ShortTail && phrases.back().second == begin) {
-            phrases.back().second = end;
-        } else if (end > begin) {
-            phrases.emplace_back(begin, end);
+        LetterSpan phrase{begin, at};
+        while (phrase.end > phrase.begin && KindOf(letters[phrase.end - 1]) == Kind::Space) --phrase.end;
+        while (phrase.begin < phrase.end && KindOf(letters[phrase.begin]) == Kind::Space) ++phrase.begin;
+        const bool endsParagraph = at == letters.size() || letters[at] == '\n';
+        const bool joinsPrevious = endsParagraph && !phrases.empty() && phrases.back().end == phrase.begin &&
+                                   LettersIn(letters, phrase) < ShortTail;
+        if (joinsPrevious) {
+            phrases.back().end = phrase.end;
+        } else if (phrase.end > phrase.begin) {
+            phrases.push_back(phrase);
         }
         begin = at;
     }
-    std::vector<Run> runs;
-    for (const auto& [first, last] : phrases) {
-        if (last - first > 1) runs.push_back({.begin = offsets[first], .end = offsets[last], .isWord = false});
-    }
-    return runs;
+    return phrases;
 }
 
-/// Where whole phrases would take a line more, a line may end between a word and its kana, as in "出|てきました！",
-/// but still not inside a run of kanji, as "仕|事", or of kana, as "く|ださい".
-std::vector<Run> JapaneseWords(std::string_view plain) {
+/// Japanese lines break between phrases: each phrase is kept whole where a line can hold it.
+std::vector<Run> JapanesePhrases(std::string_view plain) {
+    const std::u32string letters = Utf8::Decode(plain);
+    const std::vector<std::size_t> offsets = LetterOffsets(letters);
     std::vector<Run> runs;
-    std::size_t at = 0;
-    std::optional<Kind> last;
-    for (const char32_t letter : Utf8::Decode(plain)) {
-        const std::size_t next = at + Utf8::Encode(std::u32string_view(&letter, 1)).size();
-        const Kind kind = KindOf(letter);
-        const bool joins = kind == Kind::Kanji || kind == Kind::Hiragana;
-        if (joins && last == kind && !runs.empty() && runs.back().end == at) {
-            runs.back().end = next;
-        } else if (joins) {
-            runs.push_back({.begin = at, .end = next, .isWord = false});
+    for (const LetterSpan& phrase : PhraseSpans(letters)) {
+        if (phrase.end - phrase.begin > 1) {
+            runs.push_back({.begin = offsets[phrase.begin], .end = offsets[phrase.end], .isWord = false});
         }
-        last = kind;
-        at = next;
     }
-    std::erase_if(runs, [&](const Run& run) { return Utf8::Length(plain.substr(run.begin, run.end - run.begin)) < 2; });
     return runs;
 }
 
@@ -453,14 +462,16 @@ Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Ph
     return layout;
 }
 
-/// Phrases kept whole leave lines shorter. A text that would take a line more for them, and so shrink in a box it
-/// fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks between letters.
+/// Phrases kept whole leave lines shorter. A text that would take a line more for them than its room has, and so
+/// shrink in a box it fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks
+/// between letters.
 Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
                   LongRuns longRuns = LongRuns::Break) {
     Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
     if (!block.language.starts_with("ja") || !block.wrapWidth || pango_layout_get_line_count(layout.get()) < 2) {
         return layout;
     }
+    if (block.heightRoom && LinesBox(layout).Size().y <= *block.heightRoom) return layout;
     Layout loose = LaidOut(block, wrap, longRuns, Phrases::Loose);
     const int fewest = pango_layout_get_line_count(loose.get());
     if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;

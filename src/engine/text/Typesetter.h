@@ -23,6 +23,9 @@ struct TextBlock {
     float alignment = 0.5f;
     /// With none, lines end only at line breaks.
     std::optional<float> wrapWidth;
+    /// The height the lines have room for, if any: Japanese keeps its phrases whole where they fit it, though they
+    /// take a line more than breaking between letters would.
+    std::optional<float> heightRoom;
     /// A tag such as "ja" or "zh-TW", which picks the regional forms of Chinese characters.
     std::string language;
 

@@ -67,6 +67,7 @@ Label::Request Label::CurrentRequest() const {
     if (_look.wraps && !_look.fit.width) request.block.wrapWidth = box.x;
     if (_look.isBestFit) {
         request.block.fontSize = MaxFontSize();
+        if (std::isfinite(box.y)) request.block.heightRoom = box.y;
         request.box = box;
         request.minFontSize = _look.minFontSize;
     }

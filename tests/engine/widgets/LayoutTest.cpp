@@ -317,6 +317,25 @@ TEST_F(LayoutTest, LabelsWrapShrinkAndOwnUpToOverflow) {
     }
 }
 
+// A Japanese text that shrinks to fit its box keeps its phrases whole where the box has room for the line they cost,
+// as a page of talk that would otherwise end a line on "ああい".
+TEST_F(LayoutTest, AFittedJapaneseTextUsesTheRoomOfItsBoxToKeepItsPhrasesWhole) {
+    Show(R"(<Label name='talk' size='100 100' fontSize='26' minFontSize='8' align='left'/>
+            <Label name='lines' size='100 100' fontSize='26' wrap='false' align='left'/>)");
+    WidgetSystem::Current().SetLanguage("ja");
+    const std::string first = "命の火花ははね返されてしまいます。";
+    Label& talk = Part<Label>("talk");
+    Label& lines = Part<Label>("lines");
+    lines.SetText(first + "\nああいう土地はマージでしか\n起こせないんです。");
+    Step();
+    talk.GetWidget().SetSize({talk.WidthOf(first + "ああい") + 1, lines.PreferredSize().y + 4});
+    talk.SetText(first + "ああいう土地はマージでしか起こせないんです。");
+    Step();
+    EXPECT_EQ(talk.ShownFontSize(), 26);
+    EXPECT_NEAR(talk.PreferredSize().y, lines.PreferredSize().y, 1);
+    EXPECT_NEAR(talk.PreferredSize().x, lines.PreferredSize().x, 1);
+}
+
 // A text that fits only at the smallest size it may take is named, as one that reads smaller than its neighbours; one
 // that shrank less, or not at all, is not.
 TEST_F(LayoutTest, ATextShrunkAsFarAsItMayIsNamed) {
@@ -496,6 +515,8 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
              Case{"クリーチャーたちはみんな", "お昼寝中です", "お昼"},
              Case{"ボックスから", "取り出しましょう", "取り"},
              Case{"ボクの名前は", "「ピップ」です", "「ピ"},
+             // A short last phrase goes down with the one before it rather than alone.
+             Case{"光っている木をタップして", "火花を見て", "火花を"},
          }) {
         SCOPED_TRACE(text.first + text.second);
         const float room = widthOf(text.first + text.held, std::nullopt, "ja") + 1;
@@ -512,6 +533,26 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
         const Vec2 lines = Typesetter::Measure({.text = first + "\n" + second, .language = "ja"});
         EXPECT_NEAR(set.y, lines.y, 1);
         EXPECT_NEAR(set.x, lines.x, 1);
+    }
+    // Where only a letter break would keep the text to two lines, a text with room for a third keeps its phrases, as
+    // a box does that is tall enough; with no room for it, "ああいう" still gives way rather than shrink the text.
+    {
+        const std::string first = "命の火花ははね返されてしまいます。";
+        const std::string text = first + "ああいう土地はマージでしか起こせないんです。";
+        const float room = widthOf(first + "ああい", std::nullopt, "ja") + 1;
+        const Vec2 phrases =
+            Typesetter::Measure({.text = first + "\nああいう土地はマージでしか\n起こせないんです。", .language = "ja"});
+        const Vec2 twoLines =
+            Typesetter::Measure({.text = first + "ああい\nう土地はマージでしか起こせないんです。", .language = "ja"});
+        ASSERT_LT(twoLines.y, phrases.y);
+        for (const float heightRoom : {phrases.y + 1, twoLines.y + 1}) {
+            const bool hasRoom = heightRoom > phrases.y;
+            SCOPED_TRACE(hasRoom ? "room for three lines" : "room for two");
+            const Vec2 set =
+                Typesetter::Measure({.text = text, .wrapWidth = room, .heightRoom = heightRoom, .language = "ja"});
+            EXPECT_NEAR(set.y, hasRoom ? phrases.y : twoLines.y, 1);
+            EXPECT_NEAR(set.x, hasRoom ? phrases.x : twoLines.x, 1);
+        }
     }
     // Chinese keeps its own breaks, and a phrase longer than a line still breaks where it must.
     const float room = widthOf("木をタップしてく", std::nullopt, "zh-CN") + 1;
