@@ -98,8 +98,8 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
     EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
 }
 
-// The version and the player id are composed from a label and a number: a language chosen in the popup reaches them
-// at once, as it does every other text there.
+// Where no browser answers, the toast stands above the button pressed, clear of it, so that the player sees what
+// it answers.
 TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastStandsClearOfTheButtonPressed) {
     const auto options = Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5\nlinks refuse");
@@ -115,6 +115,8 @@ TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastStandsClearOfTheButtonPr
     }
 }
 
+// The version and the player id are composed from a label and a number: a language chosen in the popup reaches them
+// at once, as it does every other text there.
 TEST_F(SettingsPopupsTest, TheVersionAndPlayerIdSpeakTheLanguageChosenInThePopup) {
     const auto options = Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5\nclick btnSelectLanguageOn\nclick btnJapan\nwait 0.2");

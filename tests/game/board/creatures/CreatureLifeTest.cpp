@@ -209,6 +209,14 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->AwakeRoruzeUID(), first->UID());
     Drive("key Escape\nwait 1");
+    // "Nap ends in" over the time is the panel too: a tap on those words offers the same. The driver counts window
+    // pixels from the top.
+    const Vec2 words = CampEngine::WorldCamera().WorldToScreen(
+        Widget::Of(*timer->Object().FindDescendant("caption")).WorldRect().Centre());
+    Drive(fmt::format("tap {} {}\nwait 1\nexpect popup == PopupRoruzeAwake", words.x,
+                      World::Current().ScreenSize().y - words.y));
+    EXPECT_EQ(popup->AwakeRoruzeUID(), first->UID());
+    Drive("key Escape\nwait 1");
 
     // The heal of an island wakes one of them: the time goes on for the nap that is left, under that sleeper's face.
     CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(1, false);
