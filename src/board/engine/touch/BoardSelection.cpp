@@ -34,6 +34,8 @@ constexpr int HarvestRestingText = 511311;
 constexpr int HarvestFullText = 511312;
 /// "No creature lives here yet: hatch one from an egg, and it will harvest this."
 constexpr int NoCreatureYetText = 511371;
+/// "Held down, this is only picked out. Tap it quickly to use it."
+constexpr int HeldOnlyPicksText = 511504;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -122,12 +124,14 @@ void BoardSelection::HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT ev
 
 void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
     const Handle<CampObjectBase> tapped = Handle<CampObjectBase>(object);
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+    const bool isMagnetOn = controls && controls->IsCCMagnetOn();
+    const bool isMagnetPicking = CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn;
     if (heldSeconds > LongTapSeconds) {
         HandleLongTab();
-    } else {
-        const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
-        const bool isMagnetOn = controls && controls->IsCCMagnetOn();
-        if (!(CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn)) HandleTab(object);
+        if (!isMagnetPicking) SayHeldOnlyPicks(object);
+    } else if (!isMagnetPicking) {
+        HandleTab(object);
     }
     // A tap action may have used the object up.
     if (tapped) DeselectObject(tapped, true);
@@ -163,6 +167,13 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
     // Where no creature lives yet, a double tap would send none either: the words say what will.
     const int text = IsBoardWithoutCreatures() ? NoCreatureYetText : TapTwiceQuicklyText;
     ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
+}
+
+void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
+    // A held press runs no tap action, and what it picks out looks just as a tap that did nothing: a player who meant
+    // to use the thing, a spark say, is told how.
+    if (!object.HasSingleTapAction()) return;
+    ToastMessage::ShowToastMessage(HeldOnlyPicksText, object.GetCenterPosition(), false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {

@@ -41,6 +41,8 @@ private:
     void HandleTab(CampObjectBase& object);
     /// A late second tap on a harvestable object: how to harvest it, while the player may not know the gesture.
     void SayTapTwiceQuickly(const CampObjectBase& object);
+    /// A held press on something that a tap uses: the hold did not use it.
+    static void SayHeldOnlyPicks(const CampObjectBase& object);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
     static void SayWhyNotHarvestable(const CampObjectBase& object);
     /// A press held too long for a tap breaks a double tap.
