@@ -122,14 +122,15 @@ void BoardSelection::HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT ev
     }
 }
 
-void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
+void BoardSelection::Tap(CampObjectBase& object, float heldSeconds, bool hasTravelled) {
     const Handle<CampObjectBase> tapped = Handle<CampObjectBase>(object);
     const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
     const bool isMagnetOn = controls && controls->IsCCMagnetOn();
     const bool isMagnetPicking = CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn;
     if (heldSeconds > LongTapSeconds) {
         HandleLongTab();
-        if (!isMagnetPicking) SayHeldOnlyPicks(object);
+        // One carried about and brought back was dragged, and its drop has said what it needs to.
+        if (!isMagnetPicking && !hasTravelled) SayHeldOnlyPicks(object);
     } else if (!isMagnetPicking) {
         HandleTab(object);
     }

@@ -26,8 +26,9 @@ public:
     /// Lets go of the object whether it is the selected one or not, and leaves the selection as it is.
     void ForceDeselectObject(const Handle<CampObjectBase>& object);
 
-    /// A release that never changed the object's cell, after `heldSeconds` in the drag.
-    void Tap(CampObjectBase& object, float heldSeconds);
+    /// A release that never changed the object's cell, after `heldSeconds` in the drag; `hasTravelled` when the
+    /// finger carried the object about meanwhile.
+    void Tap(CampObjectBase& object, float heldSeconds, bool hasTravelled);
     /// A double tap can only follow a tap that came soon after the board was idle again.
     void ForgetPreviousTap() { _previousTabObject = nullptr; }
     /// The thing tapped once that a second tap in time would double tap.
