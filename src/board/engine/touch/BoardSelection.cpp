@@ -9,6 +9,7 @@
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -173,7 +174,9 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
 void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
     // A held press runs no tap action, and what it picks out looks just as a tap that did nothing: a player who meant
     // to use the thing, a spark say, is told how.
-    if (!object.HasSingleTapAction()) return;
+    const Handle<ChargeBehaviourNew> charge = object.GetChargeBehaviour();
+    const bool isChargeReady = object.HasChargeBehaviour() && charge && charge->IsTapable();
+    if (!object.HasConsumeBehaviour() && !object.HasCreationPackBehaviourForTap() && !isChargeReady) return;
     ToastMessage::ShowToastMessage(HeldOnlyPicksText, object.GetCenterPosition(), false);
 }
 
