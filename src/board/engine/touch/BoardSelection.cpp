@@ -9,6 +9,7 @@
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -34,6 +35,8 @@ constexpr int HarvestRestingText = 511311;
 constexpr int HarvestFullText = 511312;
 /// "No creature lives here yet: hatch one from an egg, and it will harvest this."
 constexpr int NoCreatureYetText = 511371;
+/// "Held down, this is only picked out. Tap it quickly to use it."
+constexpr int HeldOnlyPicksText = 511504;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -120,14 +123,17 @@ void BoardSelection::HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT ev
     }
 }
 
-void BoardSelection::Tap(CampObjectBase& object, float heldSeconds) {
+void BoardSelection::Tap(CampObjectBase& object, float heldSeconds, bool hasTravelled) {
     const Handle<CampObjectBase> tapped = Handle<CampObjectBase>(object);
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+    const bool isMagnetOn = controls && controls->IsCCMagnetOn();
+    const bool isMagnetPicking = CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn;
     if (heldSeconds > LongTapSeconds) {
         HandleLongTab();
-    } else {
-        const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
-        const bool isMagnetOn = controls && controls->IsCCMagnetOn();
-        if (!(CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn)) HandleTab(object);
+        // One carried about and brought back was dragged, and its drop has said what it needs to.
+        if (!isMagnetPicking && !hasTravelled) SayHeldOnlyPicks(object);
+    } else if (!isMagnetPicking) {
+        HandleTab(object);
     }
     // A tap action may have used the object up.
     if (tapped) DeselectObject(tapped, true);
@@ -163,6 +169,15 @@ void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
     // Where no creature lives yet, a double tap would send none either: the words say what will.
     const int text = IsBoardWithoutCreatures() ? NoCreatureYetText : TapTwiceQuicklyText;
     ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
+}
+
+void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
+    // A held press runs no tap action, and what it picks out looks just as a tap that did nothing: a player who meant
+    // to use the thing, a spark say, is told how.
+    const Handle<ChargeBehaviourNew> charge = object.GetChargeBehaviour();
+    const bool isChargeReady = object.HasChargeBehaviour() && charge && charge->IsTapable();
+    if (!object.HasConsumeBehaviour() && !object.HasCreationPackBehaviourForTap() && !isChargeReady) return;
+    ToastMessage::ShowToastMessage(HeldOnlyPicksText, object.GetCenterPosition(), false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {

@@ -26,8 +26,9 @@ public:
     /// Lets go of the object whether it is the selected one or not, and leaves the selection as it is.
     void ForceDeselectObject(const Handle<CampObjectBase>& object);
 
-    /// A release that never changed the object's cell, after `heldSeconds` in the drag.
-    void Tap(CampObjectBase& object, float heldSeconds);
+    /// A release that never changed the object's cell, after `heldSeconds` in the drag; `hasTravelled` when the
+    /// finger carried the object about meanwhile.
+    void Tap(CampObjectBase& object, float heldSeconds, bool hasTravelled);
     /// A double tap can only follow a tap that came soon after the board was idle again.
     void ForgetPreviousTap() { _previousTabObject = nullptr; }
     /// The thing tapped once that a second tap in time would double tap.
@@ -41,6 +42,8 @@ private:
     void HandleTab(CampObjectBase& object);
     /// A late second tap on a harvestable object: how to harvest it, while the player may not know the gesture.
     void SayTapTwiceQuickly(const CampObjectBase& object);
+    /// A held press on something that a tap uses: the hold did not use it.
+    static void SayHeldOnlyPicks(const CampObjectBase& object);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
     static void SayWhyNotHarvestable(const CampObjectBase& object);
     /// A press held too long for a tap breaks a double tap.

@@ -398,7 +398,7 @@ void ObjectDrag::ReleaseInPlace() {
         CampEngine::SetStateIdle();
         return;
     }
-    if (object) selection.Tap(*object, _hoveringObjectTimer);
+    if (object) selection.Tap(*object, _hoveringObjectTimer, _isFreeMovingStarted);
 }
 
 void ObjectDrag::GoBack() {
