@@ -575,6 +575,8 @@ void ModuleTutorialManager::ShowTutorialMission5() {
               // The lesson waits for the player's taps to pause, and they may have merged the eggs meanwhile: the
               // magnet would then point at nothing and hold back every later lesson. It goes on as after that merge.
               if (IsPigHatched() && CampEngine::GetCampObjects(PigEggChain, 1, false).size() < EggsInAMerge) {
+                  // The magnet is the player's from this mission on, with or without eggs left to show it on.
+                  WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetUI(true); });
                   CampEngine::SetStateUnsuspended();
                   return AfterMergePigEgg();
               }
