@@ -398,7 +398,7 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     const auto trees = TreesOfLife();
     const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
     // The view keeps still while the player may still be tapping: it moves above the panel only as the talk opens.
-    const auto tree = made != trees.end() ? *made : decltype(*made){};
+    const Handle<CampObjectBase> tree = made != trees.end() ? *made : nullptr;
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
