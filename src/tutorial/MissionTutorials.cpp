@@ -398,7 +398,7 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     const auto trees = TreesOfLife();
     const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
     // The view keeps still while the player may still be tapping: it moves above the panel only as the talk opens.
-    const auto tree = made != trees.end() ? *made : decltype(*made){};
+    const Handle<CampObjectBase> tree = made != trees.end() ? *made : nullptr;
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -575,6 +575,8 @@ void ModuleTutorialManager::ShowTutorialMission5() {
               // The lesson waits for the player's taps to pause, and they may have merged the eggs meanwhile: the
               // magnet would then point at nothing and hold back every later lesson. It goes on as after that merge.
               if (IsPigHatched() && CampEngine::GetCampObjects(PigEggChain, 1, false).size() < EggsInAMerge) {
+                  // The magnet is the player's from this mission on, with or without eggs left to show it on.
+                  WithLobby<LobbyControls>([](LobbyControls& controls) { controls.SetMagnetUI(true); });
                   CampEngine::SetStateUnsuspended();
                   return AfterMergePigEgg();
               }

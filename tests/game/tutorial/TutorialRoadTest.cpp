@@ -1027,6 +1027,32 @@ TEST_F(TutorialRoadTest, TheWakeButtonsFaceSaysWhatAPressCosts) {
     Drive("expect errors == 0");
 }
 
+// Mission 5's lesson waits for the player's taps to pause, and the board is theirs meanwhile: eggs merged by hand then
+// leave the magnet nothing to gather. The lesson goes on to the creature they hatched, the magnet button is theirs all
+// the same, and no later lesson is held behind the magnet's.
+TEST_F(TutorialRoadTest, EggsMergedByHandWhileMissionFivesLessonWaitsLeadOnToTheirCreatureWithTheMagnetAtHand) {
+    std::string taps;
+    for (int tap = 0; tap < 6; ++tap) taps += "tap 640 420\nwait 0.5\n";
+    Drive(
+        "lobby\nskip-lessons\nset-value TUTORIALMISSION5 \"\"\nset-value TUTORIALMISSION5_2 \"\"\n"
+        "set-value TUTORIAL_MAGNET \"\"\nmission 5\nwait 0.3\n" +
+        taps + "drag-cell 19 13 17 15\nwait 0.3\ndrag-cell 19 17 18 15\nwait 0.3");
+    ASSERT_TRUE(CampEngine::GetCampObjects(5001, 1, false).empty()) << "the eggs were not merged by hand";
+    const auto shows = [](std::string_view part) {
+        return Lobby::Registered()->Object().FindDescendant(part)->IsActive();
+    };
+    FinishDialogue(3);
+    Drive("until conversation == Tutorial_Pig_Creature within 8");
+    EXPECT_TRUE(shows("magnet"));
+    EXPECT_FALSE(shows("magnet/tutorialArrow"));
+    EXPECT_FALSE(shows("magnetDim"));
+    FinishDialogue(2);
+    EXPECT_TRUE(IsDone(TUTORIALMISSION5_2));
+    EXPECT_FALSE(Tutorials().IsLessonPointing()) << "the lessons after the magnet's would wait for good";
+    EXPECT_FALSE(Tutorials().IsTutorialPlaying());
+    Drive("expect errors == 0");
+}
+
 TEST_F(TutorialRoadTest, TheEggLessonGivesTheBoardBackWhenAreaOneIsAlreadyOpen) {
     OpenFirstLand();
     Drive("expect engineState == \"IDLE\"");
