@@ -341,7 +341,7 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
 }
 
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
-/// `widget`, as a clock's panel stands over its house: any move, for a widget that no thing carries.
+/// `widget`, as a clock's panel stands over its house; nothing for a widget that no thing carries.
 std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
     const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
     const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
@@ -552,12 +552,15 @@ private:
             float nudge = i < spread.size() ? spread[i] : 0;
             // One that stands over its thing, such as the clock over a house, would hide what stands behind that
             // thing: it steps sideways off those pictures as a pinned name does, and so still stands over its thing.
-            // Under the HUD it would be no better off: the bands weigh as pictures.
+            // Under the HUD it would be no better off: the bands weigh as pictures. One that no thing carries has
+            // nothing to stand over, and slides into the open view as every widget does.
             if (widget.widget->_standsOver && !widget.widget->_pinned) {
                 const Rect laid = widget.widget->ShownRect();
-                std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
-                std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
-                nudge = BesidePictures(laid, behind, StillOver(laid, widget.widget->Object()));
+                if (const auto over = StillOver(laid, widget.widget->Object())) {
+                    std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
+                    std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
+                    nudge = BesidePictures(laid, behind, over);
+                }
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);

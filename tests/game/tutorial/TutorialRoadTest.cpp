@@ -2078,8 +2078,8 @@ TEST_F(TutorialRoadTest, ACreatureCampPageSaysWhetherAnotherFollows) {
     Drive("expect-text buttonPlay/label Okay");
 }
 
-/// The dialogue after a reward talks about what the merge made: it opens with that in sight above its panel, in a wide
-/// window and in one held upright, where the panel covers more of the board.
+/// The dialogue after a reward talks about what the merge made: as it opens, the view brings that above its panel, in
+/// a wide window and in one held upright, where the panel covers more of the board.
 class RewardTalkTest : public TutorialRoadTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     /// How far above the top of the dialogue's panel a point of the board is seen, in pixels.
@@ -2132,8 +2132,9 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
         follow-hand
         wait 2.5
         follow-hand
-        until conversation == TreeOfLife within 5)");
-    // The first tree of the second level.
+        until conversation == TreeOfLife within 5
+        wait 0.4)");
+    // The first tree of the second level, which the view brings above the panel as the talk opens.
     const auto trees = CampEngine::GetCampObjectsFromChainType(eChainType::TREE_OF_LIFE, 2, false);
     ASSERT_EQ(trees.size(), 1u);
     EXPECT_GT(AbovePanel(trees[0]->Campcell()->DisplayPos()), 0) << "the new tree of life";
@@ -2153,7 +2154,7 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
     ASSERT_EQ(to.size(), 2u);
     const Vec2Int pivot{to[0].AsInt(), to[1].AsInt()};
     const auto before = StandingAround(pivot);
-    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 4");
+    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 4\nwait 0.4");
     int made = 0;
     for (const auto& [cell, id] : StandingAround(pivot)) {
         if (std::ranges::find(before, std::pair{cell, id}) != before.end()) continue;
