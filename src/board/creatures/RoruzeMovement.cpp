@@ -60,8 +60,9 @@ constexpr float PathCheckStep = 30;
 constexpr float StandingBodyHalfWidth = 30;
 constexpr float StandingBodyLow = 15;
 constexpr float StandingBodyHigh = 75;
-/// How far its feet and shadow reach to each side.
+/// How far its feet and shadow reach to each side, and its shadow in front of them.
 constexpr float StandingFootHalfWidth = 20;
+constexpr float StandingShadowFront = 15;
 /// How far from the others a creature likes to stand.
 constexpr float StandingApart = 90;
 /// How far a creature at rest steps aside from something that came down where it stands, and how far at most it steps
@@ -191,11 +192,10 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // on open land, both feet on it; the way there keeps to land; no part of its body is under the HUD where the screen
     // shows it once the view comes to rest, nor under a widget, a bubble or the clouds drawn over the land's edge; no
     // thing is drawn over its body, where the two would hide each other and a tap meant for the thing would take the
-    // creature; its cell is healed; nothing stands on its cell; no closed cell beside it; no other creature stands
-    // there.
-    // With no land among them (a creature left over the sky, where an island sank or a throw ended), it walks to the
-    // nearest open cell, when asked to. Asked to stay where it is seen, a creature that stands in sight on open land
-    // already stays.
+    // creature; it stands back from the land's front rim; its cell is healed; nothing stands on its cell; no closed
+    // cell beside it; no other creature stands there. With no land among them (a creature left over the sky, where an
+    // island sank or a throw ended), it walks to the nearest open cell, when asked to. Asked to stay where it is seen,
+    // a creature that stands in sight on open land already stays.
 
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};
@@ -271,6 +271,11 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const auto hasFooting = [&](Vec3 local) {
         return cellAt(local - Vec3(StandingFootHalfWidth, 0, 0)) && cellAt(local + Vec3(StandingFootHalfWidth, 0, 0));
     };
+    // Its shadow on land in front of its feet: on the front rim of the land, over the sky or a gap in the island, it
+    // reads as about to fall.
+    const auto isBackFromTheRim = [&](Vec3 local) {
+        return cellAt(local - Vec3(0, StandingShadowFront, 0)) != nullptr;
+    };
     // Its way is checked every few units: checked at a few points only, a walk could cross a strip of sky or cloud.
     // One put in its place has no way to go.
     const auto keepsToLandAllTheWay = [&](Vec3 to) {
@@ -300,13 +305,14 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     };
 
     // Grey land holds a creature, but it reads as somewhere not yet opened to it: healed land comes first.
-    using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Score = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     const auto scoreOf = [&](Vec3 point) {
         const CampCell* cell = cellAt(point);
         return Score{cell && hasFooting(point),
                      cell && keepsToLandAllTheWay(point),
                      !isHidden(point),
                      cell && isClearOfThings(*cell, point) && isClearOfOthers(point),
+                     isBackFromTheRim(point),
                      cell && !cell->IsRequiredHeal(),
                      cell && cell->IsEmpty(),
                      cell && !isBesideCloud(*cell),
@@ -314,9 +320,11 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     };
     if (isStayingInSight) {
         // Seen where it stands: both feet on land, out from under what hides it, no thing and no other creature drawn
-        // over it, no cloud beside it.
+        // over it, back from the rim, no cloud beside it.
         const Score here = scoreOf(first);
-        if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<6>(here)) return first;
+        if (std::get<0>(here) && std::get<2>(here) && std::get<3>(here) && std::get<4>(here) && std::get<7>(here)) {
+            return first;
+        }
     }
     std::optional<Vec3> best;
     Score bestScore{};
@@ -328,17 +336,18 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             best = point;
             bestScore = score;
         }
-        if (score == Score{true, true, true, true, true, true, true, true}) break;
+        if (score == Score{true, true, true, true, true, true, true, true, true}) break;
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
     // healed land lies within its reach, and at the land's edge only places under the clouds drawn over it or under
-    // what hangs over the board. It then walks to the nearest cell within reach that ranks above them. Only a walk
-    // about, drawn by the game's chance and sent to land when it finds none: a creature walking into the view to speak
-    // must stand in the view, grey land or not.
+    // what hangs over the board, or on its front rim. It then walks to the nearest cell within reach that ranks above
+    // them. Only a walk about, drawn by the game's chance and sent to land when it finds none: a creature walking into
+    // the view to speak must stand in the view, grey land or not.
     const CampBase* camp = CampEngine::GetCamp();
     static const CellList NoCells;
     const bool isWalkAbout = !draws && !avoid && !isStayingInSight && isToLandWhenNone;
-    if (isWalkAbout && std::get<0>(bestScore) && (!std::get<2>(bestScore) || !std::get<4>(bestScore))) {
+    if (isWalkAbout && std::get<0>(bestScore) &&
+        (!std::get<2>(bestScore) || !std::get<4>(bestScore) || !std::get<5>(bestScore))) {
         const Affine toLocal = toWorld.Inverse();
         std::optional<Vec3> better;
         for (const CampCell* cell : camp ? camp->Cells() : NoCells) {

@@ -159,7 +159,8 @@ Json OnGreyCount(Driver&) {
     return count;
 }
 
-/// Those standing at rest on land with a foot over the sky or a cloud, at the land's edge.
+/// Those standing at rest on land with a foot over the sky or a cloud, at the land's edge, or with the shadow in front
+/// of their feet over it, on the land's front rim.
 Json AtTheEdgeCount(Driver&) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
@@ -168,7 +169,8 @@ Json AtTheEdgeCount(Driver&) {
         if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE || creature->IsWalking()) continue;
         const Vec2 feet(creature->Object().Position());
         count += GroundUnder(*camp, feet) &&
-                 (!GroundUnder(*camp, feet - Vec2(20, 0)) || !GroundUnder(*camp, feet + Vec2(20, 0)));
+                 (!GroundUnder(*camp, feet - Vec2(20, 0)) || !GroundUnder(*camp, feet + Vec2(20, 0)) ||
+                  !GroundUnder(*camp, feet - Vec2(0, 15)));
     }
     return count;
 }

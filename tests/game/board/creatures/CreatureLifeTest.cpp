@@ -304,7 +304,7 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
         if (isEdge) edges.push_back(cell);
     }
     ASSERT_GE(edges.size(), 4u);
-    int offLand = 0, footOff = 0, onSomething = 0, underCloud = 0, walks = 0;
+    int offLand = 0, footOff = 0, rimOff = 0, onSomething = 0, underCloud = 0, walks = 0;
     for (size_t i = 0; i < edges.size(); i += std::max<size_t>(edges.size() / 8, 1)) {
         const Vec3 start = at(*edges[i]);
         for (int walk = 0; walk < 25; ++walk, ++walks) {
@@ -314,6 +314,8 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
             offLand += cell == nullptr;
             // Both feet: a walk that ends with one of them over the sky at the land's edge reads as falling off.
             footOff += cell && (!landUnder(target - Vec3(20, 0, 0)) || !landUnder(target + Vec3(20, 0, 0)));
+            // Nor at the front rim of the land, its shadow over the sky or a gap in the island below it.
+            rimOff += cell && !landUnder(target - Vec3(0, 15, 0));
             onSomething += cell && !cell->IsEmpty();
             // The cloud over a locked area is drawn out over the edge of the open land: one that ends under it
             // reads as standing on the cloud.
@@ -324,6 +326,7 @@ TEST_F(CreatureLifeTest, AWalkAboutKeepsToOpenLandAndOneLeftOverTheSkyComesBack)
     }
     EXPECT_EQ(offLand, 0) << "of " << walks;
     EXPECT_EQ(footOff, 0) << "of " << walks;
+    EXPECT_EQ(rimOff, 0) << "of " << walks;
     EXPECT_EQ(underCloud, 0) << "of " << walks;
     EXPECT_LT(onSomething, walks / 25) << "a walk about ends on a free cell where there is one";
 
