@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 SceneSize{1280, 720};
 constexpr Vec2Int VideoSize{768, 432};
 constexpr int FramesPerSecond = 24;
-/// A little longer than the three panels.
-constexpr int Seconds = 13;
+/// A little longer than the three panels, which end some nineteen seconds in.
+constexpr int Seconds = 20;
 
 /// Something that drifts to the left. Places are from the top left; the nearer it is, the larger and faster.
 struct Drifter {
@@ -54,10 +54,11 @@ Pictures DrawArt(const std::filesystem::path& artFolder) {
     return pictures;
 }
 
-/// How deep the Hush lies, from 0 to 1; in step with the second and third panels.
+/// How deep the Hush lies, from 0 to 1; in step with the second and third panels, which come in at 6.25 and 12.55 s:
+/// it falls as the second panel greys the island and lifts after the third panel's eggs have burst.
 double HushAt(double time) {
     const auto ramp = [time](double from, double to) { return std::clamp((time - from) / (to - from), 0.0, 1.0); };
-    return ramp(4.2, 6) - ramp(9.4, 10.6);
+    return ramp(6.6, 8.4) - ramp(14.5, 15.7);
 }
 
 void PaintSky(cairo_t* painter) {

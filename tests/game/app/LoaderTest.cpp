@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
@@ -63,32 +64,49 @@ struct IntroLanguage {
     bool isCountedByCharacter;
 };
 
-class IntroReadingTest : public LoaderTest, public testing::WithParamInterface<IntroLanguage> {};
+/// The frames, counted from the intro's start, at which each panel's words are fully shown with the next panel not
+/// yet over them.
+using ReadableFrames = std::array<std::vector<int>, 3>;
+
+class IntroPlayTest : public LoaderTest {
+protected:
+    ReadableFrames PlayIntro() {
+        Drive("until intro == true within 5");
+        SceneObject& intro = Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object();
+        const std::array panels{intro.FindDescendant("panel1"), intro.FindDescendant("panel2"),
+                                intro.FindDescendant("panel3")};
+        const auto shown = [](const SceneObject& panel) {
+            return panel.IsActive() ? panel.GetComponent<FadeGroup>()->Alpha() : 0.0f;
+        };
+        ReadableFrames readable;
+        for (int frame = 0; frame < 60 * Driver::FramesPerSecond && intro.IsActive(); ++frame) {
+            Game().Step(1);
+            for (std::size_t i = 0; i < panels.size(); ++i) {
+                const float words =
+                    shown(*panels[i]) * panels[i]->FindDescendant("caption")->GetComponent<FadeGroup>()->Alpha();
+                const bool isCovered = i + 1 < panels.size() && shown(*panels[i + 1]) > 0.1f;
+                if (words >= 0.9f && !isCovered) readable[i].push_back(frame);
+            }
+        }
+        return readable;
+    }
+};
+
+class IntroReadingTest : public IntroPlayTest, public testing::WithParamInterface<IntroLanguage> {};
 
 // Each panel holds its words, fully shown and with the next panel not yet over them, for as long as a new player
 // takes to read them.
 TEST_P(IntroReadingTest, EachCaptionStaysLongEnoughToRead) {
     options.desktop.language = GetParam().language;
-    Drive("until intro == true within 5");
+    const ReadableFrames readable = PlayIntro();
     SceneObject& intro = Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object();
-    const std::array panels{intro.FindDescendant("panel1"), intro.FindDescendant("panel2"),
-                            intro.FindDescendant("panel3")};
-    const auto shown = [](const SceneObject& panel) {
-        return panel.IsActive() ? panel.GetComponent<FadeGroup>()->Alpha() : 0.0f;
-    };
-    std::array<float, 3> readable{};
-    for (int frame = 0; frame < 60 * Driver::FramesPerSecond && intro.IsActive(); ++frame) {
-        Game().Step(1);
-        for (std::size_t i = 0; i < panels.size(); ++i) {
-            const float words =
-                shown(*panels[i]) * panels[i]->FindDescendant("caption")->GetComponent<FadeGroup>()->Alpha();
-            const bool isCovered = i + 1 < panels.size() && shown(*panels[i + 1]) > 0.1f;
-            if (words >= 0.9f && !isCovered) readable[i] += 1.0f / Driver::FramesPerSecond;
-        }
-    }
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        const std::string& text = panels[i]->FindDescendant("words")->GetComponent<Label>()->Text();
-        EXPECT_GE(readable[i], ReadingSeconds(text, GetParam().isCountedByCharacter)) << text;
+    for (std::size_t i = 0; i < readable.size(); ++i) {
+        const std::string& text = intro.FindDescendant("panel" + std::to_string(i + 1))
+                                      ->FindDescendant("words")
+                                      ->GetComponent<Label>()
+                                      ->Text();
+        const float seconds = static_cast<float>(readable[i].size()) / Driver::FramesPerSecond;
+        EXPECT_GE(seconds, ReadingSeconds(text, GetParam().isCountedByCharacter)) << text;
     }
 }
 
@@ -97,6 +115,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, IntroReadingTest,
                          [](const testing::TestParamInfo<IntroLanguage>& info) {
                              return info.param.isCountedByCharacter ? "Japanese" : "English";
                          });
+
+// The sky behind the panels goes with them: bright under the island awake, dimmed by the Hush while the grey sleep's
+// words stand, bright again once the eggs have burst, and still drifting when the last panel ends.
+TEST_F(IntroPlayTest, TheIntrosSkyDimsWithTheGreySleepAndLastsTheWholeIntro) {
+    const ReadableFrames readable = PlayIntro();
+    VideoDecoder video(Files::Read(Ambient<AppFolders>::Get().content / "video/intro.mp4"));
+    const auto skyAt = [&](int frame) {
+        return static_cast<int>(video.PictureAt(static_cast<double>(frame) / Driver::FramesPerSecond)->At(5, 5).b);
+    };
+    for (const std::vector<int>& frames : readable) ASSERT_FALSE(frames.empty());
+    // Every half second of a panel's words, in order, for the decoder goes forward only.
+    const auto skyWhile = [&](const std::vector<int>& frames) {
+        std::vector<int> blues;
+        for (std::size_t i = 0; i < frames.size(); i += Driver::FramesPerSecond / 2) blues.push_back(skyAt(frames[i]));
+        return blues;
+    };
+    const std::vector<int> awake = skyWhile(readable[0]);
+    const std::vector<int> hushed = skyWhile(readable[1]);
+    EXPECT_LT(std::ranges::max(hushed), std::ranges::min(awake)) << "the Hush is not over the grey sleep";
+    EXPECT_LT(std::ranges::max(hushed), skyAt(readable[2].back())) << "the Hush has not lifted";
+    EXPECT_GE(video.Duration(), static_cast<double>(readable[2].back()) / Driver::FramesPerSecond)
+        << "the sky stops before the intro ends";
+}
 
 // In a window held upright the bars of the intro's words keep inside the window, with room at either side.
 TEST_F(LoaderTest, TheIntrosWordsKeepInsideAWindowHeldUpright) {

@@ -168,6 +168,24 @@ TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown)
     EXPECT_FALSE(herald->IsActive());
 }
 
+// She comes three seconds after the heal and sends the island home herself seven seconds after it, and a tap counts
+// only once she has come down: her descent is short, so that a player who sees her come has three seconds for it.
+TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
+    StartAt(PlainMission);
+    HealIsland();
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    int readyFrames = 0;
+    for (int frame = 0; frame < 15 * Driver::FramesPerSecond; ++frame) {
+        Game().Step(1);
+        if (angel->IsReadyToClick())
+            ++readyFrames;
+        else if (readyFrames > 0)
+            break;
+    }
+    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 2.9f);
+    Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+}
+
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
 // does a finger on the board, as in a drag, for the view comes to her only once it lifts.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
