@@ -523,10 +523,13 @@ double ObjectMicroseconds(Driver& driver, double withAll) {
 /// Frames with four times the objects, the added ones where no camera sees them, over the same without them.
 double OffscreenGrowth(Driver& driver, double without) {
     const int count = 3 * static_cast<int>(driver.State("board").Elements().size());
+    const std::size_t goneOverWithout = RenderSystem::Current().RenderersLookedAtEverywhere();
     std::vector<Handle<CampObjectBase>> added = AddObjectsOutOfView(driver, count);
     const double with = FrameMilliseconds(driver);
-    fmt::print(stderr, "bench: {:.3f} ms a frame with {} more objects out of view, {:.3f} ms without\n", with,
-               added.size(), without);
+    fmt::print(stderr,
+               "bench: {:.3f} ms a frame with {} more objects out of view, {:.3f} ms without; a frame goes over {} "
+               "renderers wherever it looks with them, {} without\n",
+               with, added.size(), without, RenderSystem::Current().RenderersLookedAtEverywhere(), goneOverWithout);
     for (const Handle<CampObjectBase>& object : added) {
         if (object) object->Despawn();
     }

@@ -339,6 +339,11 @@ void RenderSystem::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
     if (_spareTextures.size() > MostSpareTextures) _spareTextures.erase(_spareTextures.begin());
 }
 
+std::size_t RenderSystem::RenderersLookedAtEverywhere() const {
+    TidyList();
+    return _listed.size() + _everywhere.size();
+}
+
 std::vector<Camera*> RenderSystem::Cameras() const {
     std::vector<Camera*> cameras = _cameras;
     std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });

@@ -28,6 +28,10 @@ public:
     /// Leaves out the renderers that another of them draws as part of its tree.
     static std::vector<Renderer*> Independent(std::vector<Renderer*> renderers);
 
+    /// The renderers on active objects that every view goes over wherever it looks, since they are not filed by where
+    /// they are: what an unseen part of the world still costs a frame.
+    std::size_t RenderersLookedAtEverywhere() const;
+
     /// The running cameras that draw to the screen, in the order in which they are drawn.
     std::vector<Camera*> Cameras() const;
 

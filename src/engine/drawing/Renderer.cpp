@@ -14,9 +14,14 @@ void Renderer::OnActivityChanged(bool active) {
     active ? _system->List(*this) : _system->Unlist(*this);
 }
 
-void Renderer::FileByBounds() {
-    _isFiled = true;
-    WatchPlacement();
+void Renderer::FileByBounds(bool isFiled) {
+    if (_isFiled == isFiled) return;
+    // Filed and unfiled renderers are kept apart, so one that is listed moves from the one place to the other.
+    const bool isListed = _system && _isListed;
+    if (isListed) _system->Unlist(*this);
+    _isFiled = isFiled;
+    if (isFiled) WatchPlacement();
+    if (isListed) _system->List(*this);
 }
 
 void Renderer::TreeRoleChanged() {

@@ -39,8 +39,9 @@ protected:
     void CopyState(const Component& original) override;
 
     /// For a class whose bounds change only with its object's placement and when it says `BoundsChanged`: the render
-    /// system then files it by where it is, and a frame looks only at those that lie where a camera looks.
-    void FileByBounds();
+    /// system then files it by where it is, and a frame looks only at those that lie where a camera looks. One whose
+    /// bounds come to change by themselves is no longer filed.
+    void FileByBounds(bool isFiled);
     void BoundsChanged();
     /// For a class whose `DrawsItsTree` can change: says so when it does.
     void TreeRoleChanged();

@@ -12,7 +12,7 @@
 /// Properties: `sprite`, `color`, `flipX`, `flipY`, `size`, `grey` (the amount), `additive`.
 class SpriteRenderer : public Renderer {
 public:
-    SpriteRenderer() { FileByBounds(); }
+    SpriteRenderer() { FileByBounds(true); }
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) {

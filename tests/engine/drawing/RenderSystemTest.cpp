@@ -325,6 +325,44 @@ TEST_F(RenderSystemTest, AnUnseenEmittersBoundsFollowItsStyle) {
     EXPECT_GT(changed.Bounds()->Size().x, before->Size().x);
     EXPECT_EQ(changed.Bounds()->min, fresh.Bounds()->min);
     EXPECT_EQ(changed.Bounds()->max, fresh.Bounds()->max);
+    // Back to the slow style, what the fast one threw is still in the air.
+    world.Step(0.05);
+    changed.SetStyle(slow);
+    EXPECT_EQ(changed.Bounds()->min, fresh.Bounds()->min);
+    EXPECT_EQ(changed.Bounds()->max, fresh.Bounds()->max);
+}
+
+TEST_F(RenderSystemTest, AFrameGoesOnlyOverEmittersWhoseParticlesMayBeWhereItLooks) {
+    // Playing far out of view, one whose particles go with its object is not gone over; one whose particles stay
+    // where they were thrown is, wherever it stands, and either is drawn once it comes into view.
+    auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+    ParticleStyle style{.sprite = SolidSprite({1, 1}, Red),
+                        .rate = 40,
+                        .life = Vec2(1),
+                        .area = Vec2(0.5f),
+                        .scale = Vec2(2),
+                        .fadeIn = 0};
+    emitter.SetStyle(style);
+    emitter.Object().SetPosition(Vec2(5000, 0));
+    world.Step(0.05);
+    EXPECT_EQ(Sketch(Screenshot()), "..../....");
+    EXPECT_EQ(RenderSystem::Current().RenderersLookedAtEverywhere(), 0u);
+
+    style.inWorld = true;
+    emitter.SetStyle(style);
+    world.Step(0.05);
+    EXPECT_EQ(RenderSystem::Current().RenderersLookedAtEverywhere(), 1u);
+
+    for (const bool inWorld : {true, false}) {
+        SCOPED_TRACE(inWorld ? "thrown into the world" : "carried by the object");
+        style.inWorld = inWorld;
+        emitter.SetStyle(style);
+        emitter.Clear();
+        emitter.Object().SetPosition(Vec2(0));
+        world.Step(0.05);
+        EXPECT_NE(Sketch(Screenshot()), "..../....");
+        emitter.Object().SetPosition(Vec2(5000, 0));
+    }
 }
 
 /// What a drifting, bursting emitter that is out of view for its first `unseenFrames` frames draws in each frame from

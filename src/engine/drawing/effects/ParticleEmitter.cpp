@@ -32,12 +32,27 @@ float Ramp(float value, float length) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : _random(RenderSystem::Current().NextSeed() * SeedScatter) {}
+ParticleEmitter::ParticleEmitter()
+    : _random(RenderSystem::Current().NextSeed() * SeedScatter), _reach(ReachOf(_style)) {
+    FileByBounds(true);
+}
 
 void ParticleEmitter::SetStyle(ParticleStyle style) {
     RunFramesBehind();
+    const std::optional<Reach> before = _particles.empty() ? std::nullopt : std::optional(ReachOf(_style));
     _style = std::move(style);
-    _reach.reset();
+    StyleChanged();
+    // What the old style threw flies on as it was thrown, and must stay within the bounds until it has gone.
+    if (before) {
+        _reach = {std::max(before->corner, _reach.corner), std::max(before->growth, _reach.growth),
+                  before->ofStyle.Including(_reach.ofStyle.min).Including(_reach.ofStyle.max)};
+    }
+}
+
+void ParticleEmitter::StyleChanged() {
+    _reach = ReachOf(_style);
+    FileByBounds(!_style.inWorld);
+    BoundsChanged();
 }
 
 void ParticleEmitter::Play() {
@@ -132,15 +147,14 @@ ParticleEmitter::Reach ParticleEmitter::ReachOf(const ParticleStyle& style) {
 }
 
 std::optional<Rect> ParticleEmitter::Bounds() const {
+    // Particles that go with the object lie within what the style can reach around it, whether or not their frames
+    // have been run: bounds that change only with the placement and the style, by which such an emitter is filed.
+    if (!_style.inWorld) return Object().LocalToWorld().Bounds(_reach.ofStyle);
     // Looser than the drawn shapes but far cheaper to find: a particle lies between where its fall alone would take
     // it and where it would be with no drag, and its sprite reaches no further from it than its farthest corner at
     // its largest scale, whichever way it turns.
-    if (!_reach) _reach = ReachOf(_style);
-    // Frames wait to be run, and only the style says where what they threw can be; the particles go with the object,
-    // which is only ever the case while frames wait.
-    if (!_framesBehind.empty()) return Object().LocalToWorld().Bounds(_reach->ofStyle);
-    const float corner = _reach->corner;
-    const float growth = _reach->growth;
+    const float corner = _reach.corner;
+    const float growth = _reach.growth;
     std::optional<Rect> local;
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(_clock - particle.born);
@@ -153,8 +167,7 @@ std::optional<Rect> ParticleEmitter::Bounds() const {
         const Rect around{glm::min(fallen, coasted) - reach, glm::max(fallen, coasted) + reach};
         local = local ? local->Including(around.min).Including(around.max) : around;
     }
-    if (!local) return Rect{};
-    return _style.inWorld ? *local : Object().LocalToWorld().Bounds(*local);
+    return local.value_or(Rect{});
 }
 
 void ParticleEmitter::Draw(DrawList& list) {
@@ -203,11 +216,11 @@ void ParticleEmitter::Configure(const Properties& properties) {
     _style.endColor = properties.Find<Color>("endColor");
     properties.Read("fadeIn", _style.fadeIn);
     properties.Read("fadeOut", _style.fadeOut);
-    _reach.reset();
+    StyleChanged();
 }
 
 void ParticleEmitter::CopyState(const Component& original) {
     Renderer::CopyState(original);
     _style = static_cast<const ParticleEmitter&>(original)._style;
-    _reach.reset();
+    StyleChanged();
 }

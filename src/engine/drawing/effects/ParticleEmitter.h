@@ -64,13 +64,14 @@ public:
     /// Whether any are in the air or still to come.
     bool IsPlaying();
 
-    /// Holds every particle in the air as drawn, at any turn, so that an emitter out of every view is not drawn. While
-    /// frames wait to be run, it holds all that the style could have put in the air by now.
+    /// Holds every particle in the air as drawn, at any turn, so that an emitter out of every view is not drawn. For
+    /// particles that go with the object it is all that the style could put in the air around it, so that the
+    /// emitter is filed by where it is and a frame that looks elsewhere does not go over it.
     std::optional<Rect> Bounds() const override;
     void Draw(DrawList& list) override;
 
 private:
-    /// What the style alone says of how far a particle reaches, asked of every emitter in every frame.
+    /// What the style alone says of how far a particle reaches.
     struct Reach {
         float corner;
         float growth;
@@ -93,6 +94,8 @@ private:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
     void OnEnable() override { Play(); }
+    /// Works out the reach again, and files the emitter by it unless its particles stay where they were thrown.
+    void StyleChanged();
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -115,6 +118,6 @@ private:
     bool _isBurstDue = false;
     /// The lengths of the frames that have gone by and not yet been run.
     std::vector<float> _framesBehind;
-    /// Worked out from the style when first asked for, and again after the style changes.
-    mutable std::optional<Reach> _reach;
+    /// Worked out again whenever the style changes; it also holds what an earlier style threw that is still in the air.
+    Reach _reach;
 };
