@@ -85,11 +85,17 @@ protected:
                 const float words =
                     shown(*panels[i]) * panels[i]->FindDescendant("caption")->GetComponent<FadeGroup>()->Alpha();
                 const bool isCovered = i + 1 < panels.size() && shown(*panels[i + 1]) > 0.1f;
-                if (words >= 0.9f && !isCovered) readable[i].push_back(frame);
+                if (words >= 0.9f && !isCovered) {
+                    readable[i].push_back(frame);
+                    captions[i] = panels[i]->FindDescendant("words")->GetComponent<Label>()->Text();
+                }
             }
         }
         return readable;
     }
+
+    /// Each panel's words as they stood while readable, kept since the intro goes with the loader once it ends.
+    std::array<std::string, 3> captions;
 };
 
 class IntroReadingTest : public IntroPlayTest, public testing::WithParamInterface<IntroLanguage> {};
@@ -99,14 +105,10 @@ class IntroReadingTest : public IntroPlayTest, public testing::WithParamInterfac
 TEST_P(IntroReadingTest, EachCaptionStaysLongEnoughToRead) {
     options.desktop.language = GetParam().language;
     const ReadableFrames readable = PlayIntro();
-    SceneObject& intro = Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object();
     for (std::size_t i = 0; i < readable.size(); ++i) {
-        const std::string& text = intro.FindDescendant("panel" + std::to_string(i + 1))
-                                      ->FindDescendant("words")
-                                      ->GetComponent<Label>()
-                                      ->Text();
         const float seconds = static_cast<float>(readable[i].size()) / Driver::FramesPerSecond;
-        EXPECT_GE(seconds, ReadingSeconds(text, GetParam().isCountedByCharacter)) << text;
+        EXPECT_FALSE(captions[i].empty()) << "panel " << i + 1;
+        EXPECT_GE(seconds, ReadingSeconds(captions[i], GetParam().isCountedByCharacter)) << captions[i];
     }
 }
 
