@@ -173,6 +173,44 @@ TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThe
     }
 }
 
+// Free land just past the view's edge lies nearer the burst than the free land in the view: what the bubble held comes
+// down in the view, where the player sees it land, and the view stays where the player has it.
+TEST_F(FloatingTest, ATappedBubbleNearerFreeLandOutOfViewThanInItPutsItsObjectInView) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    const Vec2Int seen(12, 16);
+    const Vec2Int unseen(16, 16);
+    for (int x = seen.x; x <= unseen.x; ++x) MainCampCells::Open(x, seen.y);
+    FillEmptyCells();
+    for (const Vec2Int cell : {seen, unseen}) MainCampCells::Open(cell.x, cell.y);
+    CampCell* const inView = CampEngine::GetCampCell(seen.x, seen.y);
+    CampCell* const outOfView = CampEngine::GetCampCell(unseen.x, unseen.y);
+    const Vec2 near(inView->DisplayPos() + Vec3(CampEngine::CellMiddle, 0));
+    const Vec2 far(outOfView->DisplayPos() + Vec3(CampEngine::CellMiddle, 0));
+    // The view's middle a quarter of the way from the free cell in view to the other, zoomed in until the other is
+    // out of the open part; the bubble bursts in the open part as near the other as it may.
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Vec2 middle = glm::mix(near, far, 0.25f);
+    for (float size = 600; size > 100 && CampEngine::ShowsInTheOpen(*outOfView); size -= 10) {
+        cameras.SetMainCameraProperty(middle.x, middle.y, size);
+    }
+    ASSERT_TRUE(CampEngine::ShowsInTheOpen(*inView));
+    ASSERT_FALSE(CampEngine::ShowsInTheOpen(*outOfView));
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Vec2 burst = glm::clamp(far, open.min + Vec2(30), open.max - Vec2(30));
+    ASSERT_LT(glm::distance(burst, far), glm::distance(burst, near));
+    const Vec2 view(CampEngine::WorldCamera().Object().Position());
+
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE_REWARD, Vec3(burst, -5), SFloatingData::Objects{NewRecord()});
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_FALSE(bubble);
+    EXPECT_TRUE(inView->Campobject()) << "not on the free land in view";
+    EXPECT_FALSE(outOfView->Campobject()) << "on the free land out of view";
+    Play(1.5f);
+    EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view moved";
+}
+
 TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     OpenCells(3);
     std::vector<Handle<FloatingObj>> bubbles;
