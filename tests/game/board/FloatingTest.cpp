@@ -146,8 +146,8 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
 
-// The object lands on the nearest empty cell, in view or not; the view stays where the player has it, so that the next
-// tap of their rhythm lands where they aimed.
+// With no free land in view, the object lands on the nearest empty cell out of it; the view stays where the player has
+// it, so that the next tap of their rhythm lands where they aimed.
 TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThePlayerHasIt) {
     Play(4);  // the first lesson's camera move
     Global::DataMgr().CurUserData()->SetMissionlevel(2);
