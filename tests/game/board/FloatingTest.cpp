@@ -354,6 +354,39 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
     }
 }
 
+// Things that find no cell are wrapped one after another at one place, as those of a full board are round the house:
+// each bubble comes about there, and one made over another's glass moves on until the two show whole, in the view.
+TEST_F(FloatingTest, BubblesWrappedOneAfterAnotherAtOnePlaceComeToRestWithTheirGlassesApart) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    const Vec3 place{1500, 2000, 0};
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
+    for (int i = 0; i < 4; ++i) Floating().SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(Twigs), 0, place);
+    Play(2);
+
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    std::vector<Vec2> rested;
+    float glass = 0;
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        EXPECT_EQ(Rect(at + bubble->Extent().min, at + bubble->Extent().max).Intersection(open),
+                  Rect(at + bubble->Extent().min, at + bubble->Extent().max))
+            << "out of the open view at " << at.x << ", " << at.y;
+        for (const auto& picture : bubble->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            if (picture->Object().Name() == "glass") glass = std::max(glass, picture->Size().x * 168 / 220);
+        }
+        rested.push_back(at);
+    }
+    ASSERT_EQ(rested.size(), 4u);
+    ASSERT_GT(glass, 0);
+    for (size_t i = 0; i < rested.size(); ++i) {
+        for (size_t j = i + 1; j < rested.size(); ++j) {
+            EXPECT_GE(glm::distance(rested[i], rested[j]), glass - 1) << "glasses " << i << " and " << j << " overlap";
+        }
+    }
+}
+
 TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     // Four thrown at once, as a cleared island throws what stood on it, and two more later onto those at rest.
     // The view shows the whole place, clear of the HUD; the part of it over the next island's land is left to the

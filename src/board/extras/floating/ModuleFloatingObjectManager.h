@@ -238,6 +238,9 @@ private:
     FloatingList WrapAll(eFloatingObjType type, const Objects& objs, Vec3 spawnPos, float radius, bool isTutorial);
     static std::vector<SFloatingData::Objects> SplitAndPackageBubbleItems(const Objects& objs);
     Handle<FloatingObj> WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position);
+    /// A bubble just made where it would stand over another's glass, as one wrapped after another at one place, moves
+    /// on by the rules of a landing until both show whole; the first lessons keep theirs where they are made.
+    Handle<FloatingObj> KeptApart(Handle<FloatingObj> made);
 
     void CheckAutoSpawnSeed(float dt);
     void CheckAutoSpawnEventBalloon(float dt);

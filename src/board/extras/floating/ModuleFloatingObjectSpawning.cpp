@@ -110,6 +110,12 @@ Vec3 Scatter(Vec3 point, float radius) {
     return Vec3(Vec2(point) + Random::InsideUnitCircle() * radius, 0);
 }
 
+/// How wide a bubble's shell is drawn, sway and all: no less than the spacing, and wider for a bubble drawn larger.
+float DrawnWidth(const FloatingObj& bubble) {
+    const Rect extent = bubble.Extent();
+    return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+}
+
 }  // namespace
 
 // Wrapping.
@@ -121,7 +127,29 @@ std::shared_ptr<SCampObjectData> ModuleFloatingObjectManager::DetachCampObjectDa
 Handle<FloatingObj> ModuleFloatingObjectManager::WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position) {
     const auto record = DetachCampObjectData(obj);
     if (!record) return nullptr;
-    return AddObject(type, position, SFloatingData::Objects{record});
+    return KeptApart(AddObject(type, position, SFloatingData::Objects{record}));
+}
+
+Handle<FloatingObj> ModuleFloatingObjectManager::KeptApart(Handle<FloatingObj> made) {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
+    if (!made || keepsPlaces) return made;
+    const float glass = DrawnWidth(*made) * LandingGlassShare;
+    const auto isOverAGlass = [&](Vec2 point) {
+        return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
+            return other && other != made && other->Data() &&
+                   Utils::IsBubbleTypeFloating(static_cast<int>(other->Type())) &&
+                   glm::distance(Vec2(other->RestingPosition()), point) < glass;
+        });
+    };
+    const Vec2 at(made->Position());
+    if (!isOverAGlass(at)) return made;
+    std::vector<Rect> uncovered = MarkedAreas();
+    std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+    const Vec2 apart = ChooseLanding(*made, at, 0, Vec2(0), uncovered, true);
+    if (!isOverAGlass(apart)) MoveResting(made, apart, "it was made over another bubble's glass");
+    return made;
 }
 
 Handle<FloatingObj> ModuleFloatingObjectManager::SpawnExceptionMakeBubble(Handle<CampObjectBase> obj, float radius,
@@ -180,7 +208,7 @@ ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::WrapAll(e
     for (auto& group : SplitAndPackageBubbleItems(objs)) {
         point = Scatter(point, radius);
         point.z = RandomDepth();
-        if (const auto bubble = AddObject(type, point, std::move(group), isTutorial)) made.push_back(bubble);
+        if (const auto bubble = KeptApart(AddObject(type, point, std::move(group), isTutorial))) made.push_back(bubble);
     }
     for (const auto& seal : seals) {
         if (!seal) continue;
@@ -253,7 +281,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
     // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
-    const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+    const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
     std::vector<Vec2> others;
     for (const auto& other : _floatingObjs) {
