@@ -127,29 +127,44 @@ std::shared_ptr<SCampObjectData> ModuleFloatingObjectManager::DetachCampObjectDa
 Handle<FloatingObj> ModuleFloatingObjectManager::WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position) {
     const auto record = DetachCampObjectData(obj);
     if (!record) return nullptr;
-    return KeptApart(AddObject(type, position, SFloatingData::Objects{record}));
+    return MadeToRest(AddObject(type, position, SFloatingData::Objects{record}));
 }
 
-Handle<FloatingObj> ModuleFloatingObjectManager::KeptApart(Handle<FloatingObj> made) {
+Handle<FloatingObj> ModuleFloatingObjectManager::MadeToRest(Handle<FloatingObj> made) {
+    if (made) _madeToRest.push_back(made);
+    return made;
+}
+
+void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
-    if (!made || keepsPlaces) return made;
+    for (const Handle<FloatingObj>& made : std::exchange(_madeToRest, {})) {
+        // One that was thrown on as soon as it was made, as a chest's are, comes down by the rules of its landing.
+        if (!keepsPlaces && made && made->Data() && !made->IsFlying()) KeepApart(made);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
     const float glass = DrawnWidth(*made) * LandingGlassShare;
     const auto isOverAGlass = [&](Vec2 point) {
         return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
-            return other && other != made && other->Data() &&
+            return other && other.Get() != made.Get() && other->Data() &&
                    Utils::IsBubbleTypeFloating(static_cast<int>(other->Type())) &&
                    glm::distance(Vec2(other->RestingPosition()), point) < glass;
         });
     };
     const Vec2 at(made->Position());
-    if (!isOverAGlass(at)) return made;
+    if (!isOverAGlass(at)) return;
     std::vector<Rect> uncovered = MarkedAreas();
     std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
     const Vec2 apart = ChooseLanding(*made, at, 0, Vec2(0), uncovered, true);
-    if (!isOverAGlass(apart)) MoveResting(made, apart, "it was made over another bubble's glass");
-    return made;
+    // One that shows is not sent out of the window to find room: over another it can still be tapped, out of sight
+    // it would be lost to the player.
+    const Rect landed{apart + made->Extent().min, apart + made->Extent().max};
+    const bool leavesSight =
+        CampEngine::WorldCamera().ViewRect().Overlaps(CoveredBy(*made)) && !IsWholeInTheOpen(landed);
+    if (!isOverAGlass(apart) && !leavesSight) MoveResting(made, apart, "it was made over another bubble's glass");
 }
 
 Handle<FloatingObj> ModuleFloatingObjectManager::SpawnExceptionMakeBubble(Handle<CampObjectBase> obj, float radius,
@@ -208,7 +223,8 @@ ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::WrapAll(e
     for (auto& group : SplitAndPackageBubbleItems(objs)) {
         point = Scatter(point, radius);
         point.z = RandomDepth();
-        if (const auto bubble = KeptApart(AddObject(type, point, std::move(group), isTutorial))) made.push_back(bubble);
+        if (const auto bubble = MadeToRest(AddObject(type, point, std::move(group), isTutorial)))
+            made.push_back(bubble);
     }
     for (const auto& seal : seals) {
         if (!seal) continue;
