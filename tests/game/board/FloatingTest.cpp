@@ -146,8 +146,8 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
 
-// The object lands on the nearest empty cell, in view or not; the view stays where the player has it, so that the next
-// tap of their rhythm lands where they aimed.
+// With no free land in view, the object lands on the nearest empty cell out of it; the view stays where the player has
+// it, so that the next tap of their rhythm lands where they aimed.
 TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThePlayerHasIt) {
     Play(4);  // the first lesson's camera move
     Global::DataMgr().CurUserData()->SetMissionlevel(2);
@@ -171,6 +171,44 @@ TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThe
         free->Campobject()->DetachFromCampCells();
         ASSERT_EQ(Camp().GetEmptyCellCount(), 1);
     }
+}
+
+// Free land just past the view's edge lies nearer the burst than the free land in the view: what the bubble held comes
+// down in the view, where the player sees it land, and the view stays where the player has it.
+TEST_F(FloatingTest, ATappedBubbleNearerFreeLandOutOfViewThanInItPutsItsObjectInView) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    const Vec2Int seen(12, 16);
+    const Vec2Int unseen(16, 16);
+    for (int x = seen.x; x <= unseen.x; ++x) MainCampCells::Open(x, seen.y);
+    FillEmptyCells();
+    for (const Vec2Int cell : {seen, unseen}) MainCampCells::Open(cell.x, cell.y);
+    CampCell* const inView = CampEngine::GetCampCell(seen.x, seen.y);
+    CampCell* const outOfView = CampEngine::GetCampCell(unseen.x, unseen.y);
+    const Vec2 near(inView->DisplayPos() + Vec3(CampEngine::CellMiddle, 0));
+    const Vec2 far(outOfView->DisplayPos() + Vec3(CampEngine::CellMiddle, 0));
+    // The view's middle a quarter of the way from the free cell in view to the other, zoomed in until the other is
+    // out of the open part; the bubble bursts in the open part as near the other as it may.
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    const Vec2 middle = glm::mix(near, far, 0.25f);
+    for (float size = 600; size > 100 && CampEngine::ShowsInTheOpen(*outOfView); size -= 10) {
+        cameras.SetMainCameraProperty(middle.x, middle.y, size);
+    }
+    ASSERT_TRUE(CampEngine::ShowsInTheOpen(*inView));
+    ASSERT_FALSE(CampEngine::ShowsInTheOpen(*outOfView));
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Vec2 burst = glm::clamp(far, open.min + Vec2(30), open.max - Vec2(30));
+    ASSERT_LT(glm::distance(burst, far), glm::distance(burst, near));
+    const Vec2 view(CampEngine::WorldCamera().Object().Position());
+
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE_REWARD, Vec3(burst, -5), SFloatingData::Objects{NewRecord()});
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_FALSE(bubble);
+    EXPECT_TRUE(inView->Campobject()) << "not on the free land in view";
+    EXPECT_FALSE(outOfView->Campobject()) << "on the free land out of view";
+    Play(1.5f);
+    EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view moved";
 }
 
 TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
@@ -313,6 +351,39 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
         const auto path = ModuleFloatingObjectManager::MakeBubbleThrowPath(home, landing, 200);
         ASSERT_EQ(path.size(), 3u);
         EXPECT_LE(glm::distance(Vec2(path.back()), Vec2(landing)), 200.01f);
+    }
+}
+
+// Things that find no cell are wrapped one after another at one place, as those of a full board are round the house:
+// each bubble comes about there, and one made over another's glass moves on until the two show whole, in the view.
+TEST_F(FloatingTest, BubblesWrappedOneAfterAnotherAtOnePlaceComeToRestWithTheirGlassesApart) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    const Vec3 place{1500, 2000, 0};
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
+    for (int i = 0; i < 4; ++i) Floating().SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(Twigs), 0, place);
+    Play(2);
+
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    std::vector<Vec2> rested;
+    float glass = 0;
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        EXPECT_EQ(Rect(at + bubble->Extent().min, at + bubble->Extent().max).Intersection(open),
+                  Rect(at + bubble->Extent().min, at + bubble->Extent().max))
+            << "out of the open view at " << at.x << ", " << at.y;
+        for (const auto& picture : bubble->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+            if (picture->Object().Name() == "glass") glass = std::max(glass, picture->Size().x * 168 / 220);
+        }
+        rested.push_back(at);
+    }
+    ASSERT_EQ(rested.size(), 4u);
+    ASSERT_GT(glass, 0);
+    for (size_t i = 0; i < rested.size(); ++i) {
+        for (size_t j = i + 1; j < rested.size(); ++j) {
+            EXPECT_GE(glm::distance(rested[i], rested[j]), glass - 1) << "glasses " << i << " and " << j << " overlap";
+        }
     }
 }
 

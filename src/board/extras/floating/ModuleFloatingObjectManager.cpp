@@ -106,6 +106,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             obj->OnUpdate(dt);
         }
     }
+    KeepMadeBubblesApart();
     // A turn of the wheel zooms the view the player is aiming in, as a pinch does.
     if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::Wheel() != 0) {
         _pressedAt = Time::RealNow();
@@ -181,6 +182,7 @@ void ModuleFloatingObjectManager::Release() {
     _isGlideLookDue = false;
     _landedDue.clear();
     _sparedUnderHud.clear();
+    _madeToRest.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {

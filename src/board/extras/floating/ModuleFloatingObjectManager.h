@@ -238,6 +238,13 @@ private:
     FloatingList WrapAll(eFloatingObjType type, const Objects& objs, Vec3 spawnPos, float radius, bool isTutorial);
     static std::vector<SFloatingData::Objects> SplitAndPackageBubbleItems(const Objects& objs);
     Handle<FloatingObj> WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position);
+    /// Bubbles made to rest where they are made; they are kept apart from the others once the frame's callers have
+    /// had their say, for some throw theirs on at once.
+    Handle<FloatingObj> MadeToRest(Handle<FloatingObj> made);
+    /// A bubble made where it would stand over another's glass, as one wrapped after another at one place, moves on by
+    /// the rules of a landing until both show whole; the first lessons keep theirs where they are made.
+    void KeepMadeBubblesApart();
+    void KeepApart(const Handle<FloatingObj>& made);
 
     void CheckAutoSpawnSeed(float dt);
     void CheckAutoSpawnEventBalloon(float dt);
@@ -288,6 +295,7 @@ private:
     FloatingList _landedDue;
     /// The bubbles left under the HUD because the player reached for them: they move on once the player does not.
     FloatingList _sparedUnderHud;
+    FloatingList _madeToRest;
     static constexpr int MarkLookFrames = 6;
     int _framesSinceMarksLooked = 0;
     float _hoveringTimer = 0;

@@ -110,6 +110,12 @@ Vec3 Scatter(Vec3 point, float radius) {
     return Vec3(Vec2(point) + Random::InsideUnitCircle() * radius, 0);
 }
 
+/// How wide a bubble's shell is drawn, sway and all: no less than the spacing, and wider for a bubble drawn larger.
+float DrawnWidth(const FloatingObj& bubble) {
+    const Rect extent = bubble.Extent();
+    return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+}
+
 }  // namespace
 
 // Wrapping.
@@ -121,7 +127,44 @@ std::shared_ptr<SCampObjectData> ModuleFloatingObjectManager::DetachCampObjectDa
 Handle<FloatingObj> ModuleFloatingObjectManager::WrapAlone(eFloatingObjType type, CampObjectBase& obj, Vec3 position) {
     const auto record = DetachCampObjectData(obj);
     if (!record) return nullptr;
-    return AddObject(type, position, SFloatingData::Objects{record});
+    return MadeToRest(AddObject(type, position, SFloatingData::Objects{record}));
+}
+
+Handle<FloatingObj> ModuleFloatingObjectManager::MadeToRest(Handle<FloatingObj> made) {
+    if (made) _madeToRest.push_back(made);
+    return made;
+}
+
+void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
+    for (const Handle<FloatingObj>& made : std::exchange(_madeToRest, {})) {
+        // One that was thrown on as soon as it was made, as a chest's are, comes down by the rules of its landing.
+        if (!keepsPlaces && made && made->Data() && !made->IsFlying()) KeepApart(made);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
+    const float glass = DrawnWidth(*made) * LandingGlassShare;
+    const auto isOverAGlass = [&](Vec2 point) {
+        return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
+            return other && other.Get() != made.Get() && other->Data() &&
+                   Utils::IsBubbleTypeFloating(static_cast<int>(other->Type())) &&
+                   glm::distance(Vec2(other->RestingPosition()), point) < glass;
+        });
+    };
+    const Vec2 at(made->Position());
+    if (!isOverAGlass(at)) return;
+    std::vector<Rect> uncovered = MarkedAreas();
+    std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+    const Vec2 apart = ChooseLanding(*made, at, 0, Vec2(0), uncovered, true);
+    // One that shows is not sent out of the window to find room: over another it can still be tapped, out of sight
+    // it would be lost to the player.
+    const Rect landed{apart + made->Extent().min, apart + made->Extent().max};
+    const bool leavesSight =
+        CampEngine::WorldCamera().ViewRect().Overlaps(CoveredBy(*made)) && !IsWholeInTheOpen(landed);
+    if (!isOverAGlass(apart) && !leavesSight) MoveResting(made, apart, "it was made over another bubble's glass");
 }
 
 Handle<FloatingObj> ModuleFloatingObjectManager::SpawnExceptionMakeBubble(Handle<CampObjectBase> obj, float radius,
@@ -180,7 +223,8 @@ ModuleFloatingObjectManager::FloatingList ModuleFloatingObjectManager::WrapAll(e
     for (auto& group : SplitAndPackageBubbleItems(objs)) {
         point = Scatter(point, radius);
         point.z = RandomDepth();
-        if (const auto bubble = AddObject(type, point, std::move(group), isTutorial)) made.push_back(bubble);
+        if (const auto bubble = MadeToRest(AddObject(type, point, std::move(group), isTutorial)))
+            made.push_back(bubble);
     }
     for (const auto& seal : seals) {
         if (!seal) continue;
@@ -253,7 +297,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
     // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
     const Rect extent = thrown.Extent();
-    const float spacing = std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+    const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
     std::vector<Vec2> others;
     for (const auto& other : _floatingObjs) {

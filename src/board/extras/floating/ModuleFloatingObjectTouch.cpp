@@ -58,6 +58,27 @@ bool IsMagnetOn() {
     }
 }
 
+/// Where what a bubble holds looks for free land: the cell it burst over, unless the free land nearest that lies out
+/// of the open view while some shows in it; then the free cell in view nearest the burst, one that no cloud hides
+/// first. The view stays where the player has it when a bubble pops, so what comes out lands in it, where the player
+/// sees it go.
+CampCell* LandingOrigin(CampCell* burst) {
+    const CampBase* const camp = CampEngine::GetCamp();
+    if (!camp || !burst) return burst;
+    const CampCell* const nearest = camp->FindNearestSeenEmptyCellWithSize(burst, Vec2Int(1), false);
+    if (!nearest || CampEngine::ShowsInTheOpen(*nearest)) return burst;
+    const auto rank = [&](const CampCell* cell) {
+        const Vec2Int step(cell->PosX() - burst->PosX(), cell->PosY() - burst->PosY());
+        return std::pair(!camp->AreaCloudsOver(*cell).empty(), step.x * step.x + step.y * step.y);
+    };
+    CampCell* best = burst;
+    for (CampCell* cell : camp->FindAllEmptyCells()) {
+        if (!CampEngine::ShowsInTheOpen(*cell) || cell->IsCCStatueCell() || cell->IsInventoryIslandCell()) continue;
+        if (best == burst || rank(cell) < rank(best)) best = cell;
+    }
+    return best;
+}
+
 /// A seal that comes out of a bubble has at least a minute left to be opened.
 void TopUpSealTime(SCampObjectData& record) {
     if (!record.DimensionData) return;
@@ -219,7 +240,7 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
                 CancelRelocate(loaded);
                 return RemoveFloatingObject(*obj);
             }
-            isPlaced = PlaceBubbleContents(CampEngine::GetNearestCampCell(position), loaded);
+            isPlaced = PlaceBubbleContents(LandingOrigin(CampEngine::GetNearestCampCell(position)), loaded);
             break;
         case eFloatingObjType::BUBBLE:
         case eFloatingObjType::BUBBLE_REWARD:
@@ -228,7 +249,7 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
         case eFloatingObjType::BUBBLE_CREATURE_CAMP:
         case eFloatingObjType::BUBBLE_FOCUSED_HARVEST:
             loaded = LoadContents(*obj);
-            isPlaced = PlaceBubbleContents(CampEngine::GetNearestCampCell(position), loaded);
+            isPlaced = PlaceBubbleContents(LandingOrigin(CampEngine::GetNearestCampCell(position)), loaded);
             break;
         case eFloatingObjType::FLOWER_SEED:
         case eFloatingObjType::MUSHROOM_LV1:
