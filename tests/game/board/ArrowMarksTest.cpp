@@ -106,10 +106,10 @@ TEST_F(ArrowMarksTest, AnArrowsNameStaysOverItsArrowBesideAnotherArrow) {
     EXPECT_TRUE(common.x <= 0 || common.y <= 0) << "the names overlap by " << common.x << " x " << common.y;
 }
 
-// Two bubbles side by side both wear a lesson's arrow, as the chest's bubbles do once it opens. One "Tap the bubble to
-// pop it!" says it for both, rather than two plates edge to edge, and it stays over its own arrow, at its height and
-// with its arrow under it: one that gave way to the board's other widgets stood across another bubble or over the
-// chest's island, far from the bubble it named.
+// Two bubbles side by side, their glasses apart, both wear a lesson's arrow, as the chest's bubbles do once it opens.
+// One "Tap the bubble to pop it!" says it for both, rather than two plates edge to edge, and it stays over its own
+// arrow, at its height and with its arrow under it: one that gave way to the board's other widgets stood across another
+// bubble or over the chest's island, far from the bubble it named.
 TEST_F(ArrowMarksTest, ABubblesNameStaysOverItsArrowBesideAnotherBubbles) {
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 18 15 900");
     ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
@@ -117,7 +117,7 @@ TEST_F(ArrowMarksTest, ABubblesNameStaysOverItsArrowBesideAnotherBubbles) {
         return floating.SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(LifeSpark), 0,
                                                  CampEngine::CellPositionToWorldPosition(cell));
     };
-    const std::vector<Handle<FloatingObj>> bubbles{bubbleOn({17, 15}), bubbleOn({18, 15})};
+    const std::vector<Handle<FloatingObj>> bubbles{bubbleOn({17, 15}), bubbleOn({19, 15})};
     ASSERT_TRUE(bubbles[0] && bubbles[1]);
     const auto nameOf = [](const FloatingObj& bubble) {
         const Handle<SceneObject> word = bubble.Object().FindDescendant("popWord");
