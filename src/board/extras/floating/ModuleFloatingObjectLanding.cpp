@@ -1,0 +1,602 @@
+// Where bubbles come down and rest: the landing of a thrown bubble, bubbles kept apart from one another, and bubbles
+// moved aside from what the player reads, watches or is shown.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
+#include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "core/Global.h"
+#include "core/SRLog.h"
+#include "core/utils/Ids.h"
+#include "data/specs/CampEngineConfig.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/missions/MissionSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "save/DataManager.h"
+
+namespace {
+
+/// The directions from its place's middle, and the rings around it, that a thrown bubble's landing is chosen from.
+constexpr int LandingDirections = 36;
+constexpr int LandingRings = 10;
+/// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
+/// lands this far from another hides nothing of it.
+constexpr float LandingSpacing = 182;
+/// The glass of a bubble's shell inside its rim, at rest, as a share of the shell's width at the widest of its sway:
+/// two bubbles this far apart show each other's glass whole, their rims at most touching.
+constexpr float LandingGlassShare = 168.0f / 182;
+/// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
+/// another.
+constexpr float LandingLeastApart = 2.0f / 3;
+/// Beyond its place, the rings that a thrown bubble's landing is chosen from lie this far apart, as far out as these.
+constexpr float LandingOuterStep = 40;
+constexpr int LandingOuterRings = 30;
+/// How long a bubble takes to move aside from what a lesson points at.
+constexpr float AsideSeconds = 0.4f;
+/// How far a bubble moving aside goes for free land, in its own widths.
+constexpr float AsideReach = 2;
+/// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
+/// bubble that would fly further stays where the player saw it.
+constexpr float NearAsideReach = 3;
+/// The mission level of the first lessons.
+constexpr int FirstLessonsMission = 1;
+/// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
+constexpr float CreatureHalfWidth = 40;
+constexpr float CreatureHeight = 160;
+
+/// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
+/// neither is.
+std::vector<Vec2Int> IslandCells() {
+    std::vector<Vec2Int> cells;
+    const int level = Global::DataMgr().MissionLevel();
+    for (const int mission : {level, level + 1}) {
+        const auto spec = Global::SpecMgr().TryGetMissionSpec(false, mission);
+        if (!spec) continue;
+        for (const MissionCellSpec& cell : spec->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) cells.push_back(cell.Coordinate);
+        }
+    }
+    if (!cells.empty()) return cells;
+    const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
+    for (int x = 0; x < CampEngineConfig::MISSION_ISLAND_WIDTH; ++x) {
+        for (int y = 0; y < CampEngineConfig::MISSION_ISLAND_LENGTH; ++y) cells.push_back(origin + Vec2Int(x, y));
+    }
+    return cells;
+}
+
+/// How wide a bubble's shell is drawn, sway and all: no less than the spacing, and wider for a bubble drawn larger.
+float DrawnWidth(const FloatingObj& bubble) {
+    const Rect extent = bubble.Extent();
+    return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+}
+
+}  // namespace
+
+// Keeping apart.
+
+void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
+    for (const Handle<FloatingObj>& made : std::exchange(_madeToRest, {})) {
+        // One that was thrown on as soon as it was made, as a chest's are, comes down by the rules of its landing.
+        if (!keepsPlaces && made && made->Data() && !made->IsFlying()) KeepApart(made);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
+    const float glass = DrawnWidth(*made) * LandingGlassShare;
+    const auto isOverAGlass = [&](Vec2 point) {
+        return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
+            return other && other.Get() != made.Get() && other->Data() &&
+                   Utils::IsBubbleTypeFloating(static_cast<int>(other->Type())) &&
+                   glm::distance(Vec2(other->RestingPosition()), point) < glass;
+        });
+    };
+    const Vec2 at(made->Position());
+    if (!isOverAGlass(at)) return;
+    std::vector<Rect> uncovered = MarkedAreas();
+    std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+    const Vec2 apart = ChooseLanding(*made, at, 0, Vec2(0), uncovered, true);
+    // One that shows is not sent out of the window to find room: over another it can still be tapped, out of sight
+    // it would be lost to the player.
+    const Rect landed{apart + made->Extent().min, apart + made->Extent().max};
+    const bool leavesSight =
+        CampEngine::WorldCamera().ViewRect().Overlaps(CoveredBy(*made)) && !IsWholeInTheOpen(landed);
+    if (!isOverAGlass(apart) && !leavesSight) MoveResting(made, apart, "it was made over another bubble's glass");
+}
+
+// The thrown bubble.
+
+void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius) {
+    if (!info.ObjectData) return SRLog::LogError("AddBubbleAndThrow: no record to wrap");
+    const auto type = Utils::IsMysteriousSeal(info.ObjectData->ObjectID) ? eFloatingObjType::BUBBLE_DIMENSIONCONSUME
+                                                                         : eFloatingObjType::BUBBLE;
+    const auto bubble = AddObject(type, info.SpawnPos, SFloatingData::Objects{info.ObjectData});
+    if (!bubble) return;
+    const Vec2 landing = ChooseLanding(*bubble, Vec2(throwPos), radius, Random::InsideUnitCircle());
+    bubble->ThrowByPath(MakeBubbleThrowPathTo(info.SpawnPos, landing, throwPos.z), info.Duration, info.StartEffectPos);
+    BoardTutorial::Running().ShowTutorialBubble();
+}
+
+void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius,
+                                            float seconds) {
+    if (!bubble) return;
+    const Vec2 landing =
+        ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), {}, false, nullptr, false, true);
+    bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
+}
+
+Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
+                                                std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
+                                                bool asideFromItsMark, bool keepsToPlace) const {
+    // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
+    // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
+    // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
+    // the one taken first lies no more than a third under another bubble, whole, measured on its drawn shell, of those
+    // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
+    // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
+    // never half under a bar or a button; then off what it would hide that the player reads or watches: the
+    // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
+    // island stood and the next one rises; then its glass clear of every other's; then whole in that view; then a
+    // whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud bank beside
+    // it; then over free land rather than over the player's things, which it would hide and which leave its contents
+    // no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
+    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
+    // by the land and in sight, their rims closer where the open view has no room for them a whole width apart but
+    // their glasses never over each other, hiding nothing the player reads, and over what the player plays with only
+    // where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by the
+    // land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the islands,
+    // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
+    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
+    const Rect extent = thrown.Extent();
+    const float spacing = DrawnWidth(thrown);
+    const float apartEnough = spacing * LandingLeastApart;
+    std::vector<Vec2> others;
+    for (const auto& other : _floatingObjs) {
+        if (!other || other.Get() == &thrown || !other->Data()) continue;
+        if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) others.emplace_back(other->RestingPosition());
+    }
+    const auto clearance = [&](Vec2 point) {
+        float nearest = spacing * spacing;
+        for (const Vec2 other : others) {
+            const Vec2 d = point - other;
+            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        }
+        return std::sqrt(nearest);
+    };
+
+    // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent; and
+    // whether any of it shows at all.
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
+    const Rect view = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize()));
+    const Rect open = HudBands::OpenPartOf(view);
+    const float area = extent.Size().x * extent.Size().y;
+    const auto shownShare = [&](Vec2 point) {
+        const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
+        return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
+    };
+    // The cells of the islands, marked on a grid over their bounds, so that each corner asks once.
+    const std::vector<Vec2Int> island = IslandCells();
+    Vec2Int islandMin(std::numeric_limits<int>::max()), islandMax(std::numeric_limits<int>::min());
+    for (const Vec2Int cell : island) {
+        islandMin = glm::min(islandMin, cell);
+        islandMax = glm::max(islandMax, cell);
+    }
+    const Vec2Int islandSize = island.empty() ? Vec2Int(0) : islandMax - islandMin + 1;
+    std::vector<bool> islandGrid(static_cast<size_t>(islandSize.x) * static_cast<size_t>(islandSize.y));
+    for (const Vec2Int cell : island) {
+        const Vec2Int at = cell - islandMin;
+        islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)] = true;
+    }
+    const auto isIslandCell = [&](Vec2Int cell) {
+        const Vec2Int at = cell - islandMin;
+        return !island.empty() && glm::all(glm::greaterThanEqual(at, Vec2Int(0))) &&
+               glm::all(glm::lessThan(at, islandSize)) &&
+               islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)];
+    };
+    // The land the player plays on: the open cells, and what grows and stands on them.
+    const CampBase* camp = CampEngine::GetCamp();
+    const auto playersCell = [camp](Vec2Int cell) -> const CampCell* {
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
+    };
+    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land.
+    struct Over {
+        bool island = false;
+        bool thing = false;
+    };
+    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
+        return object && std::ranges::find(_marked, object) != _marked.end();
+    };
+    // Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
+    const auto overLand = [&](Vec2 point, bool countsMarked = true) {
+        const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
+                                point + Vec2(extent.max.x, extent.min.y)};
+        Over over;
+        for (const Vec2 corner : corners) {
+            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+            if (isIslandCell(cell)) {
+                over.island = true;
+            } else if (const CampCell* players = playersCell(cell)) {
+                over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
+            }
+        }
+        return over;
+    };
+    // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
+    // the clouds hold room for the bubbles that the land in sight has not, and hide nothing to tap.
+    const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
+    const auto isLandThatStays = [&](Vec2Int cell) {
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
+    };
+    const auto byLand = [&](Vec2 point) { return LiesByLand(point, margin, isLandThatStays); };
+    // Of that land, what the player sees: not under a cloud, where a bubble would float over the cloud bank beside
+    // the land rather than over the land.
+    const auto overLandInSight = [&](Vec2 point) {
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
+        return isLandThatStays(cell) && !campCell->Isdisabled() && !campCell->IsDeactivated() && !campCell->IsClouded();
+    };
+    // What the player reads or watches on the board, that a bubble would hide.
+    std::vector<Rect> shown = CreatureAreas();
+    // The widgets keep their size on the screen: in the view to come they take the share of the world that its zoom
+    // gives them.
+    const float widgetScale =
+        cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
+    for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
+        shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
+    }
+    std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
+    // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
+    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
+    // `asideFromItsMark`.
+    const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
+    const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
+    const bool keepsByLand = !isMovingOn || byLand(throwPos);
+
+    Vec2 best = throwPos + drawn * radius;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Ties = std::tuple<float, float, float, float>;
+    std::optional<std::pair<Rules, Ties>> bestScore;
+    // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
+    const auto consider = [&](Vec2 point, float beyond) {
+        const Rect whole{point + extent.min, point + extent.max};
+        if (std::ranges::any_of(uncovered, [&](const Rect& area) { return whole.Overlaps(area); })) return;
+        const float apart = clearance(point);
+        const bool isApart = apart >= apartEnough;
+        const Rules* const bar = bestScore ? &bestScore->first : nullptr;
+        if (bar && isApart < std::get<0>(*bar)) return;
+        const bool isByLand = !keepsByLand || byLand(point);
+        if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
+        const float share = shownShare(point);
+        const bool inView = share >= 1;
+        const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
+        if (bar && std::tuple(isApart, isByLand, clearOfHud) <
+                       std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
+            return;
+        }
+        const bool hidesNothing = std::ranges::none_of(shown, [&](const Rect& area) { return whole.Overlaps(area); });
+        const Over over = overLand(point);
+        // A bubble that moves on keeps to the view and off the things only as it did where it rested.
+        const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
+        const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
+        const bool isGlassApart = apart >= spacing * LandingGlassShare;
+        const Rules rules{isApart,
+                          isByLand,
+                          clearOfHud,
+                          hidesNothing,
+                          !keepsInView || (inView && isGlassApart),
+                          !over.island,
+                          isGlassApart,
+                          inViewRule,
+                          apart >= spacing,
+                          overLandInSight(point),
+                          offRule,
+                          isMovingOn || beyond <= 0};
+        const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
+        if (bestScore && score <= *bestScore) return;
+        // A point that the board's bounds would move is not where the bubble stays.
+        if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
+        best = point;
+        bestScore = score;
+    };
+    // Once the best meets every rule that a point farther out can meet, no farther point can do better.
+    const auto isUnbeatable = [&](bool onPlaceToo) {
+        if (!bestScore) return false;
+        Rules rules = bestScore->first;
+        if (!onPlaceToo) std::get<11>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true};
+    };
+
+    // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
+    // between 0 and 1; turning the one and shifting the other by equal steps keeps them so.
+    const float length = glm::length(drawn);
+    const Vec2 direction = length > 0 ? drawn / length : Vec2(1, 0);
+    const auto turned = [](Vec2 v, float turn) {
+        return Vec2(v.x * std::cos(turn) - v.y * std::sin(turn), v.x * std::sin(turn) + v.y * std::cos(turn));
+    };
+    for (int ring = 0; ring < LandingRings; ++ring) {
+        const float shift = static_cast<float>(ring) / LandingRings;
+        const Vec2 start = direction * radius * std::sqrt(std::fmod(length * length + shift, 1.0f));
+        for (int i = 0; i < LandingDirections; ++i) {
+            consider(
+                throwPos + turned(start, 2 * std::numbers::pi_v<float> * static_cast<float>(i) / LandingDirections), 0);
+        }
+    }
+    if (isUnbeatable(true)) {
+        if (isSound) *isSound = true;
+        return best;
+    }
+    if (keepsToPlace) return best;
+    // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
+    for (int ring = 1; ring <= LandingOuterRings; ++ring) {
+        const float beyond = LandingOuterStep * static_cast<float>(ring);
+        const float ringRadius = radius + beyond;
+        const int count = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * ringRadius / LandingOuterStep));
+        for (int i = 0; i < count; ++i) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+            consider(throwPos + turned(direction * ringRadius, turn), beyond);
+        }
+        if (isUnbeatable(false)) break;
+    }
+    if (isSound) {
+        *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
+                   std::get<2>(bestScore->first);
+    }
+    return best;
+}
+
+bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std::function<bool(Vec2Int)>& isLand) {
+    const Vec2 around[] = {point, point + Vec2(margin, 0), point - Vec2(margin, 0), point + Vec2(0, margin),
+                           point - Vec2(0, margin)};
+    return std::ranges::any_of(around,
+                               [&](Vec2 at) { return isLand(CampEngine::WorldPositionToCellPosition(Vec3(at, 0))); });
+}
+
+void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
+    for (const auto& bubble : GetRestingBubbles()) {
+        if (CoveredBy(*bubble).Overlaps(area)) MoveAside(bubble, std::span(&area, 1));
+    }
+}
+
+void ModuleFloatingObjectManager::MarkLessonMove(const Rect& area) {
+    _lessonMove = area;
+    MoveBubblesAsideFrom(area);
+}
+
+bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
+                                            std::string_view reason, bool staysNear) {
+    const Vec2 at(bubble->Position());
+    const bool isHeld = std::ranges::any_of(
+        _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
+    if (isHeld) return false;
+    // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves.
+    if (IsReachedFor(*bubble) || IsInThePlayersSight(*bubble)) return false;
+    // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
+    // come under the name again at the next zoom and move once more.
+    const float room = bubble->Extent().Size().x / 2;
+    std::vector<Rect> uncovered = CreatureAreas();
+    for (const Rect& area : areas) uncovered.push_back({area.min - Vec2(room), area.max + Vec2(room)});
+    // Over no thing but the marked one, it goes onto free land, if that lies near; else the least way, as from amid
+    // the things.
+    bool isSound = false;
+    Vec2 aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, true);
+    const float width = bubble->Extent().Size().x;
+    const float away = glm::distance(aside, at);
+    if (away > AsideReach * width && !staysNear)
+        aside = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+    const Rect landed{aside + bubble->Extent().min, aside + bubble->Extent().max};
+    // One that the player sees whole stays in sight: out of the window it could be neither seen nor tapped, and the
+    // player would not know where it went.
+    const bool keepsInSight = staysNear || IsWholeInTheOpen(CoveredBy(*bubble));
+    const bool strays = (staysNear && away > NearAsideReach * width) || (keepsInSight && !IsWholeInTheOpen(landed));
+    if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
+        _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
+        return false;
+    }
+    MoveResting(bubble, aside, reason);
+    return true;
+}
+
+bool ModuleFloatingObjectManager::IsWholeInTheOpen(const Rect& covered) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return covered.Intersection(open) == covered;
+}
+
+Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
+    const Vec2 at(bubble.Position());
+    return {at + bubble.Extent().min, at + bubble.Extent().max};
+}
+
+bool ModuleFloatingObjectManager::IsPlayerTapping() const {
+    return Time::RealNow() - _pressedAt < ModuleCameraManager::TapRhythmSeconds;
+}
+
+bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
+    const Rect covered = CoveredBy(bubble);
+    // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the
+    // last: its neighbours of the row are the next taps'.
+    const Vec2 nearest = glm::clamp(_pressedWhere, covered.min, covered.max);
+    if (Time::RealNow() - _pressedDownAt < NearPressSeconds &&
+        glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x) {
+        return true;
+    }
+    // Over a widget, the tap would go to the widget.
+    return covered.Contains(_aimedAt) && !WidgetSystem::Current().IsPointerOverWidget();
+}
+
+bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera() || !cameras.IsViewMovedByHand()) return false;
+    const Rect open = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect());
+    return !CoveredBy(bubble).Intersection(open).IsEmpty();
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
+    std::vector<Rect> areas;
+    for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (!creature || !creature->Object().IsActive()) continue;
+        const Vec2 feet(creature->Object().Position());
+        areas.push_back({feet - Vec2(CreatureHalfWidth, 0), feet + Vec2(CreatureHalfWidth, CreatureHeight)});
+    }
+    return areas;
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOff(Handle<CampObjectBase> marked) {
+    if (marked && std::ranges::find(_marked, marked) == _marked.end()) _marked.push_back(std::move(marked));
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::MarkedAreas() const {
+    std::vector<Rect> areas;
+    for (const Handle<CampObjectBase>& object : _marked) {
+        if (!object || !object->Campcell()) continue;  // off the board, in a bubble or in the hand
+        if (const std::optional<Rect> area = object->MarkedArea()) areas.push_back(*area);
+    }
+    return areas;
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
+    std::erase_if(_staysOverMark,
+                  [](const auto& held) { return !held.first || Vec2(held.first->Position()) != held.second; });
+    std::erase_if(_marked,
+                  [](const Handle<CampObjectBase>& object) { return !object || !object->ShownGuidePosition(); });
+    std::erase_if(_movedAsideFrom, [this](const auto& moved) {
+        return !moved.first || std::ranges::find(_marked, moved.second) == _marked.end();
+    });
+    if (_marked.empty() || IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    std::vector<std::pair<Handle<CampObjectBase>, Rect>> marks;
+    for (const Handle<CampObjectBase>& object : _marked) {
+        if (!object->Campcell()) continue;  // off the board, in a bubble or in the hand
+        if (const std::optional<Rect> area = object->MarkedArea()) marks.emplace_back(object, *area);
+    }
+    std::vector<Rect> areas;
+    for (const auto& mark : marks) areas.push_back(mark.second);
+    for (const auto& bubble : resting) {
+        const Rect covered = CoveredBy(*bubble);
+        const auto mark = std::ranges::find_if(marks, [&](const auto& mark) {
+            return covered.Overlaps(mark.second) &&
+                   std::ranges::find(_movedAsideFrom, std::pair(bubble, mark.first)) == _movedAsideFrom.end();
+        });
+        if (mark != marks.end() && MoveAside(bubble, areas)) _movedAsideFrom.emplace_back(bubble, mark->first);
+    }
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    std::vector<Rect> sparks;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
+    }
+    if (sparks.empty()) return;
+    for (const auto& bubble : resting) {
+        const Rect covered = CoveredBy(*bubble);
+        if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
+            MoveAside(bubble, sparks, "a Life Spark lies under it", true);
+        }
+    }
+}
+
+void ModuleFloatingObjectManager::MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason,
+                                              bool atOnce) {
+    const Vec3 from = bubble->Position();
+    Log::Info("A bubble moves from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): {}", from.x, from.y, to.x, to.y, reason);
+    if (atOnce) {
+        bubble->SetPosition(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(to, from.z)));
+    } else {
+        bubble->Throw(Vec3(to, from.z), AsideSeconds);
+    }
+}
+
+bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return false;
+    const Rect view =
+        Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
+    return whole.Intersection(HudBands::OpenPartOf(view)) != whole && !whole.Intersection(view).IsEmpty();
+}
+
+void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason,
+                                                           bool atOnce) {
+    // The first lessons keep what floats on a cell of their own.
+    const bool keepsPlaces =
+        CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
+    std::vector<Rect> uncovered;
+    for (const auto& bubble : bubbles) {
+        if (!bubble || !IsUnderTheComingHud(CoveredBy(*bubble))) continue;
+        const bool isReached = !keepsPlaces && !atOnce && IsReachedFor(*bubble);
+        if (!keepsPlaces && !isReached) {
+            if (uncovered.empty()) {
+                uncovered = MarkedAreas();
+                std::ranges::move(CreatureAreas(), std::back_inserter(uncovered));
+            }
+            const Vec2 at(bubble->Position());
+            bool isSound = false;
+            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+            if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
+                MoveResting(bubble, clear, reason, atOnce);
+                continue;
+            }
+        }
+        // The game leaves it under the HUD in its own view, or where the player reaches for it: the HUD gives way to
+        // it rather than hide it, while the player reaches for it.
+        bubble->SetPutWhereItLies();
+        if (isReached && std::ranges::find(_sparedUnderHud, bubble) == _sparedUnderHud.end()) {
+            _sparedUnderHud.push_back(bubble);
+        }
+    }
+}
+
+std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius) {
+    const Vec2 target = Vec2(throwPos) + Random::InsideUnitCircle() * radius;
+    return MakeBubbleThrowPathTo(spawnPos, target, throwPos.z);
+}
+
+std::vector<Vec3> ModuleFloatingObjectManager::MakeBubbleThrowPathTo(Vec3 spawnPos, Vec2 target, float throwDepth) {
+    const float depth = RandomDepth();
+    const Vec2 start(spawnPos);
+    const Vec2 d = target - start;
+    const float length = glm::length(d);
+    const Vec2 along = length <= 0.00001f ? Vec2(0) : d / length;
+    const Vec2 across = length <= 0.00001f ? Vec2(0) : Vec2(-d.y, d.x) / length;
+    const float side = Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+    const Vec2 middle = start + along * length * 0.5f + across * (length / 5) * side;
+    return {spawnPos, Vec3(middle, std::abs((throwDepth + depth - spawnPos.z) * 0.5f)),
+            Vec3(target, throwDepth + depth)};
+}
