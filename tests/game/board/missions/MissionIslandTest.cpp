@@ -33,7 +33,9 @@
 #include "data/specs/missions/MissionSpec.h"
 #include "data/specs/objects/ConsumeSpec.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
@@ -462,6 +464,40 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhere
     EXPECT_TRUE(arrow->IsActive());
     Main().OnTouchAngel(true);
     EXPECT_FALSE(arrow->IsActive()) << "once touched, she asks for nothing more";
+}
+
+// She is drawn in front of what stands on her cell, wings and all: a finger anywhere on what shows of her is on her,
+// not on the tree behind her, in either shape of the window.
+TEST_F(MissionIslandTest, ATapAnywhereOnWhatShowsOfTheAngelIsHers) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Collider* box = angel->Object().GetComponent<Collider>().Get();
+    std::vector<Handle<SpriteRenderer>> body;
+    for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
+        body.push_back(angel->Object().Find(std::string("figure/") + part)->GetComponent<SpriteRenderer>());
+    }
+    // Her wings beat while she waits: she is looked at through a whole beat.
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("resize {}", size));
+        for (int beat = 0; beat < 4; ++beat) {
+            Drive("wait 0.3");
+            const Vec2 feet(angel->Object().Position());
+            int outside = 0;
+            for (float x = -200; x <= 200; x += 6) {
+                for (float y = -80; y <= 320; y += 6) {
+                    const Vec2 point = feet + Vec2(x, y);
+                    if (std::ranges::none_of(body, [&](const auto& part) { return ShowsAt(*part, point); })) continue;
+                    const auto hits = Collider::PickAll(point);
+                    outside +=
+                        std::ranges::none_of(hits, [&](const Handle<Collider>& hit) { return hit.Get() == box; });
+                }
+            }
+            EXPECT_EQ(outside, 0) << "points of her drawn body that a tap passes through";
+        }
+    }
 }
 
 // Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
