@@ -82,6 +82,9 @@ constexpr int FirstArea = 1;
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 constexpr int AngelComingHintString = 511470;
+/// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
+/// has seen so far, and tells of the next island only once she has touched this one.
+constexpr int AngelToComeHintString = 511530;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
@@ -474,7 +477,10 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsArrowOnCoins()) return CoinArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
-    if (IsMissionIslandHealed()) return CampEngine::IsShowAngel() ? AngelComingHintString : HealedIslandHintString;
+    if (IsMissionIslandHealed()) {
+        if (CampEngine::IsShowAngel()) return AngelComingHintString;
+        return CampEngine::Mod_CampMgr().IsAngelStillToCome() ? AngelToComeHintString : HealedIslandHintString;
+    }
     if (mission == _heldLessonLine) {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();
@@ -503,10 +509,10 @@ int UIDescriptionBar::IdleHintString() const {
                                                                !BoardTutorial::Running().IsTutorialPlaying());
     if (mission == FiveMission && isLessonOver) return AfterFiveHintString;
     // The second mission's tree, once grown, has done what its line asks: the clear's talk comes after the reward
-    // moment, with no hand before it.
+    // moment, with no hand before it, and the angel after the talk.
     if (mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR) &&
         BoardTutorial::Running().IsTutorialPlaying()) {
-        return HealedIslandHintString;
+        return AngelToComeHintString;
     }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.

@@ -40,6 +40,8 @@ public:
     bool IsInitMission() const { return _missionIsland != nullptr; }
     /// From the moment the island is found healed until the angel's touch has taken it away.
     bool IsMissionIslandHealed() const;
+    /// Healed, and the angel's touch is still to come: what follows the clear, her coming, is not over yet.
+    bool IsAngelStillToCome() const { return _isClearMission && !_isPurifying; }
     /// Null while none stands.
     MissionIsland* CurrentMissionIsland() const { return _missionIsland.get(); }
 

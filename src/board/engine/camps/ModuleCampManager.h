@@ -62,6 +62,8 @@ public:
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;
+    /// Whether the main camp's healed island has not had its angel's touch yet.
+    bool IsAngelStillToCome() const;
     /// Where a hint's mark may go: only over a thing whose mark shows whole in the part of the view the camera is
     /// coming to that the HUD leaves open, or over any, those that show whole there first.
     enum class HintReach { InTheOpen, Anywhere };

@@ -138,6 +138,10 @@ bool ModuleCampManager::IsMissionIslandHealed() const {
     return _mainTCamp && _mainTCamp->IsMissionIslandHealed();
 }
 
+bool ModuleCampManager::IsAngelStillToCome() const {
+    return _mainTCamp && _mainTCamp->IsAngelStillToCome();
+}
+
 void ModuleCampManager::ShowUserIdle() {
     if (Global::DataMgr().MissionLevel() > LastGuidedMission) {
         _checkPlayer.Dispose();
