@@ -478,8 +478,9 @@ int UIDescriptionBar::IdleHintString() const {
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {
-        if (CampEngine::IsShowAngel()) return AngelComingHintString;
-        return CampEngine::Mod_CampMgr().IsAngelStillToCome() ? AngelToComeHintString : HealedIslandHintString;
+        // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
+        if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) return HealedIslandHintString;
+        return CampEngine::IsShowAngel() ? AngelComingHintString : AngelToComeHintString;
     }
     if (mission == _heldLessonLine) {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.

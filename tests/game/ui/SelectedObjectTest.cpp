@@ -399,7 +399,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
 }
 
 // Coins found for the first time wear an arrow until they are tapped, also once their island is healed and while the
-// angel takes it: the bar asks for the tap while the arrow shows, and tells of the angel on her way once it goes.
+// angel takes it: the bar asks for the tap while the arrow shows, tells of the angel on her way once it goes, and of
+// the next island once she is touched.
 TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsksFor) {
     Drive("lobby\nskip-lessons\nmission 6\nwait 5\nlook-at-cell 19 15 600\nwait 1");
     const std::string coins = Utils::GetLocalString(510984);
@@ -410,6 +411,9 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsk
     EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
     Drive("tap-cell 19 13\nwait 0.5");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511470)) << "the angel is on her way";
+    Drive("until island.angelReady == true within 8\ntap-angel\nwait 0.3");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955))
+        << "she is touched and flies up with the island's things";
 }
 
 // A lesson's parcel opens into bubbles that wear arrows asking for their tap: the bar asks to pop a bubble while one
