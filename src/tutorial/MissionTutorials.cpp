@@ -467,6 +467,7 @@ void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
     const LessonView fitted =
         shown.IsEmpty() ? back : FitLessonView(back, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
     if (fitted == now) return;
+    CampEngine::Mod_CameraMgr().OnViewGivenBack();
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 

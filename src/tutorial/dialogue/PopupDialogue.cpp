@@ -22,6 +22,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "ui/popups/PopupFit.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
@@ -36,6 +37,8 @@ constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
 constexpr int ReadOnText = 510991;
 /// "That opens once this talk is over."
 constexpr int OpensAfterTalkText = 510998;
+/// "The talk opened just as you tapped: tap again once it closes."
+constexpr int TapTakenAsItOpenedText = 511540;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
@@ -125,6 +128,12 @@ void PopupDialogue::HoldBoardAsItTakesTaps() {
 void PopupDialogue::Update() {
     if (_holdsToTake == 0 && !_isHudMomentOn) return;
     const double open = Time::RealNow() - _openedAt;
+    // Opened in a pause over a held board, it takes a press on the board in its first moment: the player aimed it
+    // before the talk showed, and would find the board not answering.
+    if (_isHudMomentOn && Input::PointerDown() && !WidgetSystem::Current().IsPointerOverWidget() &&
+        CampEngine::EngineState() == eEngineState::SUSPEND) {
+        ShowWord(TapTakenAsItOpenedText);
+    }
     if (open < LetThroughSeconds) return;
     if (_isHudMomentOn) {
         // The HUD's widgets follow the finger themselves: a press let through holds the moment until it lifts.

@@ -504,6 +504,33 @@ TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoar
     CampEngine::SetStateUnsuspended();
 }
 
+// The game shows a place for a moment and takes the view back, as after the first Mana Stone's flight to the chest
+// island. The player who aimed into the place shown presses just as the view comes back: the press picks nothing of
+// what the way back brought under the finger. A moment later the same press picks as usual.
+TEST_F(BoardTouchTest, APressAsTheGameTakesBackAViewItShowedPicksNothingThatTheWayBackBrought) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Vec3 home = CampEngine::WorldCamera().Object().Position();
+    const Vec3 shown = CampEngine::CellPositionToWorldPosition(12, 12);
+    bool isBack = false;
+    CampEngine::SetCameraFocusOnPoint(1.0f, 0.3f, shown.x, shown.y, 500,
+                                      {&CampEngine::Instance(), [&isBack, home] {
+                                           CampEngine::Mod_CameraMgr().OnViewGivenBack();
+                                           CampEngine::SetCameraFocusOnPoint(
+                                               0.3f, 0, home.x, home.y, ModuleCameraManager::StartSize,
+                                               {&CampEngine::Instance(), [&isBack] { isBack = true; }});
+                                       }});
+    while (!isBack) Step();
+    ASSERT_EQ(CampEngine::EngineState(), IDLE);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject()) << "aimed at the place shown";
+
+    Play(1);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_EQ(CampEngine::SelectedObject(), sapling);
+}
+
 TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {
     const Camera& camera = CampEngine::WorldCamera();
     const TouchCameraController& controller = CampEngine::Mod_CameraMgr().TouchController();

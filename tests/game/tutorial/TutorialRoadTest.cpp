@@ -1113,7 +1113,7 @@ TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYe
     };
     for (const auto& [quitAfter, steps, magnetAgain] : {
              Case{"the gathering",
-                  "click magnet/btnOff\nwait 1\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\n"
+                  "click magnet/btnOff\nwait 1.3\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\n"
                   "expect tutorial.dimOnly == true",
                   false},
              Case{"the talk", "", true},
@@ -1139,9 +1139,10 @@ TEST_F(TutorialRoadTest, ARestartInTheMagnetLessonComesBackToTheStepThatWasNotYe
         Drive("click magnet/btnOff\nwait 1\nexpect marks.arrows == [[16,15]]");
         EXPECT_FALSE(shows("magnetDim"));
         eggsApart();
-        // The panel's magnet gathers them about the egg pointed at, and the guided merge follows.
+        // The panel's magnet gathers them about the egg pointed at, once the view given back has been seen, and the
+        // guided merge follows.
         Drive(
-            "tap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true\n"
+            "wait 0.3\ntap-cell 16 15\nwait 0.5\nclick btnMagnet\nwait 1.5\nexpect tutorial.dimOnly == true\n"
             "expect-cell 16 15 1500101\nexpect-cell 19 13 0\nexpect-cell 19 17 0");
     }
 

@@ -308,15 +308,22 @@ void ModuleCameraManager::Look::Settle() {
 }
 
 std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
-    _lookBegunAt = Time::RealNow();
-    _isLookAmidTaps =
-        IsFingerOnBoard() || (_touchController && Time::RealNow() - _touchController->TapLiftedAt() < TapRhythmSeconds);
+    const double now = Time::RealNow();
+    _lookBegunAt = now;
+    // A look that gives the player's view back soon after another showed them a place finds them aiming into that
+    // place, as one amid their taps finds them aiming into the view it takes.
+    const bool isTakingBackAShownView =
+        std::exchange(_isNextLookAViewBack, false) && now - _lookSettledAt < TapRhythmSeconds;
+    _isLookAmidTaps = IsFingerOnBoard() ||
+                      (_touchController && now - _touchController->TapLiftedAt() < TapRhythmSeconds) ||
+                      isTakingBackAShownView;
     return std::make_shared<Look>(*this);
 }
 
 void ModuleCameraManager::OnLookSettled() {
     --_looksUnderWay;
     const double now = Time::RealNow();
+    _lookSettledAt = now;
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }
 
@@ -327,6 +334,16 @@ void ModuleCameraManager::OnLookDropped() {
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
     return Time::RealNow() - _lookAmidTapsSettledAt < AimAfterLookSeconds;
+}
+
+void ModuleCameraManager::OnViewGivenBack() {
+    _isNextLookAViewBack = true;
+}
+
+bool ModuleCameraManager::IsBoardHeldByALook() const {
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return _looksUnderWay > 0 && CampEngine::EngineState() == eEngineState::SUSPEND &&
+           CampEngine::SuspendCount() <= _looksUnderWay && !(popups && popups->IsHoldingTheBoard());
 }
 
 Routine ModuleCameraManager::WaitForFinger(Callback<> then) {

@@ -130,6 +130,11 @@ public:
     std::shared_ptr<Look> OnLookBegun();
     /// Whether a press beginning now is still aimed at the view before such a move.
     bool IsPressAimedAtTheViewBefore() const;
+    /// The next of the game's looks gives the player back the view they had before another look showed them a place.
+    void OnViewGivenBack();
+    /// Whether the board is held by the game's own moves of the view and nothing else: a press now was aimed at a view
+    /// that is going, and is set aside.
+    bool IsBoardHeldByALook() const;
 
 private:
     void FindCamera();
@@ -160,6 +165,9 @@ private:
     /// How many of the game's looks hold the board now.
     int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    /// When the last of the game's looks settled, in real seconds, and whether the next one gives a view back.
+    double _lookSettledAt = -TapRhythmSeconds;
+    bool _isNextLookAViewBack = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

@@ -403,6 +403,13 @@ void BoardTouch::UpdateIdle(float dt) {
     }
 }
 
+void BoardTouch::UpdateSuspended() {
+    if (!Input::PointerDown() || WidgetSystem::Current().IsPointerOverWidget()) return;
+    // A look of the game's began just as the player pressed, or their finger came down on the view on its way: what
+    // they meant is no longer under it, and the board would seem not to answer.
+    if (CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) ToastMessage::ShowScreenMessage(ViewMovedText);
+}
+
 void BoardTouch::HandleTouchBeganIdle() {
     _prevCamPos = CameraPosition();
     _isAsleepUnderFinger = false;

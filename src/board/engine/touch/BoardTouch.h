@@ -22,6 +22,8 @@ public:
     void UpdateIdle(float dt);
     void UpdateNavigate();
     void UpdatePinching();
+    /// While the board is held, a press that the game's own move of the view takes from the player is told why.
+    void UpdateSuspended();
     void EnterNavigate();
 
 private:

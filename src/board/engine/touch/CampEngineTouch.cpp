@@ -56,7 +56,7 @@ void CampEngine::UpdateState(float dt) {
         case eEngineState::HOVERINGCREATURE: Mod_CreatureMgr().OnHovering(dt); break;
         case eEngineState::HOVERING_FLOATING_OBJ: Mod_FloatingObjectMgr().OnHovering(dt); break;
         case eEngineState::PINCHING: _touch->UpdatePinching(); break;
-        case eEngineState::SUSPEND: break;
+        case eEngineState::SUSPEND: _touch->UpdateSuspended(); break;
     }
 }
 
