@@ -353,9 +353,9 @@ std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget
     };
 }
 
-/// Whether a panel laid at `laid` could show anywhere in `view` once stepped aside by up to half its width: a frame
-/// spares the search of the pictures behind a far one, wherever the camp's houses and boxes put their panels. Off the
-/// view across, nothing moves it into sight; off it up or down, only the land's objects in `objects` may push it there.
+/// Whether a panel laid at `laid` could show in `view` once stepped aside by up to half its width. One that could not
+/// stays where it is laid, which spares each frame the search of the pictures behind every panel in the camp. Across,
+/// only that step moves a panel; up or down, only a slide past the land's objects in `objects` can bring it into view.
 /// A margin of the panel's size holds what it draws beyond its parts.
 bool MaySeeStepAside(const Rect& laid, const Rect& view, const std::vector<BoardWidget>& objects) {
     const Vec2 size = laid.Size();

@@ -233,7 +233,7 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
     const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 18)->Campobject();
     ASSERT_TRUE(house && tree);
     PutToSleep(Give());
-    // A panel far out of view is not stepped aside; brought into view again, it is.
+    // Looked away from until it is out of view and brought back, it steps aside as one that stayed in view does.
     struct Look {
         int size;
         bool fromAway;
