@@ -233,16 +233,27 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
     const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 18)->Campobject();
     ASSERT_TRUE(house && tree);
     PutToSleep(Give());
-    for (const int size : {500, 700}) {
-        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
+    // Looked away from until it is out of view and brought back, it steps aside as one that stayed in view does.
+    struct Look {
+        int size;
+        bool fromAway;
+    };
+    for (const auto [size, fromAway] : {Look{500, false}, Look{700, false}, Look{500, true}}) {
         const Handle<SceneObject> timer = house->Pivot().FindDescendant("uiRemainTimer");
+        if (fromAway) {
+            Drive(fmt::format("look-at-cell 3 3 {}\nwait 2", size));
+            ASSERT_TRUE(timer && timer->IsActive());
+            ASSERT_FALSE(Widget::Of(*timer->FindDescendant("pill")).WorldRect().Overlaps(Camera::Main()->ViewRect()));
+        }
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
         ASSERT_TRUE(timer && timer->IsActive());
         const Rect panel = Widget::Of(*timer->FindDescendant("pill")).WorldRect();
         const Rect drawn = *tree->NewSkin()->GetSpriteRenderer()->Bounds();
         const Vec2 common = panel.Intersection(drawn).Size();
         const float covered =
             common.x > 0 && common.y > 0 ? common.x * common.y / (drawn.Size().x * drawn.Size().y) : 0;
-        EXPECT_LT(covered, 0.25f) << "the panel hides the tree behind the house at " << size;
+        EXPECT_LT(covered, 0.25f) << "the panel hides the tree behind the house at " << size
+                                  << (fromAway ? " from away" : "");
         // Still over its house: the house's middle is under the panel or its button.
         Rect over = panel;
         if (const auto button = timer->FindDescendant("btnAd"); button && button->IsActive()) {
