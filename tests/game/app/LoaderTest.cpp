@@ -47,6 +47,25 @@ TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
     EXPECT_EQ(mostWords, 1);
 }
 
+// "Life wakes again" comes as the three eggs come together: it did with the island still grey and the eggs apart, so
+// that it read as if the words had run ahead of the pictures.
+TEST_F(LoaderTest, TheIntrosWordsOfWakingComeAsTheEggsComeTogether) {
+    Drive("until intro == true within 5");
+    SceneObject& panel =
+        *Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object().FindDescendant("panel3");
+    const FadeGroup& words = *panel.FindDescendant("caption")->GetComponent<FadeGroup>();
+    const SceneObject& egg = *panel.FindDescendant("leftEgg");
+    const float apart = egg.LocalPosition().x;
+    float mostWords = 0;
+    for (int frame = 0; frame < 1200 && mostWords < 1; ++frame) {
+        Game().Step(1);
+        if (!panel.IsActive()) continue;
+        if (words.Alpha() > 0.1f) EXPECT_GT(egg.LocalPosition().x, apart + 1) << "frame " << frame;
+        mostWords = std::max(mostWords, words.Alpha());
+    }
+    EXPECT_EQ(mostWords, 1);
+}
+
 /// How long a first-time reader needs for a caption: a second to find the words, then words at a calm pace, or, in a
 /// language written without spaces, characters.
 float ReadingSeconds(const std::string& text, bool isCountedByCharacter) {
