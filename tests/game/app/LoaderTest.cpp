@@ -190,6 +190,30 @@ TEST_F(LoaderTest, TheIntroHasMusicThatEndsWithIt) {
     EXPECT_TRUE(intro.isStopped);
 }
 
+// From the intro's first note to the first minute of play, something is always heard: the intro's music carries on
+// until the island's own sounds are up. It fell silent for seconds between the two.
+TEST_F(LoaderTest, SoundCarriesOnFromTheIntroIntoThePlay) {
+    Game();
+    RecordingAudioOutput output;
+    Drive("until intro == true within 5");
+    double silentSince = Time::RealNow();
+    double longestSilence = 0;
+    bool hasMusicStarted = false;
+    const int frames = 60 * Driver::FramesPerSecond;
+    for (int frame = 0; frame < frames; ++frame) {
+        Game().Step(1);
+        const double now = Time::RealNow();
+        if (output.IsAnythingHeard()) {
+            hasMusicStarted = true;
+            silentSince = now;
+        } else if (hasMusicStarted) {
+            longestSilence = std::max(longestSilence, now - silentSince);
+        }
+    }
+    EXPECT_EQ(State("scene"), "Lobby");
+    EXPECT_LT(longestSilence, 0.5) << "seconds of silence";
+}
+
 TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {
     Drive("break /content/intro.mp4 hang\nuntil popup == Popup_Video_Buffering within 5\nlobby");
     EXPECT_NE(State("popup"), "Popup_Video_Buffering");
