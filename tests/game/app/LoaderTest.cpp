@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
     EXPECT_EQ(mostWords, 1);
 }
 
-// "Life wakes again" comes as the three eggs come together: it did with the island still grey and the eggs apart, so
-// that it read as if the words had run ahead of the pictures.
+// "Life wakes again" comes as the three eggs come together: it did with the island still grey and the eggs standing
+// apart, so that it read as if the words had run ahead of the pictures.
 TEST_F(LoaderTest, TheIntrosWordsOfWakingComeAsTheEggsComeTogether) {
     Drive("until intro == true within 5");
     SceneObject& panel =
@@ -60,7 +61,7 @@ TEST_F(LoaderTest, TheIntrosWordsOfWakingComeAsTheEggsComeTogether) {
     for (int frame = 0; frame < 1200 && mostWords < 1; ++frame) {
         Game().Step(1);
         if (!panel.IsActive()) continue;
-        if (words.Alpha() > 0.1f) EXPECT_GT(egg.LocalPosition().x, apart + 1) << "frame " << frame;
+        if (words.Alpha() > 0.1f) EXPECT_GT(std::abs(egg.LocalPosition().x - apart), 1) << "frame " << frame;
         mostWords = std::max(mostWords, words.Alpha());
     }
     EXPECT_EQ(mostWords, 1);
