@@ -24,10 +24,10 @@ constexpr float AboveThePress = 40;
 constexpr float NotOpenedScale = 0.8f;
 
 void TellNotOpened() {
-    // It answers the button just pressed: it stands above it, where the player looks, rather than over the middle of
-    // the screen, where it hid that button and those about it.
-    const Vec2 above = Input::PressPosition() + Vec2(0, AboveThePress * Canvas::ScreenScale());
-    ToastMessage::ShowToastMessage(NotOpenedText, Vec3(above, 0), true, NotOpenedScale);
+    // It answers the button just pressed: it stands by it, where the player looks, rather than over the middle of
+    // the screen, and where it hides none of the buttons about it.
+    ToastMessage::ShowAnswerToPress(NotOpenedText, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
+                                    NotOpenedScale);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/toasts/ToastMessage.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/AnimationPlayer.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
@@ -10,6 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
 
 REGISTER_COMPONENT(ToastMessage);
 
@@ -18,6 +23,32 @@ namespace {
 bool IsZero(Vec3 point) {
     constexpr float SmallestSquare = 1e-10f;
     return glm::dot(point, point) < SmallestSquare;
+}
+
+/// How finely the places for a toast that must hide no control are tried, in units of the interface.
+constexpr float SearchStep = 4;
+
+bool IsWithin(Handle<SceneObject> part, const SceneObject& whole) {
+    for (; part; part = part->Parent()) {
+        if (part.Get() == &whole) return true;
+    }
+    return false;
+}
+
+/// Where the controls that a tap would reach lie on the screen: one under a dim or behind a window is out of the
+/// player's reach, and may be hidden.
+std::vector<Rect> ReachableControls() {
+    const WidgetSystem& widgets = WidgetSystem::Current();
+    std::vector<Rect> reachable;
+    for (const Canvas* canvas : widgets.CanvasesFromTop()) {
+        for (const Handle<Control>& control : canvas->Object().GetComponentsInChildren<Control>()) {
+            const Rect rect = control->GetWidget().WorldRect();
+            if (control->IsUsable() && IsWithin(widgets.HitTest(rect.Centre()), control->Object())) {
+                reachable.push_back(rect);
+            }
+        }
+    }
+    return reachable;
 }
 
 }  // namespace
@@ -64,6 +95,33 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {
+    if (!_instance) return;
+    // The toast of a moment ago would stand in the way of what it covers.
+    _instance->_screenToastMessage->Object().SetActive(false);
+    WidgetSystem::Current().LayOutAll();
+    const std::vector<Rect> controls = ReachableControls();
+    const Vec2 wanted = press + Vec2(0, gap);
+    ShowToastMessage(keyId, Vec3(wanted, 0), true, scale);
+    WidgetSystem::Current().LayOutAll();
+    // Of the places that hide no control, the one nearest to that above the press; with none, that one.
+    const Vec2 screen(World::Current().ScreenSize());
+    const float step = SearchStep * Canvas::ScreenScale();
+    std::optional<Vec2> nearest;
+    for (const float x : {press.x, screen.x / 2}) {
+        for (float foot = 0; foot <= screen.y; foot += step) {
+            const Vec2 place(x, foot);
+            if (nearest && glm::distance(place, wanted) >= glm::distance(*nearest, wanted)) continue;
+            _instance->ApplyFinalPosition(place);
+            const Rect shown = _instance->ShownRect();
+            if (std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(shown); })) {
+                nearest = place;
+            }
+        }
+    }
+    _instance->ApplyFinalPosition(nearest.value_or(wanted));
+}
+
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
     if (!_instance) return;
     _instance->_screenToastMessage->SetText(std::move(text));
@@ -96,6 +154,11 @@ void ToastMessage::Update() {
 void ToastMessage::FollowTarget(Vec2 target) {
     const Handle<Camera> camera = Camera::Main();
     ApplyFinalPosition(camera ? camera->WorldToScreen(target) : target);
+}
+
+Rect ToastMessage::ShownRect() const {
+    SceneObject& toast = _screenToastMessage->Object();
+    return Rect::Around(Vec2(toast.Position()), Widget::Of(toast).Size() * toast.Scale());
 }
 
 void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {

@@ -27,6 +27,9 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
+    /// The answer to a button just pressed at `press`, a point of the screen: above it where that hides no control the
+    /// player can reach, else below it, else at the top or the foot of the screen, whichever hides none.
+    static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
 
@@ -46,6 +49,7 @@ private:
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget(Vec2 target);
     void ApplyFinalPosition(Vec2 screenPos);
+    Rect ShownRect() const;
 
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,25 @@ TEST_F(LoaderTest, TheIntrosWordsOfTheGreySleepComeOnceItsIslandIsGrey) {
         Game().Step(1);
         if (!panel.IsActive()) continue;
         if (words.Alpha() > 0.5f) EXPECT_LT(bright.Alpha(), 0.5f) << "frame " << frame;
+        mostWords = std::max(mostWords, words.Alpha());
+    }
+    EXPECT_EQ(mostWords, 1);
+}
+
+// "Life wakes again" comes as the three eggs come together: it did with the island still grey and the eggs standing
+// apart, so that it read as if the words had run ahead of the pictures.
+TEST_F(LoaderTest, TheIntrosWordsOfWakingComeAsTheEggsComeTogether) {
+    Drive("until intro == true within 5");
+    SceneObject& panel =
+        *Loader::Registered()->Object().GetComponentInChildren<LoaderCutScene>()->Object().FindDescendant("panel3");
+    const FadeGroup& words = *panel.FindDescendant("caption")->GetComponent<FadeGroup>();
+    const SceneObject& egg = *panel.FindDescendant("leftEgg");
+    const float apart = egg.LocalPosition().x;
+    float mostWords = 0;
+    for (int frame = 0; frame < 1200 && mostWords < 1; ++frame) {
+        Game().Step(1);
+        if (!panel.IsActive()) continue;
+        if (words.Alpha() > 0.1f) EXPECT_GT(std::abs(egg.LocalPosition().x - apart), 1) << "frame " << frame;
         mostWords = std::max(mostWords, words.Alpha());
     }
     EXPECT_EQ(mostWords, 1);
@@ -169,6 +189,30 @@ TEST_F(LoaderTest, TheIntroHasMusicThatEndsWithIt) {
     EXPECT_GT(intro.volume, 0.5f);
     Drive("click skip\nwait 1.5");
     EXPECT_TRUE(intro.isStopped);
+}
+
+// From the intro's first note to the first minute of play, something is always heard: the intro's music carries on
+// until the island's own sounds are up. It fell silent for seconds between the two.
+TEST_F(LoaderTest, SoundCarriesOnFromTheIntroIntoThePlay) {
+    Game();
+    RecordingAudioOutput output;
+    Drive("until intro == true within 5");
+    double silentSince = Time::RealNow();
+    double longestSilence = 0;
+    bool hasMusicStarted = false;
+    const int frames = 60 * Driver::FramesPerSecond;
+    for (int frame = 0; frame < frames; ++frame) {
+        Game().Step(1);
+        const double now = Time::RealNow();
+        if (output.IsAnythingHeard()) {
+            hasMusicStarted = true;
+            silentSince = now;
+        } else if (hasMusicStarted) {
+            longestSilence = std::max(longestSilence, now - silentSince);
+        }
+    }
+    EXPECT_EQ(State("scene"), "Lobby");
+    EXPECT_LT(longestSilence, 0.5) << "seconds of silence";
 }
 
 TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {

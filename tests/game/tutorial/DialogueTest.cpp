@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
@@ -78,6 +80,42 @@ TEST_F(DialogueTest, InATallWindowTheDialogueKeepsItsTextSizeAndEveryPageFitsIts
                 EXPECT_FALSE(description.Overflows()) << EnumName(language) << " " << page.DescriptionId;
             }
         }
+    }
+}
+
+// A page reads near its full size and ends above the row of buttons, its counter beside them, in every language,
+// on its side and held upright.
+TEST_F(DialogueTest, EveryPageEndsClearOfItsCounterAndButtonsInEveryLanguageAndShape) {
+    constexpr float Clearance = 8;
+    constexpr float SmallestShare = 0.8f;
+    for (const char* size : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", size));
+        Dialogues().ShowDialogue(DialogueType::Merge, {}, true, true);
+        Drive("wait 0.5\nclick next\nclick next\nwait 0.2");
+        const SceneObject& popup = Popup()->Object();
+        Label& description = *popup.FindDescendant("description")->GetComponent<Label>();
+        const float clearance = Clearance * Canvas::ScreenScale();
+        std::vector<Rect> kept;
+        for (const char* part : {"state", "previous", "check"}) {
+            const Rect rect = popup.FindDescendant(part)->GetComponent<Widget>()->WorldRect();
+            kept.push_back({rect.min - Vec2(clearance), rect.max + Vec2(clearance)});
+        }
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const DialogueType type : EnumValues<DialogueType>()) {
+                for (const DialogueData& page : DialoguePages(type)) {
+                    description.SetText(Utils::GetLocalString(page.DescriptionId));
+                    const Rect shown = description.Object().LocalToWorld().Bounds(description.ShownRect());
+                    const std::string where = fmt::format("{} at {}: {}", EnumName(language), size, page.DescriptionId);
+                    EXPECT_GE(description.ShownFontSize(), description.FontSize() * SmallestShare) << where;
+                    for (const Rect& part : kept) {
+                        const Vec2 overlap = shown.Intersection(part).Size();
+                        EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << where << " runs beside the buttons";
+                    }
+                }
+            }
+        }
+        Drive("click check\nwait 0.5");
     }
 }
 

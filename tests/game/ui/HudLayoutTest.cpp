@@ -449,6 +449,19 @@ TEST_F(HudLayoutTest, InASmallOrUprightWindowTheDescriptionBarsTextsReadAtFourte
     }
 }
 
+// The tab that folds the lesson bar away hangs at the bar's left end with room to spare from the screen's edge, at
+// every shape of the window: held upright, it stood a few pixels from the edge, where it read as cut.
+TEST_F(HudLayoutTest, TheLessonBarsTabStandsClearOfTheScreensEdgeAtEveryShape) {
+    constexpr float Room = 16;
+    Drive("lobby\nskip-lessons");
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        const Rect tab = Widget::Of(*bar.FindDescendant("btnShowAndHide")).WorldRect();
+        EXPECT_GE(tab.min.x, Room * Canvas::ScreenScale()) << screen.x << " x " << screen.y;
+    }
+}
+
 TEST_F(HudLayoutTest, NorInTheCreatureCamp) {
     Drive("lobby\nskip-lessons\ncamp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 2");
     ExpectApartAtEveryShape(

@@ -178,7 +178,9 @@ TEST_F(ObjectPopupsTest, AChainHintsTheNeighboursOfWhatWasFoundAndUnlocksAFoundL
     const std::vector<std::string> looks{"LockEmpty", "LockShadow", "ReadyToUnLock", "LockShadow", "LockEmpty"};
     for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(slots[i]->Look(), looks[i]) << "level " << i + 1;
     EXPECT_EQ(slots[1]->NameText(), "???");
-    EXPECT_NE(slots[1]->DescriptionText(), "???") << "a hint shows the description";
+    // A hint shows the description as a clue, so that it does not read as the words of an unknown name.
+    EXPECT_TRUE(slots[1]->DescriptionText().starts_with("Clue: ")) << slots[1]->DescriptionText();
+    EXPECT_GT(slots[1]->DescriptionText().size(), std::string_view("Clue: ???").size());
     EXPECT_EQ(slots[4]->DescriptionText(), "???");
     // The lock line says why a hint shows what it shows, and its words keep clear of the description below.
     const auto part = [&](size_t i, const char* name) {

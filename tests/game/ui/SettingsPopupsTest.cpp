@@ -6,6 +6,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Control.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
 #include "rewards/CommunityRewardManager.h"
@@ -98,20 +99,26 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
     EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
 }
 
-// Where no browser answers, the toast stands above the button pressed, clear of it, so that the player sees what
-// it answers.
-TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastStandsClearOfTheButtonPressed) {
-    const auto options = Popups().Show(E_Resource::PopupOption);
-    Drive("wait 0.5\nlinks refuse");
-    const Handle<SceneObject> toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
-    ASSERT_TRUE(toast);
-    for (const char* button : {"btnFanPage", "btnFAQ", "btnContact", "btnPolicy", "btnDeleteAccount"}) {
-        Drive(fmt::format("wait 3\nclick {}\nwait 0.5", button));
-        ASSERT_TRUE(toast->IsActive()) << button;
-        const Rect told = Widget::Of(*toast).WorldRect();
-        const Rect pressed = Widget::Of(*options->Object().FindDescendant(button)).WorldRect();
-        const Vec2 common = told.Intersection(pressed).Size();
-        EXPECT_FALSE(common.x > 0 && common.y > 0) << "the toast lies over " << button;
+// Where no browser answers, the toast stands by the button pressed and hides none of the popup's buttons and switches,
+// so that the player sees what it answers and can go on, on its side and held upright.
+TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastHidesNoButtonOfThePopup) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", size));
+        const auto options = Popups().Show(E_Resource::PopupOption);
+        Drive("wait 0.5\nlinks refuse");
+        const Handle<SceneObject> toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+        ASSERT_TRUE(toast);
+        for (const char* button : {"btnFanPage", "btnFAQ", "btnContact", "btnPolicy", "btnDeleteAccount"}) {
+            Drive(fmt::format("wait 3\nclick {}\nwait 0.5", button));
+            ASSERT_TRUE(toast->IsActive()) << button;
+            const Rect told = Widget::Of(*toast).WorldRect();
+            for (const Handle<Control>& control : options->Object().GetComponentsInChildren<Control>()) {
+                const Vec2 common = told.Intersection(control->GetWidget().WorldRect()).Size();
+                EXPECT_FALSE(common.x > 0 && common.y > 0)
+                    << "at " << size << ", pressing " << button << ", the toast lies over " << control->Object().Path();
+            }
+        }
+        Drive("links open\nclick buttonClose\nwait 3");
     }
 }
 

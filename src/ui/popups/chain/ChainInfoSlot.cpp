@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
@@ -31,6 +33,8 @@ constexpr float PulseSeconds = 0.5f;
 constexpr int DiscoverString = 612001;
 /// "Next to find", under a hinted level: its description is shown as a clue to the find that comes next.
 constexpr int NextToFindString = 511440;
+/// "Clue: {0}": a hinted level's description reads as a clue, as its name is still unknown.
+constexpr int ClueString = 511590;
 /// Dark enough that a hinted level shows its shape and nothing of its face, as its name stays unknown.
 constexpr Color ShadowColour{0.1f, 0.07f, 0.06f, 1};
 
@@ -111,7 +115,7 @@ void ChainInfoSlot::ShowIcon() {
 
 void ChainInfoSlot::SetSilhouette() {
     _isShadow = true;
-    _textDescription->SetText(_strDescription);
+    _textDescription->SetText(fmt::format(fmt::runtime(Utils::GetLocalString(ClueString)), _strDescription));
 }
 
 void ChainInfoSlot::RefreshLockedStatus() {
