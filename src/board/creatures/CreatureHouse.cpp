@@ -47,6 +47,11 @@ constexpr int WakeButtonName = 510985;
 /// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
 constexpr float AdArrowClearance = 28;
 
+/// The middle of a button's top edge, which the arrow over it points at.
+Vec2 ButtonTop(const Rect& button) {
+    return Vec2(button.Centre().x, button.max.y);
+}
+
 Handle<RoruzeBase> FindCreature(int uid) {
     return CampEngine::Mod_CreatureMgr().TryGetCreature(uid);
 }
@@ -57,6 +62,8 @@ void CreatureHouse::InitHouse() {
     _now.houseSpec = Global::SpecMgr().TryGetHouseSpec(ObjectID());
     _timer = Optional<UIRemainTimer>(TimerPath);
     if (!_timer) _timer = MakeTimer();
+    _timer->AdButtonMoved.RemoveAll(this);
+    _timer->AdButtonMoved.Add(this, &CreatureHouse::PointArrowAtAdButton);
     ShowSleepingTimer(false);
 }
 
@@ -359,18 +366,29 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     // It points at the button, not at the house: its name says what the button does.
     NameArrowAs(WakeButtonName);
     // The arrow points at the button from above: its art, and the name over it, rise until the tip stands clear of
-    // the button's top rather than over the button that it asks the player to press.
+    // the button's top rather than over the button that it asks the player to press, and it stands over the button's
+    // middle.
     const std::optional<Rect> button = _timer->AdButtonArea();
     const Handle<SceneObject> tip = arrow->FindDescendant("arrow");
     const Handle<SpriteRenderer> picture = tip ? tip->GetComponent<SpriteRenderer>() : nullptr;
     const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
-    if (button && drawn) {
-        const float lift = button->max.y + AdArrowClearance - drawn->min.y;
-        // The whole arrow rises, not its parts: the pool puts back where it stands, not where its parts do, so parts
-        // moved here would float over the next object that it points at.
-        if (lift > 0) arrow->SetPosition(arrow->Position() + Vec3(0, lift, 0));
-    }
+    _adArrow = nullptr;
+    if (!button || !drawn) return arrow;
+    const float lift = std::max(button->max.y + AdArrowClearance - drawn->min.y, 0.0f);
+    // The whole arrow moves, not its parts: the pool puts back where it stands, not where its parts do, so parts
+    // moved here would float over the next object that it points at.
+    arrow->SetPosition(arrow->Position() + Vec3(button->Centre().x - drawn->Centre().x, lift, 0));
+    // The panel steps aside off what stands about the house, and its button with it: the arrow keeps to the button.
+    _adArrow = arrow;
+    _adArrowOverButton = Vec2(arrow->Position()) - ButtonTop(*button);
     return arrow;
+}
+
+void CreatureHouse::PointArrowAtAdButton() {
+    if (!_adArrow || !IsArrowOnAdButton()) return;
+    const std::optional<Rect> button = _timer->AdButtonArea();
+    if (!button) return;
+    _adArrow->SetPosition(Vec3(ButtonTop(*button) + _adArrowOverButton, _adArrow->Position().z));
 }
 
 bool CreatureHouse::IsArrowOnAdButton() const {

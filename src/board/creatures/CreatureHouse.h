@@ -44,6 +44,8 @@ public:
     void SetSleepAd(bool isSleep, int uID);
     void InitSleepAdFlag();
     Handle<SceneObject> ShowArrowGuidForAdButton();
+    /// Puts the arrow over the wake-up button where the button stands now.
+    void PointArrowAtAdButton();
     /// Whether its timer shows and offers the wake-up by advertisement.
     bool IsShowAdButton() const;
     /// Whether the arrow over the house points at its wake-up button.
@@ -98,6 +100,10 @@ private:
 
     LifeState _now;
     Handle<UIRemainTimer> _timer;
+    /// The arrow that points at the timer's wake-up button, while it does.
+    Handle<SceneObject> _adArrow;
+    /// Where that arrow stands from the middle of the button's top.
+    Vec2 _adArrowOverButton{};
     /// A copy of the saved uid, for the debug tools.
     int _uid = -1;
     /// Ends the listener of the running sleep routine.

@@ -255,6 +255,31 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, TheArrowAtTheWakeButtonFollowsThePanelWhereItStepsAside) {
+    // The tree behind the house sends the panel sideways; the arrow that asks for its green button goes with it.
+    Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->GetCell(17, 17)->Campobject().As<CreatureHouse>();
+    ASSERT_TRUE(house);
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    house->SetSleepAd(true, sleeper->UID());
+    const Handle<SceneObject> arrow = house->ShowArrowGuidForAdButton();
+    ASSERT_TRUE(arrow);
+    for (const int size : {500, 700}) {
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
+        const Handle<SceneObject> button = house->Pivot().FindDescendant("btnAd");
+        ASSERT_TRUE(button && button->IsActive());
+        const Rect pressed = Widget::Of(*button).WorldRect();
+        const Handle<SceneObject> tip = arrow->FindDescendant("arrow");
+        ASSERT_TRUE(tip);
+        const Rect drawn = *tip->GetComponent<SpriteRenderer>()->Bounds();
+        EXPECT_TRUE(pressed.min.x <= drawn.Centre().x && drawn.Centre().x <= pressed.max.x)
+            << "the arrow at " << drawn.Centre().x << " misses the button from " << pressed.min.x << " to "
+            << pressed.max.x << " at " << size;
+        EXPECT_GE(drawn.min.y, pressed.max.y) << "and stands over it, clear of it, at " << size;
+    }
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, OverNoLandACreatureFliesWithoutAShadowAndSettlesOnLandAgain) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
