@@ -1,6 +1,7 @@
 #include "board/creatures/CreatureHouse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Random.h"
@@ -161,6 +162,8 @@ bool CreatureHouse::RemoveSleepingCreature(int creatureUID) {
     const auto removed =
         std::erase_if(_now.sleeping, [=](const SleepInfo& info) { return info.creatureUID == creatureUID; });
     if (removed == 0) return false;
+    // The nap that ended may be the one the timer showed: a least time kept from it would stand still over the next.
+    _now.shownRemainSec = std::numeric_limits<float>::max();
     RewriteWakeTimes();
     if (_now.sleeping.empty()) ClearSleepRoutine();
     return true;
@@ -181,7 +184,8 @@ void CreatureHouse::ClearSleepRoutine() {
 }
 
 Routine CreatureHouse::Sleep() {
-    float shown = std::numeric_limits<float>::max();
+    float& shown = _now.shownRemainSec;
+    shown = std::numeric_limits<float>::max();
     _now.pausedDeltaTime = 0;
     _now.debugdeltatime = 0;
     while (true) {
@@ -404,7 +408,9 @@ void CreatureHouse::ShowSleepingTimer(bool show) {
 
 void CreatureHouse::UpdateSleepingTimer(float remainSec) {
     if (!_timer) return;
-    _timer->UpdateTimer(static_cast<int>(remainSec));
+    // Whole seconds rounded up: the last second of a nap reads "1s", and the panel goes as the nap ends, rather than
+    // stand at "0s" for a second as if it had stuck there.
+    _timer->UpdateTimer(static_cast<int>(std::ceil(remainSec)));
     // The time is the shortest nap's: that sleeper's face goes with it.
     const auto shortest = std::ranges::min_element(_now.sleeping, {}, &SleepInfo::remainSec);
     _timer->SetSleeper(shortest != _now.sleeping.end() ? shortest->creatureUID : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,8 @@ private:
         RoutineHandle sleepRoutine;
         float pausedDeltaTime = 0;
         float debugdeltatime = 0;
+        /// The least time left of the queue that the timer shows; it starts over whenever a nap leaves the queue.
+        float shownRemainSec = std::numeric_limits<float>::max();
     };
 
     Handle<UIRemainTimer> MakeTimer();

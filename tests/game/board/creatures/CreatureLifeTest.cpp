@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -252,6 +253,30 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
         const float middle = house->Object().Position().x;
         EXPECT_TRUE(over.min.x <= middle && middle <= over.max.x) << "the panel left its house at " << size;
     }
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, WhenTheShortestNapEndsOutsideTheHouseTheClockCountsTheNextOneRatherThanStandStill) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 1");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    // The first is a few seconds from waking when it leaves the house another way, as a creature woken by a tap or
+    // a heal does.
+    const float left = 3;
+    house->AddDebugDeltaTime(house->SleepingInfos().back().remainSec - left);
+    Drive("wait 0.5");
+    ASSERT_EQ(house->SleepingInfos().back().creatureUID, first->UID());
+    ASSERT_TRUE(house->RemoveSleepingCreature(first->UID()));
+    Drive("wait 2");
+    const Handle<Label> time = house->Pivot().FindDescendant("txtTimer")->GetComponent<Label>();
+    ASSERT_TRUE(time);
+    ASSERT_EQ(house->InSleepingCount(), 1);
+    EXPECT_EQ(time->Text(),
+              UIRemainTimer::TimerText(static_cast<int>(std::ceil(house->SleepingInfos().back().remainSec))))
+        << "the clock still shows the nap that has ended";
     Drive("expect errors == 0");
 }
 
