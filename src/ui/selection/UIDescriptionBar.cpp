@@ -457,6 +457,7 @@ void UIDescriptionBar::CancelQuestInfo() {
 
 void UIDescriptionBar::OnLanguageChanged() {
     // The texts are set from the string table when shown: those on show now are told again, in the new language.
+    _cardLine = 0;
     switch (_currentType) {
         case E_DESCTYPE::NONE: ShowIdleHint(); break;
         case E_DESCTYPE::OBJECT:
@@ -541,8 +542,7 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
         case DefaultHintString:
         case EventCampHintString:
         case RisingIslandHintString:
-        case HealedIslandHintString:
-        case AngelComingHintString: return false;
+        case HealedIslandHintString: return false;
         default: break;
     }
     // Once its lesson is over, the mission's own line is a reminder rather than a step: a selection may take its place.
