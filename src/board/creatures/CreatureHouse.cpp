@@ -1,6 +1,7 @@
 #include "board/creatures/CreatureHouse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Random.h"
@@ -47,6 +48,11 @@ constexpr int WakeButtonName = 510985;
 /// The room between the arrow's tip, at the lowest of its bob, and the top of the button that it points at.
 constexpr float AdArrowClearance = 28;
 
+/// The middle of a button's top edge, which the arrow over it points at.
+Vec2 ButtonTop(const Rect& button) {
+    return Vec2(button.Centre().x, button.max.y);
+}
+
 Handle<RoruzeBase> FindCreature(int uid) {
     return CampEngine::Mod_CreatureMgr().TryGetCreature(uid);
 }
@@ -57,6 +63,8 @@ void CreatureHouse::InitHouse() {
     _now.houseSpec = Global::SpecMgr().TryGetHouseSpec(ObjectID());
     _timer = Optional<UIRemainTimer>(TimerPath);
     if (!_timer) _timer = MakeTimer();
+    _timer->AdButtonMoved.RemoveAll(this);
+    _timer->AdButtonMoved.Add(this, &CreatureHouse::PointArrowAtAdButton);
     ShowSleepingTimer(false);
 }
 
@@ -154,6 +162,8 @@ bool CreatureHouse::RemoveSleepingCreature(int creatureUID) {
     const auto removed =
         std::erase_if(_now.sleeping, [=](const SleepInfo& info) { return info.creatureUID == creatureUID; });
     if (removed == 0) return false;
+    // The nap that ended may be the one the timer showed: a least time kept from it would stand still over the next.
+    _now.shownRemainSec = std::numeric_limits<float>::max();
     RewriteWakeTimes();
     if (_now.sleeping.empty()) ClearSleepRoutine();
     return true;
@@ -174,7 +184,8 @@ void CreatureHouse::ClearSleepRoutine() {
 }
 
 Routine CreatureHouse::Sleep() {
-    float shown = std::numeric_limits<float>::max();
+    float& shown = _now.shownRemainSec;
+    shown = std::numeric_limits<float>::max();
     _now.pausedDeltaTime = 0;
     _now.debugdeltatime = 0;
     while (true) {
@@ -359,18 +370,29 @@ Handle<SceneObject> CreatureHouse::ShowArrowGuidForAdButton() {
     // It points at the button, not at the house: its name says what the button does.
     NameArrowAs(WakeButtonName);
     // The arrow points at the button from above: its art, and the name over it, rise until the tip stands clear of
-    // the button's top rather than over the button that it asks the player to press.
+    // the button's top rather than over the button that it asks the player to press, and it stands over the button's
+    // middle.
     const std::optional<Rect> button = _timer->AdButtonArea();
     const Handle<SceneObject> tip = arrow->FindDescendant("arrow");
     const Handle<SpriteRenderer> picture = tip ? tip->GetComponent<SpriteRenderer>() : nullptr;
     const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
-    if (button && drawn) {
-        const float lift = button->max.y + AdArrowClearance - drawn->min.y;
-        // The whole arrow rises, not its parts: the pool puts back where it stands, not where its parts do, so parts
-        // moved here would float over the next object that it points at.
-        if (lift > 0) arrow->SetPosition(arrow->Position() + Vec3(0, lift, 0));
-    }
+    _adArrow = nullptr;
+    if (!button || !drawn) return arrow;
+    const float lift = std::max(button->max.y + AdArrowClearance - drawn->min.y, 0.0f);
+    // The whole arrow moves, not its parts: the pool puts back where it stands, not where its parts do, so parts
+    // moved here would float over the next object that it points at.
+    arrow->SetPosition(arrow->Position() + Vec3(button->Centre().x - drawn->Centre().x, lift, 0));
+    // The panel steps aside off what stands about the house, and its button with it: the arrow keeps to the button.
+    _adArrow = arrow;
+    _adArrowOverButton = Vec2(arrow->Position()) - ButtonTop(*button);
     return arrow;
+}
+
+void CreatureHouse::PointArrowAtAdButton() {
+    if (!_adArrow || !IsArrowOnAdButton()) return;
+    const std::optional<Rect> button = _timer->AdButtonArea();
+    if (!button) return;
+    _adArrow->SetPosition(Vec3(ButtonTop(*button) + _adArrowOverButton, _adArrow->Position().z));
 }
 
 bool CreatureHouse::IsArrowOnAdButton() const {
@@ -386,7 +408,9 @@ void CreatureHouse::ShowSleepingTimer(bool show) {
 
 void CreatureHouse::UpdateSleepingTimer(float remainSec) {
     if (!_timer) return;
-    _timer->UpdateTimer(static_cast<int>(remainSec));
+    // Whole seconds rounded up: the last second of a nap reads "1s", and the panel goes as the nap ends, rather than
+    // stand at "0s" for a second as if it had stuck there.
+    _timer->UpdateTimer(static_cast<int>(std::ceil(remainSec)));
     // The time is the shortest nap's: that sleeper's face goes with it.
     const auto shortest = std::ranges::min_element(_now.sleeping, {}, &SleepInfo::remainSec);
     _timer->SetSleeper(shortest != _now.sleeping.end() ? shortest->creatureUID : 0);

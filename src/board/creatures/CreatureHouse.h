@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void SetSleepAd(bool isSleep, int uID);
     void InitSleepAdFlag();
     Handle<SceneObject> ShowArrowGuidForAdButton();
+    /// Puts the arrow over the wake-up button where the button stands now.
+    void PointArrowAtAdButton();
     /// Whether its timer shows and offers the wake-up by advertisement.
     bool IsShowAdButton() const;
     /// Whether the arrow over the house points at its wake-up button.
@@ -85,6 +88,8 @@ private:
         RoutineHandle sleepRoutine;
         float pausedDeltaTime = 0;
         float debugdeltatime = 0;
+        /// The least time left of the queue that the timer shows; it starts over whenever a nap leaves the queue.
+        float shownRemainSec = std::numeric_limits<float>::max();
     };
 
     Handle<UIRemainTimer> MakeTimer();
@@ -98,6 +103,10 @@ private:
 
     LifeState _now;
     Handle<UIRemainTimer> _timer;
+    /// The arrow that points at the timer's wake-up button, while it does.
+    Handle<SceneObject> _adArrow;
+    /// Where that arrow stands from the middle of the button's top.
+    Vec2 _adArrowOverButton{};
     /// A copy of the saved uid, for the debug tools.
     int _uid = -1;
     /// Ends the listener of the running sleep routine.

@@ -43,7 +43,15 @@ void UIRemainTimer::OnRecycle() {
     displayedSec = std::numeric_limits<int>::max();
     _roruzeUID = 0;
     _isShowAdButton = false;
+    _toldAdButtonArea.reset();
     SetSleeper(0);
+}
+
+void UIRemainTimer::LateUpdate() {
+    const std::optional<Rect> area = AdButtonArea();
+    if (!area || area == _toldAdButtonArea) return;
+    _toldAdButtonArea = area;
+    AdButtonMoved.Emit();
 }
 
 std::string UIRemainTimer::TimerText(int sec) {

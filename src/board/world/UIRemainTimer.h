@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Geometry.h"
+#include "base/Signal.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -29,6 +30,8 @@ public:
     int Sleeper() const { return _sleeperUID; }
     /// Where the advertisement button stands in the board's world, when it shows.
     std::optional<Rect> AdButtonArea() const;
+    /// The advertisement button has come to another place, as the panel steps aside off what stands about it.
+    Signal<> AdButtonMoved;
 
     /// How `UpdateTimer` writes a number of seconds; the seal's purchase popup shows its time the same way.
     static std::string TimerText(int sec);
@@ -37,6 +40,7 @@ protected:
     void Bind() override;
     void OnDisable() override;
     void OnRecycle() override;
+    void LateUpdate() override;
 
 private:
     void OnClickAd();
@@ -58,6 +62,8 @@ private:
     int _roruzeUID = 0;
     int _sleeperUID = 0;
     bool _isShowAdButton = false;
+    /// Where the advertisement button was told to stand last.
+    std::optional<Rect> _toldAdButtonArea;
 };
 
 /// The same timer over a pot.

@@ -35,6 +35,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
+#include "save/player/MPUserExperienceData.h"
 #include "ui/hud/UIMainShopButton.h"
 #include "ui/popups/PopupAdsBalloon.h"
 
@@ -96,6 +97,10 @@ constexpr int ParcelMission = 8;
 /// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
 /// third mission's, of the sparks.
 constexpr int FiveMission = 4;
+/// The sixth mission's line tells of three Life Sparks merging into a Life Droplet: it has done its work once the
+/// player has found a droplet.
+constexpr int DropletMission = 6;
+constexpr int LifeDropletID = 1200102;
 constexpr int AfterFiveHintString = FirstLessonHintString + 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
@@ -255,6 +260,8 @@ void UIDescriptionBar::Bind() {
     _canvasGroupNormalPanelOnly = Require<FadeGroup>("normal/panel");
     _canvasGroupQuestAll = Require<FadeGroup>("quest");
     _btnShowChagneQuest = Require<Button>("btnShowChagneQuest");
+    _lessonCard = Require("lessonCard");
+    _textLesson = Require<Label>("lessonCard/textLesson");
 }
 
 void UIDescriptionBar::Init() {
@@ -311,6 +318,7 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
 }
 
 void UIDescriptionBar::KeepLessonWords() {
+    _isKeepingLessonWords = true;
     _textSub->SetText(Utils::GetLocalString(MagnetNextHintString));
     Redraw();
 }
@@ -438,6 +446,7 @@ void UIDescriptionBar::CancelSelect() {
             break;
         default: break;
     }
+    _isKeepingLessonWords = false;
     ShowIdleHint();
     _textSub->SetText("");
     ShowPicture(false);
@@ -451,6 +460,7 @@ void UIDescriptionBar::CancelQuestInfo() {
 
 void UIDescriptionBar::OnLanguageChanged() {
     // The texts are set from the string table when shown: those on show now are told again, in the new language.
+    _cardLine = 0;
     switch (_currentType) {
         case E_DESCTYPE::NONE: ShowIdleHint(); break;
         case E_DESCTYPE::OBJECT:
@@ -524,7 +534,41 @@ int UIDescriptionBar::IdleHintString() const {
     // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
     if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;
     if (isLessonOver && IsArrowOnDroplet()) return DropletArrowHintString;
+    // Told again after the droplet has been made and used, it would read as a step still to do.
+    if (mission == DropletMission && isLessonOver &&
+        Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(LifeDropletID)) {
+        return DefaultHintString;
+    }
     return FirstLessonHintString + mission - 1;
+}
+
+bool UIDescriptionBar::IsStepUnderWay(int line) const {
+    const int mission = LessonMission();
+    if (mission == 0) return false;
+    switch (line) {
+        case DefaultHintString:
+        case EventCampHintString:
+        case RisingIslandHintString:
+        case HealedIslandHintString: return false;
+        default: break;
+    }
+    // Once its lesson is over, the mission's own line is a reminder rather than a step: a selection may take its place.
+    const bool isReminder = line == FirstLessonHintString + mission - 1 && IsLessonDone(OpeningLessons[mission - 1]) &&
+                            !BoardTutorial::Running().IsTutorialPlaying();
+    return !isReminder || BoardTutorial::Running().IsLessonPointing();
+}
+
+void UIDescriptionBar::ShowLessonCard() {
+    // The selection has the bar, as it always does; the step the player is on stays in sight above it.
+    const int line = _currentType != E_DESCTYPE::NONE && !_isKeepingLessonWords ? IdleHintString() : 0;
+    const bool isShown = line != 0 && IsStepUnderWay(line);
+    if (isShown && line != _cardLine) _textLesson->SetText(Utils::GetLocalString(line));
+    _cardLine = isShown ? line : 0;
+    _lessonCard->SetActive(isShown);
+}
+
+std::string UIDescriptionBar::LessonCardText() const {
+    return _lessonCard->IsActive() ? _textLesson->Text() : "";
 }
 
 void UIDescriptionBar::ShowIdleHint() {
@@ -571,6 +615,7 @@ void UIDescriptionBar::LateUpdate() {
     if (_currentType == E_DESCTYPE::RORUZE && !IsOnBoard(_currentCreature)) CancelSelect();
     // The lesson's action being done, or its island healed, changes the line without telling the bar.
     if (_currentType == E_DESCTYPE::NONE && IdleHintString() != _shownIdleHint) ShowIdleHint();
+    ShowLessonCard();
 }
 
 void UIDescriptionBar::OnMissionCleared() {

@@ -100,6 +100,9 @@ public:
     UIDescriptionBar_Module_Buttons& Buttons() const { return *_moduleFunctionButtons; }
     std::string MainText() const;
     std::string SubText() const;
+    /// The step of the lesson under way, on its card over the bar while something is selected; empty while the card
+    /// is away.
+    std::string LessonCardText() const;
     int ChangesLeft() const { return _adsChangeQuestCount; }
     bool IsChangeQuestShown() const;
 
@@ -125,6 +128,9 @@ private:
     /// The string of the line shown while nothing is selected.
     int IdleHintString() const;
     void ShowIdleHint();
+    /// Whether the idle line `line` tells of a step that the player is on, rather than of the game in general.
+    bool IsStepUnderWay(int line) const;
+    void ShowLessonCard();
     void OnMissionCleared();
     void OnMissionStarted();
     void ReleaseLessonLine();
@@ -177,4 +183,10 @@ private:
     /// The mission whose line has moved past its opening lesson, or 0.
     int _passedLessonLine = 0;
     int _shownIdleHint = 0;
+    Handle<SceneObject> _lessonCard;
+    Handle<Label> _textLesson;
+    /// The line on the card, or 0 while it is away.
+    int _cardLine = 0;
+    /// The lower line tells of the lesson's next step, for the selection: the card would say it twice.
+    bool _isKeepingLessonWords = false;
 };

@@ -1565,6 +1565,35 @@ TEST_F(FloatingTest, ASeedsArrowStandsOverAllOfItNamesItAndATapAnywhereOnItTakes
     }
 }
 
+// A wave of Life Seeds comes with an arrow on each: the words that ask for the tap are said over one seed at a time,
+// not over each, where they lie over one another and over what the seeds drift across. Once that seed is caught, the
+// next one says them.
+TEST_F(FloatingTest, SeedsOfAWaveEachKeepTheirArrowAndOneOfThemAsksForTheTap) {
+    const Vec3 where(1610, 1920, 0);
+    std::vector<Handle<FloatingObj>> seeds;
+    for (const float x : {0.0f, 90.0f, 400.0f}) {
+        seeds.push_back(Floating().AddObject(eFloatingObjType::FLOWER_SEED, where + Vec3(x, 0, 0), std::nullopt, true));
+        ASSERT_TRUE(seeds.back());
+    }
+    Step();
+    Step();
+    const auto saying = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < seeds.size(); ++i) {
+            if (!seeds[i] || !seeds[i]->IsTutorialArrowShown()) continue;
+            if (seeds[i]->Object().FindDescendant("wordsPlate")->IsActive()) shown.push_back(i);
+        }
+        return shown;
+    };
+    for (const auto& seed : seeds) EXPECT_TRUE(seed->IsTutorialArrowShown());
+    EXPECT_EQ(saying(), std::vector<size_t>{0});
+    Floating().RemoveFloatingObject(*seeds[0]);
+    seeds[0] = nullptr;
+    Step();
+    Step();
+    EXPECT_EQ(saying(), std::vector<size_t>{1});
+}
+
 // What drifts across the sky is taken by a finger on any of it that the player sees, from the top of a balloon's
 // envelope down to its basket or its gift, at every moment of its sway: a tap there must not reach the coins under it.
 TEST_F(FloatingTest, AFingerAnywhereDownADriftingThingFromTopToBottomTakesIt) {

@@ -30,6 +30,7 @@
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/containers/MPKeyValuePair.h"
+#include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/OpenPatchTest.h"
@@ -490,6 +491,49 @@ TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLead
     BoardTutorial::Running().StartMission2ClearTutorial({});
     Drive("wait 1");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511530)) << "the Tree of Life has grown";
+}
+
+// A selection has the bar, with its name and description, also while a lesson's step is under way: the step stays
+// in sight on a card above the bar and goes with the selection. A mission's line that only reminds, its lesson over,
+// gets no card.
+TEST_F(DescriptionBarSelectedObjectTest, ASelectionDuringALessonsStepKeepsTheStepInSightAboveTheBar) {
+    Drive("lobby\nskip-lessons\nwait 5\nput 17 16 1100103\nwait 1");
+    MPKeyValuePair& values = *Global::DataMgr().KeyValuePair();
+    values.RemoveKey("TUTORIALMISSION2");
+    values.RemoveKey("TUTORIALMISSION2CLEAR");
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
+    Drive("wait 2.2");
+    const std::string step = Utils::GetLocalString(510941);
+    ASSERT_EQ(Bar().MainText(), step);
+    EXPECT_EQ(Bar().LessonCardText(), "") << "nothing is selected: the bar itself tells of the step";
+
+    const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 16)->Campobject();
+    ASSERT_TRUE(tree);
+    Bar().ShowCampObjectInfo(*tree);
+    Drive("wait 0.1");
+    EXPECT_NE(Bar().MainText().find(" - "), std::string::npos)
+        << "the selection's name and level: " << Bar().MainText();
+    EXPECT_EQ(Bar().LessonCardText(), step);
+    Bar().CancelSelect();
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().MainText(), step);
+    EXPECT_EQ(Bar().LessonCardText(), "");
+
+    // The sixth mission's line, its talk played, reminds of the sparks' merge: a selection takes its place.
+    Global::DataMgr().CurUserData()->SetMissionlevel(6);
+    EventManager::TriggerSimpleEvent(SimpleEventType::START_MISSION);
+    Drive("wait 2.2");
+    ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510945));
+    Bar().ShowCampObjectInfo(*tree);
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().LessonCardText(), "");
+    Bar().CancelSelect();
+    // Once a Life Droplet has been made, the line of how to make one has done its work: it does not come back as a
+    // step still to do, after the Shop or anything else has had the bar.
+    Global::DataMgr().UserExperienceData()->AddNewDiscovered(1200102);
+    Drive("wait 0.1");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020));
 }
 
 TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {

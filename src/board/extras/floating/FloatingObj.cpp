@@ -322,8 +322,20 @@ void FloatingObj::ShowArrow(bool isActive) {
         _wordsPlate->SetLocalScale(1);
         _wordsPlate->SetLocalPosition(_wordsAt);
         if (_arrowWords) _arrowWords->SetStringID(ArrowWordsID());
+        // A seed's words wait for their turn; a bubble's always show.
+        _wordsPlate->SetActive(!isSeed);
     }
     _tutorialArrow->SetActive(isActive);
+}
+
+bool FloatingObj::IsFirstSeedWithArrow() const {
+    for (const Handle<FloatingObj>& other : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        if (other && other->_data && other->_data->Type == eFloatingObjType::FLOWER_SEED &&
+            other->IsTutorialArrowShown()) {
+            return other.Get() == this;
+        }
+    }
+    return false;
 }
 
 void FloatingObj::KeepArrowInSight() {
@@ -331,6 +343,9 @@ void FloatingObj::KeepArrowInSight() {
     const Handle<SceneObject> touch = _skin->Object().FindDescendant("pictureTouch");
     const Handle<Collider> picture = touch ? touch->GetComponent<Collider>() : nullptr;
     if (!picture) return;
+    // The seeds of a wave come each with its arrow: the words that ask for the tap are said over the first of them
+    // only, rather than over each, where they lay over one another and over what the seeds drift across.
+    if (_data->Type == eFloatingObjType::FLOWER_SEED) _wordsPlate->SetActive(IsFirstSeedWithArrow());
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
     const Vec2 at(Position());
     // The arrow and its words stand over the thing, and mirrored under it, pointing up, where the top bar would hide

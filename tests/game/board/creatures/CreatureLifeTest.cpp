@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -262,6 +263,55 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
         }
         const float middle = house->Object().Position().x;
         EXPECT_TRUE(over.min.x <= middle && middle <= over.max.x) << "the panel left its house at " << size;
+    }
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, WhenTheShortestNapEndsOutsideTheHouseTheClockCountsTheNextOneRatherThanStandStill) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 1");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    // The first is a few seconds from waking when it leaves the house another way, as a creature woken by a tap or
+    // a heal does.
+    const float left = 3;
+    house->AddDebugDeltaTime(house->SleepingInfos().back().remainSec - left);
+    Drive("wait 0.5");
+    ASSERT_EQ(house->SleepingInfos().back().creatureUID, first->UID());
+    ASSERT_TRUE(house->RemoveSleepingCreature(first->UID()));
+    Drive("wait 2");
+    const Handle<Label> time = house->Pivot().FindDescendant("txtTimer")->GetComponent<Label>();
+    ASSERT_TRUE(time);
+    ASSERT_EQ(house->InSleepingCount(), 1);
+    EXPECT_EQ(time->Text(),
+              UIRemainTimer::TimerText(static_cast<int>(std::ceil(house->SleepingInfos().back().remainSec))))
+        << "the clock still shows the nap that has ended";
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheArrowAtTheWakeButtonFollowsThePanelWhereItStepsAside) {
+    // The tree behind the house sends the panel sideways; the arrow that asks for its green button goes with it.
+    Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->GetCell(17, 17)->Campobject().As<CreatureHouse>();
+    ASSERT_TRUE(house);
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    house->SetSleepAd(true, sleeper->UID());
+    const Handle<SceneObject> arrow = house->ShowArrowGuidForAdButton();
+    ASSERT_TRUE(arrow);
+    for (const int size : {500, 700}) {
+        Drive(fmt::format("look-at-cell 17 16 {}\nwait 2", size));
+        const Handle<SceneObject> button = house->Pivot().FindDescendant("btnAd");
+        ASSERT_TRUE(button && button->IsActive());
+        const Rect pressed = Widget::Of(*button).WorldRect();
+        const Handle<SceneObject> tip = arrow->FindDescendant("arrow");
+        ASSERT_TRUE(tip);
+        const Rect drawn = *tip->GetComponent<SpriteRenderer>()->Bounds();
+        EXPECT_TRUE(pressed.min.x <= drawn.Centre().x && drawn.Centre().x <= pressed.max.x)
+            << "the arrow at " << drawn.Centre().x << " misses the button from " << pressed.min.x << " to "
+            << pressed.max.x << " at " << size;
+        EXPECT_GE(drawn.min.y, pressed.max.y) << "and stands over it, clear of it, at " << size;
     }
     Drive("expect errors == 0");
 }
