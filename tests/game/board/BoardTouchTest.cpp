@@ -608,6 +608,45 @@ INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
                          testing::Values(Vec2(0, -1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)),
                          RimName);
 
+// A Life Spark that lies under the edge of a bubble's glass is what a finger on its picture means: the bubble answers
+// where the finger lies well within its glass, the spark where it lies only at the glass's rim.
+TEST_F(BoardTouchTest, AFingerOnASparkAtABubblesRimTakesTheSparkAndWithinTheGlassTheBubble) {
+    constexpr int LifeSpark = 1200101;
+    const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
+    ASSERT_TRUE(spark);
+    const std::vector<Handle<SpriteRenderer>> sparkArt = spark->NewSkin()->TryGetAllSpriteRenderers();
+    const Rect sparkBox = spark->NewSkin()->Object().GetComponent<Collider>()->Bounds();
+    const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
+                                                        [&](Vec2 point) { return Shows(sparkArt, point); });
+    ASSERT_TRUE(onSpark) << "the spark's picture does not show at the middle of its box";
+    const struct {
+        const char* where;
+        float fromGlassMiddle;
+        eEngineState taken;
+    } cases[] = {{"well within", 25, HOVERING_FLOATING_OBJ}, {"at the rim", 72, HOVERINGOBJECT}};
+    for (const auto& [where, fromGlassMiddle, taken] : cases) {
+        SCOPED_TRACE(where);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+            eFloatingObjType::BUBBLE, Vec3(*onSpark + Vec2(fromGlassMiddle, 0), 0), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        Play(0.1);
+        // Where it rests is the landing's choice; here it is put just so.
+        bubble->StopThrows();
+        bubble->SetPosition(Vec3(*onSpark + Vec2(fromGlassMiddle, 0), bubble->Position().z));
+        Step();
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark);
+        Press(finger);
+        EXPECT_EQ(CampEngine::EngineState(), taken);
+        Release(finger);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentFloatingObject();
+        if (bubble) CampEngine::Mod_FloatingObjectMgr().RemoveFloatingObject(*bubble);
+        Step();
+    }
+}
+
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
     // The tree stands on the patch's back row, drawn tall, so that its crown reaches over (17, 18) behind it.
     const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);

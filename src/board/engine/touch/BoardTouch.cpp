@@ -84,8 +84,84 @@ Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits) {
     return first;
 }
 
-/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order.
-std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
+Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
+    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
+        const Handle<ObjectSkin> skin = part->GetParent();
+        if (skin) {
+            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
+            isDisabled = own && !own->IsEnabled();
+        }
+        return skin;
+    }
+    return hit.Object().GetComponent<ObjectSkin>();
+}
+
+/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
+bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
+    return std::ranges::any_of(
+        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
+}
+
+/// The pictures by which the player sees what a hit belongs to.
+std::vector<Handle<SpriteRenderer>> PicturesOf(const Collider& hit) {
+    bool isDisabled = false;
+    if (const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled)) return skin->TryGetAllSpriteRenderers();
+    if (const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>()) {
+        return skin->TryGetAllSpriteRenderers();
+    }
+    if (const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>()) {
+        return floating->Object().GetComponentsInChildren<SpriteRenderer>();
+    }
+    return hit.Object().GetComponentsInChildren<SpriteRenderer>();
+}
+
+/// How far out from the middle of an area a point lies: 0 at the middle, 1 at its edge.
+float Outwardness(const Rect& area, Vec2 world) {
+    const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(1));
+    return glm::length((world - area.Centre()) / half);
+}
+
+/// How far out the finger lies on the picture of a hit that shows under it, nearest its middle; none where no picture
+/// of it shows there.
+std::optional<float> OutwardnessOnPicture(const Collider& hit, Vec2 world) {
+    std::optional<float> nearest;
+    for (const Handle<SpriteRenderer>& picture : PicturesOf(hit)) {
+        if (!picture || !ShowsAt(*picture, world)) continue;
+        const std::optional<Rect> bounds = picture->Bounds();
+        if (!bounds) continue;
+        const float out = Outwardness(*bounds, world);
+        if (!nearest || out < *nearest) nearest = out;
+    }
+    return nearest;
+}
+
+/// How far out in an area a finger may lie and still mean it over another thing whose picture shows there.
+constexpr float RimOutwardness = 0.6f;
+
+/// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
+/// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
+/// Which of a creature and a thing the finger means is settled by their pictures before the choice, so a creature
+/// keeps it.
+std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
+                                Vec2 world) {
+    if (static_cast<Picked>(winner) == Picked::Creature) return std::nullopt;
+    const float winnerOut = Outwardness(firsts[winner]->Bounds(), world);
+    if (winnerOut <= RimOutwardness) return std::nullopt;
+    std::optional<Picked> aimed;
+    float nearest = winnerOut;
+    for (size_t i = winner + 1; i < firsts.size(); ++i) {
+        if (!firsts[i]) continue;
+        const std::optional<float> out = OutwardnessOnPicture(*firsts[i], world);
+        if (!out || *out >= nearest) continue;
+        nearest = *out;
+        aimed = static_cast<Picked>(i);
+    }
+    return aimed;
+}
+
+/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
+/// finger lies only on the rim of the first and on another thing's picture.
+std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::array<Handle<Collider>, PickedTags.size()> firsts;
     for (const Handle<Collider>& hit : hits) {
         const auto tag = std::ranges::find(PickedTags, std::string_view(hit->Tag()));
@@ -95,7 +171,9 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
     }
     firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
     for (size_t i = 0; i < firsts.size(); ++i) {
-        if (firsts[i]) return Pick{static_cast<Picked>(i), firsts[i]};
+        if (!firsts[i]) continue;
+        const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
+        return Pick{kind, firsts[static_cast<size_t>(kind)]};
     }
     return std::nullopt;
 }
@@ -130,7 +208,8 @@ bool IsDraggableFrom(const CampCell& cell) {
 
 /// Whether a press here lies on something of the board that a press picks, rather than on open land or the sky.
 bool IsOnAThing() {
-    if (ChoosePick(Collider::PickAll(Vec2(CampEngine::GetTouchWorldPosition())))) return true;
+    const Vec2 world(CampEngine::GetTouchWorldPosition());
+    if (ChoosePick(Collider::PickAll(world), world)) return true;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     return under && !under->IsClouded() && under->Campobject();
 }
@@ -170,18 +249,6 @@ void SelectFloating(const Handle<FloatingObj>& floating) {
     CampEngine::Mod_FloatingObjectMgr().OnSelect(floating);
 }
 
-Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
-    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
-        const Handle<ObjectSkin> skin = part->GetParent();
-        if (skin) {
-            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
-            isDisabled = own && !own->IsEnabled();
-        }
-        return skin;
-    }
-    return hit.Object().GetComponent<ObjectSkin>();
-}
-
 /// The touch box of the thing on the board whose lesson arrow, or the name over it, lies under `worldPoint`: a finger
 /// there means that thing, not whatever the arrow happens to stand in front of.
 Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
@@ -214,12 +281,6 @@ Handle<Collider> PutDownCarriedUnder(const std::vector<Handle<Collider>>& hits) 
         }
     }
     return nullptr;
-}
-
-/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
-bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
-    return std::ranges::any_of(
-        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
 }
 
 /// A tall picture reaches over the cells behind it, and its touch box further still. Where the picture itself shows
@@ -436,7 +497,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
-    const std::optional<Pick> pick = ChoosePick(hits);
+    const std::optional<Pick> pick = ChoosePick(hits, Vec2(world));
     // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
     // anywhere else.
     if (!pick || pick->kind == Picked::CampObject) {
