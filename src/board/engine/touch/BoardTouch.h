@@ -17,6 +17,8 @@ public:
     static constexpr float CameraStillDistance = 0.1f;
 
     float IdleTimer() const { return _idleTimer; }
+    /// Where on the screen the last touch on the board began.
+    Vec2 LastPressAt() const { return Vec2(_prevTouchPos); }
     void ResetIdleTimer() { _idleTimer = 0; }
 
     void UpdateIdle(float dt);
