@@ -647,6 +647,40 @@ TEST_F(BoardTouchTest, AFingerOnASparkAtABubblesRimTakesTheSparkAndWithinTheGlas
     }
 }
 
+// A Life Spark that a creature puts down drops from over its head onto its cell. A finger on where the player saw it
+// come down, a moment later, still takes it; once it has long lain on its cell, a finger there is on open land.
+TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans) {
+    constexpr int LifeSpark = 1200101;
+    constexpr Vec3 OverTheHead{0, 90, 0};
+    const struct {
+        const char* when;
+        float after;
+        eEngineState taken;
+    } cases[] = {{"a moment after", 0.3f, HOVERINGOBJECT}, {"long after", 0.8f, NAVIGATE}};
+    for (const auto& [when, after, taken] : cases) {
+        SCOPED_TRACE(when);
+        const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
+        ASSERT_TRUE(spark);
+        const std::vector<Handle<SpriteRenderer>> sparkArt = spark->NewSkin()->TryGetAllSpriteRenderers();
+        const Rect sparkBox = spark->NewSkin()->Object().GetComponent<Collider>()->Bounds();
+        const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
+                                                            [&](Vec2 point) { return Shows(sparkArt, point); });
+        ASSERT_TRUE(onSpark);
+        const Vec3 home = spark->Object().LocalPosition();
+        spark->Object().SetLocalPosition(home + OverTheHead);
+        spark->SetMoveTo(home);
+        Play(after);
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark + Vec2(OverTheHead));
+        Press(finger);
+        EXPECT_EQ(CampEngine::EngineState(), taken);
+        Release(finger);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        if (spark) spark->ClearSelfData();
+        Step();
+    }
+}
+
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
     // The tree stands on the patch's back row, drawn tall, so that its crown reaches over (17, 18) behind it.
     const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);

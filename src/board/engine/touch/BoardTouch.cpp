@@ -12,6 +12,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -100,6 +101,37 @@ Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
 bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
     return std::ranges::any_of(
         renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
+}
+
+/// How long after a thing began its move to its cell a finger on where it was shown on the way still means it: the
+/// time a person takes to tap what they saw, with the move's own.
+constexpr double SeenAMomentAgoSeconds = 0.5;
+/// The points of the way down at which a finger is tried on the picture, from where it started.
+constexpr std::array<float, 4> WayPoints{0, 0.25f, 0.5f, 0.75f};
+
+/// The touch box of a thing put down or dropped onto its cell a moment ago, as a creature puts down what it carried or
+/// a bubble lets out what it held, whose picture showed under the finger somewhere on its way there; none where no
+/// such thing was.
+Handle<Collider> JustMovedUnder(Vec2 world) {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return nullptr;
+    const double now = Time::Now();
+    const CampObjectList moved = camp->GetAllObjects([now](const CampObjectBase& object) {
+        const auto& start = object.LatestMoveStart();
+        return start && now - start->at <= SeenAMomentAgoSeconds && object.Campcell() &&
+               !object.Campcell()->IsClouded();
+    });
+    for (const Handle<CampObjectBase>& object : moved) {
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
+        if (!box || !box->IsEnabled()) continue;
+        const Vec2 back = Vec2(object->LatestMoveStart()->from - object->Object().Position());
+        const auto pictures = skin->TryGetAllSpriteRenderers();
+        const bool wasShown =
+            std::ranges::any_of(WayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
+        if (wasShown) return box;
+    }
+    return nullptr;
 }
 
 /// The pictures by which the player sees what a hit belongs to.
@@ -503,6 +535,14 @@ void BoardTouch::HandleTouchBeganIdle() {
     if (!pick || pick->kind == Picked::CampObject) {
         if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
             TouchCampObject(*arrowed);
+            return;
+        }
+    }
+    // Where nothing shows under the finger now, or only a creature's box, it may be on a thing that has just come
+    // down from there.
+    if (!pick || (pick->kind == Picked::Creature && !ShowsAt(PicturesOf(*pick->collider), Vec2(world)))) {
+        if (const Handle<Collider> moved = JustMovedUnder(Vec2(world))) {
+            TouchCampObject(*moved);
             return;
         }
     }
