@@ -294,6 +294,18 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     return nullptr;
 }
 
+/// A floating thing that a lesson's arrow points at, such as a drifting Life Seed, whose arrow or words lie under the
+/// finger: there the finger means that thing, as on the arrow of a thing on the board.
+Handle<FloatingObj> FloatingArrowedUnder(Vec2 worldPoint) {
+    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        if (!floating || !floating->Object().IsActive()) continue;
+        const std::optional<Rect> arrow = floating->ArrowBounds();
+        const std::optional<Rect> words = floating->ArrowWordsBounds();
+        if ((arrow && arrow->Contains(worldPoint)) || (words && words->Contains(worldPoint))) return floating;
+    }
+    return nullptr;
+}
+
 /// What a creature carries to a drop cell shows over its head, where it looks like a thing on the land behind. A
 /// finger on its picture means that thing: the creature puts it down on the free cell nearest to the finger, and the
 /// touch goes on as on any thing on its cell. The touch box found under the finger, or none when nothing carried lies
@@ -535,6 +547,10 @@ void BoardTouch::HandleTouchBeganIdle() {
     if (!pick || pick->kind == Picked::CampObject) {
         if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
             TouchCampObject(*arrowed);
+            return;
+        }
+        if (const Handle<FloatingObj> arrowed = FloatingArrowedUnder(Vec2(world))) {
+            SelectFloating(arrowed);
             return;
         }
     }
