@@ -294,11 +294,12 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     return nullptr;
 }
 
-/// A floating thing that a lesson's arrow points at, such as a drifting Life Seed, whose arrow or words lie under the
-/// finger: there the finger means that thing, as on the arrow of a thing on the board.
+/// A drifting thing that a lesson's arrow points at, such as a Life Seed, whose arrow or words lie under the finger:
+/// there the finger means that thing, as on the arrow of a thing on the board. A bubble's arrow is left out: bubbles
+/// come up with theirs under a finger that is still tapping the chest or the parcel that let them out.
 Handle<FloatingObj> FloatingArrowedUnder(Vec2 worldPoint) {
     for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
-        if (!floating || !floating->Object().IsActive()) continue;
+        if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
         const std::optional<Rect> arrow = floating->ArrowBounds();
         const std::optional<Rect> words = floating->ArrowWordsBounds();
         if ((arrow && arrow->Contains(worldPoint)) || (words && words->Contains(worldPoint))) return floating;
