@@ -466,6 +466,30 @@ TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
 // What waits for the player's taps to pause, taking a resting board for a pause, does not take a look of the game's
 // own for one: the look holds the board only while the view moves, and the taps go on across it. A hold of another's,
 // as a lesson's, is a pause even while a look is under way; and a look dropped before its end no longer counts.
+// A finger put on open land while the game's look held the board, and still down once the look has ended, pans the
+// view as it goes on: the drag is not lost for having begun a moment early.
+TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheView) {
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+    const Camera& camera = CampEngine::WorldCamera();
+    CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
+    Play(0.2f);
+    ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
+    const Vec2 from = At(19, 13);
+    Press(from);
+    Play(0.8f);
+    const Vec3 afterLook = camera.Object().Position();
+    MoveTo(from, from + Vec2(-80, 40));
+    Play(0.1f);
+    const Vec3 panned = camera.Object().Position();
+    EXPECT_NE(panned, afterLook) << "the drag did not pan";
+    // From where the finger was once the look had ended: the land under it follows it, with no jump.
+    EXPECT_NEAR(glm::distance(Vec2(panned), Vec2(afterLook)),
+                glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
+    Release(from + Vec2(-80, 40));
+    Play(0.3f);
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+}
+
 TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoard) {
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const Vec3 target = CampEngine::CellPositionToWorldPosition(12, 12);
