@@ -529,6 +529,13 @@ void BoardTouch::HandleTouchBeganIdle() {
     }
     CancelQuestInfo();
     const Vec3 world = CampEngine::GetTouchWorldPosition();
+    // A finger that taps again where it just tapped is on what it tapped, such as a casket still letting things out,
+    // not on what came out of it.
+    const double now = Time::Now();
+    const bool isTapRepeated =
+        now - _prevPressTime <= SeenAMomentAgoSeconds &&
+        glm::distance(Input::PointerPosition(), Vec2(_prevTouchPos)) <= BoardSelection::DoubleTapReachInPixel;
+    _prevPressTime = now;
     _prevTouchPos = Vec3(Input::PointerPosition(), 0);
     if (const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
         under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
@@ -557,7 +564,9 @@ void BoardTouch::HandleTouchBeganIdle() {
     }
     // Where nothing shows under the finger now, or only a creature's box, it may be on a thing that has just come
     // down from there.
-    if (!pick || (pick->kind == Picked::Creature && !ShowsAt(PicturesOf(*pick->collider), Vec2(world)))) {
+    const bool isOnNothingShown =
+        !pick || (pick->kind == Picked::Creature && !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
+    if (isOnNothingShown && !isTapRepeated) {
         if (const Handle<Collider> moved = JustMovedUnder(Vec2(world))) {
             TouchCampObject(*moved);
             return;

@@ -45,6 +45,8 @@ private:
     float _idleTimer = 0;
     Vec3 _prevCamPos{0};
     Vec3 _prevTouchPos{0};
+    /// When, by the scene's clock, the last touch on the board began.
+    double _prevPressTime = -1e9;
     bool _navigated = false;
     Vec3 _navigateStartCameraPosition{0};
     CampCell* _navigateStartCampCell = nullptr;
