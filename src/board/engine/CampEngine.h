@@ -189,6 +189,10 @@ public:
     static Handle<CampObjectBase> SelectedObject();
     static void SelectObject_QuestOnly(CampObjectBase& object);
     static void DeselectCurrentObject();
+    /// Whether the press that a control just took was the second half of a double tap on `object`, which it then
+    /// carries out: the control came up under the finger after the first tap, as the magnet under the selected thing
+    /// does.
+    static bool TakeAsSecondTap(CampObjectBase& object);
     static void DeselectCurrentFloatingObject();
     static void DeselectCurrentCreature();
     static void ForceDeselectObject(const Handle<CampObjectBase>& object);

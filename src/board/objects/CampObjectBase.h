@@ -302,6 +302,13 @@ public:
 
     /// A short move that replaces any running one, whose `onComplete` is then never called.
     void SetMoveTo(Vec3 displayPos, Callback<CampObjectBase&> onComplete = {});
+    /// Where it was shown as its latest short move began, and when by the scene's clock: what is put down or dropped
+    /// onto its cell is seen, for a moment, where it was before.
+    struct MoveStart {
+        Vec3 from{0};
+        double at = 0;
+    };
+    const std::optional<MoveStart>& LatestMoveStart() const { return _now->latestMoveStart; }
     void ReturnToCampCell();
     /// Leans towards the place of a coming merge.
     void PullABit(Vec3 target);
@@ -382,6 +389,7 @@ private:
         CurvePlayer moving;
         CurvePlayer scaling;
         std::optional<DateTime> latestSelectTweenPlayTime;
+        std::optional<MoveStart> latestMoveStart;
 
         PooledEffect arrowGuide;
         /// What the arrow's name says instead of the object's own, or 0.

@@ -12,6 +12,7 @@
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/SpecManager.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 
 namespace {
@@ -62,6 +63,7 @@ void CampObjectBase::SetMoveTo(Vec3 displayPos, Callback<CampObjectBase&> onComp
     _now->currentTween.Kill();
     if (_skin && CampEngine::IsHoveringObject(*this)) _skin->SetSortOrder(GameConst::CAMPOBJECTBASE_TOP_SORTORDER);
     _displayPos = displayPos;
+    _now->latestMoveStart = MoveStart{Object().Position(), Time::Now()};
     _now->currentTween = Tweens::MoveLocal(Object(), displayPos, MoveSeconds);
     if (onComplete)
         _now->currentTween.OnComplete({this, [this, onComplete = std::move(onComplete)] { onComplete(*this); }});

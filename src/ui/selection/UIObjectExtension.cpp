@@ -113,6 +113,12 @@ void UIObjectExtension::OnMagnetButtonClicked() {
         Hide();
         return;
     }
+    // The button comes up just under the thing that a first tap selected, and a quick second tap there meant the
+    // thing: it does what that double tap does without the magnet.
+    if (_currentObject && !_tutorialArrow->IsActiveSelf() && CampEngine::TakeAsSecondTap(*_currentObject)) {
+        CampEngine::DeselectCurrentObject();
+        return;
+    }
     Global::SoundMgr().PlayTap();
     if (_currentObject && _currentObject->Campcell()) {
         GatherObject();

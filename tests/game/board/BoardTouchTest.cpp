@@ -466,6 +466,30 @@ TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
 // What waits for the player's taps to pause, taking a resting board for a pause, does not take a look of the game's
 // own for one: the look holds the board only while the view moves, and the taps go on across it. A hold of another's,
 // as a lesson's, is a pause even while a look is under way; and a look dropped before its end no longer counts.
+// A finger put on open land while the game's look held the board, and still down once the look has ended, pans the
+// view as it goes on: the drag is not lost for having begun a moment early.
+TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheView) {
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+    const Camera& camera = CampEngine::WorldCamera();
+    CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
+    Play(0.2f);
+    ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
+    const Vec2 from = At(19, 13);
+    Press(from);
+    Play(0.8f);
+    const Vec3 afterLook = camera.Object().Position();
+    MoveTo(from, from + Vec2(-80, 40));
+    Play(0.1f);
+    const Vec3 panned = camera.Object().Position();
+    EXPECT_NE(panned, afterLook) << "the drag did not pan";
+    // From where the finger was once the look had ended: the land under it follows it, with no jump.
+    EXPECT_NEAR(glm::distance(Vec2(panned), Vec2(afterLook)),
+                glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
+    Release(from + Vec2(-80, 40));
+    Play(0.3f);
+    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+}
+
 TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoard) {
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const Vec3 target = CampEngine::CellPositionToWorldPosition(12, 12);
@@ -634,6 +658,79 @@ std::string RimName(const testing::TestParamInfo<Vec2>& info) {
 INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
                          testing::Values(Vec2(0, -1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)),
                          RimName);
+
+// A Life Spark that lies under the edge of a bubble's glass is what a finger on its picture means: the bubble answers
+// where the finger lies well within its glass, the spark where it lies only at the glass's rim.
+TEST_F(BoardTouchTest, AFingerOnASparkAtABubblesRimTakesTheSparkAndWithinTheGlassTheBubble) {
+    constexpr int LifeSpark = 1200101;
+    const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
+    ASSERT_TRUE(spark);
+    const std::vector<Handle<SpriteRenderer>> sparkArt = spark->NewSkin()->TryGetAllSpriteRenderers();
+    const Rect sparkBox = spark->NewSkin()->Object().GetComponent<Collider>()->Bounds();
+    const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
+                                                        [&](Vec2 point) { return Shows(sparkArt, point); });
+    ASSERT_TRUE(onSpark) << "the spark's picture does not show at the middle of its box";
+    const struct {
+        const char* where;
+        float fromGlassMiddle;
+        eEngineState taken;
+    } cases[] = {{"well within", 25, HOVERING_FLOATING_OBJ}, {"at the rim", 72, HOVERINGOBJECT}};
+    for (const auto& [where, fromGlassMiddle, taken] : cases) {
+        SCOPED_TRACE(where);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+            eFloatingObjType::BUBBLE, Vec3(*onSpark + Vec2(fromGlassMiddle, 0), 0), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        Play(0.1);
+        // Where it rests is the landing's choice; here it is put just so.
+        bubble->StopThrows();
+        bubble->SetPosition(Vec3(*onSpark + Vec2(fromGlassMiddle, 0), bubble->Position().z));
+        Step();
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark);
+        Press(finger);
+        EXPECT_EQ(CampEngine::EngineState(), taken);
+        Release(finger);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        CampEngine::DeselectCurrentFloatingObject();
+        if (bubble) CampEngine::Mod_FloatingObjectMgr().RemoveFloatingObject(*bubble);
+        Step();
+    }
+}
+
+// A Life Spark that a creature puts down drops from over its head onto its cell. A finger on where the player saw it
+// come down, a moment later, still takes it; once it has long lain on its cell, a finger there is on open land.
+TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans) {
+    constexpr int LifeSpark = 1200101;
+    constexpr Vec3 OverTheHead{0, 90, 0};
+    const struct {
+        const char* when;
+        float after;
+        eEngineState taken;
+    } cases[] = {{"a moment after", 0.3f, HOVERINGOBJECT}, {"long after", 0.8f, NAVIGATE}};
+    for (const auto& [when, after, taken] : cases) {
+        SCOPED_TRACE(when);
+        const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
+        ASSERT_TRUE(spark);
+        const std::vector<Handle<SpriteRenderer>> sparkArt = spark->NewSkin()->TryGetAllSpriteRenderers();
+        const Rect sparkBox = spark->NewSkin()->Object().GetComponent<Collider>()->Bounds();
+        const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
+                                                            [&](Vec2 point) { return Shows(sparkArt, point); });
+        ASSERT_TRUE(onSpark);
+        const Vec3 home = spark->Object().LocalPosition();
+        spark->Object().SetLocalPosition(home + OverTheHead);
+        spark->SetMoveTo(home);
+        Play(after);
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark + Vec2(OverTheHead));
+        Press(finger);
+        EXPECT_EQ(CampEngine::EngineState(), taken);
+        Release(finger);
+        Play(0.6f);
+        CampEngine::DeselectCurrentObject();
+        if (spark) spark->ClearSelfData();
+        Step();
+    }
+}
 
 TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
     // The tree stands on the patch's back row, drawn tall, so that its crown reaches over (17, 18) behind it.

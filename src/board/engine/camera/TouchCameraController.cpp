@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Maths.h"
 #include "core/ServiceSlot.h"
@@ -112,8 +113,18 @@ void TouchCameraController::Update() {
     const bool isOverPicture = isOverWidget && widgets.IsPointerOverWorldPicture();
     FollowFinger(isPress, isOverWidget && !isOverPicture);
     FollowFingerOnHud(isPress, isOverWidget && !isOverPicture);
-    if (Input::PointerUp()) _isPressArmed = _isPanning = false;
+    if (Input::PointerUp()) _isPressArmed = _isPanning = _isPressHeldBack = false;
+    if (isPress && !_isTouchEnabled) {
+        _isPressArmed = !isOverWidget || isOverPicture;
+        _isPanning = false;
+        _isPressHeldBack = _isPressArmed;
+    }
     if (!_isTouchEnabled) return;
+    if (std::exchange(_isPressHeldBack, false) && Input::PointerHeld()) {
+        // The view may have moved under the finger meanwhile: the pan starts here, not at the press.
+        _isPanning = true;
+        _panFrom = Input::PointerPosition();
+    }
 
     if (const std::optional<Pinch> pinch = Input::CurrentPinch()) {
         // A second finger ends the one-finger pan for good: lifting one of the two must not make the view jump.

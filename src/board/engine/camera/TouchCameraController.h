@@ -82,9 +82,12 @@ private:
     float _largestSize = 1500;
     bool _isTouchEnabled = true;
 
-    /// A press that began on the board while touch was on, and may become a pan.
+    /// A press that began on the board, and may become a pan.
     bool _isPressArmed = false;
     bool _isPanning = false;
+    /// Whether the press of the finger held now came while the board's touch was held, as during a look: once it is
+    /// given back, the finger pans from where it is then.
+    bool _isPressHeldBack = false;
     /// Where the finger was when the view last followed it.
     Vec2 _panFrom{0};
     /// A press on the board that has not lifted, and when the last tap on it and the last finger on it lifted, in real

@@ -216,6 +216,17 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     }
 }
 
+bool BoardSelection::TakeAsSecondTap(CampObjectBase& object, float sinceTap, float fromTap) {
+    // The press on the control ends only at its release, so its hold counts on top of the double tap's time.
+    if (_previousTabObject.Get() != &object || sinceTap > DoubleTapSeconds + LongTapSeconds ||
+        fromTap > DoubleTapReachInPixel) {
+        return false;
+    }
+    ForgetPreviousTap();
+    OnDoubleTapExtractableObject(object);
+    return true;
+}
+
 void BoardSelection::SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object) {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_creature_comming);
     DeselectObject(Handle<CampObjectBase>(object), false);

@@ -16,6 +16,8 @@ public:
     static constexpr float DoubleTapSeconds = 0.5f;
     /// A press held longer than this, in seconds, is no tap.
     static constexpr float LongTapSeconds = 0.2f;
+    /// How far apart, in screen pixels, the two taps of a double tap may land.
+    static constexpr float DoubleTapReachInPixel = 32;
 
     const Handle<CampObjectBase>& Selected() const { return _selected; }
 
@@ -34,6 +36,10 @@ public:
     /// The thing tapped once that a second tap in time would double tap.
     const Handle<CampObjectBase>& PreviousTap() const { return _previousTabObject; }
     void OnDoubleTapExtractableObject(CampObjectBase& object);
+    /// A press that a control took, which came up under the finger after a first tap on `object`, as the magnet under
+    /// the selected thing does: `sinceTap` seconds after that tap ended and `fromTap` pixels from where it was. Within
+    /// a double tap's time and a finger's width, the press was the tap's second half, and it double taps the object.
+    bool TakeAsSecondTap(CampObjectBase& object, float sinceTap, float fromTap);
     void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
 
     void ShowHighlight(const Handle<CampObjectBase>& object) const;

@@ -12,6 +12,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -84,8 +85,115 @@ Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits) {
     return first;
 }
 
-/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order.
-std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
+Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
+    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
+        const Handle<ObjectSkin> skin = part->GetParent();
+        if (skin) {
+            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
+            isDisabled = own && !own->IsEnabled();
+        }
+        return skin;
+    }
+    return hit.Object().GetComponent<ObjectSkin>();
+}
+
+/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
+bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
+    return std::ranges::any_of(
+        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
+}
+
+/// How long after a thing began its move to its cell a finger on where it was shown on the way still means it: the
+/// time a person takes to tap what they saw, with the move's own.
+constexpr double SeenAMomentAgoSeconds = 0.5;
+/// The points of the way down at which a finger is tried on the picture, from where it started.
+constexpr std::array<float, 4> WayPoints{0, 0.25f, 0.5f, 0.75f};
+
+/// The touch box of a thing put down or dropped onto its cell a moment ago, as a creature puts down what it carried or
+/// a bubble lets out what it held, whose picture showed under the finger somewhere on its way there; none where no
+/// such thing was.
+Handle<Collider> JustMovedUnder(Vec2 world) {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return nullptr;
+    const double now = Time::Now();
+    const CampObjectList moved = camp->GetAllObjects([now](const CampObjectBase& object) {
+        const auto& start = object.LatestMoveStart();
+        return start && now - start->at <= SeenAMomentAgoSeconds && object.Campcell() &&
+               !object.Campcell()->IsClouded();
+    });
+    for (const Handle<CampObjectBase>& object : moved) {
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
+        if (!box || !box->IsEnabled()) continue;
+        const Vec2 back = Vec2(object->LatestMoveStart()->from - object->Object().Position());
+        const auto pictures = skin->TryGetAllSpriteRenderers();
+        const bool wasShown =
+            std::ranges::any_of(WayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
+        if (wasShown) return box;
+    }
+    return nullptr;
+}
+
+/// The pictures by which the player sees what a hit belongs to.
+std::vector<Handle<SpriteRenderer>> PicturesOf(const Collider& hit) {
+    bool isDisabled = false;
+    if (const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled)) return skin->TryGetAllSpriteRenderers();
+    if (const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>()) {
+        return skin->TryGetAllSpriteRenderers();
+    }
+    if (const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>()) {
+        return floating->Object().GetComponentsInChildren<SpriteRenderer>();
+    }
+    return hit.Object().GetComponentsInChildren<SpriteRenderer>();
+}
+
+/// How far out from the middle of an area a point lies: 0 at the middle, 1 at its edge.
+float Outwardness(const Rect& area, Vec2 world) {
+    const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(1));
+    return glm::length((world - area.Centre()) / half);
+}
+
+/// How far out the finger lies on the picture of a hit that shows under it, nearest its middle; none where no picture
+/// of it shows there.
+std::optional<float> OutwardnessOnPicture(const Collider& hit, Vec2 world) {
+    std::optional<float> nearest;
+    for (const Handle<SpriteRenderer>& picture : PicturesOf(hit)) {
+        if (!picture || !ShowsAt(*picture, world)) continue;
+        const std::optional<Rect> bounds = picture->Bounds();
+        if (!bounds) continue;
+        const float out = Outwardness(*bounds, world);
+        if (!nearest || out < *nearest) nearest = out;
+    }
+    return nearest;
+}
+
+/// How far out in an area a finger may lie and still mean it over another thing whose picture shows there.
+constexpr float RimOutwardness = 0.6f;
+
+/// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
+/// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
+/// Which of a creature and a thing the finger means is settled by their pictures before the choice, so a creature
+/// keeps it.
+std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
+                                Vec2 world) {
+    if (static_cast<Picked>(winner) == Picked::Creature) return std::nullopt;
+    const float winnerOut = Outwardness(firsts[winner]->Bounds(), world);
+    if (winnerOut <= RimOutwardness) return std::nullopt;
+    std::optional<Picked> aimed;
+    float nearest = winnerOut;
+    for (size_t i = winner + 1; i < firsts.size(); ++i) {
+        if (!firsts[i]) continue;
+        const std::optional<float> out = OutwardnessOnPicture(*firsts[i], world);
+        if (!out || *out >= nearest) continue;
+        nearest = *out;
+        aimed = static_cast<Picked>(i);
+    }
+    return aimed;
+}
+
+/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
+/// finger lies only on the rim of the first and on another thing's picture.
+std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::array<Handle<Collider>, PickedTags.size()> firsts;
     for (const Handle<Collider>& hit : hits) {
         const auto tag = std::ranges::find(PickedTags, std::string_view(hit->Tag()));
@@ -95,7 +203,9 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits) {
     }
     firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
     for (size_t i = 0; i < firsts.size(); ++i) {
-        if (firsts[i]) return Pick{static_cast<Picked>(i), firsts[i]};
+        if (!firsts[i]) continue;
+        const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
+        return Pick{kind, firsts[static_cast<size_t>(kind)]};
     }
     return std::nullopt;
 }
@@ -130,7 +240,8 @@ bool IsDraggableFrom(const CampCell& cell) {
 
 /// Whether a press here lies on something of the board that a press picks, rather than on open land or the sky.
 bool IsOnAThing() {
-    if (ChoosePick(Collider::PickAll(Vec2(CampEngine::GetTouchWorldPosition())))) return true;
+    const Vec2 world(CampEngine::GetTouchWorldPosition());
+    if (ChoosePick(Collider::PickAll(world), world)) return true;
     const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
     return under && !under->IsClouded() && under->Campobject();
 }
@@ -170,18 +281,6 @@ void SelectFloating(const Handle<FloatingObj>& floating) {
     CampEngine::Mod_FloatingObjectMgr().OnSelect(floating);
 }
 
-Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
-    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
-        const Handle<ObjectSkin> skin = part->GetParent();
-        if (skin) {
-            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
-            isDisabled = own && !own->IsEnabled();
-        }
-        return skin;
-    }
-    return hit.Object().GetComponent<ObjectSkin>();
-}
-
 /// The touch box of the thing on the board whose lesson arrow, or the name over it, lies under `worldPoint`: a finger
 /// there means that thing, not whatever the arrow happens to stand in front of.
 Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
@@ -191,6 +290,19 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
         const Handle<ObjectSkin> skin = object->NewSkin();
         const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
         if (box && box->IsEnabled()) return box;
+    }
+    return nullptr;
+}
+
+/// A drifting thing that a lesson's arrow points at, such as a Life Seed, whose arrow or words lie under the finger:
+/// there the finger means that thing, as on the arrow of a thing on the board. A bubble's arrow is left out: bubbles
+/// come up with theirs under a finger that is still tapping the chest or the parcel that let them out.
+Handle<FloatingObj> FloatingArrowedUnder(Vec2 worldPoint) {
+    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
+        const std::optional<Rect> arrow = floating->ArrowBounds();
+        const std::optional<Rect> words = floating->ArrowWordsBounds();
+        if ((arrow && arrow->Contains(worldPoint)) || (words && words->Contains(worldPoint))) return floating;
     }
     return nullptr;
 }
@@ -214,12 +326,6 @@ Handle<Collider> PutDownCarriedUnder(const std::vector<Handle<Collider>>& hits) 
         }
     }
     return nullptr;
-}
-
-/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
-bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
-    return std::ranges::any_of(
-        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
 }
 
 /// A tall picture reaches over the cells behind it, and its touch box further still. Where the picture itself shows
@@ -430,6 +536,13 @@ void BoardTouch::HandleTouchBeganIdle() {
     }
     CancelQuestInfo();
     const Vec3 world = CampEngine::GetTouchWorldPosition();
+    // A finger that taps again where it just tapped is on what it tapped, such as a casket still letting things out,
+    // not on what came out of it.
+    const double now = Time::Now();
+    const bool isTapRepeated =
+        now - _prevPressTime <= SeenAMomentAgoSeconds &&
+        glm::distance(Input::PointerPosition(), Vec2(_prevTouchPos)) <= BoardSelection::DoubleTapReachInPixel;
+    _prevPressTime = now;
     _prevTouchPos = Vec3(Input::PointerPosition(), 0);
     if (const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
         under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
@@ -443,12 +556,26 @@ void BoardTouch::HandleTouchBeganIdle() {
     PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
-    const std::optional<Pick> pick = ChoosePick(hits);
+    const std::optional<Pick> pick = ChoosePick(hits, Vec2(world));
     // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
     // anywhere else.
     if (!pick || pick->kind == Picked::CampObject) {
         if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
             TouchCampObject(*arrowed);
+            return;
+        }
+        if (const Handle<FloatingObj> arrowed = FloatingArrowedUnder(Vec2(world))) {
+            SelectFloating(arrowed);
+            return;
+        }
+    }
+    // Where nothing shows under the finger now, or only a creature's box, it may be on a thing that has just come
+    // down from there.
+    const bool isOnNothingShown =
+        !pick || (pick->kind == Picked::Creature && !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
+    if (isOnNothingShown && !isTapRepeated) {
+        if (const Handle<Collider> moved = JustMovedUnder(Vec2(world))) {
+            TouchCampObject(*moved);
             return;
         }
     }

@@ -17,6 +17,8 @@ public:
     static constexpr float CameraStillDistance = 0.1f;
 
     float IdleTimer() const { return _idleTimer; }
+    /// Where on the screen the last touch on the board began.
+    Vec2 LastPressAt() const { return Vec2(_prevTouchPos); }
     void ResetIdleTimer() { _idleTimer = 0; }
 
     void UpdateIdle(float dt);
@@ -45,6 +47,8 @@ private:
     float _idleTimer = 0;
     Vec3 _prevCamPos{0};
     Vec3 _prevTouchPos{0};
+    /// When, by the scene's clock, the last touch on the board began.
+    double _prevPressTime = -1e9;
     bool _navigated = false;
     Vec3 _navigateStartCameraPosition{0};
     CampCell* _navigateStartCampCell = nullptr;

@@ -60,6 +60,12 @@ void CampEngine::UpdateState(float dt) {
     }
 }
 
+bool CampEngine::TakeAsSecondTap(CampObjectBase& object) {
+    if (!IsConstructed()) return false;
+    const float fromTap = glm::distance(Input::PointerPosition(), Touch().LastPressAt());
+    return Selection().TakeAsSecondTap(object, Touch().IdleTimer(), fromTap);
+}
+
 void CampEngine::SetStateIdle() {
     if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsHoldingTheBoard()) return;
     ChangeState(eEngineState::IDLE);

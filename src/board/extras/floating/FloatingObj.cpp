@@ -367,6 +367,11 @@ void FloatingObj::KeepArrowInSight() {
     }
 }
 
+std::optional<Rect> FloatingObj::ArrowWordsBounds() const {
+    const Handle<Widget> plate = IsTutorialArrowShown() ? _wordsPlate->GetComponent<Widget>() : nullptr;
+    return plate && _wordsPlate->IsActive() ? std::optional<Rect>(plate->WorldRect()) : std::nullopt;
+}
+
 Vec2 FloatingObj::WordsHalfSize() const {
     const Handle<Widget> plate = _wordsPlate->GetComponent<Widget>();
     return plate ? plate->WorldRect().Size() / 2.0f : Vec2(0);

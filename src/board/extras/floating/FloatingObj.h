@@ -41,6 +41,8 @@ public:
     std::optional<Rect> PictureBounds() const;
     /// Where its lesson's arrow is drawn in the world, while it shows.
     std::optional<Rect> ArrowBounds() const;
+    /// Where the words beside its lesson's arrow lie in the world, while they show.
+    std::optional<Rect> ArrowWordsBounds() const;
 
     void SetData(std::shared_ptr<SFloatingData> data, bool isTutorial);
     void Spawn();
