@@ -1069,6 +1069,28 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
+// Sent to a tree, a creature goes four times its walking pace. It must be seen to run there, hopping, or it seems to
+// glide or jump across the island; a walk about and the work itself keep the calm bob.
+TEST_F(CreatureLifeTest, ACreatureSentToATreeRunsThereAndWalksWhenItRoams) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    Drive("wait 0.2");
+    EXPECT_FALSE(creature->IsHurrying());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+
+    // From afar, so that the run lasts.
+    creature->SetPosition(Vec3(0));
+    creature->OnOrderHarvest(*cell.Campobject());
+    Drive("wait 0.1");
+    ASSERT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_TRUE(creature->IsHurrying());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+    Drive("wait 0.1");
+    EXPECT_FALSE(creature->IsHurrying());
+}
+
 // A creature that comes to a tree from in front of it works there, in front of the trunk: its gauge stands over the
 // creature's head, beside the tree rather than across it, whichever side it came from. The gauge goes with the work,
 // and the bubbles and creatures that keep from under the board's widgets need not keep from under it.
