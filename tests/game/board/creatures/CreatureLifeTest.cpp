@@ -1220,6 +1220,43 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     Drive("expect errors == 0");
 }
 
+// What a creature digs up goes beside the nearest of its likes, not the first in the board's order, which may lie far
+// off on another island: carried there, it would leave the player's sight.
+TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideItsNearestLike) {
+    constexpr int GrassBlades = 1110301;
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
+    const std::array<Vec2Int, 4> sides{Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)};
+    const auto roomy = [&](const CampCell* cell) {
+        return isFree(cell) &&
+               std::ranges::any_of(sides, [&](Vec2Int side) { return isFree(camp.GetCell(cell->Pos() + side)); });
+    };
+    std::vector<const CampCell*> cells;
+    std::ranges::copy_if(camp.Cells(), std::back_inserter(cells), roomy);
+    ASSERT_GE(cells.size(), 2u);
+    const CampCell& first = *cells.front();
+    const CampCell& last = **std::ranges::max_element(cells, {}, [&](const CampCell* cell) {
+        return std::abs(cell->PosX() - first.PosX()) + std::abs(cell->PosY() - first.PosY());
+    });
+    const int apart = std::abs(last.PosX() - first.PosX()) + std::abs(last.PosY() - first.PosY());
+    ASSERT_GE(apart, 4) << "no two free places far apart";
+    Drive(fmt::format("put {} {} {}\nput {} {} {}", first.PosX(), first.PosY(), GrassBlades, last.PosX(), last.PosY(),
+                      GrassBlades));
+
+    for (const CampCell* near : {&first, &last}) {
+        const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(GrassBlades);
+        ASSERT_TRUE(result);
+        result->Object().SetPosition(near->DisplayPos());
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_LE(std::abs(put->PosX() - near->PosX()) + std::abs(put->PosY() - near->PosY()), 1)
+            << "dug up by " << near->PosX() << ", " << near->PosY() << " and put at " << put->PosX() << ", "
+            << put->PosY();
+        result->Despawn();
+    }
+    Drive("expect errors == 0");
+}
+
 // A harvest's result that lands beside its like goes where it shows: not on a side that a tree's crown in front of it
 // is drawn over, nor on one where a creature's body stands, while the like has a side that shows.
 TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCrownOrCreatureHidesIt) {
