@@ -13,6 +13,7 @@
 
 #include "base/Random.h"
 #include "base/files/TemporaryFolder.h"
+#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
@@ -40,6 +41,7 @@
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
@@ -1936,6 +1938,35 @@ TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
 
     Creatures().WakeAllRoruzeUp(1000, true);
     EXPECT_EQ(CreatureWakeCostCalculator().Result(), -1);
+}
+
+// The video wakes one creature and the diamonds all of them, and the price follows the naps' time left: the popup
+// says whom the video wakes, and the price it shows is the one that is paid, falling while it stays open.
+TEST_F(CreatureLifeTest, TheWakePopupNamesWhomTheVideoWakesAndItsPriceFallsWhileOpen) {
+    PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    const Handle<PopupRoruzeAwake> popup =
+        PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    popup->SetInfo(second->UID(), true);
+    Drive("wait 0.5");
+    ASSERT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::AD);
+    const auto text = [&](const char* path) {
+        return popup->Object().FindDescendant(path)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("textDesc"),
+              Text::Format(Utils::GetLocalString(511580), Utils::GetLocalString(second->Spec()->StrIdName)));
+
+    const int opened = popup->Cost();
+    Drive("wait 60");
+    EXPECT_LT(popup->Cost(), opened);
+    EXPECT_EQ(popup->Cost(), CreatureWakeCostCalculator().Result());
+    EXPECT_EQ(text("adObject/btnDiamond/row/price"), std::to_string(popup->Cost()));
+
+    popup->SetInfo(first->UID(), false);
+    EXPECT_EQ(text("textDesc"), Utils::GetLocalString(511581));
+    Drive("key Escape\nwait 1\nexpect errors == 0");
 }
 
 TEST_F(CreatureLifeTest, WakingEveryoneForDiamondsSpendsThePriceOnceAndNothingWhenShort) {
