@@ -152,6 +152,8 @@ public:
     bool IsFlying() const { return _hoverLift > 0; }
     /// On a walk or a short step of its own.
     bool IsWalking() const { return _walkTween.IsPlaying(); }
+    /// Running, as on its way to a tree it was sent to, well above its walking pace.
+    bool IsHurrying() const;
     int ChaindID() const;
     int Level() const;
     int Power() const;
@@ -305,6 +307,8 @@ private:
     void KeepInSightOfTheView();
     /// Ends the walk and the tweens of a state that is left.
     void StopMoving();
+    /// Runs while it moves at `speed` well above its pace, and walks again at any other.
+    void ShowHurry(float speed);
 
     std::shared_ptr<CreatureSpec> _spec;
     Handle<CreatureSkin> _skin;

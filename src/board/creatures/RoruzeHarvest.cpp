@@ -257,6 +257,7 @@ void RoruzeBase::EnterApproach() {
 
 Routine RoruzeBase::ChaseTarget(bool isOrdered) {
     const float speed = (isOrdered ? OrderedChaseFactor * _spec->MoveSpeed : AutoChaseSpeed) * FeverSpeedFactor();
+    ShowHurry(speed);
     co_await NextFrame();
     while (_harvestTarget) {
         const Vec3 position = GetPosition();

@@ -51,6 +51,8 @@ constexpr float SpeechSpread = 200;
 constexpr float AngelSpeed = 400;
 constexpr float AngelMaxSeconds = 4;
 constexpr float AngelStaySeconds = 2;
+/// A walk this much above the creature's pace is run, hopping, so that it does not seem to glide or jump.
+constexpr float HurryAbovePace = 1.5f;
 constexpr float HouseSearchSeconds = 1;
 /// How many points a walk about draws to find one on open land; how far apart the points are at which its way is
 /// checked, well under a cell's width.
@@ -137,6 +139,16 @@ bool IsOnLandToStandOn(const Handle<SceneObject>& layer, Vec3 local) {
 void RoruzeBase::StopMoving() {
     _walkTween.Kill();
     _walkTween = {};
+    ShowHurry(0);
+}
+
+void RoruzeBase::ShowHurry(float speed) {
+    if (_skin)
+        _skin->SetAnimBool("dashing", speed > _spec->MoveSpeed * WalkFactor * FeverSpeedFactor() * HurryAbovePace);
+}
+
+bool RoruzeBase::IsHurrying() const {
+    return _skin && _skin->AnimationState() == "Dash";
 }
 
 Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
@@ -149,7 +161,9 @@ Routine RoruzeBase::MoveTo(Vec3 target, float factor) {
     _walkTween.Kill();
     _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutQuad);
+    ShowHurry(speed);
     while (_walkTween.IsPlaying()) co_await EndOfFrame();
+    ShowHurry(0);
     SetPosition(goal);
 }
 
@@ -659,7 +673,9 @@ Routine RoruzeBase::GoToAngel() {
     _walkTween.Kill();
     _walkGoal = goal;
     _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
+    ShowHurry(distance / seconds);
     while (_walkTween.IsPlaying()) co_await NextFrame();
+    ShowHurry(0);
     SetLookDir(_isRightDir);
     if (std::exchange(_showEmote, false)) ShowEmoteEffect();
     co_await Seconds(AngelStaySeconds);

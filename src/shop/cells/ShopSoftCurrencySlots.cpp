@@ -14,6 +14,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "core/utils/Texts.h"
@@ -45,6 +46,15 @@ namespace {
 
 /// The magic wand, which pays for an egg on the wand page.
 constexpr int MagicWandObjectID = 1220101;
+/// "{0} is yours for {1}. The next one costs {2}."
+constexpr int BoughtForText = 511582;
+
+/// A tap on an offer buys it at once, with no question, and each buy may raise its price: the player is told what
+/// was paid and what the next one costs.
+void TellWhatWasPaid(const ObjectSpec& object, int paid, int next) {
+    ToastMessage::ShowScreenMessage(
+        Text::Format(Utils::GetLocalString(BoughtForText), Utils::GetLocalString(object.StrIdObjName), paid, next));
+}
 /// "Discover " before the name of what must be found first.
 constexpr int DiscoverFirstText = 500215;
 /// The title of a diamond reward.
@@ -456,6 +466,7 @@ void ShopSpecialGoodsSlot::OnBtn() {
         AppEventManager::Instance().ObjectStorePurchasedAnItem(*_spec, sequence, diamondsBefore, diamondPrice);
     }
     ShopUtils::SetIncrementSpecialGoodsPurchaseCount(*_spec);
+    TellWhatWasPaid(*_objectSpec, realcost, ShopUtils::GetSpecialGoodsCost(*_spec));
     Fire("buy");
     const auto spec = _spec;
     const auto object = _objectSpec;
@@ -542,6 +553,7 @@ void ShopEggSlot::OnBtn() {
     AppEventManager::Instance().EggPurchased(_spec->ObjectID, "Egg Store", inDiamonds ? realcost : 0,
                                              inDiamonds ? 0 : realcost, 0);
     ShopUtils::SetIncrementEggPurchaseCount(*_spec);
+    TellWhatWasPaid(*_objectSpec, realcost, ShopUtils::GetEggCost(*_spec));
     const auto spec = _spec;
     const auto object = _objectSpec;
     if (PURCHASE_SUCCESS) PURCHASE_SUCCESS(*spec, *object, WorldPosition());

@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -14,6 +15,8 @@
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/language/LocalizationText.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -34,11 +37,18 @@ REGISTER_COMPONENT(PopupRoruzeAwake);
 namespace {
 
 constexpr char TutorialDone[] = "99";
+/// "Your creatures are fast asleep. Wake them up to get back to work?"
+constexpr int AllAsleepText = 609901;
+/// A video wakes the one pictured, by name; diamonds wake everyone, for less as the naps run down.
+constexpr int VideoWakesOneText = 511580;
+/// Diamonds wake everyone, for less as the naps run down.
+constexpr int DiamondsWakeAllText = 511581;
 
 }  // namespace
 
 void PopupRoruzeAwake::Bind() {
     _imgRoruze = Require<Image>("imgRoruze");
+    _textDesc = Require<LocalizationText>("textDesc");
     _adObject = Require("adObject");
     _freeObject = Require("freeObject");
     _diamondObject = Require("diamondObject");
@@ -67,22 +77,36 @@ void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
     const eCreatureWakeWay way = CreatureWakeWay(isActiveAd);
     AppEventManager::Instance().SendRoruzeAwakePopup(way == eCreatureWakeWay::FREE);
 
-    _freeObject->SetActive(false);
-    _adObject->SetActive(false);
-    _diamondObject->SetActive(false);
-    if (way == eCreatureWakeWay::FREE) {
-        _freeObject->SetActive(true);
-        return;
-    }
-    _wakeRoruzeCost = _costCalculator->Result();
-    const std::string price = std::to_string(_wakeRoruzeCost);
-    if (way == eCreatureWakeWay::AD) {
-        _adObject->SetActive(true);
-        _textDiamond->SetText(price);
+    _freeObject->SetActive(way == eCreatureWakeWay::FREE);
+    _adObject->SetActive(way == eCreatureWakeWay::AD);
+    _diamondObject->SetActive(way == eCreatureWakeWay::DIAMOND);
+    // The video wakes one creature and diamonds all, so the words say which.
+    if (way == eCreatureWakeWay::AD && creature && creature->Spec()) {
+        _textDesc->SetStringID(0);
+        _textDesc->SetText(
+            Text::Format(Utils::GetLocalString(VideoWakesOneText), Utils::GetLocalString(creature->Spec()->StrIdName)));
     } else {
-        _diamondObject->SetActive(true);
-        _textDiamondOnly->SetText(price);
+        _textDesc->SetStringID(way == eCreatureWakeWay::FREE ? AllAsleepText : DiamondsWakeAllText);
     }
+    if (way == eCreatureWakeWay::FREE) return;
+    _wakeRoruzeCost = _costCalculator->Result();
+    ShowPrice();
+}
+
+void PopupRoruzeAwake::Update() {
+    if (!_costCalculator || _wakeRoruzeCost == -1 || ShownPanel() == Panel::FREE) return;
+    // Once nobody sleeps there is nothing to price, and the last price stays until the popup closes.
+    if (CampEngine::Mod_CreatureMgr().TryGetSleepCreatureList().empty()) return;
+    const int cost = _costCalculator->Result();
+    if (cost == _wakeRoruzeCost) return;
+    _wakeRoruzeCost = cost;
+    ShowPrice();
+}
+
+void PopupRoruzeAwake::ShowPrice() {
+    const std::string price = std::to_string(_wakeRoruzeCost);
+    _textDiamond->SetText(price);
+    _textDiamondOnly->SetText(price);
 }
 
 PopupRoruzeAwake::Panel PopupRoruzeAwake::ShownPanel() const {

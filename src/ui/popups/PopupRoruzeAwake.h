@@ -8,6 +8,7 @@
 
 class Image;
 class Label;
+class LocalizationText;
 
 /// Wakes the sleeping creatures: free once inside the tutorial, else one of them for a video or all for diamonds.
 class PopupRoruzeAwake final : public AbstractPopup {
@@ -23,6 +24,9 @@ public:
 
 private:
     void Bind() override;
+    /// The price falls as the naps run down and rises when another creature lies down: what shows is what is paid.
+    void Update() override;
+    void ShowPrice();
     void OnClickAD();
     void OnClickFree();
     void OnClickDiamond();
@@ -33,6 +37,7 @@ private:
     void OnShortageClosed();
 
     Handle<Image> _imgRoruze;
+    Handle<LocalizationText> _textDesc;
     Handle<SceneObject> _adObject;
     Handle<SceneObject> _freeObject;
     Handle<SceneObject> _diamondObject;

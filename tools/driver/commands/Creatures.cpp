@@ -91,6 +91,13 @@ Json CreatureCount(Driver&) {
     return CampEngine::IsInited() ? Json(CampEngine::Mod_CreatureMgr().CountRoruze()) : Json();
 }
 
+/// Those running, well above their walking pace.
+Json RunningCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    return std::ranges::count_if(creatures, [](const Handle<RoruzeBase>& creature) { return creature->IsHurrying(); });
+}
+
 /// Those asleep in a house, not those on their way to one.
 Json SleeperCount(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -336,6 +343,7 @@ const Register<Command> RelicCommand("relic",
                                      {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
+const Register<StateKey> RunningKey("creaturesRunning", {RunningCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
 const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
 const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});

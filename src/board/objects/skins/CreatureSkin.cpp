@@ -107,6 +107,10 @@ void CreatureSkin::PlayAnimation(const char* stateName) {
     if (_animatorBody && _animatorBody->HasState(stateName)) _animatorBody->Play(stateName);
 }
 
+std::string_view CreatureSkin::AnimationState() const {
+    return _animatorBody ? _animatorBody->StateName() : std::string_view();
+}
+
 SceneObject& CreatureSkin::GetItemPivot() const {
     return _pivotItem ? *_pivotItem : Object();
 }

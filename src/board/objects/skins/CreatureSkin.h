@@ -39,6 +39,8 @@ public:
     void ResetAnimTrigger(const char* name);
     void SetAnimBool(const char* name, bool value);
     void PlayAnimation(const char* stateName);
+    /// The body's animation now playing; empty without one.
+    std::string_view AnimationState() const;
     /// Where a harvest is carried.
     SceneObject& GetItemPivot() const;
 

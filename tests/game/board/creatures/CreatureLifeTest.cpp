@@ -14,6 +14,7 @@
 
 #include "base/Random.h"
 #include "base/files/TemporaryFolder.h"
+#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
@@ -41,6 +42,7 @@
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
@@ -1130,6 +1132,28 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
+// Sent to a tree, a creature goes four times its walking pace. It must be seen to run there, hopping, or it seems to
+// glide or jump across the island; a walk about and the work itself keep the calm bob.
+TEST_F(CreatureLifeTest, ACreatureSentToATreeRunsThereAndWalksWhenItRoams) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::ROAMING));
+    Drive("wait 0.2");
+    EXPECT_FALSE(creature->IsHurrying());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+
+    // From afar, so that the run lasts.
+    creature->SetPosition(Vec3(0));
+    creature->OnOrderHarvest(*cell.Campobject());
+    Drive("wait 0.1");
+    ASSERT_EQ(creature->CurrentStateID(), STATE::HARVEST_MOVE_TARGET);
+    EXPECT_TRUE(creature->IsHurrying());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+    Drive("wait 0.1");
+    EXPECT_FALSE(creature->IsHurrying());
+}
+
 // A creature that comes to a tree from in front of it works there, in front of the trunk: its gauge stands over the
 // creature's head, beside the tree rather than across it, whichever side it came from. The gauge goes with the work,
 // and the bubbles and creatures that keep from under the board's widgets need not keep from under it.
@@ -1256,6 +1280,43 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     EXPECT_FALSE(isHidden(put)) << "put near the creature under a cloud at " << put->PosX() << ", " << put->PosY();
     EXPECT_LE(std::abs(put->PosX() - (*under)->PosX()) + std::abs(put->PosY() - (*under)->PosY()), 4)
         << "the result goes to land near the creature";
+    Drive("expect errors == 0");
+}
+
+// What a creature digs up goes beside the nearest of its likes, not the first in the board's order, which may lie far
+// off on another island: carried there, it would leave the player's sight.
+TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideItsNearestLike) {
+    constexpr int GrassBlades = 1110301;
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
+    const std::array<Vec2Int, 4> sides{Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)};
+    const auto roomy = [&](const CampCell* cell) {
+        return isFree(cell) &&
+               std::ranges::any_of(sides, [&](Vec2Int side) { return isFree(camp.GetCell(cell->Pos() + side)); });
+    };
+    std::vector<const CampCell*> cells;
+    std::ranges::copy_if(camp.Cells(), std::back_inserter(cells), roomy);
+    ASSERT_GE(cells.size(), 2u);
+    const CampCell& first = *cells.front();
+    const CampCell& last = **std::ranges::max_element(cells, {}, [&](const CampCell* cell) {
+        return std::abs(cell->PosX() - first.PosX()) + std::abs(cell->PosY() - first.PosY());
+    });
+    const int apart = std::abs(last.PosX() - first.PosX()) + std::abs(last.PosY() - first.PosY());
+    ASSERT_GE(apart, 4) << "no two free places far apart";
+    Drive(fmt::format("put {} {} {}\nput {} {} {}", first.PosX(), first.PosY(), GrassBlades, last.PosX(), last.PosY(),
+                      GrassBlades));
+
+    for (const CampCell* near : {&first, &last}) {
+        const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(GrassBlades);
+        ASSERT_TRUE(result);
+        result->Object().SetPosition(near->DisplayPos());
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_LE(std::abs(put->PosX() - near->PosX()) + std::abs(put->PosY() - near->PosY()), 1)
+            << "dug up by " << near->PosX() << ", " << near->PosY() << " and put at " << put->PosX() << ", "
+            << put->PosY();
+        result->Despawn();
+    }
     Drive("expect errors == 0");
 }
 
@@ -1938,6 +1999,35 @@ TEST_F(CreatureLifeTest, TheWakePriceGrowsWithTheRestLeftAndTheStaminaToGain) {
 
     Creatures().WakeAllRoruzeUp(1000, true);
     EXPECT_EQ(CreatureWakeCostCalculator().Result(), -1);
+}
+
+// The video wakes one creature and the diamonds all of them, and the price follows the naps' time left: the popup
+// says whom the video wakes, and the price it shows is the one that is paid, falling while it stays open.
+TEST_F(CreatureLifeTest, TheWakePopupNamesWhomTheVideoWakesAndItsPriceFallsWhileOpen) {
+    PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    const Handle<PopupRoruzeAwake> popup =
+        PopupManager::Instance().Show<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    popup->SetInfo(second->UID(), true);
+    Drive("wait 0.5");
+    ASSERT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::AD);
+    const auto text = [&](const char* path) {
+        return popup->Object().FindDescendant(path)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("textDesc"),
+              Text::Format(Utils::GetLocalString(511580), Utils::GetLocalString(second->Spec()->StrIdName)));
+
+    const int opened = popup->Cost();
+    Drive("wait 60");
+    EXPECT_LT(popup->Cost(), opened);
+    EXPECT_EQ(popup->Cost(), CreatureWakeCostCalculator().Result());
+    EXPECT_EQ(text("adObject/btnDiamond/row/price"), std::to_string(popup->Cost()));
+
+    popup->SetInfo(first->UID(), false);
+    EXPECT_EQ(text("textDesc"), Utils::GetLocalString(511581));
+    Drive("key Escape\nwait 1\nexpect errors == 0");
 }
 
 TEST_F(CreatureLifeTest, WakingEveryoneForDiamondsSpendsThePriceOnceAndNothingWhenShort) {
