@@ -27,8 +27,9 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
-    /// The answer to a button just pressed at `press`, a point of the screen: above it where that hides no control the
-    /// player can reach, else below it, else at the top or the foot of the screen, whichever hides none.
+    /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
+    /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
+    /// none; where every height hides one, above the press all the same.
     static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);

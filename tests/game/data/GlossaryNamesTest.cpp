@@ -19,7 +19,9 @@ namespace {
 /// coins all fill the one coin counter, so none is called copper or silver as if it were money of its own; the statue
 /// that wakes is an Ancient Statue from its first level on. A merge is one word in each language too: a new text that
 /// asked the Italian player to "unisci", the Korean one to "합성" or the Japanese one to "合成" read as some other
-/// action. The Russian missions are "задания", as on the mission island, never "миссии".
+/// action. The Russian missions are "задания", as on the mission island, never "миссии". The Korean speaks of its
+/// creatures, things and their power in its own words ("동물", "물건", "힘"): the borrowed "크리처", "오브젝트" and
+/// "파워" read as foreign beside them.
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -46,6 +48,9 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Korean, "고대 조각상", "고대 석상"},
     {&Raw_StringTable::Korean, "새해 뽑기", "행운의 등불 뽑기"},
     {&Raw_StringTable::Korean, "합성", "합치기"},
+    {&Raw_StringTable::Korean, "크리처", "동물"},
+    {&Raw_StringTable::Korean, "오브젝트", "물건"},
+    {&Raw_StringTable::Korean, "파워", "힘"},
     {&Raw_StringTable::French, "terre grise", "terre morte"},
     {&Raw_StringTable::French, "terre sombre", "terre morte profonde"},
     {&Raw_StringTable::French, "terre la plus sombre", "terre morte profonde"},
