@@ -564,6 +564,53 @@ TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBes
     EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
 }
 
+// Several bubbles thrown at once over the cloud bank, with a patch of land in sight some way off, all come down over
+// that land or at its edge, closer together than they would lie on the clouds: a bubble over the cloud bank floats
+// over nothing the player can reach, and the player takes it for lost in the sky.
+TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRatherThanOnTheClouds) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isLandInSight = [&](Vec2Int cell) {
+        const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+        return campCell && campCell->IsActiveGrid() && !campCell->IsClouded() && !campCell->IsDeactivated() &&
+               !campCell->Isdisabled() && !island.contains({cell.x, cell.y});
+    };
+    const Vec3 place{1100, 2250, 0};
+    ASSERT_FALSE(isLandInSight(CampEngine::WorldPositionToCellPosition(place)));
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const float apart = glm::distance(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle, Vec2(place));
+        if (!anchor && apart > 380 && apart < 480 && cell->IsActiveGrid() && !isLandInSight(cell->Pos()) &&
+            !island.contains({cell->PosX(), cell->PosY()})) {
+            anchor = cell;
+        }
+    }
+    ASSERT_TRUE(anchor);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Vec2Int cell = anchor->Pos() + Vec2Int(dx, dy);
+            if (!island.contains({cell.x, cell.y})) MainCampCells::Open(cell.x, cell.y);
+        }
+    }
+    const Vec2 middle = (Vec2(place) + Vec2(anchor->DisplayPos())) * 0.5f;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
+    for (int i = 0; i < 6; ++i) Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 100);
+    Play(4);
+    ASSERT_EQ(Floating().FloatingObjs().size(), 6u);
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(at, 0));
+        EXPECT_TRUE(ModuleFloatingObjectManager::LiesByLand(at, bubble->Extent().Size().x / 2, isLandInSight))
+            << "over the cloud bank at " << cell.x << ", " << cell.y;
+    }
+}
+
 // Where the place lies over the player's land and every cell about it holds a thing, a lone bubble comes down over
 // the free land in view some way off rather than over the things: there it hides nothing and its contents have room.
 TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBesideThem) {

@@ -61,6 +61,11 @@ constexpr float AsideReach = 2;
 /// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
 /// bubble that would fly further stays where the player saw it.
 constexpr float NearAsideReach = 3;
+/// How near the land a landing lies: over or at the edge of the land in sight, of the cloud bank beside it, or
+/// neither, out in the sky.
+constexpr int OutInTheSky = 0;
+constexpr int ByCloudBank = 1;
+constexpr int ByLandInSight = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -157,21 +162,22 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
     // the one taken first lies no more than a third under another bubble, whole, measured on its drawn shell, of those
-    // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
-    // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
-    // never half under a bar or a button; then off what it would hide that the player reads or watches: the
-    // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
-    // island stood and the next one rises; then its glass clear of every other's; then whole in that view; then a
-    // whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud bank beside
-    // it; then over free land rather than over the player's things, which it would hide and which leave its contents
-    // no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
-    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
-    // by the land and in sight, their rims closer where the open view has no room for them a whole width apart but
-    // their glasses never over each other, hiding nothing the player reads, and over what the player plays with only
-    // where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by the
-    // land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the islands,
-    // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
-    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
+    // that lie there or are on their way; then over the land in sight, or at its edge, else by the cloud bank beside
+    // it, never out in the sky; then either whole on the screen and clear of the HUD, in the view that the camera is
+    // coming to, or wholly off it, never half under a bar or a button; then off what it would hide that the player
+    // reads or watches: the creatures, the gauges and names shown on the board, the things a lesson marks; then off the
+    // land where this island stood and the next one rises; then its glass clear of every other's; then whole in that
+    // view; then a whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud
+    // bank beside it; then over free land rather than over the player's things, which it would hide and which leave its
+    // contents no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others,
+    // up to a bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down
+    // apart by the land and in sight, their rims closer where the open view has no room for them a whole width apart
+    // but their glasses never over each other, hiding nothing the player reads, and over what the player plays with
+    // only where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by
+    // the land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the
+    // islands, for one the player sees must not go where the player would never find it; over no thing if it lay over
+    // none; and else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same
+    // to it.
     const Rect extent = thrown.Extent();
     const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
@@ -248,20 +254,26 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         }
         return over;
     };
-    // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
-    // the clouds hold room for the bubbles that the land in sight has not, and hide nothing to tap.
+    // The land that stays: every cell that shows but those of the islands, which sink and rise. Of it, the land in
+    // sight is what no cloud covers and no island left when it sank. A bubble over the cloud bank looks as lost in
+    // the sky to the player as one over the gap between islands: it rests over the land in sight or at its edge,
+    // over things if it must, and over the cloud bank beside it only where the land has no room left.
     const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
     const auto isLandThatStays = [&](Vec2Int cell) {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
     };
-    const auto byLand = [&](Vec2 point) { return LiesByLand(point, margin, isLandThatStays); };
-    // Of that land, what the player sees: not under a cloud, where a bubble would float over the cloud bank beside
-    // the land rather than over the land.
-    const auto overLandInSight = [&](Vec2 point) {
-        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+    const auto isLandInSight = [&](Vec2Int cell) {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return isLandThatStays(cell) && !campCell->Isdisabled() && !campCell->IsDeactivated() && !campCell->IsClouded();
+        return isLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
+    };
+    const auto byLand = [&](Vec2 point) {
+        if (LiesByLand(point, margin, isLandInSight)) return ByLandInSight;
+        return LiesByLand(point, margin, isLandThatStays) ? ByCloudBank : OutInTheSky;
+    };
+    // Over that land itself rather than at its edge.
+    const auto overLandInSight = [&](Vec2 point) {
+        return isLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
     };
     // What the player reads or watches on the board, that a bubble would hide.
     std::vector<Rect> shown = CreatureAreas();
@@ -278,10 +290,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // `asideFromItsMark`.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
     const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
-    const bool keepsByLand = !isMovingOn || byLand(throwPos);
+    // One that moves on keeps by the land if it lay by it, the cloud bank beside it as good as the land, and is not
+    // sent further for land it did not lie by.
+    const int keptByLand = !isMovingOn ? ByLandInSight : byLand(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, int, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -292,12 +306,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool isApart = apart >= apartEnough;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
         if (bar && isApart < std::get<0>(*bar)) return;
-        const bool isByLand = !keepsByLand || byLand(point);
-        if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
+        const int nearLand = std::min(byLand(point), keptByLand);
+        if (bar && std::tuple(isApart, nearLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
         const float share = shownShare(point);
         const bool inView = share >= 1;
         const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
-        if (bar && std::tuple(isApart, isByLand, clearOfHud) <
+        if (bar && std::tuple(isApart, nearLand, clearOfHud) <
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
             return;
         }
@@ -308,7 +322,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
         const bool isGlassApart = apart >= spacing * LandingGlassShare;
         const Rules rules{isApart,
-                          isByLand,
+                          nearLand,
                           clearOfHud,
                           hidesNothing,
                           !keepsInView || (inView && isGlassApart),
@@ -331,7 +345,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (!bestScore) return false;
         Rules rules = bestScore->first;
         if (!onPlaceToo) std::get<11>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true};
+        return rules == Rules{true, keptByLand, true, true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -366,8 +380,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (isUnbeatable(false)) break;
     }
     if (isSound) {
-        *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
-                   std::get<2>(bestScore->first);
+        *isSound = bestScore && std::get<0>(bestScore->first) &&
+                   std::get<1>(bestScore->first) >= std::min(keptByLand, ByCloudBank) && std::get<2>(bestScore->first);
     }
     return best;
 }
