@@ -611,6 +611,47 @@ TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRa
     }
 }
 
+// Where the place lies over dead land, a bubble comes down off it: there it would hide the land the player must reach
+// to heal, and the player would take it for something to heal around.
+TEST_F(FloatingTest, ABubbleThrownOverDeadLandComesDownOffIt) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isDead = [](const CampCell* cell) { return cell && cell->IsActiveGrid() && cell->IsRequiredHeal(); };
+    // A patch of open land away from the islands, dead in its middle.
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const Vec2Int at = cell->Pos();
+        bool isClearOfIslands = true;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) isClearOfIslands &= !island.contains({at.x + dx, at.y + dy});
+        }
+        if (!anchor && isClearOfIslands && cell->IsActiveGrid() && at.x > 12 && at.y > 12) anchor = cell;
+    }
+    ASSERT_TRUE(anchor);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) MainCampCells::Open(anchor->PosX() + dx, anchor->PosY() + dy);
+    }
+    CampCell& dead = *CampEngine::GetCampCell(anchor->PosX(), anchor->PosY());
+    dead.Celldata()->isRequiredHeal = true;
+    dead.Celldata()->intRequiredHeal = 1;
+    dead.ApplyData();
+    ASSERT_TRUE(isDead(&dead));
+    const Vec3 place = dead.DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 900);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 50);
+    Play(4);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble && !bubble->IsFlying());
+    const CampCell* under =
+        CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(bubble->Position()));
+    EXPECT_FALSE(isDead(under)) << "over dead land at " << under->PosX() << ", " << under->PosY();
+}
+
 // Where the place lies over the player's land and every cell about it holds a thing, a lone bubble comes down over
 // the free land in view some way off rather than over the things: there it hides nothing and its contents have room.
 TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBesideThem) {

@@ -166,18 +166,18 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // it, never out in the sky; then either whole on the screen and clear of the HUD, in the view that the camera is
     // coming to, or wholly off it, never half under a bar or a button; then off what it would hide that the player
     // reads or watches: the creatures, the gauges and names shown on the board, the things a lesson marks; then off the
-    // land where this island stood and the next one rises; then its glass clear of every other's; then whole in that
-    // view; then a whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud
-    // bank beside it; then over free land rather than over the player's things, which it would hide and which leave its
-    // contents no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others,
-    // up to a bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down
-    // apart by the land and in sight, their rims closer where the open view has no room for them a whole width apart
-    // but their glasses never over each other, hiding nothing the player reads, and over what the player plays with
-    // only where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by
-    // the land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the
-    // islands, for one the player sees must not go where the player would never find it; over no thing if it lay over
-    // none; and else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same
-    // to it.
+    // land where this island stood and the next one rises, and off dead land; then its glass clear of every other's;
+    // then whole in that view; then a whole bubble's width, sway and all, from every other; then over land in sight,
+    // not over the cloud bank beside it; then over free land rather than over the player's things, which it would hide
+    // and which leave its contents no room beside it; then on the place; then the least way beyond it; then keeps
+    // clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle.
+    // So the bubbles come down apart by the land and in sight, their rims closer where the open view has no room for
+    // them a whole width apart but their glasses never over each other, hiding nothing the player reads, and over what
+    // the player plays with only where the land in view has no other room. A bubble that moves on from where it rests
+    // keeps what it had: by the land if it lay by it; whole in view, its glass clear of the others', if it was, before
+    // it keeps off the islands, for one the player sees must not go where the player would never find it; over no thing
+    // if it lay over none; and else goes the least way that keeps the rules down to the land in sight: any free cell of
+    // it is the same to it.
     const Rect extent = thrown.Extent();
     const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
@@ -231,10 +231,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
     };
-    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land.
+    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
+    // whether its middle lies over dead land, which the player must reach to heal.
     struct Over {
         bool island = false;
         bool thing = false;
+        bool dead = false;
     };
     const auto isMarked = [this](const Handle<CampObjectBase>& object) {
         return object && std::ranges::find(_marked, object) != _marked.end();
@@ -244,6 +246,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
         Over over;
+        const CampCell* middle =
+            camp ? camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(point, 0))) : nullptr;
+        over.dead = middle && middle->IsActiveGrid() && middle->IsRequiredHeal();
         for (const Vec2 corner : corners) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
             if (isIslandCell(cell)) {
@@ -326,7 +331,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                           clearOfHud,
                           hidesNothing,
                           !keepsInView || (inView && isGlassApart),
-                          !over.island,
+                          !over.island && !over.dead,
                           isGlassApart,
                           inViewRule,
                           apart >= spacing,
