@@ -564,9 +564,9 @@ TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBes
     EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
 }
 
-// Several bubbles thrown at once over the cloud bank, with a patch of land in sight some way off, all come down over
-// that land or at its edge, closer together than they would lie on the clouds: a bubble over the cloud bank floats
-// over nothing the player can reach, and the player takes it for lost in the sky.
+// Several bubbles thrown at once over the cloud bank, with a patch of land in sight some way off that has room for them
+// with their glasses apart, all come down over that land or at its edge, if closer than a whole width: a bubble over
+// the cloud bank floats over nothing the player can reach, and the player takes it for lost in the sky.
 TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRatherThanOnTheClouds) {
     Play(4);  // the first lesson's camera move
     std::set<std::pair<int, int>> island;
@@ -599,9 +599,9 @@ TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRa
     }
     const Vec2 middle = (Vec2(place) + Vec2(anchor->DisplayPos())) * 0.5f;
     CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
-    for (int i = 0; i < 6; ++i) Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 100);
+    for (int i = 0; i < 5; ++i) Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 100);
     Play(4);
-    ASSERT_EQ(Floating().FloatingObjs().size(), 6u);
+    ASSERT_EQ(Floating().FloatingObjs().size(), 5u);
     for (const auto& bubble : Floating().FloatingObjs()) {
         ASSERT_FALSE(bubble->IsFlying());
         const Vec2 at(bubble->Position());

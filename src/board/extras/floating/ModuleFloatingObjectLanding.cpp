@@ -161,23 +161,25 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
-    // the one taken first lies no more than a third under another bubble, whole, measured on its drawn shell, of those
-    // that lie there or are on their way; then over the land in sight, or at its edge, else by the cloud bank beside
-    // it, never out in the sky; then either whole on the screen and clear of the HUD, in the view that the camera is
-    // coming to, or wholly off it, never half under a bar or a button; then off what it would hide that the player
-    // reads or watches: the creatures, the gauges and names shown on the board, the things a lesson marks; then off the
-    // land where this island stood and the next one rises, and off dead land; then its glass clear of every other's;
-    // then whole in that view; then a whole bubble's width, sway and all, from every other; then over land in sight,
-    // not over the cloud bank beside it; then over free land rather than over the player's things, which it would hide
-    // and which leave its contents no room beside it; then on the place; then the least way beyond it; then keeps
-    // clearest of the others, up to a bubble's width; then shows most of itself; then lies nearest the place's middle.
-    // So the bubbles come down apart by the land and in sight, their rims closer where the open view has no room for
-    // them a whole width apart but their glasses never over each other, hiding nothing the player reads, and over what
-    // the player plays with only where the land in view has no other room. A bubble that moves on from where it rests
-    // keeps what it had: by the land if it lay by it; whole in view, its glass clear of the others', if it was, before
-    // it keeps off the islands, for one the player sees must not go where the player would never find it; over no thing
-    // if it lay over none; and else goes the least way that keeps the rules down to the land in sight: any free cell of
-    // it is the same to it.
+    // the one taken best meets these rules, in this order, each weighed only between points that tie on those above:
+    // - no more than a third under another bubble, whole, of those that lie there or are on their way;
+    // - by the land, the cloud bank beside it counting, never out in the sky;
+    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it;
+    // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
+    // - for one that moves on from a place whole in view: whole in view still, its glass clear of the others';
+    // - off the land where this island stood and the next one rises, and off dead land;
+    // - its glass clear of every other's;
+    // - by the land in sight rather than the cloud bank;
+    // - whole in that view;
+    // - a whole bubble's width, sway and all, from every other;
+    // - over the land in sight rather than at its edge;
+    // - over free land rather than the player's things, which it would hide and which leave its contents no room;
+    // - on the place;
+    // then the least way beyond it, clearest of the others up to a bubble's width, most of itself shown, nearest the
+    // place's middle. So the bubbles come down apart by the land and in sight, their rims closer where the open view
+    // has no room for them a whole width apart but their glasses never over each other. A bubble that moves on keeps
+    // what it had: by the land, the cloud bank as good, if it lay by it; whole in view if it was; over no thing if it
+    // lay over none; and else goes the least way that keeps the rules.
     const Rect extent = thrown.Extent();
     const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
@@ -259,10 +261,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         }
         return over;
     };
-    // The land that stays: every cell that shows but those of the islands, which sink and rise. Of it, the land in
-    // sight is what no cloud covers and no island left when it sank. A bubble over the cloud bank looks as lost in
-    // the sky to the player as one over the gap between islands: it rests over the land in sight or at its edge,
-    // over things if it must, and over the cloud bank beside it only where the land has no room left.
+    // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
+    // the clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud
+    // covers and no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as
+    // one over the gap between islands, so it rests there only where the land has no room with the glasses apart.
     const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
     const auto isLandThatStays = [&](Vec2Int cell) {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
@@ -300,7 +302,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const int keptByLand = !isMovingOn ? ByLandInSight : byLand(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, int, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -312,11 +314,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
         if (bar && isApart < std::get<0>(*bar)) return;
         const int nearLand = std::min(byLand(point), keptByLand);
-        if (bar && std::tuple(isApart, nearLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
+        const bool isByLand = nearLand >= std::min(keptByLand, ByCloudBank);
+        if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
         const float share = shownShare(point);
         const bool inView = share >= 1;
         const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
-        if (bar && std::tuple(isApart, nearLand, clearOfHud) <
+        if (bar && std::tuple(isApart, isByLand, clearOfHud) <
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
             return;
         }
@@ -327,12 +330,13 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
         const bool isGlassApart = apart >= spacing * LandingGlassShare;
         const Rules rules{isApart,
-                          nearLand,
+                          isByLand,
                           clearOfHud,
                           hidesNothing,
                           !keepsInView || (inView && isGlassApart),
                           !over.island && !over.dead,
                           isGlassApart,
+                          nearLand == keptByLand,
                           inViewRule,
                           apart >= spacing,
                           overLandInSight(point),
@@ -349,8 +353,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<11>(rules) = true;
-        return rules == Rules{true, keptByLand, true, true, true, true, true, true, true, true, true, true};
+        if (!onPlaceToo) std::get<12>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -385,8 +389,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (isUnbeatable(false)) break;
     }
     if (isSound) {
-        *isSound = bestScore && std::get<0>(bestScore->first) &&
-                   std::get<1>(bestScore->first) >= std::min(keptByLand, ByCloudBank) && std::get<2>(bestScore->first);
+        *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
+                   std::get<2>(bestScore->first);
     }
     return best;
 }
