@@ -564,6 +564,94 @@ TEST_F(FloatingTest, ABubbleThrownOverTheCloudBankComesDownOverTheLandInSightBes
     EXPECT_FALSE(isUnderCloud(*landed)) << "over the cloud bank at " << landed->PosX() << ", " << landed->PosY();
 }
 
+// Several bubbles thrown at once over the cloud bank, with a patch of land in sight some way off that has room for them
+// with their glasses apart, all come down over that land or at its edge, if closer than a whole width: a bubble over
+// the cloud bank floats over nothing the player can reach, and the player takes it for lost in the sky.
+TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRatherThanOnTheClouds) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isLandInSight = [&](Vec2Int cell) {
+        const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+        return campCell && campCell->IsActiveGrid() && !campCell->IsClouded() && !campCell->IsDeactivated() &&
+               !campCell->Isdisabled() && !island.contains({cell.x, cell.y});
+    };
+    const Vec3 place{1100, 2250, 0};
+    ASSERT_FALSE(isLandInSight(CampEngine::WorldPositionToCellPosition(place)));
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const float apart = glm::distance(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle, Vec2(place));
+        if (!anchor && apart > 380 && apart < 480 && cell->IsActiveGrid() && !isLandInSight(cell->Pos()) &&
+            !island.contains({cell->PosX(), cell->PosY()})) {
+            anchor = cell;
+        }
+    }
+    ASSERT_TRUE(anchor);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Vec2Int cell = anchor->Pos() + Vec2Int(dx, dy);
+            if (!island.contains({cell.x, cell.y})) MainCampCells::Open(cell.x, cell.y);
+        }
+    }
+    const Vec2 middle = (Vec2(place) + Vec2(anchor->DisplayPos())) * 0.5f;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 900);
+    for (int i = 0; i < 5; ++i) Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 100);
+    Play(4);
+    ASSERT_EQ(Floating().FloatingObjs().size(), 5u);
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(at, 0));
+        EXPECT_TRUE(ModuleFloatingObjectManager::LiesByLand(at, bubble->Extent().Size().x / 2, isLandInSight))
+            << "over the cloud bank at " << cell.x << ", " << cell.y;
+    }
+}
+
+// Where the place lies over dead land, a bubble comes down off it: there it would hide the land the player must reach
+// to heal, and the player would take it for something to heal around.
+TEST_F(FloatingTest, ABubbleThrownOverDeadLandComesDownOffIt) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isDead = [](const CampCell* cell) { return cell && cell->IsActiveGrid() && cell->IsRequiredHeal(); };
+    // A patch of open land away from the islands, dead in its middle.
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        const Vec2Int at = cell->Pos();
+        bool isClearOfIslands = true;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) isClearOfIslands &= !island.contains({at.x + dx, at.y + dy});
+        }
+        if (!anchor && isClearOfIslands && cell->IsActiveGrid() && at.x > 12 && at.y > 12) anchor = cell;
+    }
+    ASSERT_TRUE(anchor);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) MainCampCells::Open(anchor->PosX() + dx, anchor->PosY() + dy);
+    }
+    CampCell& dead = *CampEngine::GetCampCell(anchor->PosX(), anchor->PosY());
+    dead.Celldata()->isRequiredHeal = true;
+    dead.Celldata()->intRequiredHeal = 1;
+    dead.ApplyData();
+    ASSERT_TRUE(isDead(&dead));
+    const Vec3 place = dead.DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 900);
+    Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 50);
+    Play(4);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble && !bubble->IsFlying());
+    const CampCell* under =
+        CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(bubble->Position()));
+    EXPECT_FALSE(isDead(under)) << "over dead land at " << under->PosX() << ", " << under->PosY();
+}
+
 // Where the place lies over the player's land and every cell about it holds a thing, a lone bubble comes down over
 // the free land in view some way off rather than over the things: there it hides nothing and its contents have room.
 TEST_F(FloatingTest, ABubbleThrownOverThingsComesDownOverTheFreeLandInViewBesideThem) {

@@ -61,6 +61,11 @@ constexpr float AsideReach = 2;
 /// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
 /// bubble that would fly further stays where the player saw it.
 constexpr float NearAsideReach = 3;
+/// How near the land a landing lies: over or at the edge of the land in sight, of the cloud bank beside it, or
+/// neither, out in the sky.
+constexpr int OutInTheSky = 0;
+constexpr int ByCloudBank = 1;
+constexpr int ByLandInSight = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -156,22 +161,25 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
-    // the one taken first lies no more than a third under another bubble, whole, measured on its drawn shell, of those
-    // that lie there or are on their way; then over the land that stays, or at its edge, never out in the sky; then
-    // either whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it,
-    // never half under a bar or a button; then off what it would hide that the player reads or watches: the
-    // creatures, the gauges and names shown on the board, the things a lesson marks; then off the land where this
-    // island stood and the next one rises; then its glass clear of every other's; then whole in that view; then a
-    // whole bubble's width, sway and all, from every other; then over land in sight, not over the cloud bank beside
-    // it; then over free land rather than over the player's things, which it would hide and which leave its contents
-    // no room beside it; then on the place; then the least way beyond it; then keeps clearest of the others, up to a
-    // bubble's width; then shows most of itself; then lies nearest the place's middle. So the bubbles come down apart
-    // by the land and in sight, their rims closer where the open view has no room for them a whole width apart but
-    // their glasses never over each other, hiding nothing the player reads, and over what the player plays with only
-    // where the land in view has no other room. A bubble that moves on from where it rests keeps what it had: by the
-    // land if it lay by it; whole in view, its glass clear of the others', if it was, before it keeps off the islands,
-    // for one the player sees must not go where the player would never find it; over no thing if it lay over none; and
-    // else goes the least way that keeps the rules down to the land in sight: any free cell of it is the same to it.
+    // the one taken best meets these rules, in this order, each weighed only between points that tie on those above:
+    // - no more than a third under another bubble, whole, of those that lie there or are on their way;
+    // - by the land, the cloud bank beside it counting, never out in the sky;
+    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it;
+    // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
+    // - for one that moves on from a place whole in view: whole in view still, its glass clear of the others';
+    // - off the land where this island stood and the next one rises, and off dead land;
+    // - its glass clear of every other's;
+    // - by the land in sight rather than the cloud bank;
+    // - whole in that view;
+    // - a whole bubble's width, sway and all, from every other;
+    // - over the land in sight rather than at its edge;
+    // - over free land rather than the player's things, which it would hide and which leave its contents no room;
+    // - on the place;
+    // then the least way beyond it, clearest of the others up to a bubble's width, most of itself shown, nearest the
+    // place's middle. So the bubbles come down apart by the land and in sight, their rims closer where the open view
+    // has no room for them a whole width apart but their glasses never over each other. A bubble that moves on keeps
+    // what it had: by the land, the cloud bank as good, if it lay by it; whole in view if it was; over no thing if it
+    // lay over none; and else goes the least way that keeps the rules.
     const Rect extent = thrown.Extent();
     const float spacing = DrawnWidth(thrown);
     const float apartEnough = spacing * LandingLeastApart;
@@ -225,10 +233,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
     };
-    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land.
+    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
+    // whether its middle lies over dead land, which the player must reach to heal.
     struct Over {
         bool island = false;
         bool thing = false;
+        bool dead = false;
     };
     const auto isMarked = [this](const Handle<CampObjectBase>& object) {
         return object && std::ranges::find(_marked, object) != _marked.end();
@@ -238,6 +248,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
                                 point + Vec2(extent.max.x, extent.min.y)};
         Over over;
+        const CampCell* middle =
+            camp ? camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(point, 0))) : nullptr;
+        over.dead = middle && middle->IsActiveGrid() && middle->IsRequiredHeal();
         for (const Vec2 corner : corners) {
             const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
             if (isIslandCell(cell)) {
@@ -249,19 +262,25 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         return over;
     };
     // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
-    // the clouds hold room for the bubbles that the land in sight has not, and hide nothing to tap.
+    // the clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud
+    // covers and no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as
+    // one over the gap between islands, so it rests there only where the land has no room with the glasses apart.
     const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
     const auto isLandThatStays = [&](Vec2Int cell) {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
         return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
     };
-    const auto byLand = [&](Vec2 point) { return LiesByLand(point, margin, isLandThatStays); };
-    // Of that land, what the player sees: not under a cloud, where a bubble would float over the cloud bank beside
-    // the land rather than over the land.
-    const auto overLandInSight = [&](Vec2 point) {
-        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+    const auto isLandInSight = [&](Vec2Int cell) {
         const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return isLandThatStays(cell) && !campCell->Isdisabled() && !campCell->IsDeactivated() && !campCell->IsClouded();
+        return isLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
+    };
+    const auto byLand = [&](Vec2 point) {
+        if (LiesByLand(point, margin, isLandInSight)) return ByLandInSight;
+        return LiesByLand(point, margin, isLandThatStays) ? ByCloudBank : OutInTheSky;
+    };
+    // Over that land itself rather than at its edge.
+    const auto overLandInSight = [&](Vec2 point) {
+        return isLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
     };
     // What the player reads or watches on the board, that a bubble would hide.
     std::vector<Rect> shown = CreatureAreas();
@@ -278,10 +297,12 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // `asideFromItsMark`.
     const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
     const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
-    const bool keepsByLand = !isMovingOn || byLand(throwPos);
+    // One that moves on keeps by the land if it lay by it, the cloud bank beside it as good as the land, and is not
+    // sent further for land it did not lie by.
+    const int keptByLand = !isMovingOn ? ByLandInSight : byLand(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -292,7 +313,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const bool isApart = apart >= apartEnough;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
         if (bar && isApart < std::get<0>(*bar)) return;
-        const bool isByLand = !keepsByLand || byLand(point);
+        const int nearLand = std::min(byLand(point), keptByLand);
+        const bool isByLand = nearLand >= std::min(keptByLand, ByCloudBank);
         if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
         const float share = shownShare(point);
         const bool inView = share >= 1;
@@ -312,8 +334,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                           clearOfHud,
                           hidesNothing,
                           !keepsInView || (inView && isGlassApart),
-                          !over.island,
+                          !over.island && !over.dead,
                           isGlassApart,
+                          nearLand == keptByLand,
                           inViewRule,
                           apart >= spacing,
                           overLandInSight(point),
@@ -330,8 +353,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<11>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true};
+        if (!onPlaceToo) std::get<12>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
