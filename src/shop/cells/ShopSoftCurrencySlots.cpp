@@ -48,12 +48,15 @@ namespace {
 constexpr int MagicWandObjectID = 1220101;
 /// "{0} is yours for {1}. The next one costs {2}."
 constexpr int BoughtForText = 511582;
+/// "{0} is yours for {1}. That was the last one."
+constexpr int BoughtTheLastText = 511584;
 
 /// A tap on an offer buys it at once, with no question, and each buy may raise its price: the player is told what
-/// was paid and what the next one costs.
-void TellWhatWasPaid(const ObjectSpec& object, int paid, int next) {
-    ToastMessage::ShowScreenMessage(
-        Text::Format(Utils::GetLocalString(BoughtForText), Utils::GetLocalString(object.StrIdObjName), paid, next));
+/// was paid and what the next one costs, or that none is left once a limited offer is sold out.
+void TellWhatWasPaid(const ObjectSpec& object, int paid, std::optional<int> next) {
+    const std::string name = Utils::GetLocalString(object.StrIdObjName);
+    ToastMessage::ShowScreenMessage(next ? Text::Format(Utils::GetLocalString(BoughtForText), name, paid, *next)
+                                         : Text::Format(Utils::GetLocalString(BoughtTheLastText), name, paid));
 }
 /// "Discover " before the name of what must be found first.
 constexpr int DiscoverFirstText = 500215;
@@ -368,6 +371,7 @@ void ShopCreatureCampSlot::OnBtn() {
         AppEventManager::Instance().SendCCDecoPurchaseAppEvent(*_spec, price, sequence);
     }
     rules.increment(*_spec);
+    TellWhatWasPaid(*_objectSpec, realcost, LimitedCount() == 0 ? std::nullopt : std::optional(rules.cost(*_spec)));
     // The callback may rebind this very cell, so what it reports is held here.
     const auto spec = _spec;
     const auto object = _objectSpec;
@@ -466,7 +470,9 @@ void ShopSpecialGoodsSlot::OnBtn() {
         AppEventManager::Instance().ObjectStorePurchasedAnItem(*_spec, sequence, diamondsBefore, diamondPrice);
     }
     ShopUtils::SetIncrementSpecialGoodsPurchaseCount(*_spec);
-    TellWhatWasPaid(*_objectSpec, realcost, ShopUtils::GetSpecialGoodsCost(*_spec));
+    const bool isSoldOut = _spec->limit > 0 && ShopUtils::GetSpecialGoodsPurchaseCount(*_spec) >= _spec->limit;
+    TellWhatWasPaid(*_objectSpec, realcost,
+                    isSoldOut ? std::nullopt : std::optional(ShopUtils::GetSpecialGoodsCost(*_spec)));
     Fire("buy");
     const auto spec = _spec;
     const auto object = _objectSpec;

@@ -5,9 +5,11 @@
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
 #include "save/player/MPUserExperienceData.h"
 #include "save/player/SUserData.h"
 #include "shop/ShopUtils.h"
@@ -78,6 +80,35 @@ TEST_F(ShopCellsTest, ADecorationSellsUpToItsLimitAndSpendsThePriceShown) {
     EXPECT_EQ(User().Coin, 880);
     EXPECT_EQ(_bought.size(), 3u);
     EXPECT_EQ(slot->LimitedCount(), 0) << "the badge went below nothing";
+}
+
+// A tap buys at once and may raise the price, so each buy says what was paid and what the next costs; the last of a
+// limited offer says that none is left rather than quote a price nobody can pay.
+TEST_F(ShopCellsTest, EachBuyWithATapSaysWhatWasPaidAndWhatTheNextOneCosts) {
+    User().Coin = 1000;
+    const auto spec = Deco(RagBunny, 2);
+    spec->Initialprice = 30;
+    spec->Initialprice_increment = 10;
+    spec->Middleprice = 50;
+    spec->Maxprice = 50;
+    const auto slot = Bind(spec);
+    Template::Get("Overlays").Instantiate();
+    const auto toast = [] {
+        return ToastMessage::Instance()
+            ->Object()
+            .FindDescendant("screenToastMessage/plate/label")
+            ->GetComponent<Label>()
+            ->Text();
+    };
+    const std::string name =
+        Global::SpecMgr().GetLocalString(Global::SpecMgr().TryGetObjectSpec(RagBunny)->StrIdObjName);
+
+    slot->OnBtn();
+    EXPECT_EQ(toast(), name + " is yours for 30. The next one costs 40.");
+    slot->Refresh();
+    slot->OnBtn();
+    EXPECT_EQ(toast(), name + " is yours for 40. That was the last one.");
+    EXPECT_EQ(User().Coin, 930);
 }
 
 TEST_F(ShopCellsTest, LocksHoldTheOfferBackUntilMetAndTapped) {

@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/WrittenLanguages.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/widgets/Label.h"
@@ -97,6 +99,29 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
 
     Drive("click btnSelectLanguageOff\nresize 1280 720\nwait 0.5");
     EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
+}
+
+// The confirmation switch's note says what it covers, so it must read: at no shape and in no language may it shrink
+// below the popup's small print or run out of its card.
+TEST_F(SettingsPopupsTest, TheConfirmationSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    const Label& note = *options->Object().FindDescendant("note")->GetComponent<Label>();
+    const auto rectOf = [&](SceneObject& part) { return Widget::Of(part).WorldRect(); };
+    for (const char* screen : {"1280 800", "1280 720", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.3", screen));
+        // Its card, the tallest, keeps clear of the buttons under the switches.
+        EXPECT_FALSE(rectOf(*note.Object().Parent()).Overlaps(rectOf(*options->Object().FindDescendant("btnPolicy"))))
+            << screen;
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.1");
+            const std::string where = fmt::format("{}, {}: {}", screen, column, note.Text());
+            // The size of the version line under it, the smallest print in the popup.
+            EXPECT_GE(note.ShownFontSize(), 18) << where;
+            EXPECT_FALSE(note.Overflows()) << where;
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 // Where no browser answers, the toast stands by the button pressed and hides none of the popup's buttons and switches,

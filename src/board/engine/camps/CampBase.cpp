@@ -283,12 +283,7 @@ CampCell* CampBase::FindNearestCellToPutDown(const CampCell* origin, Vec2Int siz
 CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
     const Vec2Int size = object.ObjSize();
     const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
-    const CampCell* from = GetCell(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(object.Object().Position()));
-    for (CellList likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
-        // The nearest like first: in the board's order the first could lie on another island, and what a creature
-        // dug up would be carried out of sight.
-        if (from)
-            std::ranges::stable_sort(likes, {}, [&](const CampCell* like) { return SquaredDistance(*like, *from); });
+    for (const CellList& likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
         // The first like's side, unless a crown or a creature would hide what lands there and a later like has a side
         // that shows.
         CampCell* first = nullptr;

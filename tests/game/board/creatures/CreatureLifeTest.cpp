@@ -1283,9 +1283,9 @@ TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCloudHidesIt) {
     Drive("expect errors == 0");
 }
 
-// What a creature digs up goes beside the nearest of its likes, not the first in the board's order, which may lie far
-// off on another island: carried there, it would leave the player's sight.
-TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideItsNearestLike) {
+// What a creature digs up joins the first of its likes in the board's order, wherever it was dug up, so that likes
+// gather in one place to be merged; the creature carries it there, even to a like far off.
+TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideTheFirstOfItsLikesWhereverItWasDug) {
     constexpr int GrassBlades = 1110301;
     CampBase& camp = *CampEngine::GetCamp();
     const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
@@ -1312,7 +1312,7 @@ TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideItsNearestLike) {
         result->Object().SetPosition(near->DisplayPos());
         const CampCell* put = camp.FindHarvestObjectDropZone(*result);
         ASSERT_TRUE(put);
-        EXPECT_LE(std::abs(put->PosX() - near->PosX()) + std::abs(put->PosY() - near->PosY()), 1)
+        EXPECT_LE(std::abs(put->PosX() - first.PosX()) + std::abs(put->PosY() - first.PosY()), 1)
             << "dug up by " << near->PosX() << ", " << near->PosY() << " and put at " << put->PosX() << ", "
             << put->PosY();
         result->Despawn();
