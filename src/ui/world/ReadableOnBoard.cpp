@@ -357,7 +357,7 @@ std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget
 /// stays where it is laid, which spares each frame the search of the pictures behind every panel in the camp. Across,
 /// only that step moves a panel; up or down, only a slide past the land's objects in `objects` can bring it into view.
 /// A margin of the panel's size holds what it draws beyond its parts.
-bool MaySeeStepAside(const Rect& laid, const Rect& view, const std::vector<BoardWidget>& objects) {
+bool MayShowSteppedAside(const Rect& laid, const Rect& view, const std::vector<BoardWidget>& objects) {
     const Vec2 size = laid.Size();
     const Rect near{laid.min - Vec2(size.x * 1.5f, size.y), laid.max + Vec2(size.x * 1.5f, size.y)};
     const auto across = [&](const Rect& other) { return near.min.x < other.max.x && other.min.x < near.max.x; };
@@ -570,8 +570,8 @@ private:
             // nothing to stand over, and slides into the open view as every widget does.
             if (widget.widget->_standsOver && !widget.widget->_pinned) {
                 const Rect laid = widget.widget->ShownRect();
-                const bool maySee = MaySeeStepAside(laid, view, objects);
-                if (const auto over = maySee ? StillOver(laid, widget.widget->Object()) : nullptr) {
+                const bool mayShow = MayShowSteppedAside(laid, view, objects);
+                if (const auto over = mayShow ? StillOver(laid, widget.widget->Object()) : nullptr) {
                     std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
                     std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
                     nudge = BesidePictures(laid, behind, over);
