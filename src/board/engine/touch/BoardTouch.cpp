@@ -23,6 +23,7 @@
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
@@ -361,6 +362,21 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
     }
 }
 
+/// The angel's touch box takes in all of her, wing tip to wing tip and shadow to halo, and so also the land and the
+/// things beside her hem and under her wings, where she does not show. A finger there on the picture of a thing, a
+/// bubble or a creature means what it sees; over bare land the box is still hers.
+void GiveWayBesideTheAngel(std::vector<Handle<Collider>>& hits, Vec2 world) {
+    const std::string_view angelTag = PickedTags[static_cast<std::size_t>(Picked::MissionAngel)];
+    const auto angel = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == angelTag; });
+    if (angel == hits.end()) return;
+    const Handle<Module_missionAngel> body = (*angel)->Object().GetComponent<Module_missionAngel>();
+    if (!body || body->ShowsAt(world)) return;
+    const bool isOtherShown = std::ranges::any_of(hits, [&](const Handle<Collider>& hit) {
+        return hit != *angel && ShowsAt(hit->Object().GetComponentsInChildren<SpriteRenderer>(), world);
+    });
+    if (isOtherShown) hits.erase(angel);
+}
+
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
 /// A finger on the cell that it stands on, or on the thing's picture, means the thing, save where it is on the
 /// creature's body and the thing does not show, as beside a tall tree's trunk; the rest of the creature's body, over
@@ -553,6 +569,7 @@ void BoardTouch::HandleTouchBeganIdle() {
         TouchCampObject(*carried);
         return;
     }
+    GiveWayBesideTheAngel(hits, Vec2(world));
     PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);

@@ -1,8 +1,13 @@
 #include "board/extras/missions/Module_missionAngel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(Module_missionAngel);
@@ -26,6 +31,13 @@ void Module_missionAngel::Bind() {
     _ptcCreates = Require("creates");
     _animator = Require<Animator>();
     _tapArrow = Require("tapArrow");
+    for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
+        _body.push_back(Require<SpriteRenderer>(std::string("figure/") + part));
+    }
+}
+
+bool Module_missionAngel::ShowsAt(Vec2 world) const {
+    return std::ranges::any_of(_body, [world](const Handle<SpriteRenderer>& part) { return ::ShowsAt(*part, world); });
 }
 
 void Module_missionAngel::ShowTapArrow(bool isShown) {

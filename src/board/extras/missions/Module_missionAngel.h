@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class SpriteRenderer;
 
 /// The goddess who descends on a healed island. Touching her purifies it.
 ///
@@ -28,6 +29,9 @@ public:
     static Rect AreaAt(Vec2 place, bool withArrow);
     /// Where she stands now, with the arrow when her coming asks for a touch, whether or not it has come yet.
     Rect Area() const { return AreaAt(Vec2(Object().Position()), _asksForTouch); }
+    /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
+    /// her nor her shadow.
+    bool ShowsAt(Vec2 world) const;
 
     void PlayShow();
     void PlayIdle();
@@ -51,6 +55,7 @@ private:
     Handle<SceneObject> _ptcCreates;
     Handle<Animator> _animator;
     Handle<SceneObject> _tapArrow;
+    std::vector<Handle<SpriteRenderer>> _body;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;
     bool _asksForTouch = false;

@@ -474,10 +474,6 @@ TEST_F(MissionIslandTest, ATapAnywhereOnWhatShowsOfTheAngelIsHers) {
     Drive("until island.angelReady == true within 8");
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     const Collider* box = angel->Object().GetComponent<Collider>().Get();
-    std::vector<Handle<SpriteRenderer>> body;
-    for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
-        body.push_back(angel->Object().Find(std::string("figure/") + part)->GetComponent<SpriteRenderer>());
-    }
     // Her wings beat while she waits: she is looked at through a whole beat.
     for (const char* size : {"1280 800", "720 1280"}) {
         SCOPED_TRACE(size);
@@ -489,7 +485,7 @@ TEST_F(MissionIslandTest, ATapAnywhereOnWhatShowsOfTheAngelIsHers) {
             for (float x = -200; x <= 200; x += 6) {
                 for (float y = -80; y <= 320; y += 6) {
                     const Vec2 point = feet + Vec2(x, y);
-                    if (std::ranges::none_of(body, [&](const auto& part) { return ShowsAt(*part, point); })) continue;
+                    if (!angel->ShowsAt(point)) continue;
                     const auto hits = Collider::PickAll(point);
                     outside +=
                         std::ranges::none_of(hits, [&](const Handle<Collider>& hit) { return hit.Get() == box; });
@@ -498,6 +494,52 @@ TEST_F(MissionIslandTest, ATapAnywhereOnWhatShowsOfTheAngelIsHers) {
             EXPECT_EQ(outside, 0) << "points of her drawn body that a tap passes through";
         }
     }
+}
+
+// Her box reaches over the cells beside her hem and under her wings, where she does not show: a finger there on a
+// tree beside her takes a tree, and she still waits for her touch.
+TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Collider& box = *angel->Object().GetComponent<Collider>();
+    const Vec2 feet(angel->Object().Position());
+    const Vec2Int hers = CampEngine::WorldPositionToCellPosition(Vec3(feet, 0));
+    std::vector<Handle<CampObjectBase>> trees;
+    std::vector<Handle<SpriteRenderer>> pictures;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
+            if (!cell || !cell->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1100105", cell->PosX(), cell->PosY()));
+            trees.push_back(cell->Campobject());
+            std::ranges::copy(trees.back()->NewSkin()->TryGetAllSpriteRenderers(), std::back_inserter(pictures));
+        }
+    }
+    // A finger is not a point: one well inside a tree's picture and her box, off her body, on the tree's own cell.
+    const auto isOnATreeBesideHer = [&](Vec2 at) {
+        const CampCell* under =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+        if (!under || std::ranges::count(trees, under->Campobject()) == 0) return false;
+        return std::ranges::all_of(
+            std::array{Vec2(0, 0), Vec2(-6, 0), Vec2(6, 0), Vec2(0, -6), Vec2(0, 6)}, [&](Vec2 step) {
+                const Vec2 near = at + step;
+                return box.Contains(near) && !angel->ShowsAt(near) &&
+                       std::ranges::any_of(pictures, [&](const auto& picture) { return ShowsAt(*picture, near); });
+            });
+    };
+    std::optional<Vec2> point;
+    for (float x = -132; x <= 132 && !point; x += 6) {
+        for (float y = -48; y <= 240 && !point; y += 6) {
+            if (isOnATreeBesideHer(feet + Vec2(x, y))) point = feet + Vec2(x, y);
+        }
+    }
+    ASSERT_TRUE(point) << "no tree beside her shows in her box";
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*point);
+    Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
+    EXPECT_EQ(std::ranges::count(trees, CampEngine::SelectedObject()), 1) << "a tree beside her is selected";
+    EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
 }
 
 // Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
