@@ -466,28 +466,41 @@ TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
 // What waits for the player's taps to pause, taking a resting board for a pause, does not take a look of the game's
 // own for one: the look holds the board only while the view moves, and the taps go on across it. A hold of another's,
 // as a lesson's, is a pause even while a look is under way; and a look dropped before its end no longer counts.
-// A finger put on open land while the game's look held the board, and still down once the look has ended, pans the
-// view as it goes on: the drag is not lost for having begun a moment early.
-TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheView) {
-    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+// A finger put down while the game's look held the board picks nothing, as one just after a look amid taps does.
+// Put on open land and still down once the look has ended, it pans the view as it goes on: the drag is not lost
+// for having begun a moment early. Put on a thing, the drag meant the thing, and the land does not slide away.
+TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheViewFromOpenLandOnly) {
     const Camera& camera = CampEngine::WorldCamera();
-    CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
-    Play(0.2f);
-    ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
-    const Vec2 from = At(19, 13);
-    Press(from);
-    Play(0.8f);
-    const Vec3 afterLook = camera.Object().Position();
-    MoveTo(from, from + Vec2(-80, 40));
-    Play(0.1f);
-    const Vec3 panned = camera.Object().Position();
-    EXPECT_NE(panned, afterLook) << "the drag did not pan";
-    // From where the finger was once the look had ended: the land under it follows it, with no jump.
-    EXPECT_NEAR(glm::distance(Vec2(panned), Vec2(afterLook)),
-                glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
-    Release(from + Vec2(-80, 40));
-    Play(0.3f);
-    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+    const Vec3 home = camera.Object().Position();
+    for (const bool isOnAThing : {false, true}) {
+        SCOPED_TRACE(isOnAThing ? "on a thing" : "on open land");
+        const Handle<CampObjectBase> thing = isOnAThing ? Put(19, 13, Twigs) : nullptr;
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
+        Play(0.2f);
+        ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
+        const Vec2 from = At(19, 13);
+        Press(from);
+        Play(0.8f);
+        const Vec3 afterLook = camera.Object().Position();
+        MoveTo(from, from + Vec2(-80, 40));
+        Play(0.1f);
+        const Vec3 moved = camera.Object().Position();
+        if (isOnAThing) {
+            EXPECT_EQ(moved, afterLook) << "the land slid away from under the thing";
+        } else {
+            // From where the finger was once the look had ended: the land under it follows it, with no jump.
+            EXPECT_NEAR(glm::distance(Vec2(moved), Vec2(afterLook)),
+                        glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
+        }
+        Release(from + Vec2(-80, 40));
+        Play(0.3f);
+        EXPECT_EQ(CampEngine::EngineState(), IDLE);
+        EXPECT_EQ(CampEngine::SelectedObject(), nullptr);
+        if (thing) thing->ClearSelfData();
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(home.x, home.y, camera.OrthographicSize());
+        Play(1);
+    }
 }
 
 TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoard) {

@@ -11,6 +11,7 @@
 #include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -521,7 +522,10 @@ void BoardTouch::UpdateSuspended() {
     if (!Input::PointerDown() || WidgetSystem::Current().IsPointerOverWidget()) return;
     // A look of the game's began just as the player pressed, or their finger came down on the view on its way: what
     // they meant is no longer under it, and the board would seem not to answer.
-    if (CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) ToastMessage::ShowScreenMessage(ViewMovedText);
+    if (!CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) return;
+    ToastMessage::ShowScreenMessage(ViewMovedText);
+    // As after a look amid taps: a finger that goes on from a thing into a drag meant the thing, not the land.
+    if (IsOnAThing()) CampEngine::Mod_CameraMgr().TouchController().KeepHeldBackPressFromPanning();
 }
 
 void BoardTouch::HandleTouchBeganIdle() {
