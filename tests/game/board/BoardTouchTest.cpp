@@ -466,28 +466,41 @@ TEST_F(BoardTouchTest, ALookAskedWhileAFingerIsHeldWaitsForItToLift) {
 // What waits for the player's taps to pause, taking a resting board for a pause, does not take a look of the game's
 // own for one: the look holds the board only while the view moves, and the taps go on across it. A hold of another's,
 // as a lesson's, is a pause even while a look is under way; and a look dropped before its end no longer counts.
-// A finger put on open land while the game's look held the board, and still down once the look has ended, pans the
-// view as it goes on: the drag is not lost for having begun a moment early.
-TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheView) {
-    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+// A finger put down while the game's look held the board picks nothing, as one just after a look amid taps does.
+// Put on open land and still down once the look has ended, it pans the view as it goes on: the drag is not lost
+// for having begun a moment early. Put on a thing, the drag meant the thing, and the land does not slide away.
+TEST_F(BoardTouchTest, AFingerPutDownDuringALookAndHeldPastItsEndPansTheViewFromOpenLandOnly) {
     const Camera& camera = CampEngine::WorldCamera();
-    CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
-    Play(0.2f);
-    ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
-    const Vec2 from = At(19, 13);
-    Press(from);
-    Play(0.8f);
-    const Vec3 afterLook = camera.Object().Position();
-    MoveTo(from, from + Vec2(-80, 40));
-    Play(0.1f);
-    const Vec3 panned = camera.Object().Position();
-    EXPECT_NE(panned, afterLook) << "the drag did not pan";
-    // From where the finger was once the look had ended: the land under it follows it, with no jump.
-    EXPECT_NEAR(glm::distance(Vec2(panned), Vec2(afterLook)),
-                glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
-    Release(from + Vec2(-80, 40));
-    Play(0.3f);
-    EXPECT_EQ(CampEngine::EngineState(), IDLE);
+    const Vec3 target = CampEngine::CellPositionToWorldPosition(16, 14);
+    const Vec3 home = camera.Object().Position();
+    for (const bool isOnAThing : {false, true}) {
+        SCOPED_TRACE(isOnAThing ? "on a thing" : "on open land");
+        const Handle<CampObjectBase> thing = isOnAThing ? Put(19, 13, Twigs) : nullptr;
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, target.x, target.y, 500, {});
+        Play(0.2f);
+        ASSERT_EQ(CampEngine::EngineState(), SUSPEND);
+        const Vec2 from = At(19, 13);
+        Press(from);
+        Play(0.8f);
+        const Vec3 afterLook = camera.Object().Position();
+        MoveTo(from, from + Vec2(-80, 40));
+        Play(0.1f);
+        const Vec3 moved = camera.Object().Position();
+        if (isOnAThing) {
+            EXPECT_EQ(moved, afterLook) << "the land slid away from under the thing";
+        } else {
+            // From where the finger was once the look had ended: the land under it follows it, with no jump.
+            EXPECT_NEAR(glm::distance(Vec2(moved), Vec2(afterLook)),
+                        glm::distance(camera.ScreenToWorld(from), camera.ScreenToWorld(from + Vec2(-80, 40))), 1);
+        }
+        Release(from + Vec2(-80, 40));
+        Play(0.3f);
+        EXPECT_EQ(CampEngine::EngineState(), IDLE);
+        EXPECT_EQ(CampEngine::SelectedObject(), nullptr);
+        if (thing) thing->ClearSelfData();
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(home.x, home.y, camera.OrthographicSize());
+        Play(1);
+    }
 }
 
 TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoard) {
@@ -659,34 +672,38 @@ INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
                          testing::Values(Vec2(0, -1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)),
                          RimName);
 
-// A Life Spark that lies under the edge of a bubble's glass is what a finger on its picture means: the bubble answers
-// where the finger lies well within its glass, the spark where it lies only at the glass's rim.
-TEST_F(BoardTouchTest, AFingerOnASparkAtABubblesRimTakesTheSparkAndWithinTheGlassTheBubble) {
+// A small thing that lies only under the rim of a bubble's glass takes a finger on its picture there; a thing whose
+// picture reaches well in under the glass, as a tree's crown, is seen through it, and the bubble keeps the finger.
+TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellUnderTheGlass) {
     constexpr int LifeSpark = 1200101;
-    const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
-    ASSERT_TRUE(spark);
-    const std::vector<Handle<SpriteRenderer>> sparkArt = spark->NewSkin()->TryGetAllSpriteRenderers();
-    const Rect sparkBox = spark->NewSkin()->Object().GetComponent<Collider>()->Bounds();
-    const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
-                                                        [&](Vec2 point) { return Shows(sparkArt, point); });
-    ASSERT_TRUE(onSpark) << "the spark's picture does not show at the middle of its box";
     const struct {
         const char* where;
+        int thing;
         float fromGlassMiddle;
         eEngineState taken;
-    } cases[] = {{"well within", 25, HOVERING_FLOATING_OBJ}, {"at the rim", 72, HOVERINGOBJECT}};
-    for (const auto& [where, fromGlassMiddle, taken] : cases) {
+    } cases[] = {{"a spark well within", LifeSpark, 25, HOVERING_FLOATING_OBJ},
+                 {"a spark at the rim", LifeSpark, 72, HOVERINGOBJECT},
+                 {"a crown under the glass, at its rim", BlossomingLifeTree, 68, HOVERING_FLOATING_OBJ}};
+    for (const auto& [where, thing, fromGlassMiddle, taken] : cases) {
         SCOPED_TRACE(where);
+        const Handle<CampObjectBase> under = Put(17, 15, thing);
+        ASSERT_TRUE(under);
+        const std::vector<Handle<SpriteRenderer>> art = under->NewSkin()->TryGetAllSpriteRenderers();
+        const Rect box = under->NewSkin()->Object().GetComponent<Collider>()->Bounds();
+        const std::optional<Vec2> onThing =
+            FirstPointWhere(Rect::Around(box.Centre(), Vec2(12)), 2, [&](Vec2 point) { return Shows(art, point); });
+        ASSERT_TRUE(onThing) << "the picture does not show at the middle of its box";
+        const Vec3 glassMiddle(*onThing + Vec2(fromGlassMiddle, 0), 0);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
         const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
-            eFloatingObjType::BUBBLE, Vec3(*onSpark + Vec2(fromGlassMiddle, 0), 0), SFloatingData::Objects{record});
+            eFloatingObjType::BUBBLE, glassMiddle, SFloatingData::Objects{record});
         ASSERT_TRUE(bubble);
         Play(0.1);
         // Where it rests is the landing's choice; here it is put just so.
         bubble->StopThrows();
-        bubble->SetPosition(Vec3(*onSpark + Vec2(fromGlassMiddle, 0), bubble->Position().z));
+        bubble->SetPosition(Vec3(Vec2(glassMiddle), bubble->Position().z));
         Step();
-        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark);
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onThing);
         Press(finger);
         EXPECT_EQ(CampEngine::EngineState(), taken);
         Release(finger);
@@ -694,6 +711,7 @@ TEST_F(BoardTouchTest, AFingerOnASparkAtABubblesRimTakesTheSparkAndWithinTheGlas
         CampEngine::DeselectCurrentObject();
         CampEngine::DeselectCurrentFloatingObject();
         if (bubble) CampEngine::Mod_FloatingObjectMgr().RemoveFloatingObject(*bubble);
+        if (under) under->ClearSelfData();
         Step();
     }
 }

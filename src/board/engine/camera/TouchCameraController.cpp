@@ -49,6 +49,11 @@ void TouchCameraController::OnSceneObjectDragged() {
     _isPressArmed = _isPanning = false;
 }
 
+void TouchCameraController::KeepHeldBackPressFromPanning() {
+    _isPressKeptFromPanning = true;
+    _isPressArmed = _isPanning = _isPressHeldBack = false;
+}
+
 Vec3 TouchCameraController::ClampToBoundary(Vec3 position) const {
     return {Maths::Clamp(position.x, _lowerLeft.x, _upperRight.x),
             Maths::Clamp(position.y, _lowerLeft.y, _upperRight.y), position.z};
@@ -113,9 +118,9 @@ void TouchCameraController::Update() {
     const bool isOverPicture = isOverWidget && widgets.IsPointerOverWorldPicture();
     FollowFinger(isPress, isOverWidget && !isOverPicture);
     FollowFingerOnHud(isPress, isOverWidget && !isOverPicture);
-    if (Input::PointerUp()) _isPressArmed = _isPanning = _isPressHeldBack = false;
+    if (Input::PointerUp()) _isPressArmed = _isPanning = _isPressHeldBack = _isPressKeptFromPanning = false;
     if (isPress && !_isTouchEnabled) {
-        _isPressArmed = !isOverWidget || isOverPicture;
+        _isPressArmed = (!isOverWidget || isOverPicture) && !_isPressKeptFromPanning;
         _isPanning = false;
         _isPressHeldBack = _isPressArmed;
     }

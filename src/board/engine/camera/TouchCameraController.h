@@ -34,6 +34,9 @@ public:
     void SetTouchEnabled(bool enabled);
     /// Something on the board follows the finger now: the pan under way stops, and waits for a new press.
     void OnSceneObjectDragged();
+    /// The finger held now came down on a thing while the board's touch was held: a drag from it meant the thing, and
+    /// does not pan once touch is given back.
+    void KeepHeldBackPressFromPanning();
 
     Vec3 ClampToBoundary(Vec3 position) const;
 
@@ -88,6 +91,7 @@ private:
     /// Whether the press of the finger held now came while the board's touch was held, as during a look: once it is
     /// given back, the finger pans from where it is then.
     bool _isPressHeldBack = false;
+    bool _isPressKeptFromPanning = false;
     /// Where the finger was when the view last followed it.
     Vec2 _panFrom{0};
     /// A press on the board that has not lifted, and when the last tap on it and the last finger on it lifted, in real

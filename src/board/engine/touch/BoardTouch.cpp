@@ -11,6 +11,7 @@
 #include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -154,22 +155,27 @@ float Outwardness(const Rect& area, Vec2 world) {
     return glm::length((world - area.Centre()) / half);
 }
 
-/// How far out the finger lies on the picture of a hit that shows under it, nearest its middle; none where no picture
-/// of it shows there.
-std::optional<float> OutwardnessOnPicture(const Collider& hit, Vec2 world) {
-    std::optional<float> nearest;
+/// The bounds of the picture of a hit that shows under the finger, the one whose middle the finger is nearest; none
+/// where no picture of it shows there.
+std::optional<Rect> PictureUnder(const Collider& hit, Vec2 world) {
+    std::optional<Rect> nearest;
     for (const Handle<SpriteRenderer>& picture : PicturesOf(hit)) {
         if (!picture || !ShowsAt(*picture, world)) continue;
         const std::optional<Rect> bounds = picture->Bounds();
-        if (!bounds) continue;
-        const float out = Outwardness(*bounds, world);
-        if (!nearest || out < *nearest) nearest = out;
+        if (bounds && (!nearest || Outwardness(*bounds, world) < Outwardness(*nearest, world))) nearest = bounds;
     }
     return nearest;
 }
 
 /// How far out in an area a finger may lie and still mean it over another thing whose picture shows there.
 constexpr float RimOutwardness = 0.6f;
+/// How far into an area another picture may reach and still lie only at its rim. One that reaches further, as a tree
+/// whose crown stands under a bubble's glass, is seen through what is drawn over it, and the finger there means that.
+constexpr float RimReach = 0.35f;
+
+bool LiesOnlyAtTheRim(const Rect& picture, const Rect& area) {
+    return Outwardness(area, glm::clamp(area.Centre(), picture.min, picture.max)) > RimReach;
+}
 
 /// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
 /// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
@@ -178,15 +184,18 @@ constexpr float RimOutwardness = 0.6f;
 std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
                                 Vec2 world) {
     if (static_cast<Picked>(winner) == Picked::Creature) return std::nullopt;
-    const float winnerOut = Outwardness(firsts[winner]->Bounds(), world);
+    const Rect area = firsts[winner]->Bounds();
+    const float winnerOut = Outwardness(area, world);
     if (winnerOut <= RimOutwardness) return std::nullopt;
     std::optional<Picked> aimed;
     float nearest = winnerOut;
     for (size_t i = winner + 1; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
-        const std::optional<float> out = OutwardnessOnPicture(*firsts[i], world);
-        if (!out || *out >= nearest) continue;
-        nearest = *out;
+        const std::optional<Rect> picture = PictureUnder(*firsts[i], world);
+        if (!picture || !LiesOnlyAtTheRim(*picture, area)) continue;
+        const float out = Outwardness(*picture, world);
+        if (out >= nearest) continue;
+        nearest = out;
         aimed = static_cast<Picked>(i);
     }
     return aimed;
@@ -529,7 +538,10 @@ void BoardTouch::UpdateSuspended() {
     if (!Input::PointerDown() || WidgetSystem::Current().IsPointerOverWidget()) return;
     // A look of the game's began just as the player pressed, or their finger came down on the view on its way: what
     // they meant is no longer under it, and the board would seem not to answer.
-    if (CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) ToastMessage::ShowScreenMessage(ViewMovedText);
+    if (!CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) return;
+    ToastMessage::ShowScreenMessage(ViewMovedText);
+    // As after a look amid taps: a finger that goes on from a thing into a drag meant the thing, not the land.
+    if (IsOnAThing()) CampEngine::Mod_CameraMgr().TouchController().KeepHeldBackPressFromPanning();
 }
 
 void BoardTouch::HandleTouchBeganIdle() {
