@@ -367,6 +367,15 @@ bool MayShowSteppedAside(const Rect& laid, const Rect& view, const std::vector<B
            std::ranges::any_of(objects, [&](const BoardWidget& object) { return upright(object.shown); });
 }
 
+/// The pictures of the things on open land and the resting bubbles that `shown`, where `widget` stands, lies over: a
+/// press there is meant for what the player sees under it.
+std::vector<Rect> LandUnder(const Rect& shown, const SceneObject& widget) {
+    std::vector<Rect> under = PicturesAbout(shown, widget);
+    std::ranges::copy(RestingBubbles(), std::back_inserter(under));
+    std::erase_if(under, [&](const Rect& picture) { return !Overlap(picture, shown); });
+    return under;
+}
+
 /// The parts of the view that the HUD's bands cover, around the open part `clear`.
 std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
     return {{view.min, {clear.min.x, view.max.y}},
@@ -579,6 +588,11 @@ private:
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
+            // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
+            if (widget.widget->_solid) {
+                widget.widget->_landUnder =
+                    shown.Overlaps(view) ? LandUnder(shown, widget.widget->Object()) : std::vector<Rect>{};
+            }
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
@@ -630,6 +644,7 @@ void ReadableOnBoard::OnRecycle() {
     _hasBase = false;
     _fade = {};
     _open.reset();
+    _landUnder.clear();
     ForgetWayOut();
     _kept.reset();
     _widgetAt.reset();
@@ -648,7 +663,17 @@ void ReadableOnBoard::Restyle(WidgetStyle& style) const {
 
 bool ReadableOnBoard::LetsThroughAt(Vec2 point) const {
     // The part of it under a band is the HUD's, or on its way out of sight.
-    return _fade.opacity < 1 && _open && !_open->Contains(point);
+    if (_fade.opacity < 1 && _open && !_open->Contains(point)) return true;
+    // A solid one still stands over the land: where a thing or a bubble shows under it, a press is for that thing,
+    // which the player would have no other way to reach while it stands there. Its own buttons keep theirs, but for
+    // those that are the panel itself, whose drag already moves the view.
+    if (std::ranges::none_of(_landUnder, [point](const Rect& picture) { return picture.Contains(point); })) {
+        return false;
+    }
+    return std::ranges::none_of(Object().GetComponentsInChildren<Control>(), [point](const Handle<Control>& control) {
+        return control->Object().IsActive() && !control->MovesTheView() &&
+               Widget::Of(control->Object()).WorldRect().Contains(point);
+    });
 }
 
 bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {

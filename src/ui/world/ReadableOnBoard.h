@@ -63,7 +63,8 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// takes its touch as the others do; one that the band hides further stays out of sight.
 ///
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
-/// land: a touch on its pictures is its own too, and does not reach what lies behind it.
+/// land: a touch on its pictures is its own too, and does not reach the bare land behind it. Where a thing of the open
+/// land or a resting bubble shows under it, a press reaches that thing, but on its buttons that do not move the view.
 ///
 /// What the board puts before the player, such as the bubbles it throws and the creatures at rest, keeps from under
 /// the widgets where they show, but for one that is not `keptClear`, such as the gauge over a creature at work, which
@@ -118,6 +119,8 @@ private:
     bool _solid = false;
     bool _keptClear = true;
     bool _saysOnce = false;
+    /// For a solid one, the pictures of the land's things and bubbles that it lies over where it was last placed.
+    std::vector<Rect> _landUnder;
     /// A pinned one whose words another beside it already says: it keeps out of sight.
     bool _saidBeside = false;
 

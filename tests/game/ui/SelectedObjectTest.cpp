@@ -11,6 +11,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -510,15 +511,19 @@ TEST_F(DescriptionBarSelectedObjectTest, ASelectionDuringALessonsStepKeepsTheSte
 
     const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(17, 16)->Campobject();
     ASSERT_TRUE(tree);
+    const float barReach = HudBands::EdgePanels::Current().Bottom();
     Bar().ShowCampObjectInfo(*tree);
     Drive("wait 0.1");
     EXPECT_NE(Bar().MainText().find(" - "), std::string::npos)
         << "the selection's name and level: " << Bar().MainText();
     EXPECT_EQ(Bar().LessonCardText(), step);
+    // The card stands over the board as the bar does: the bubbles, marks and hints keep clear of it too.
+    EXPECT_GT(HudBands::EdgePanels::Current().Bottom(), barReach + 40) << "the band below ends under the card";
     Bar().CancelSelect();
     Drive("wait 0.1");
     EXPECT_EQ(Bar().MainText(), step);
     EXPECT_EQ(Bar().LessonCardText(), "");
+    EXPECT_NEAR(HudBands::EdgePanels::Current().Bottom(), barReach, 1);
 
     // The sixth mission's line, its talk played, reminds of the sparks' merge: a selection takes its place.
     Global::DataMgr().CurUserData()->SetMissionlevel(6);

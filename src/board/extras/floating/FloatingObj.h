@@ -104,10 +104,10 @@ private:
 
     void InitSkin();
     void ShowArrow(bool isActive);
-    /// Keeps a drifting thing's arrow and its words where the player sees them, whatever part of the view it drifts
-    /// through.
     /// Of the Life Seeds that wear an arrow, this is the one that came first.
     bool IsFirstSeedWithArrow() const;
+    /// Keeps a drifting thing's arrow and its words where the player sees them, whatever part of the view it drifts
+    /// through.
     void KeepArrowInSight();
     /// Half the size of the plate of the arrow's words, in the world.
     Vec2 WordsHalfSize() const;

@@ -269,6 +269,39 @@ TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillSt
     Drive("expect errors == 0");
 }
 
+// Two trees behind the house leave the panel no way to step off both: the crown that shows through it is still the
+// tree's to tap, while the green button keeps its own tap.
+TEST_F(CreatureLifeTest, APressOnAThingThatShowsUnderTheNapsPanelReachesTheThing) {
+    Drive("put 17 18 1100103\nput 18 18 1100103\nput 17 17 1110101\nwait 1");
+    const Handle<CreatureHouse> house = CampEngine::GetCamp()->GetCell(17, 17)->Campobject().As<CreatureHouse>();
+    ASSERT_TRUE(house);
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    house->SetSleepAd(true, sleeper->UID());
+    Drive("look-at-cell 17 16 600\nwait 2");
+    const Handle<SceneObject> timer = house->Pivot().FindDescendant("uiRemainTimer");
+    ASSERT_TRUE(timer && timer->IsActive());
+    const Rect panel = Widget::Of(*timer->FindDescendant("pill")).WorldRect();
+    const Rect button = Widget::Of(*timer->FindDescendant("btnAd")).WorldRect();
+    const auto tap = [&](Vec2 world) {
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(world);
+        Drive(fmt::format("tap {} {}\nwait 1", screen.x, World::Current().ScreenSize().y - screen.y));
+    };
+    std::optional<Vec2> crown;
+    for (const int x : {17, 18}) {
+        const Handle<CampObjectBase> tree = CampEngine::GetCamp()->GetCell(x, 18)->Campobject();
+        const Rect common = panel.Intersection(*tree->NewSkin()->GetSpriteRenderer()->Bounds());
+        if (common.Size().x > 10 && common.Size().y > 10 && !button.Contains(common.Centre())) crown = common.Centre();
+        if (!crown) continue;
+        tap(*crown);
+        EXPECT_EQ(CampEngine::SelectedObject(), tree) << "the panel took the press on the tree at " << x << " 18";
+        Drive("expect popup == \"\"");
+        break;
+    }
+    ASSERT_TRUE(crown) << "the panel covers neither tree";
+    tap(button.Centre());
+    Drive("expect popup == PopupRoruzeAwake\nkey Escape\nwait 1\nexpect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, WhenTheShortestNapEndsOutsideTheHouseTheClockCountsTheNextOneRatherThanStandStill) {
     const Handle<CreatureHouse> house = PutHouse();
     const Handle<RoruzeBase> first = PutToSleep(Give());
