@@ -535,9 +535,40 @@ TEST_F(BoardTouchTest, ALookAmidTapsIsNoPauseInThemUnlessAnotherHoldRestsTheBoar
     Step();
     CampEngine::SetStateUnsuspended();
     ASSERT_EQ(CampEngine::EngineState(), IDLE);
+    Play(ModuleCameraManager::StillSeconds + 0.05);
     CampEngine::SetStateSuspend();
     afterTapsPause();
     EXPECT_EQ(opened, 2) << "a lesson's hold after a dropped look";
+    CampEngine::SetStateUnsuspended();
+}
+
+// Over a board that a lesson holds, what waits for a pause in the taps does not open under a finger that is down: it
+// waits for the finger to lift and be still a moment. A finger held on and on keeps it back only so long.
+TEST_F(BoardTouchTest, WhatOpensOverAHeldBoardWaitsForTheFingerToLiftAndBeStill) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    int opened = 0;
+    const auto afterTapsPause = [&] {
+        cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }}, 0, true);
+    };
+    CampEngine::SetStateSuspend();
+
+    Press(At(19, 13));
+    afterTapsPause();
+    Play(0.5);
+    EXPECT_EQ(opened, 0) << "under the finger";
+    Release(At(19, 13));
+    Step();
+    EXPECT_EQ(opened, 0) << "as it lifts";
+    Play(ModuleCameraManager::StillSeconds + 0.05);
+    EXPECT_EQ(opened, 1) << "once it is still";
+
+    Press(At(19, 13));
+    afterTapsPause();
+    Play(ModuleCameraManager::LongestStillWait - 0.1);
+    EXPECT_EQ(opened, 1);
+    Play(0.2);
+    EXPECT_EQ(opened, 2) << "held on past the longest wait";
+    Release(At(19, 13));
     CampEngine::SetStateUnsuspended();
 }
 

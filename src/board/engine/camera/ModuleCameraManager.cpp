@@ -1,6 +1,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "board/engine/CampEngine.h"
@@ -270,8 +271,17 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
-    if (notBefore <= 0 && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) return then();
+    if (notBefore <= 0 && IsFingerStill() && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) {
+        return then();
+    }
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
+}
+
+bool ModuleCameraManager::IsFingerStill() const {
+    if (Input::PointerHeld() || Input::PointerUp()) return false;
+    if (!_touchController) return true;
+    const double lifted = std::max(_touchController->FingerLiftedAt(), _touchController->HudLiftedAt());
+    return Time::RealNow() - lifted >= StillSeconds;
 }
 
 bool ModuleCameraManager::IsBoardHeldUncovered() const {
@@ -362,7 +372,8 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
     double since = Time::RealNow();
     double last = since;
     double landingWaited = 0;
-    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited] {
+    std::optional<double> heldSince;
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited, &heldSince] {
         const double now = Time::RealNow();
         const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
@@ -370,7 +381,12 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             return true;
         }
         if (now - since < notBefore) return true;
-        if (isHeldBoardAPause && IsBoardHeldUncovered()) return false;
+        if (isHeldBoardAPause && IsBoardHeldUncovered()) {
+            // Taps on a resting board do nothing, but the press in hand may be on the HUD, which what opens covers.
+            if (!heldSince) heldSince = now;
+            return !IsFingerStill() && now - *heldSince < LongestStillWait;
+        }
+        heldSince.reset();
         if (now - since - notBefore >= LongestTapPauseWait) {
             if (Input::PointerHeld() || Input::PointerUp()) return true;
             // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than
@@ -378,7 +394,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             landingWaited += step;
             return IsFingerOnBoard() && landingWaited < LongestLandingWait;
         }
-        return IsTapping();
+        return IsTapping() || !IsFingerStill();
     });
     then();
 }

@@ -85,7 +85,16 @@ public:
     /// it takes the tap that the player aimed at what it covers. With `notBefore`, the wait lasts that long at least.
     /// What waits belongs to the camp of the moment: while the player is in another, it waits for them to come back.
     /// With `isHeldBoardAPause`, a board that rests counts as a pause: taps on it do nothing for what opens to take.
+    /// Either way nothing opens under a finger that is down or has only just lifted: it waits for the finger to be
+    /// still, over a resting board for `LongestStillWait` at most, and what opens after that lets the press finish.
     void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
+    /// A finger that lifted this lately, from the board or the HUD, may still be in its tap: the release lands, or a
+    /// second tap follows it.
+    static constexpr double StillSeconds = 0.25;
+    /// The longest that a finger held down keeps what waits over a resting board from opening, in real seconds.
+    static constexpr double LongestStillWait = 2.0;
+    /// Whether no finger is down anywhere, and none has lifted from the board or the HUD within `StillSeconds`.
+    bool IsFingerStill() const;
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
     /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.
