@@ -483,10 +483,11 @@ bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble)
     return !CoveredBy(bubble).Intersection(open).IsEmpty();
 }
 
-std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
+std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas(bool standingOnly) {
     std::vector<Rect> areas;
     for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
         if (!creature || !creature->Object().IsActive()) continue;
+        if (standingOnly && creature->IsWalking()) continue;
         const Vec2 feet(creature->Object().Position());
         areas.push_back({feet - Vec2(CreatureHalfWidth, 0), feet + Vec2(CreatureHalfWidth, CreatureHeight)});
     }
@@ -547,11 +548,23 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
         const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
     }
-    if (sparks.empty()) return;
+    MoveRestingAsideFrom(resting, sparks, "a Life Spark lies under it");
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffStandingCreatures() {
+    if (IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature stands or works under it");
+}
+
+void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,
+                                                       std::string_view reason) {
+    if (areas.empty()) return;
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);
-        if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
-            MoveAside(bubble, sparks, "a Life Spark lies under it", true);
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return covered.Overlaps(area); })) {
+            MoveAside(bubble, areas, reason, true);
         }
     }
 }
