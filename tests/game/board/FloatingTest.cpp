@@ -1496,44 +1496,6 @@ TEST_F(FloatingTest, AThrownBubbleComesDownOffACreature) {
     }
 }
 
-// A creature that hatches, harvests or stops where a bubble rests would show through the glass as if caught in it: the
-// bubble makes room the least way and stays in the open, whichever came there first.
-TEST_F(FloatingTest, ABubbleOverACreatureStandingThereMovesAside) {
-    OpenCells(6);
-    FillEmptyCells();
-    const CampCell* home = nullptr;
-    for (const CampCell* cell : Camp().Cells()) {
-        if (cell->Campobject() && !cell->IsLocked()) home = cell;
-    }
-    ASSERT_TRUE(home);
-    const Vec2 feet(home->DisplayPos());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(feet.x, feet.y + 80, 700);
-    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
-    ASSERT_TRUE(creature);
-    creature->Object().SetPosition(Vec3(feet, creature->Object().Position().z));
-    ASSERT_FALSE(creature->IsWalking());
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(feet + Vec2(10, 70), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    const auto whole = [&] {
-        const Vec2 at(bubble->Position());
-        return Rect{at + bubble->Extent().min, at + bubble->Extent().max};
-    };
-    const auto body = [&] {
-        const Vec2 at(creature->Object().Position());
-        return Rect{at - Vec2(40, 0), at + Vec2(40, 160)};
-    };
-    ASSERT_TRUE(whole().Overlaps(body()));
-    const Vec2 was(bubble->Position());
-
-    Play(1.5f);
-    EXPECT_FALSE(bubble->IsFlying());
-    EXPECT_FALSE(whole().Overlaps(body())) << "over the creature";
-    const Rect inTheOpen = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    EXPECT_EQ(whole().Intersection(inTheOpen), whole()) << "out of the open part of the view";
-    EXPECT_LE(glm::distance(Vec2(bubble->Position()), was), 3 * bubble->Extent().Size().x) << "went across the view";
-}
-
 TEST_F(FloatingTest, AThrownBubbleIsKeptWhereItComesDownFromTheMomentItIsThrown) {
     // An island's clear saves as it throws; what that save holds is where the bubble lands, so a game ended before
     // the next save brings it back there and not over the cells it rose from. A camp change in mid-flight alike.

@@ -125,7 +125,7 @@ const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json 
                                               }
                                               return hidden;
                                           }});
-/// The bubbles at rest over a creature that stands or works, its head and gauge included.
+/// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
 const Register<StateKey> BubblesOverCreaturesKey(
     "bubblesOverCreatures", {[](Driver&) -> Json {
         if (!CampEngine::IsInited()) return {};

@@ -160,8 +160,8 @@ public:
     bool IsAdsDiamondEnable() const;
     void SpawnAdsBalloon();
 
-    /// Where the creatures of the camp show now; only those not on their way, when `standingOnly`.
-    static std::vector<Rect> CreatureAreas(bool standingOnly = false);
+    /// Where the creatures of the camp show now; only those at work on a harvest, when `atWorkOnly`.
+    static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
 
@@ -183,9 +183,9 @@ private:
     /// front, yet a tap there pops the bubble: the bubble makes room for it, by the rules of a move aside, where a
     /// short way takes it and it still shows whole in the open.
     void KeepBubblesOffSparks();
-    /// Keeps the bubbles at rest off the creatures that stand or work, as off a Life Spark: a creature that hatches,
-    /// harvests or stops under a bubble would show through the glass as if caught in it. One on its way is let pass.
-    void KeepBubblesOffStandingCreatures();
+    /// Keeps the bubbles at rest off the creatures at work on a harvest, as off a Life Spark: the creature and its
+    /// gauge would show through the glass as if caught in it.
+    void KeepBubblesOffWorkingCreatures();
     /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`.
     void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason);
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
