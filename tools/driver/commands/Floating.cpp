@@ -125,6 +125,17 @@ const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json 
                                               }
                                               return hidden;
                                           }});
+/// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
+const Register<StateKey> BubblesOverCreaturesKey(
+    "bubblesOverCreatures", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const std::vector<Rect> creatures = ModuleFloatingObjectManager::CreatureAreas(true);
+        return static_cast<int>(std::ranges::count_if(Floating().GetBubbles(), [&](const auto& bubble) {
+            if (!bubble || bubble->IsFlying()) return false;
+            const Rect covered = ModuleFloatingObjectManager::CoveredBy(*bubble);
+            return std::ranges::any_of(creatures, [&](const Rect& area) { return covered.Overlaps(area); });
+        }));
+    }});
 /// How far the two nearest bubbles at rest overlap, as a share of a bubble's width: 0 when none touches another.
 const Register<StateKey> BubbleOverlapKey("bubbleOverlap", {[](Driver&) -> Json {
                                               if (!CampEngine::IsInited()) return {};

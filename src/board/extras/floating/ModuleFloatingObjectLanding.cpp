@@ -72,6 +72,15 @@ constexpr int FirstLessonsMission = 1;
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
 
+/// Whether a creature stands working at a harvest, its gauge over it. One at rest steps out from under a bubble that
+/// comes over it by itself; one that roams stops often, and a bubble moved for each stop would chase it about.
+bool IsAtWork(const RoruzeBase& creature) {
+    using State = RoruzeBase::STATE;
+    const State state = creature.CurrentStateID();
+    return !creature.IsWalking() &&
+           (state == State::HARVEST_ING || state == State::A_HARVEST_ING || state == State::HARVEST_WAIT_DROP);
+}
+
 /// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
 /// neither is.
 std::vector<Vec2Int> IslandCells() {
@@ -483,10 +492,11 @@ bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble)
     return !CoveredBy(bubble).Intersection(open).IsEmpty();
 }
 
-std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas() {
+std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas(bool atWorkOnly) {
     std::vector<Rect> areas;
     for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
         if (!creature || !creature->Object().IsActive()) continue;
+        if (atWorkOnly && !IsAtWork(*creature)) continue;
         const Vec2 feet(creature->Object().Position());
         areas.push_back({feet - Vec2(CreatureHalfWidth, 0), feet + Vec2(CreatureHalfWidth, CreatureHeight)});
     }
@@ -547,11 +557,23 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
         const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
     }
-    if (sparks.empty()) return;
+    MoveRestingAsideFrom(resting, sparks, "a Life Spark lies under it");
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
+    if (IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    if (resting.empty()) return;
+    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works under it");
+}
+
+void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,
+                                                       std::string_view reason) {
+    if (areas.empty()) return;
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);
-        if (std::ranges::any_of(sparks, [&](const Rect& spark) { return covered.Overlaps(spark); })) {
-            MoveAside(bubble, sparks, "a Life Spark lies under it", true);
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return covered.Overlaps(area); })) {
+            MoveAside(bubble, areas, reason, true);
         }
     }
 }

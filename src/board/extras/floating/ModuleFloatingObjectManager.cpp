@@ -174,6 +174,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         _framesSinceMarksLooked = 0;
         KeepBubblesOffMarkedThings();
         KeepBubblesOffSparks();
+        KeepBubblesOffWorkingCreatures();
     }
 }
 

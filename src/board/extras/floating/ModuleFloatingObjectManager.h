@@ -160,6 +160,11 @@ public:
     bool IsAdsDiamondEnable() const;
     void SpawnAdsBalloon();
 
+    /// Where the creatures of the camp show now; only those at work on a harvest, when `atWorkOnly`.
+    static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
+    /// Where a bubble takes a touch.
+    static Rect CoveredBy(const FloatingObj& bubble);
+
 private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
     /// moves on from where it rests, `isMovingOn`, takes the nearest place that keeps it clear, in view or not, rather
@@ -178,6 +183,11 @@ private:
     /// front, yet a tap there pops the bubble: the bubble makes room for it, by the rules of a move aside, where a
     /// short way takes it and it still shows whole in the open.
     void KeepBubblesOffSparks();
+    /// Keeps the bubbles at rest off the creatures at work on a harvest, as off a Life Spark: the creature and its
+    /// gauge would show through the glass as if caught in it.
+    void KeepBubblesOffWorkingCreatures();
+    /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`.
+    void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason);
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
     /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does, and one
@@ -185,12 +195,8 @@ private:
     /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                    std::string_view reason = "a lesson marks what lies under it", bool staysNear = false);
-    /// Where the creatures of the camp show now.
-    static std::vector<Rect> CreatureAreas();
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
     std::vector<Rect> MarkedAreas() const;
-    /// Where a bubble takes a touch.
-    static Rect CoveredBy(const FloatingObj& bubble);
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
