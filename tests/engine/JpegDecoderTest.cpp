@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/video/FfmpegLibraries.h"
 #include "engine/video/JpegDecoder.h"
 #include "support/JpegPictures.h"
 
@@ -27,6 +28,18 @@ TEST(JpegDecoderTest, WhatIsNoWholePictureIsRefused) {
     // A header that claims a picture far larger than the decoder takes.
     const Bitmap large({JpegDecoder::LargestSide + 16, 8});
     EXPECT_THROW(JpegDecoder::Decode(EncodeJpeg(large)), std::runtime_error);
+}
+
+// The decoders' libraries are let go with the last picture, a refused one included, and are found again for the next.
+TEST(JpegDecoderTest, TheDecodersAreHeldOnlyWhileAPictureIsDecoded) {
+    const std::string jpeg = EncodeJpeg(Bitmap({16, 8}, Pixel::From(Color{0.2f, 0.6f, 0.4f, 1})));
+    EXPECT_FALSE(Decoding::Libraries::AreLoaded());
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(JpegDecoder::Decode(jpeg).Size(), Vec2Int(16, 8));
+        EXPECT_FALSE(Decoding::Libraries::AreLoaded());
+        EXPECT_THROW(JpegDecoder::Decode(jpeg.substr(0, 20)), std::runtime_error);
+        EXPECT_FALSE(Decoding::Libraries::AreLoaded());
+    }
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/video/Ffmpeg.h"
+#include "engine/video/FfmpegLibraries.h"
 
-using Ffmpeg::Check;
+using Decoding::Api;
+using Decoding::Check;
 
 namespace {
 
@@ -25,12 +26,12 @@ class MemoryInput {
 public:
     explicit MemoryInput(Bytes file)
         : _file(std::move(file)),
-          _context(avio_alloc_context(static_cast<unsigned char*>(av_malloc(ReadBufferSize)), ReadBufferSize, 0, this,
-                                      &Read, nullptr, &Seek)) {}
+          _context(Api().avio_alloc_context(static_cast<unsigned char*>(Api().av_malloc(ReadBufferSize)),
+                                            ReadBufferSize, 0, this, &Read, nullptr, &Seek)) {}
     MemoryInput(const MemoryInput&) = delete;
     ~MemoryInput() {
-        av_freep(static_cast<void*>(&_context->buffer));
-        avio_context_free(&_context);
+        Api().av_freep(static_cast<void*>(&_context->buffer));
+        Api().avio_context_free(&_context);
     }
 
     AVIOContext* Context() const { return _context; }
@@ -58,25 +59,25 @@ private:
 };
 
 struct CloseInput {
-    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+    void operator()(AVFormatContext* format) const { Api().avformat_close_input(&format); }
 };
 
 std::unique_ptr<AVFormatContext, CloseInput> OpenMp4(const MemoryInput& input) {
-    av_log_set_level(AV_LOG_QUIET);
-    AVFormatContext* format = avformat_alloc_context();
+    Api().av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* format = Api().avformat_alloc_context();
     format->pb = input.Context();
     // Named, not guessed: some other formats are lists of further files and addresses to open.
-    Check(avformat_open_input(&format, nullptr, av_find_input_format("mp4"), nullptr));
+    Check(Api().avformat_open_input(&format, nullptr, Api().av_find_input_format("mp4"), nullptr));
     return std::unique_ptr<AVFormatContext, CloseInput>(format);
 }
 
 /// One sample of one side of a decoded block, from -1 to 1.
 float SampleAt(const AVFrame& frame, int channel, int index) {
     const auto format = static_cast<AVSampleFormat>(frame.format);
-    const bool isPlanar = av_sample_fmt_is_planar(format) != 0;
+    const bool isPlanar = Api().av_sample_fmt_is_planar(format) != 0;
     const std::uint8_t* const data = frame.extended_data[isPlanar ? channel : 0];
     const int at = isPlanar ? index : index * frame.ch_layout.nb_channels + channel;
-    switch (av_get_packed_sample_fmt(format)) {
+    switch (Api().av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(data)[at];
         case AV_SAMPLE_FMT_DBL: return static_cast<float>(reinterpret_cast<const double*>(data)[at]);
         case AV_SAMPLE_FMT_S16: return static_cast<float>(reinterpret_cast<const std::int16_t*>(data)[at]) / 32768.0f;
@@ -134,13 +135,13 @@ struct VideoDecoder::Sound {
         const MemoryInput input(std::move(file));
         const auto format = OpenMp4(input);
         const AVCodec* decoder = nullptr;
-        const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+        const int index = Api().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
         if (index == AVERROR_STREAM_NOT_FOUND) return nullptr;
         Check(index);
         if (!decoder) throw std::runtime_error("Video: the sound is of an unknown kind");
-        const Ffmpeg::Owned<AVCodecContext> codec(avcodec_alloc_context3(decoder));
-        Check(avcodec_parameters_to_context(codec.get(), format->streams[index]->codecpar));
-        Check(avcodec_open2(codec.get(), decoder, nullptr));
+        const Decoding::Owned<AVCodecContext> codec(Api().avcodec_alloc_context3(decoder));
+        Check(Api().avcodec_parameters_to_context(codec.get(), format->streams[index]->codecpar));
+        Check(Api().avcodec_open2(codec.get(), decoder, nullptr));
 
         auto sound = std::make_unique<Sound>();
         sound->sampleRate = codec->sample_rate;
@@ -149,21 +150,21 @@ struct VideoDecoder::Sound {
             throw std::runtime_error("Video: the sound has no sides or an impossible rate");
         }
         const auto most = static_cast<std::size_t>(LongestSoundSeconds * sound->sampleRate * sound->channels);
-        const Ffmpeg::Owned<AVPacket> packet(av_packet_alloc());
-        const Ffmpeg::Owned<AVFrame> block(av_frame_alloc());
+        const Decoding::Owned<AVPacket> packet(Api().av_packet_alloc());
+        const Decoding::Owned<AVFrame> block(Api().av_frame_alloc());
         bool hasEnded = false;
         while (!hasEnded) {
-            const int read = av_read_frame(format.get(), packet.get());
+            const int read = Api().av_read_frame(format.get(), packet.get());
             hasEnded = read == AVERROR_EOF;
             if (!hasEnded) Check(read);
             if (!hasEnded && packet->stream_index != index) {
-                av_packet_unref(packet.get());
+                Api().av_packet_unref(packet.get());
                 continue;
             }
-            Check(avcodec_send_packet(codec.get(), hasEnded ? nullptr : packet.get()));
-            av_packet_unref(packet.get());
+            Check(Api().avcodec_send_packet(codec.get(), hasEnded ? nullptr : packet.get()));
+            Api().av_packet_unref(packet.get());
             while (true) {
-                const int result = avcodec_receive_frame(codec.get(), block.get());
+                const int result = Api().avcodec_receive_frame(codec.get(), block.get());
                 if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) break;
                 Check(result);
                 sound->Append(*block);
@@ -188,11 +189,12 @@ struct VideoDecoder::Sound {
 struct VideoDecoder::Stream {
     explicit Stream(Bytes file) : input(std::move(file)), format(OpenMp4(input)) {
         const AVCodec* decoder = nullptr;
-        track = format->streams[Check(av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0))];
-        codec.reset(avcodec_alloc_context3(decoder));
-        Check(avcodec_parameters_to_context(codec.get(), track->codecpar));
+        track =
+            format->streams[Check(Api().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0))];
+        codec.reset(Api().avcodec_alloc_context3(decoder));
+        Check(Api().avcodec_parameters_to_context(codec.get(), track->codecpar));
         codec->max_pixels = MostPixels;
-        Check(avcodec_open2(codec.get(), decoder, nullptr));
+        Check(Api().avcodec_open2(codec.get(), decoder, nullptr));
         hasNext = DecodeNext();
         if (!hasNext) throw std::runtime_error("Video: there is no picture");
     }
@@ -202,7 +204,7 @@ struct VideoDecoder::Stream {
     /// False at the end.
     bool DecodeNext() {
         while (true) {
-            const int result = avcodec_receive_frame(codec.get(), next.get());
+            const int result = Api().avcodec_receive_frame(codec.get(), next.get());
             if (result == AVERROR_EOF) return false;
             if (result != AVERROR(EAGAIN)) return Check(result) == 0;
             FeedPacket();
@@ -210,29 +212,29 @@ struct VideoDecoder::Stream {
     }
 
     void FeedPacket() {
-        av_packet_unref(packet.get());
-        const int result = av_read_frame(format.get(), packet.get());
+        Api().av_packet_unref(packet.get());
+        const int result = Api().av_read_frame(format.get(), packet.get());
         if (result == AVERROR_EOF) {
-            Check(avcodec_send_packet(codec.get(), nullptr));
+            Check(Api().avcodec_send_packet(codec.get(), nullptr));
         } else if (Check(result); packet->stream_index == track->index) {
-            Check(avcodec_send_packet(codec.get(), packet.get()));
+            Check(Api().avcodec_send_packet(codec.get(), packet.get()));
         }
     }
 
     void Rewind() {
-        Check(av_seek_frame(format.get(), track->index, 0, AVSEEK_FLAG_BACKWARD));
-        avcodec_flush_buffers(codec.get());
+        Check(Api().av_seek_frame(format.get(), track->index, 0, AVSEEK_FLAG_BACKWARD));
+        Api().avcodec_flush_buffers(codec.get());
         hasNext = DecodeNext();
     }
 
     Bitmap ToBitmap(const AVFrame& frame) {
-        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                          AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(Api().sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                                static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                                AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) throw std::runtime_error("Video: the pictures are of an unknown form");
         // The scaler writes whole blocks, so it gets rows that FFmpeg has padded.
-        av_frame_unref(converted.get());
-        Check(sws_scale_frame(scaler.get(), converted.get(), &frame));
+        Api().av_frame_unref(converted.get());
+        Check(Api().sws_scale_frame(scaler.get(), converted.get(), &frame));
         Bitmap picture({frame.width, frame.height});
         for (int row = 0; row < frame.height; ++row) {
             std::memcpy(&picture.At(0, row), converted->data[0] + row * converted->linesize[0], picture.BytesPerRow());
@@ -240,16 +242,18 @@ struct VideoDecoder::Stream {
         return picture;
     }
 
+    /// First made and last gone: whatever follows is the libraries'.
+    Decoding::Libraries libraries;
     MemoryInput input;
     std::unique_ptr<AVFormatContext, CloseInput> format;
     const AVStream* track = nullptr;
-    Ffmpeg::Owned<AVCodecContext> codec;
-    Ffmpeg::Owned<SwsContext> scaler;
-    Ffmpeg::Owned<AVPacket> packet{av_packet_alloc()};
-    Ffmpeg::Owned<AVFrame> shown{av_frame_alloc()};
-    Ffmpeg::Owned<AVFrame> converted{av_frame_alloc()};
+    Decoding::Owned<AVCodecContext> codec;
+    Decoding::Owned<SwsContext> scaler;
+    Decoding::Owned<AVPacket> packet{Api().av_packet_alloc()};
+    Decoding::Owned<AVFrame> shown{Api().av_frame_alloc()};
+    Decoding::Owned<AVFrame> converted{Api().av_frame_alloc()};
     /// Decoded, but not yet due.
-    Ffmpeg::Owned<AVFrame> next{av_frame_alloc()};
+    Decoding::Owned<AVFrame> next{Api().av_frame_alloc()};
     bool hasNext = false;
     double time = 0;
 };
