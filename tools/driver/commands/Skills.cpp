@@ -185,6 +185,24 @@ Json Orbs(Driver&) {
     return orbs;
 }
 
+/// How many healing orbs pour into their cells from beside them, further from the cell's middle than their circle
+/// reaches.
+Json OrbsBeside(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return {};
+    constexpr float CircleReach = 30;
+    int beside = 0;
+    for (const auto& skill : CampEngine::Mod_SkillMgr().RunningSkills()) {
+        const auto* heal = dynamic_cast<const CampSkillClarify2*>(skill.get());
+        if (!heal) continue;
+        for (const auto& orb : heal->Orbs()) {
+            if (!orb->requiredsplit || !orb->effectcontainer) continue;
+            const Vec2 middle = Vec2(orb->targetcell->DisplayPos()) + CampEngine::CellMiddle;
+            beside += glm::distance(Vec2(orb->effectcontainer.Object().Position()), middle) > CircleReach;
+        }
+    }
+    return beside;
+}
+
 /// The heal that the open dead land still waits for.
 Json HealNeeded(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -212,6 +230,7 @@ const Register<StateKey> SkillsRunningKey("skillsRunning", {SkillsRunning});
 const Register<StateKey> SkillsKey("skills", {Skills});
 const Register<StateKey> HealNeededKey("healNeeded", {HealNeeded});
 const Register<StateKey> OrbsKey("orbs", {Orbs});
+const Register<StateKey> OrbsBesideKey("orbsBeside", {OrbsBeside});
 const Register<StateKey> OrbTargetsKey("orbTargets", {OrbTargets});
 
 }  // namespace
