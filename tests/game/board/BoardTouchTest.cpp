@@ -748,16 +748,20 @@ TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellU
 }
 
 // A Life Spark that a creature puts down drops from over its head onto its cell. A finger on where the player saw it
-// come down, a moment later, still takes it; once it has long lain on its cell, a finger there is on open land.
+// come down, a moment later, still takes it, also where that lies in the touch box of a tree behind but off its
+// picture; once it has long lain on its cell, a finger there is on open land.
 TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans) {
     constexpr int LifeSpark = 1200101;
-    constexpr Vec3 OverTheHead{0, 90, 0};
+    constexpr Vec2 OverTheHead{0, 90};
     const struct {
         const char* when;
         float after;
+        bool isTreeBehind;
         eEngineState taken;
-    } cases[] = {{"a moment after", 0.3f, HOVERINGOBJECT}, {"long after", 0.8f, NAVIGATE}};
-    for (const auto& [when, after, taken] : cases) {
+    } cases[] = {{"a moment after", 0.3f, false, HOVERINGOBJECT},
+                 {"a moment after, in a tree's box", 0.3f, true, HOVERINGOBJECT},
+                 {"long after", 0.8f, false, NAVIGATE}};
+    for (const auto& [when, after, isTreeBehind, taken] : cases) {
         SCOPED_TRACE(when);
         const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
         ASSERT_TRUE(spark);
@@ -766,17 +770,37 @@ TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans
         const std::optional<Vec2> onSpark = FirstPointWhere(Rect::Around(sparkBox.Centre(), Vec2(12)), 2,
                                                             [&](Vec2 point) { return Shows(sparkArt, point); });
         ASSERT_TRUE(onSpark);
+        Vec2 seen = *onSpark + OverTheHead;
+        Handle<CampObjectBase> tree;
+        if (isTreeBehind) {
+            tree = Put(17, 16, LifeSapling);
+            ASSERT_TRUE(tree);
+            // Past the tree's own coming in, so that its picture stands as it will under the finger.
+            Play(1);
+            const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
+            const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
+            const std::optional<Vec2> offTheTree = FirstPointWhere(treeBox->Bounds(), 2, [&](Vec2 point) {
+                const Rect around = Rect::Around(point, Vec2(6));
+                return treeBox->Contains(around.min) && treeBox->Contains(around.max) &&
+                       !FirstPointWhere(around, 2, [&](Vec2 near) { return Shows(treeArt, near); }) &&
+                       !sparkBox.Contains(point);
+            });
+            ASSERT_TRUE(offTheTree);
+            seen = *offTheTree;
+        }
         const Vec3 home = spark->Object().LocalPosition();
-        spark->Object().SetLocalPosition(home + OverTheHead);
+        spark->Object().SetLocalPosition(home + Vec3(seen - *onSpark, 0));
         spark->SetMoveTo(home);
         Play(after);
-        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onSpark + Vec2(OverTheHead));
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(seen);
         Press(finger);
         EXPECT_EQ(CampEngine::EngineState(), taken);
+        if (taken == HOVERINGOBJECT) EXPECT_EQ(CampEngine::HoveringObject(), spark);
         Release(finger);
         Play(0.6f);
         CampEngine::DeselectCurrentObject();
         if (spark) spark->ClearSelfData();
+        if (tree) tree->ClearSelfData();
         Step();
     }
 }

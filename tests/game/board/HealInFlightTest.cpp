@@ -365,3 +365,30 @@ TEST_F(HealInFlightTest, ASparkWithOnlyDeadLandThatOrbsNeverReachStaysAndSaysSo)
     Drive(fmt::format("expect-cell {} {} {}", spot->PosX(), spot->PosY(), Spark));
     Drive("expect-text screenToastMessage No dead land to heal just now. Keep it for later!\nexpect errors == 0");
 }
+
+// An orb comes to the middle of the dead cell it heals and circles over what stands there, not about the cell's corner
+// beside it; it sets out from the middle of the spark's cell.
+TEST_F(HealInFlightTest, AnOrbSetsOutFromAndCirclesOverTheMiddlesOfItsCells) {
+    constexpr float OrbitReach = 30;
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
+        record.isRequiredHeal = true;
+        record.intRequiredHeal = 40;
+        record.intCurrentHeal = 0;
+    });
+    const auto middle = [](const CampCell& cell) { return Vec2(cell.DisplayPos()) + CampEngine::CellMiddle; };
+    const auto origin = std::ranges::find_if(dead, [](const CampCell* cell) { return !cell->IsCompleteDead(); });
+    ASSERT_NE(origin, dead.end());
+    auto& heal = CampEngine::Mod_SkillMgr().Add<CampSkillClarify2>(**origin, 20, 1);
+    ASSERT_EQ(heal.Orbs().size(), 1u);
+    const CampSkillClarify2::ClarifyOrb& orb = *heal.Orbs().front();
+    ASSERT_TRUE(orb.effectcontainer);
+    const auto at = [&] { return Vec2(orb.effectcontainer.Object().Position()); };
+    EXPECT_LT(glm::distance(at(), middle(**origin)), 1);
+    for (int step = 0; step < 100 && !orb.requiredsplit; ++step) Drive("wait 0.1");
+    ASSERT_TRUE(orb.requiredsplit) << "the orb never came to pour into its cell";
+    const CampCell& target = *orb.targetcell;
+    for (int step = 0; step < 5 && !orb.isdone; ++step) {
+        EXPECT_LT(glm::distance(at(), middle(target)), OrbitReach);
+        Drive("wait 0.05");
+    }
+}

@@ -2,10 +2,13 @@
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/skills/CampSkillFX.h"
 #include "board/extras/skills/CampSkillThrows.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "support/NewPlayerTest.h"
@@ -124,3 +127,21 @@ TEST_F(SkillManagerTest, ManaIsCreditedOnceWithOrWithoutTheIslandAndWhenTheCampI
 }
 
 }  // namespace
+
+// The star that marks a merge's bonus thing stays up as long as the merge keeps its effect, and is going, shrinking,
+// only in its last moment, so that a player sees it before it is gone.
+TEST_F(SkillManagerTest, TheBonusStarShowsForAsLongAsItsEffectIsKept) {
+    constexpr float KeptSeconds = 2.5f;
+    const Handle<CampSkillFX> effect = Skills().AddCampFX("EffBonusObject", KeptSeconds, Vec3(0));
+    ASSERT_TRUE(effect && effect->GetAnimator());
+    const auto pictures = effect->GetAnimator()->Object().GetComponentsInChildren<SpriteRenderer>();
+    const auto star = std::ranges::find_if(pictures, [](const auto& each) { return each->Object().Name() == "star"; });
+    ASSERT_NE(star, pictures.end());
+    const auto starSize = [&] { return (*star)->Object().LocalScale().x; };
+    Play(1.5);
+    EXPECT_GT(starSize(), 1);
+    Play(0.6);
+    EXPECT_GT(starSize(), 0.5f) << "the star must still show in the last half second";
+    Play(0.5);
+    EXPECT_FALSE(effect) << "the effect is done and given back";
+}

@@ -213,6 +213,25 @@ Json SparkSight(Driver&) {
     return Sight([](const CampObjectBase& object) { return object.ConsumeType() == eConsumeType::ORB; });
 }
 
+/// Where on the screen each Life Spark's picture shows, by its middle, with its cell.
+Json SparkPlaces(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    const Camera& camera = CampEngine::WorldCamera();
+    Json::Array places;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& spark = cell->Campobject();
+        if (!spark || spark->ConsumeType() != eConsumeType::ORB) continue;
+        const Handle<ObjectSkin> skin = spark->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+        if (!drawn) continue;
+        const Vec2 at = camera.WorldToScreen(drawn->Centre());
+        places.push_back(Json::Array{cell->PosX(), cell->PosY(), std::round(at.x), std::round(at.y)});
+    }
+    return places;
+}
+
 /// The fifth mission's pig eggs, which its magnet lesson gathers.
 Json EggSight(Driver&) {
     constexpr int PigEggChain = 5001;
@@ -249,6 +268,7 @@ const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
+const Register<StateKey> SparkPlacesKey("sparkPlaces", {SparkPlaces});
 const Register<StateKey> EggSightKey("eggSight", {EggSight});
 const Register<StateKey> SparksUnderCloudsKey("sparksUnderClouds", {SparksUnderClouds});
 const Register<StateKey> PaintedCellsKey("paint", {PaintedCells});

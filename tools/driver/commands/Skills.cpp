@@ -159,6 +159,50 @@ Json OrbTargets(Driver&) {
     return Json::Object{{"inSight", inSight}, {"outOfSight", outOfSight}};
 }
 
+/// Each healing orb: its target cell, the power it still carries, its generation, whether it has begun to pour into its
+/// cell, the heal that cell still waits for, and where on the screen the orb shows and its cell's middle lies.
+Json Orbs(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return {};
+    Json::Array orbs;
+    for (const auto& skill : CampEngine::Mod_SkillMgr().RunningSkills()) {
+        const auto* heal = dynamic_cast<const CampSkillClarify2*>(skill.get());
+        if (!heal) continue;
+        for (const auto& orb : heal->Orbs()) {
+            const CampCell& target = *orb->targetcell;
+            Json::Array orbJson{target.PosX(),       target.PosY(),
+                                orb->remainedamount, orb->OrbSplitCnt,
+                                orb->requiredsplit,  target.RequiredHealCnt() - target.CurrentHealCnt()};
+            if (orb->effectcontainer) {
+                const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(orb->effectcontainer.Object().Position()));
+                const Vec2 aim =
+                    CampEngine::WorldCamera().WorldToScreen(Vec2(target.DisplayPos()) + CampEngine::CellMiddle);
+                orbJson.insert(orbJson.end(),
+                               {std::round(at.x), std::round(at.y), std::round(aim.x), std::round(aim.y)});
+            }
+            orbs.push_back(std::move(orbJson));
+        }
+    }
+    return orbs;
+}
+
+/// How many healing orbs pour into their cells from beside them, further from the cell's middle than their circle
+/// reaches.
+Json OrbsBeside(Driver&) {
+    if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return {};
+    constexpr float CircleReach = 30;
+    int beside = 0;
+    for (const auto& skill : CampEngine::Mod_SkillMgr().RunningSkills()) {
+        const auto* heal = dynamic_cast<const CampSkillClarify2*>(skill.get());
+        if (!heal) continue;
+        for (const auto& orb : heal->Orbs()) {
+            if (!orb->requiredsplit || !orb->effectcontainer) continue;
+            const Vec2 middle = Vec2(orb->targetcell->DisplayPos()) + CampEngine::CellMiddle;
+            beside += glm::distance(Vec2(orb->effectcontainer.Object().Position()), middle) > CircleReach;
+        }
+    }
+    return beside;
+}
+
 /// The heal that the open dead land still waits for.
 Json HealNeeded(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -185,6 +229,8 @@ const Register<Command> AnnounceCommand("announce", {"N", "play the announcement
 const Register<StateKey> SkillsRunningKey("skillsRunning", {SkillsRunning});
 const Register<StateKey> SkillsKey("skills", {Skills});
 const Register<StateKey> HealNeededKey("healNeeded", {HealNeeded});
+const Register<StateKey> OrbsKey("orbs", {Orbs});
+const Register<StateKey> OrbsBesideKey("orbsBeside", {OrbsBeside});
 const Register<StateKey> OrbTargetsKey("orbTargets", {OrbTargets});
 
 }  // namespace

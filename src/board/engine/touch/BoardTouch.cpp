@@ -598,10 +598,11 @@ void BoardTouch::HandleTouchBeganIdle() {
             return;
         }
     }
-    // Where nothing shows under the finger now, or only a creature's box, it may be on a thing that has just come
-    // down from there.
-    const bool isOnNothingShown =
-        !pick || (pick->kind == Picked::Creature && !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
+    // Where nothing shows under the finger now, only a creature's box or only a thing's box or cell, as of a tree whose
+    // cell lies under where a creature held up what it put down, it may be on a thing that has just come down from
+    // there.
+    const bool isOnNothingShown = !pick || ((pick->kind == Picked::Creature || pick->kind == Picked::CampObject) &&
+                                            !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
     if (isOnNothingShown && !isTapRepeated) {
         if (const Handle<Collider> moved = JustMovedUnder(Vec2(world))) {
             TouchCampObject(*moved);

@@ -27,6 +27,11 @@ namespace {
 
 /// Where the orb's light sits on its picture.
 constexpr Vec2 LightOffset{0.06f, 0.22f};
+/// Where an orb sets out from and comes to on a cell: its middle, over what stands there, where a cell's place is its
+/// corner. An orb that circled about the corner would seem to hover beside the dead land rather than heal it.
+Vec3 MiddleOf(const CampCell& cell) {
+    return cell.DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
+}
 /// Further than any cell.
 constexpr float FarAway = 1e9f;
 /// How far beyond the nearest the power that travels on may look, in squared cells.
@@ -147,7 +152,7 @@ void CampSkillClarify2::ThrowPrimitiveOrbs() {
     if (_splitCount < 1) return;
     const int power = _healAmount / _splitCount;
     for (int i = 0; i < _splitCount; ++i) {
-        ThrowOrb(*_origin, PickInSight(candidates), _origin->DisplayPos(), power, false, 0);
+        ThrowOrb(*_origin, PickInSight(candidates), MiddleOf(*_origin), power, false, 0);
     }
 }
 
@@ -284,7 +289,7 @@ void CampSkillClarify2::ClarifyOrb::Throw() {
     if (setter) setter->Initialize();
 
     const Vec2 from = Vec2(EffectPos) + LightOffset;
-    const Vec2 to = Vec2(targetcell->DisplayPos()) + LightOffset;
+    const Vec2 to = Vec2(MiddleOf(*targetcell)) + LightOffset;
     effectcontainer.SetPosition(Vec3(from, 0));
     if (setter) setter->SetOrbPower(remainedamount);
 
