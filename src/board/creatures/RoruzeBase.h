@@ -85,6 +85,8 @@ public:
     bool IsUnderACloud() const;
     /// Whether a bubble over the board, where it comes to rest, covers its body.
     bool IsUnderABubble() const;
+    /// Whether a gauge, plate or label shown over the board covers its body.
+    bool IsUnderAWidget() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
@@ -352,6 +354,8 @@ private:
     float _viewStillSeconds = 0;
     /// Whether a bubble at rest covered it when its place was last judged, so that it steps out as one comes over it.
     bool _wasUnderABubble = false;
+    /// The same for the widgets shown over the board.
+    bool _wasUnderAWidget = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

@@ -492,6 +492,12 @@ bool RoruzeBase::IsUnderABubble() const {
     return std::ranges::any_of(BubblesAtRest(), [&body](const Rect& area) { return area.Overlaps(body); });
 }
 
+bool RoruzeBase::IsUnderAWidget() const {
+    const Rect body = BodyArea();
+    return std::ranges::any_of(ShownBoardWidgets::Current().Areas(),
+                               [&body](const Rect& area) { return area.Overlaps(body); });
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
@@ -550,16 +556,18 @@ void RoruzeBase::KeepInSightOfTheView() {
     // A bubble that drifts to rest over it hides it as the HUD does, and takes the taps meant for it: it steps out
     // from under it once, as the bubble comes.
     const Rect body = BodyArea();
-    const auto isOver = [&body](const Rect& area) { return area.Overlaps(body); };
     const bool isUnderABubble = IsUnderABubble();
     const bool hasABubbleCome = isUnderABubble && !_wasUnderABubble;
     _wasUnderABubble = isUnderABubble;
-    if (view == _restView && !hasABubbleCome) return;
+    // So does a plate or a label that comes to show over it while the view stands still, such as the clock of a nap
+    // that begins beside it.
+    const bool isUnderAWidget = IsUnderAWidget();
+    const bool hasAWidgetCome = isUnderAWidget && !_wasUnderAWidget;
+    _wasUnderAWidget = isUnderAWidget;
+    if (view == _restView && !hasABubbleCome && !hasAWidgetCome) return;
     _restView = view;
     const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
-    if (hasABubbleCome || isUnderTheHud || std::ranges::any_of(ShownBoardWidgets::Current().Areas(), isOver)) {
-        StepIntoSight();
-    }
+    if (hasABubbleCome || isUnderTheHud || isUnderAWidget) StepIntoSight();
 }
 
 // Waiting.

@@ -253,8 +253,9 @@ void RoruzeBase::EnterIdle() {
 Routine RoruzeBase::CountDownIdle(bool isInit) {
     _restView = _lastView = std::nullopt;
     // Where its rest begins under a bubble, the player put it there or it had nowhere better: only a bubble that comes
-    // over it later moves it.
+    // over it later moves it. The same holds for a widget.
     _wasUnderABubble = IsUnderABubble();
+    _wasUnderAWidget = IsUnderAWidget();
     while (_idleDuration > 0) {
         co_await NextFrame();
         _idleDuration -= Time::Delta();

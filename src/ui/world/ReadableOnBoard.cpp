@@ -104,7 +104,7 @@ Rect PushedClear(Rect rect, int axis, float sign, const std::vector<BoardWidget>
 /// column for places one above the other, beside it for places side by side. The way hangs on the places alone, never
 /// on where the camera stands or whether the widget slides, so a widget keeps to its side of its neighbour while the
 /// camera pans or zooms and only its slide changes; where that side runs under a band, the widget fades there.
-Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
+Vec2 GiveWayToNeighbours(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
     const auto first =
         std::ranges::find_if(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
     if (first == placed.end()) return Vec2(0);
@@ -116,6 +116,35 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
     const int axis = std::abs(apart.x) / size.x > std::abs(apart.y) / size.y ? 0 : 1;
     const float sign = axis == 1 || apart.x < 0 ? -1.0f : 1.0f;
     return PushedClear(rect, axis, sign, placed).min - rect.min;
+}
+
+/// How far `rect` steps off the resting bubbles among `placed`, and off the rest of them on the way: the shortest of
+/// the four ways, by no more than its own size. A bubble has no side of its own, and one that only grazed the widget's
+/// edge pushed it the whole way past the glass, far from its place, to jump back once the bubble was popped. Where
+/// bubbles lie thicker than that, it keeps its place over them.
+Vec2 OffBubbles(const Rect& rect, const std::vector<BoardWidget>& placed) {
+    const bool isOnBubble = std::ranges::any_of(
+        placed, [&](const BoardWidget& other) { return other.isBubble && Overlap(rect, other.shown); });
+    if (!isOnBubble) return Vec2(0);
+    std::optional<Vec2> best;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const Vec2 way = PushedClear(rect, axis, sign, placed).min - rect.min;
+            if (std::abs(way[axis]) > rect.Size()[axis]) continue;
+            if (!best || glm::length(way) < glm::length(*best)) best = way;
+        }
+    }
+    return best.value_or(Vec2(0));
+}
+
+/// How far a widget moves to clear its neighbours placed before it, as `GiveWayToNeighbours` gives, and then off the
+/// bubbles at rest by a short way at most.
+Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& placed) {
+    std::vector<BoardWidget> neighbours;
+    std::ranges::copy_if(placed, std::back_inserter(neighbours),
+                         [](const BoardWidget& other) { return !other.isBubble; });
+    const Vec2 way = GiveWayToNeighbours(rect, place, neighbours);
+    return way + OffBubbles(Moved(rect, way), placed);
 }
 
 /// How far `rect` rises to clear `placed`, when it overlaps any of them. It rises by no more than its own height, so
@@ -528,7 +557,7 @@ private:
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
         for (const Rect& bubble : RestingBubbles()) {
-            if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre()});
+            if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre(), true});
         }
         if (const std::optional<Rect> angel = ShowingAngel(); angel && angel->Overlaps(view)) {
             placed.push_back({*angel, angel->Centre()});

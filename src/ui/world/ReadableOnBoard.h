@@ -11,10 +11,12 @@
 
 class Camera;
 class Canvas;
-/// A widget placed this frame: all of it that shows, and its place on the board.
+/// A widget placed this frame: all of it that shows, and its place on the board. Or a bubble at rest, which the
+/// widgets step off by the shortest way rather than give way to as to a neighbour.
 struct BoardWidget {
     Rect shown;
     Vec2 place;
+    bool isBubble = false;
 };
 
 /// The cells of the current camp's open land in `view`, in world units, that hold an object, each once and in the
@@ -40,7 +42,9 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 ///
 /// All of a world's widgets on the board are placed together once a frame, after the layout of the widgets. They are
 /// placed in the order of their places on the board, top row first and left to right, and each one gives way to those
-/// placed before it, to the side that their places give.
+/// placed before it, to the side that their places give. Off a bubble at rest, which has no side, it steps the
+/// shortest way, by no more than its own size: where bubbles lie thicker it keeps its place over them, rather than
+/// stand far from what it tells of and jump back once they are popped.
 ///
 /// Code may place or scale the widget at any time; that place and scale are where it starts from.
 ///

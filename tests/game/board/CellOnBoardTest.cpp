@@ -147,13 +147,11 @@ namespace {
 
 using GaugesOnBoardTest = PlayTest;
 
-/// Where a dead cell's gauge stands over the cell's middle.
-constexpr Vec2 GaugeShift{24, 170};
-
 }  // namespace
 
-// The gauges of dead cells side by side, all shown at once, each stand over their own cell and clear of each other,
-// from the lessons' zoom to a view drawn well back: not heaped on one another over the land they tell of.
+// The gauges of dead cells side by side, all shown at once, each stand on the ground of their own cell and clear of
+// each other, from the lessons' zoom to a view drawn well back: not heaped on one another, and not over the cell
+// behind, where a gauge reads as that cell's.
 TEST_F(GaugesOnBoardTest, TheGaugesOfNeighbouringDeadCellsEachStandOverTheirOwnCell) {
     Drive("lobby\nskip-lessons\nmission 6\nwait 5");
     const std::vector<Vec2Int> dead{{19, 13}, {19, 14}, {20, 14}, {20, 15}};
@@ -174,9 +172,9 @@ TEST_F(GaugesOnBoardTest, TheGaugesOfNeighbouringDeadCellsEachStandOverTheirOwnC
             });
             ASSERT_NE(gauge, gauges.end()) << at.x << "," << at.y;
             const Rect bar = Widget::Of(*(*gauge)->Object().FindDescendant("back")).WorldRect();
-            // Over its cell, where the cell's own place puts it.
-            EXPECT_LT(std::abs(bar.Centre().x - cell.DisplayPos().x - GaugeShift.x), 10) << at.x << "," << at.y;
-            EXPECT_LT(std::abs(bar.Centre().y - cell.DisplayPos().y - GaugeShift.y), 25) << at.x << "," << at.y;
+            const Vec2Int under = CampEngine::WorldPositionToCellPosition(Vec3(bar.Centre(), 0));
+            EXPECT_EQ(under, at) << "the gauge of " << at.x << "," << at.y << " stands over " << under.x << ","
+                                 << under.y;
             bars.push_back(bar);
         }
         for (std::size_t i = 0; i < bars.size(); ++i) {

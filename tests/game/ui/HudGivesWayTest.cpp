@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -575,6 +576,60 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
     ASSERT_FALSE(angel->IsActive());
     EXPECT_GE(gauge->Object().GetComponent<ReadableOnBoard>()->Alpha(), 1);
     EXPECT_LT(glm::distance(gaugeRect().Centre(), before.Centre()), 1) << "the gauge stayed out of her way";
+    Drive("expect errors == 0");
+}
+
+// "Creature Power to open" stood by its locked area with bubbles resting about it, and jumped 110 px up when they
+// were popped, while the camera stood still: a bubble that only grazed its edge had pushed it the whole way past the
+// glass. It steps off a bubble by the shortest way, and where bubbles lie thicker than it is tall it keeps its place
+// over them; when they go it is back where it stood.
+TEST_F(HudGivesWayTest, APowerGaugeStepsOffABubbleByAShortWayAndKeepsByItsPlace) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    Handle<UIAreaUnlock> gauge;
+    for (const Handle<UIAreaUnlock>& each : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        const Handle<ReadableOnBoard> readable = each->Object().GetComponent<ReadableOnBoard>();
+        if (readable && readable->Alpha() >= 1) gauge = each;
+    }
+    ASSERT_TRUE(gauge);
+    const auto gaugeRect = [&] { return gauge->Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect(); };
+    const Rect before = gaugeRect();
+    // Where the middles of the bubbles' glass stand, from the gauge's middle and in glass heights.
+    constexpr float Glass = 170;
+    const float grazing = -(before.Size().y / 2 + Glass / 2 - 20);
+    const struct {
+        const char* name;
+        std::vector<float> below;
+        bool clears;
+    } cases[] = {
+        {"one grazing its bottom edge", {grazing}, true},
+        {"a column from its middle down", {0, -Glass, -2 * Glass}, false},
+    };
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const auto& bubbles : cases) {
+        SCOPED_TRACE(bubbles.name);
+        std::vector<Handle<FloatingObj>> made;
+        for (const float below : bubbles.below) {
+            const Vec2 place = before.Centre() + Vec2(0, below) - Vec2(0, 10);
+            const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+            made.push_back(
+                floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record}));
+            ASSERT_TRUE(made.back());
+        }
+        float farthest = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            Drive("wait 0.02");
+            farthest = std::max(farthest, glm::distance(gaugeRect().Centre(), before.Centre()));
+        }
+        EXPECT_LE(farthest, before.Size().y) << "the gauge went far from its place";
+        if (bubbles.clears) {
+            const Rect glass = Rect::Around(Vec2(made.front()->Position()) + Vec2(0, 10), Vec2(Glass));
+            const Vec2 common = gaugeRect().Intersection(glass).Size();
+            EXPECT_FALSE(common.x > 1 && common.y > 1) << "the gauge lies over the bubble";
+        }
+        for (const Handle<FloatingObj>& bubble : made) floating.RemoveFloatingObject(*bubble);
+        Drive("wait 0.5");
+        EXPECT_LT(glm::distance(gaugeRect().Centre(), before.Centre()), 1) << "the gauge did not come back";
+    }
     Drive("expect errors == 0");
 }
 

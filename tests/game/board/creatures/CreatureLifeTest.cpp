@@ -49,6 +49,7 @@
 #include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -69,6 +70,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/notices/NoticePopups.h"
+#include "ui/world/UIAreaUnlock.h"
 
 namespace {
 
@@ -699,6 +701,36 @@ TEST_F(CreatureLifeTest, ACreatureThatHatchesUnderABubbleOrThatABubbleComesOverS
     EXPECT_NE(hatched->GetPosition(), resting) << "it stays under the bubble that came over it";
     Drive("wait 1");
     EXPECT_FALSE(hatched->IsUnderABubble()) << hatched->ToString();
+}
+
+// A plate that comes to show over a creature at rest while the view stands still, as the clock of a nap that begins
+// beside it, hides the creature as a bubble does: it steps out from under the plate.
+TEST_F(CreatureLifeTest, ACreatureAtRestThatAPlateComesOverStepsOutFromUnderIt) {
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ASSERT_TRUE(cameras.HasCamera());
+    cameras.SetTweenZoomMainCamera(0.1f, 700);
+    cameras.SetTweenMoveMainCamera(0.1f, feet.x, feet.y + 100);
+    Drive(fmt::format("wait 0.3\ngive-creature {} {} {}", Emberkit, spot.PosX(), spot.PosY()));
+    const Handle<RoruzeBase> creature = Creatures().TryGetAllCreatureList().back();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::ROAMING, 10));
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::IDLE && !creature->IsWalking(); }, 20));
+    const Vec3 resting = creature->GetPosition();
+    Drive("wait 0.5");
+    ASSERT_EQ(creature->CurrentStateID(), STATE::IDLE);
+    ASSERT_EQ(creature->GetPosition(), resting);
+
+    UIAreaUnlock& plate = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
+    plate.Object().SetPosition(Vec3(BodyAt(resting).Centre(), 0));
+    Drive("wait 0.1");
+    ASSERT_TRUE(creature->IsUnderAWidget()) << "the plate does not show over the creature";
+    Drive("wait 0.6");
+    EXPECT_NE(creature->GetPosition(), resting) << "it stays under the plate that came over it";
+    Drive("wait 1");
+    EXPECT_FALSE(creature->IsUnderAWidget()) << creature->ToString();
+    plate.Object().Destroy();
+    Drive("expect errors == 0");
 }
 
 // Creatures that come to rest at one place, as several hatched there together do, do not stand on one another where
