@@ -604,6 +604,42 @@ TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheView
     Drive("expect errors == 0");
 }
 
+// Where she comes down by a column of the HUD's buttons, the creatures that gather around her wait where the player
+// sees them, not behind the column: her welcome points lie well out past her wings.
+TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(std::string("resize ") + size);
+        StartAt(PlainMission);
+        for (int i = 0; i < 6; ++i) Drive("give-creature 2500201");
+        Drive("wait 4");
+        Rect island{Vec2(Island().Cells.front()->DisplayPos()), Vec2(Island().Cells.front()->DisplayPos())};
+        for (const CampCell* cell : Island().Cells) island = island.Including(Vec2(cell->DisplayPos()));
+        // The view holds the island's left half; she comes on its rightmost cell in sight, by the right column.
+        CampEngine::SetWorldCameraModuleProperty(island.min.x, island.Centre().y, 600);
+        const auto rightmost =
+            std::ranges::max_element(Island().Cells, {}, [](const CampCell* cell) { return cell->DisplayPos().x; });
+        HealIsland();
+        CampEngine::ShowAngel((*rightmost)->DisplayPos());
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        int gathered = 0;
+        for (int frame = 0; frame < 6 * Driver::FramesPerSecond; ++frame) {
+            Game().Step(1);
+            for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+                if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+                const Rect body = creature->BodyArea();
+                ++gathered;
+                ASSERT_TRUE(!body.Overlaps(CampEngine::WorldCamera().ViewRect()) || open.Intersection(body) == body)
+                    << "waiting at her behind the HUD: " << creature->ToString();
+            }
+        }
+        EXPECT_GT(gathered, 0) << "none waited by her";
+        Main().OnTouchAngel(true);
+        Drive("wait 10");
+    }
+    Drive("expect errors == 0");
+}
+
 // The creatures gather on the island around the angel and rest there; once she is touched and the island is cleared,
 // its cells close, from 2 s on they fall away, and at 5 s the island is gone. None is left standing at rest where the
 // island was: each is on land or on its way there, and off the island by the time it is gone.
