@@ -262,8 +262,8 @@ Json HidingCount(Driver&) {
     return count;
 }
 
-/// The creatures at rest, or waiting by the angel, that the HUD's bands or the board's widgets hide some of, in the view
-/// as it is.
+/// The creatures at rest, or waiting by the angel, that the HUD's bands or the board's widgets hide some of, in the
+/// view as it is.
 Json UnderHudCount(Driver&) {
     if (!CampEngine::IsInited() || !Camera::Main()) return {};
     const Rect view = Camera::Main()->ViewRect();
