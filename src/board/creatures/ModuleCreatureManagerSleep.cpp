@@ -12,7 +12,9 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
@@ -26,6 +28,7 @@
 #include "core/utils/Times.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/player/SUserData.h"
@@ -53,6 +56,29 @@ std::optional<int64_t> ParseTicks(const std::optional<std::string>& text) {
 
 bool IsNightChain(const RoruzeBase& creature) {
     return creature.ChaindID() == CreatureSpec::ID_CHAIN_FRIEND_NIGHT;
+}
+
+/// How far a span must move to lie inside another; none when it is the longer.
+float ShiftInto(float low, float high, float openLow, float openHigh) {
+    if (high - low > openHigh - openLow) return 0;
+    if (low < openLow) return openLow - low;
+    if (high > openHigh) return openHigh - high;
+    return 0;
+}
+
+/// The welcome points lie out to either side of the angel, well past her wings, and she may stand close to a column of
+/// the HUD's buttons: a creature waiting there with her would stand behind the column. It waits instead as near its
+/// point as shows its body whole where the HUD leaves the view open, once the view has come to rest.
+Vec3 InTheOpenView(Vec3 point) {
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    if (!cameras.HasCamera()) return point;
+    const Rect view =
+        Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
+    const Rect open = HudBands::OpenPartOf(view);
+    const Rect body = RoruzeBase::BodyAtFeet(Vec2(point));
+    if (!body.Overlaps(view)) return point;
+    return point + Vec3(ShiftInto(body.min.x, body.max.x, open.min.x, open.max.x),
+                        ShiftInto(body.min.y, body.max.y, open.min.y, open.max.y), 0);
 }
 
 }  // namespace
@@ -155,7 +181,7 @@ void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
         if (!pivot) continue;
         const Vec3 offset(Random::Range(0.0f, AngelSpreadX), Random::Range(0.0f, AngelSpreadY), 0);
         const Vec3 position = pivot->Position();
-        gatherings.push_back({creature, isEven, isEven ? position - offset : position + offset});
+        gatherings.push_back({creature, isEven, InTheOpenView(isEven ? position - offset : position + offset)});
     }
     Random::Shuffle(gatherings);
     for (size_t i = 0; i < gatherings.size(); ++i) {

@@ -81,6 +81,8 @@ public:
     void Throw(Vec3 to, float duration, bool isToLandInSight = false);
     /// Where most of its body is drawn, in the world.
     Rect BodyArea() const;
+    /// Where most of the body of a creature standing with its feet at `feet` is drawn.
+    static Rect BodyAtFeet(Vec2 feet);
     /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.
     bool IsUnderACloud() const;
     /// Whether a bubble over the board, where it comes to rest, covers its body.

@@ -477,6 +477,10 @@ void RoruzeBase::LeaveSinkingLand() {
     }
 }
 
+Rect RoruzeBase::BodyAtFeet(Vec2 feet) {
+    return BodyAt(feet);
+}
+
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};

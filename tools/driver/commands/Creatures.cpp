@@ -262,7 +262,8 @@ Json HidingCount(Driver&) {
     return count;
 }
 
-/// The creatures at rest that the HUD's bands or the board's widgets hide some of, in the view as it is.
+/// The creatures at rest, or waiting by the angel, that the HUD's bands or the board's widgets hide some of, in the
+/// view as it is.
 Json UnderHudCount(Driver&) {
     if (!CampEngine::IsInited() || !Camera::Main()) return {};
     const Rect view = Camera::Main()->ViewRect();
@@ -270,7 +271,9 @@ Json UnderHudCount(Driver&) {
     const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
     int count = 0;
     for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-        if (creature->CurrentStateID() != RoruzeBase::STATE::IDLE) continue;
+        const RoruzeBase::STATE state = creature->CurrentStateID();
+        const bool isByTheAngel = state == RoruzeBase::STATE::MOVE_TO_ANGEL && !creature->IsWalking();
+        if (state != RoruzeBase::STATE::IDLE && !isByTheAngel) continue;
         const Rect body = creature->BodyArea();
         const bool isUnderBand = body.Overlaps(view) && body.Intersection(open) != body;
         count += isUnderBand || std::ranges::any_of(widgets, [&](const Rect& area) { return area.Overlaps(body); });

@@ -14,8 +14,10 @@ REGISTER_COMPONENT(Module_missionAngel);
 
 namespace {
 
-constexpr Vec2 FigureLow{-90, -40};
-constexpr Vec2 FigureHigh{90, 250};
+/// From wing tip to wing tip and from her shadow to her halo: the player sees all of it, and a wing tip under a column
+/// of the HUD's buttons reads as her standing behind them.
+constexpr Vec2 FigureLow{-130, -40};
+constexpr Vec2 FigureHigh{130, 250};
 constexpr float ArrowTop = 410;
 
 }  // namespace

@@ -170,9 +170,10 @@ TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown)
     EXPECT_FALSE(herald->IsActive());
 }
 
-// She comes three seconds after the heal and sends the island home herself seven seconds after it, and a tap counts
-// only once she has come down: her descent is short, so that a player who sees her come has three seconds for it.
-TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
+// She comes three seconds after the heal, a tap counts once she has come down, and she sends the island home herself
+// seven seconds after she came: the player who sees her come has six seconds to tap her, not what a clock started at
+// the heal leaves them.
+TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasSixSecondsToTapHer) {
     StartAt(PlainMission);
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
@@ -184,7 +185,26 @@ TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
         else if (readyFrames > 0)
             break;
     }
-    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 2.9f);
+    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 5.9f);
+    Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+}
+
+// Her time runs only while the player can see her: with the view panned away from her it stands still, and once she
+// is back in view she waits the rest of her time before she touches herself.
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileSheIsOutOfTheView) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8\nwait 0.5");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Vec3 before = CampEngine::WorldCamera().Object().Position();
+    const float size = CampEngine::WorldCamera().OrthographicSize();
+    const Vec2 away = Vec2(angel->Object().Position()) + Vec2(0, 20 * size);
+    CampEngine::SetWorldCameraModuleProperty(away.x, away.y, size);
+    Drive("wait 12");
+    EXPECT_TRUE(angel->IsReadyToClick()) << "she went while out of the view";
+    CampEngine::SetWorldCameraModuleProperty(before.x, before.y, size);
+    Drive("wait 5");
+    EXPECT_TRUE(angel->IsReadyToClick()) << "she left soon after she came back into view";
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
 }
 
@@ -565,10 +585,55 @@ TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheView
         EXPECT_EQ(camera.Object().Position(), before) << "the view moved";
         const Rect open = HudBands::OpenPartOf(camera.ViewRect());
         EXPECT_EQ(open.Intersection(angel->Area()), angel->Area()) << "not whole in the open view";
+        // Wing tips and all: one under a column of the HUD's buttons reads as her standing behind them.
+        int underTheHud = 0;
+        for (float x = -200; x <= 200; x += 6) {
+            for (float y = -80; y <= 320; y += 6) {
+                const Vec2 point = Vec2(angel->Object().Position()) + Vec2(x, y);
+                underTheHud += angel->ShowsAt(point) && !open.Contains(point);
+            }
+        }
+        EXPECT_EQ(underTheHud, 0) << "points of her drawn body under the HUD's bands";
         const Vec2 at(angel->Object().Position());
         EXPECT_TRUE(std::ranges::any_of(Island().Cells, [at](const CampCell* cell) {
             return Vec2(cell->DisplayPos()) == at;
         })) << "she stands off the island";
+        Main().OnTouchAngel(true);
+        Drive("wait 10");
+    }
+    Drive("expect errors == 0");
+}
+
+// Where she comes down by a column of the HUD's buttons, the creatures that gather around her wait where the player
+// sees them, not behind the column: her welcome points lie well out past her wings.
+TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(std::string("resize ") + size);
+        StartAt(PlainMission);
+        for (int i = 0; i < 6; ++i) Drive("give-creature 2500201");
+        Drive("wait 4");
+        Rect island{Vec2(Island().Cells.front()->DisplayPos()), Vec2(Island().Cells.front()->DisplayPos())};
+        for (const CampCell* cell : Island().Cells) island = island.Including(Vec2(cell->DisplayPos()));
+        // The view holds the island's left half; she comes on its rightmost cell in sight, by the right column.
+        CampEngine::SetWorldCameraModuleProperty(island.min.x, island.Centre().y, 600);
+        const auto rightmost =
+            std::ranges::max_element(Island().Cells, {}, [](const CampCell* cell) { return cell->DisplayPos().x; });
+        HealIsland();
+        CampEngine::ShowAngel((*rightmost)->DisplayPos());
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        int gathered = 0;
+        for (int frame = 0; frame < 6 * Driver::FramesPerSecond; ++frame) {
+            Game().Step(1);
+            for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+                if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+                const Rect body = creature->BodyArea();
+                ++gathered;
+                ASSERT_TRUE(!body.Overlaps(CampEngine::WorldCamera().ViewRect()) || open.Intersection(body) == body)
+                    << "waiting at her behind the HUD: " << creature->ToString();
+            }
+        }
+        EXPECT_GT(gathered, 0) << "none waited by her";
         Main().OnTouchAngel(true);
         Drive("wait 10");
     }
