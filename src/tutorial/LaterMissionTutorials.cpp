@@ -133,7 +133,7 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     SetHarvest(false);
     HideTreeAndOrbGuides();
     // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
-    for (const auto& pile : BonePiles()) pile->HideArrowGuide();
+    for (const auto& pile : BonePiles()) pile->RetireFindingArrow();
     GuideMove({Mission7Mover, Mission7StuckCells[0], Mission7StuckCells[1]}, Mission7Mover, {17, 16},
               E_Resource::TutorialAnimation_7, {this, [] { SetHarvest(true); }}, FocusSize);
     CampEngine::SetStateUnsuspended();
@@ -195,7 +195,7 @@ void ModuleTutorialManager::ShowBonePileHands() {
     // with the first double tap that sends a creature there.
     const auto piles = BonePiles();
     for (const auto& pile : piles) {
-        pile->HideArrowGuide();
+        pile->RetireFindingArrow();
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
     if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
