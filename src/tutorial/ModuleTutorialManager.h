@@ -235,6 +235,8 @@ private:
     void ObservableTutorialToDoubleTab(int targetLevel);
     void WatchIdleTrees(int targetLevel);
     void ShowTutorialPopupMission6();
+    /// Brings the Life Droplets that wear their arrow into the view.
+    void ShowArrowedDroplets();
     /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
     /// hand comes again.
     bool ResumeGreyMerge();
