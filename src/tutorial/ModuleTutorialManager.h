@@ -273,6 +273,8 @@ private:
     void ShowFirstAncientEarn();
     void ShowTuto18();
     void ShowTuro19();
+    /// Whether the sleepers are about to be woken by the game itself, so that no wake-up stays to be offered.
+    static bool IsWakeComing();
     void ShowSleepHouse(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
     void ShowInventoryTutorial();
