@@ -10,6 +10,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
@@ -123,6 +124,12 @@ void ModuleTutorialManager::ShowTuro19() {
     // Held back behind another lesson, it may come when someone is awake again, and then no wake-up is offered for
     // it to point at: it waits for the next time that everyone sleeps.
     if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
+    // A healed island wakes the sleepers, as its angel comes and as the next island rises: the green button would go
+    // while the talk asks for it. The lesson waits for the next time that everyone sleeps.
+    if (IsWakeComing()) {
+        _isTutorialPlaying = false;
+        return ResumeTutorial();
+    }
 
     // The talk asks for the green button by the clock: it goes to the house whose clock offers the wake-up, which
     // need not be the one where most sleep. While none is offered (none left for now), there is no button to show,
@@ -149,7 +156,16 @@ void ModuleTutorialManager::ShowTuro19() {
     CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this, house] { ShowSleepHouse(house); }});
 }
 
+bool ModuleTutorialManager::IsWakeComing() {
+    return CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::Mod_CampMgr().IsMissionIslandHealed();
+}
+
 void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
+    // The island may have been healed while the taps went on.
+    if (IsWakeComing()) {
+        _isTutorialPlaying = false;
+        return ResumeTutorial();
+    }
     if (!house) {
         // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
         SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");

@@ -2,6 +2,7 @@
 // its island has risen and talks; some then guide the player's hand.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,8 @@ constexpr char FirstChestKey[] = "lesson_first_chest";
 /// Set while mission 7's hand over the bone pile waits for its double tap.
 constexpr char BonePileHandKey[] = "lesson_bone_pile_hand";
 constexpr int BonePileMission = 7;
+/// Three Life Sparks merge into a Life Droplet, the second level of their chain.
+constexpr int DropletLevel = 2;
 constexpr int FirstChestMission = 8;
 
 MPKeyValuePair& Keys() {
@@ -103,7 +106,29 @@ void ModuleTutorialManager::StartMission6Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission6() {
-    TalkThenFinish(FtueType::FTUE_26, DialogueType::Tutorial_Start_6);
+    Ftue(FtueType::FTUE_26);
+    HoldBoardAndTalk(DialogueType::Tutorial_Start_6, {this, [this] {
+                                                          ShowArrowedDroplets();
+                                                          FinishTutorial();
+                                                      }});
+}
+
+void ModuleTutorialManager::ShowArrowedDroplets() {
+    // The talk tells of the droplet, and the bar then asks for a tap on the one under the arrow: the view moves or
+    // widens just enough that it shows, wherever the player had left it.
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp || CampEngine::CurrentCampType() != eCampType::MAIN) return;
+    // The arrow and its name stand above the droplet's cell, and show with it.
+    std::optional<Rect> shown;
+    for (const auto& droplet : camp->GetAllObjects([](const CampObjectBase& object) {
+             return object.IsArrowGuideShown() && object.ConsumeType() == eConsumeType::ORB &&
+                    object.Level() == DropletLevel;
+         })) {
+        const std::optional<Rect> marked = droplet->MarkedArea();
+        if (!marked) continue;
+        shown = shown ? shown->Including(marked->min).Including(marked->max) : *marked;
+    }
+    if (shown) GiveViewBack(*shown);
 }
 
 void ModuleTutorialManager::StartMission7Tutorial() {
@@ -133,7 +158,7 @@ void ModuleTutorialManager::OnPopupMission7Closed() {
     SetHarvest(false);
     HideTreeAndOrbGuides();
     // The bone pile's arrow would ask for a tap that the hand does not allow: the pile's turn comes after the merge.
-    for (const auto& pile : BonePiles()) pile->HideArrowGuide();
+    for (const auto& pile : BonePiles()) pile->RetireFindingArrow();
     GuideMove({Mission7Mover, Mission7StuckCells[0], Mission7StuckCells[1]}, Mission7Mover, {17, 16},
               E_Resource::TutorialAnimation_7, {this, [] { SetHarvest(true); }}, FocusSize);
     CampEngine::SetStateUnsuspended();
@@ -195,7 +220,7 @@ void ModuleTutorialManager::ShowBonePileHands() {
     // with the first double tap that sends a creature there.
     const auto piles = BonePiles();
     for (const auto& pile : piles) {
-        pile->HideArrowGuide();
+        pile->RetireFindingArrow();
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
     if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");

@@ -235,6 +235,8 @@ private:
     void ObservableTutorialToDoubleTab(int targetLevel);
     void WatchIdleTrees(int targetLevel);
     void ShowTutorialPopupMission6();
+    /// Brings the Life Droplets that wear their arrow into the view.
+    void ShowArrowedDroplets();
     /// Missions 7 and 10, marked as they began, after a restart whose hand's merge onto grey land was not made: the
     /// hand comes again.
     bool ResumeGreyMerge();
@@ -271,6 +273,8 @@ private:
     void ShowFirstAncientEarn();
     void ShowTuto18();
     void ShowTuro19();
+    /// Whether the sleepers are about to be woken by the game itself, so that no wake-up stays to be offered.
+    static bool IsWakeComing();
     void ShowSleepHouse(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
     void ShowInventoryTutorial();

@@ -263,6 +263,9 @@ public:
     /// with the text `stringID`, until the arrow is taken down.
     void NameArrowAs(int stringID);
     void HideArrowGuide();
+    /// Takes down the arrow of a thing's first finding for good, so that a restart does not bring it back: a lesson
+    /// has asked for something else of the thing.
+    void RetireFindingArrow();
     /// Take down the marks that ask for this object to be dragged onto its equals, or for an equal to be set beside it,
     /// when it wears one.
     void HideDragToMergeGuide(bool immediately);

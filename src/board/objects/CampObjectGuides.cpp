@@ -251,6 +251,11 @@ void CampObjectBase::HideArrowGuide() {
     HideGuide(_now->arrowGuide);
 }
 
+void CampObjectBase::RetireFindingArrow() {
+    if (InvitesTapWhenFound()) NoteFindingArrows(/*isOwnArrowGoing=*/true);
+    HideArrowGuide();
+}
+
 bool CampObjectBase::IsArrowGuideShown() const {
     return static_cast<bool>(_now->arrowGuide);
 }

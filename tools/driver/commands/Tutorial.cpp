@@ -7,6 +7,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -100,6 +101,23 @@ Json Marks(Driver&) {
                         {"hands", cellsOf(&CampObjectBase::IsDoubleTabGuideShown)}};
 }
 
+/// The cells whose arrow or hand, down to the middle of its thing, does not show whole: partly off the window, or
+/// under the HUD.
+Json MarksOutOfSight(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return nullptr;
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    Json::Array cells;
+    for (const auto& object : camp->GetAllObjects(
+             [](const CampObjectBase& each) { return each.IsArrowGuideShown() || each.IsDoubleTabGuideShown(); })) {
+        const Rect mark = object->ReachOfGuide(/*isArrow=*/object->IsArrowGuideShown());
+        if (object->Campcell() && mark.Intersection(open) != mark) {
+            cells.push_back(Cell(object->Campcell()->Pos()));
+        }
+    }
+    return cells;
+}
+
 using Quillmara::UI::Dialogue::PopupDialogue;
 
 /// The dialogue popup while a conversation plays in it.
@@ -158,6 +176,7 @@ const Register<Command> FollowHandCommand("follow-hand",
 const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
+const Register<StateKey> MarksOutOfSightKey("marksOutOfSight", {MarksOutOfSight});
 /// How many parts of the HUD and the board give way to what lies under them. A key of its own, as it walks every
 /// scene's whole tree, and the lessons' state is asked in every frame while a script waits on it.
 const Register<StateKey> GivingWayKey("givingWay", {[](Driver&) -> Json {

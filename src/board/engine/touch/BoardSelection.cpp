@@ -19,6 +19,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/objects/Classification.h"
+#include "engine/tweens/Tweens.h"
 #include "save/objects/SCampObjectData.h"
 
 namespace {
@@ -158,17 +159,25 @@ void BoardSelection::HandleTab(CampObjectBase& object) {
     _previousTabObject = Handle<CampObjectBase>(object);
 }
 
-void BoardSelection::SayTapTwiceQuickly(const CampObjectBase& object) {
+void BoardSelection::SayTapTwiceQuickly(CampObjectBase& object) {
     // A second tap too late for a double tap only lets the object go, which is also how a player closes its pane on
     // purpose. Where the hand asks for the double tap, the tap was surely meant as its second half; elsewhere the word
     // is for a player still learning the gesture, and one who has double tapped on this board needs it no more.
-    if (!object.IsDoubleTabGuideShown()) {
-        if (_hasDoubleTapped || _unaskedTapTwiceWords >= UnaskedTapTwiceWords) return;
-        ++_unaskedTapTwiceWords;
-    }
-    // Where no creature lives yet, a double tap would send none either: the words say what will.
-    const int text = IsBoardWithoutCreatures() ? NoCreatureYetText : TapTwiceQuicklyText;
-    ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
+    const bool isAsked = object.IsDoubleTabGuideShown();
+    if (!isAsked && (_hasDoubleTapped || _unaskedTapTwiceWords >= UnaskedTapTwiceWords)) return;
+    // The tap may yet turn out to be the first half of a double tap, which needs no word: the word waits out the
+    // time for the second half.
+    _tapTwiceWords.Kill();
+    _tapTwiceWords = Tweens::DelayedCall(DoubleTapSeconds + LongTapSeconds,
+                                         {this, [this, isAsked, tapped = Handle<CampObjectBase>(object)] {
+                                              if (!tapped) return;
+                                              if (!isAsked) ++_unaskedTapTwiceWords;
+                                              // Where no creature lives yet, a double tap would send none either: the
+                                              // words say what will.
+                                              const int text =
+                                                  IsBoardWithoutCreatures() ? NoCreatureYetText : TapTwiceQuicklyText;
+                                              ToastMessage::ShowToastMessage(text, tapped->GetCenterPosition(), false);
+                                          }});
 }
 
 void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
@@ -189,6 +198,7 @@ void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
 
 void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     _hasDoubleTapped = true;
+    _tapTwiceWords.Kill();
     if (!object.IsHarvestable()) {
         SayWhyNotHarvestable(object);
         return;

@@ -4,6 +4,7 @@
 #include "base/Owner.h"
 #include "board/engine/cells/GridHighlight.h"
 #include "board/objects/ObjectEvent.h"
+#include "engine/tweens/Tween.h"
 
 class CampObjectBase;
 class RoruzeBase;
@@ -47,7 +48,7 @@ public:
 private:
     void HandleTab(CampObjectBase& object);
     /// A late second tap on a harvestable object: how to harvest it, while the player may not know the gesture.
-    void SayTapTwiceQuickly(const CampObjectBase& object);
+    void SayTapTwiceQuickly(CampObjectBase& object);
     /// A held press on something that a tap uses: the hold did not use it.
     static void SayHeldOnlyPicks(const CampObjectBase& object);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
@@ -66,4 +67,6 @@ private:
     static constexpr int UnaskedTapTwiceWords = 2;
     int _unaskedTapTwiceWords = 0;
     bool _hasDoubleTapped = false;
+    /// The words for a late second tap, until a double tap's time has passed without its second half.
+    Tween _tapTwiceWords;
 };
