@@ -176,13 +176,16 @@ void PopupMainShop::ShowAllPurchaseEffect() {
         const Vec3 last = _boughtItemPositions.back();
         if (last.x * last.x + last.y * last.y + last.z * last.z >= 1e-10f && CampEngine::IsConstructed()) {
             // The view moves by the least that shows the bought thing clear of the HUD, so that what the player was
-            // working on stays in sight, and out from under the buttons, as far as it can.
+            // working on stays in sight, and out from under the buttons, as far as it can; where it shows already,
+            // the view and the board stay the player's.
             const Camera& camera = CampEngine::WorldCamera();
             const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
             const std::array bought{CampEngine::WorldPositionToCellPosition(last)};
             const LessonView framed =
                 FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(bought));
-            CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, framed.centre.x, framed.centre.y, CampEngine::KeepZoom);
+            if (framed != now) {
+                CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, framed.centre.x, framed.centre.y, CampEngine::KeepZoom);
+            }
         }
     }
     _boughtItemPositions.clear();
