@@ -629,6 +629,39 @@ TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLong
     EXPECT_EQ(opened, 3) << "the last bubble popped: an ordinary pause";
 }
 
+// A look of the game's that comes while the player pops bubbles finds them aiming at the next bubble: a press just as
+// it settles picks nothing of what the look brought under the finger, and one a moment later picks as usual.
+TEST_F(BoardTouchTest, APressAsALookEndsThatCameWhileThePlayerPoppedBubblesPicksNothingItBrought) {
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(20, 17).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    ASSERT_TRUE(CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(20, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{std::make_shared<SCampObjectData>(*record)}));
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Vec2 onBubble = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
+    Press(onBubble);
+    Release(onBubble);
+    Play(ModuleCameraManager::TapRhythmSeconds + 0.2);
+    ASSERT_TRUE(CampEngine::Mod_CameraMgr().IsPoppingBubbles());
+
+    const Vec3 shown = CampEngine::CellPositionToWorldPosition(17, 15);
+    bool isDone = false;
+    CampEngine::SetCameraFocusOnPoint(0.3f, 0, shown.x, shown.y, CampEngine::KeepZoom,
+                                      {&CampEngine::Instance(), [&isDone] { isDone = true; }});
+    while (!isDone) Step();
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject()) << "aimed at the next bubble";
+
+    Play(1);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_EQ(CampEngine::SelectedObject(), sapling);
+}
+
 // The game shows a place for a moment and takes the view back, as after the first Mana Stone's flight to the chest
 // island. The player who aimed into the place shown presses just as the view comes back: the press picks nothing of
 // what the way back brought under the finger. A moment later the same press picks as usual.
