@@ -572,6 +572,96 @@ TEST_F(BoardTouchTest, WhatOpensOverAHeldBoardWaitsForTheFingerToLiftAndBeStill)
     CampEngine::SetStateUnsuspended();
 }
 
+// A player popping bubbles looks for the next one between taps, longer than their taps' pause: what waits for that
+// pause does not open between two bubbles while one is still up, nor long after the last press on one, and popping
+// on and on holds it only so long.
+TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLonger) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const auto bubbleOver = [&floating](int x, int y) {
+        auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        return floating.AddObject(eFloatingObjType::BUBBLE, Cell(x, y).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+                                  SFloatingData::Objects{record});
+    };
+    const auto tap = [this](const Handle<FloatingObj>& bubble) {
+        const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
+        Press(at);
+        Release(at);
+    };
+    int opened = 0;
+    const auto afterTapsPause = [&] { cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }}); };
+    const double gap = 2.5;
+    ASSERT_GT(gap, ModuleCameraManager::LongestTapPause);
+    ASSERT_LT(gap, ModuleCameraManager::PoppingGapSeconds);
+
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (const Vec2Int cell : {Vec2Int(16, 15), Vec2Int(18, 15), Vec2Int(20, 15), Vec2Int(17, 17), Vec2Int(19, 17)}) {
+        bubbles.push_back(bubbleOver(cell.x, cell.y));
+        ASSERT_TRUE(bubbles.back());
+    }
+    tap(bubbles[0]);
+    afterTapsPause();
+    Play(gap);
+    EXPECT_EQ(opened, 0) << "between two bubbles";
+    tap(bubbles[1]);
+    Play(ModuleCameraManager::PoppingGapSeconds - 0.2);
+    EXPECT_EQ(opened, 0) << "while the player may still be looking for the next";
+    Play(0.4);
+    EXPECT_EQ(opened, 1) << "once the popping has stopped";
+
+    afterTapsPause();
+    for (double waited = 0; waited < ModuleCameraManager::LongestPoppingWait + 1 && opened == 1; waited += gap) {
+        bubbles.push_back(bubbleOver(18, 16));
+        tap(bubbles.back());
+        Play(gap);
+    }
+    EXPECT_EQ(opened, 2) << "popping on and on";
+
+    Play(ModuleCameraManager::PoppingGapSeconds);
+    bubbles.push_back(bubbleOver(18, 16));
+    tap(bubbles.back());
+    for (const auto& bubble : bubbles) {
+        if (bubble) floating.RemoveFloatingObject(*bubble);
+    }
+    ASSERT_FALSE(cameras.IsPoppingBubbles());
+    afterTapsPause();
+    Play(ModuleCameraManager::LongestTapPause + 0.1);
+    EXPECT_EQ(opened, 3) << "the last bubble popped: an ordinary pause";
+}
+
+// A look of the game's that comes while the player pops bubbles finds them aiming at the next bubble: a press just as
+// it settles picks nothing of what the look brought under the finger, and one a moment later picks as usual.
+TEST_F(BoardTouchTest, APressAsALookEndsThatCameWhileThePlayerPoppedBubblesPicksNothingItBrought) {
+    auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(20, 17).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{record});
+    ASSERT_TRUE(bubble);
+    ASSERT_TRUE(CampEngine::Mod_FloatingObjectMgr().AddObject(
+        eFloatingObjType::BUBBLE, Cell(20, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+        SFloatingData::Objects{std::make_shared<SCampObjectData>(*record)}));
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Vec2 onBubble = CampEngine::WorldCamera().WorldToScreen(Vec2(bubble->Position()));
+    Press(onBubble);
+    Release(onBubble);
+    Play(ModuleCameraManager::TapRhythmSeconds + 0.2);
+    ASSERT_TRUE(CampEngine::Mod_CameraMgr().IsPoppingBubbles());
+
+    const Vec3 shown = CampEngine::CellPositionToWorldPosition(17, 15);
+    bool isDone = false;
+    CampEngine::SetCameraFocusOnPoint(0.3f, 0, shown.x, shown.y, CampEngine::KeepZoom,
+                                      {&CampEngine::Instance(), [&isDone] { isDone = true; }});
+    while (!isDone) Step();
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_FALSE(CampEngine::SelectedObject()) << "aimed at the next bubble";
+
+    Play(1);
+    Press(At(17, 15));
+    Release(At(17, 15));
+    EXPECT_EQ(CampEngine::SelectedObject(), sapling);
+}
+
 // The game shows a place for a moment and takes the view back, as after the first Mana Stone's flight to the chest
 // island. The player who aimed into the place shown presses just as the view comes back: the press picks nothing of
 // what the way back brought under the finger. A moment later the same press picks as usual.

@@ -8,6 +8,7 @@
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/lobby/LobbyControls.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/popups/Popups.h"
@@ -271,10 +272,15 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
-    if (notBefore <= 0 && IsFingerStill() && ((isHeldBoardAPause && IsBoardHeldUncovered()) || !IsTapping())) {
+    if (notBefore <= 0 && IsFingerStill() &&
+        ((isHeldBoardAPause && IsBoardHeldUncovered()) || (!IsTapping() && !IsPoppingBubbles()))) {
         return then();
     }
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
+}
+
+bool ModuleCameraManager::IsPoppingBubbles() const {
+    return CampEngine::Mod_FloatingObjectMgr().IsPoppingBubbles(PoppingGapSeconds);
 }
 
 bool ModuleCameraManager::IsFingerStill() const {
@@ -326,7 +332,7 @@ std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
         std::exchange(_isNextLookAViewBack, false) && now - _lookSettledAt < TapRhythmSeconds;
     _isLookAmidTaps = IsFingerOnBoard() ||
                       (_touchController && now - _touchController->TapLiftedAt() < TapRhythmSeconds) ||
-                      isTakingBackAShownView;
+                      IsPoppingBubbles() || isTakingBackAShownView;
     return std::make_shared<Look>(*this);
 }
 
@@ -387,6 +393,8 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             return !IsFingerStill() && now - *heldSince < LongestStillWait;
         }
         heldSince.reset();
+        // Between one bubble and the next the player looks for where it is: that gap is longer than their taps' pause.
+        if (IsPoppingBubbles() && now - since - notBefore < LongestPoppingWait) return true;
         if (now - since - notBefore >= LongestTapPauseWait) {
             if (Input::PointerHeld() || Input::PointerUp()) return true;
             // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than

@@ -87,6 +87,7 @@ public:
     /// With `isHeldBoardAPause`, a board that rests counts as a pause: taps on it do nothing for what opens to take.
     /// Either way nothing opens under a finger that is down or has only just lifted: it waits for the finger to be
     /// still, over a resting board for `LongestStillWait` at most, and what opens after that lets the press finish.
+    /// Over a board that is not held, a player popping bubbles is tapping too, for `LongestPoppingWait` at most.
     void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// A finger that lifted this lately, from the board or the HUD, may still be in its tap: the release lands, or a
     /// second tap follows it.
@@ -95,6 +96,13 @@ public:
     static constexpr double LongestStillWait = 2.0;
     /// Whether no finger is down anywhere, and none has lifted from the board or the HUD within `StillSeconds`.
     bool IsFingerStill() const;
+    /// A player popping bubbles aims at each in turn, and a gap this long between presses on them is still one run.
+    static constexpr double PoppingGapSeconds = 3.0;
+    /// The longest that popping holds back what waits for a pause, in real seconds: a lesson step that is due comes
+    /// even to a player who pops on and on.
+    static constexpr double LongestPoppingWait = 8.0;
+    /// Whether the player is popping bubbles: one is still up, and they pressed one within `PoppingGapSeconds`.
+    bool IsPoppingBubbles() const;
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
     /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.

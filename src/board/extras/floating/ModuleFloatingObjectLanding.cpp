@@ -472,6 +472,10 @@ bool ModuleFloatingObjectManager::IsPlayerTapping() const {
     return Time::RealNow() - _pressedAt < ModuleCameraManager::TapRhythmSeconds;
 }
 
+bool ModuleFloatingObjectManager::IsPoppingBubbles(double seconds) const {
+    return Time::RealNow() - _bubblePressedAt < seconds && !GetBubbles().empty();
+}
+
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
     // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the

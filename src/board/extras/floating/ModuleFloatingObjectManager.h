@@ -76,6 +76,8 @@ public:
     /// The bubbles that have come to rest where they show: neither thrown, nor gathered, nor held by a finger.
     FloatingList GetRestingBubbles() const;
     bool IsOverflowBubbleCount() const;
+    /// Whether the player is popping bubbles: one is still up, and a press came down on one within `seconds`.
+    bool IsPoppingBubbles(double seconds) const;
     int CountFloatingObjectType(eFloatingObjType type) const override;
     /// These three ask about the contents.
     bool IsExistsObj(int objectID) const;
@@ -293,6 +295,8 @@ private:
     /// Where in the world the last press came down, and when, in real seconds.
     Vec2 _pressedWhere{std::numeric_limits<float>::infinity()};
     double _pressedDownAt = -std::numeric_limits<double>::infinity();
+    /// When a press last came down on a bubble, in real seconds.
+    double _bubblePressedAt = -std::numeric_limits<double>::infinity();
     /// A bubble that a press came down on or beside this lately may be the next tap's: the game does not move it.
     static constexpr double NearPressSeconds = 2.5;
     /// What the game would have moved out from under the HUD while the player was tapping or the view was still on

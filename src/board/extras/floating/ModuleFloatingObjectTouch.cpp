@@ -30,6 +30,7 @@
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/objects/Classification.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "save/DataManager.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/player/SUserData.h"
@@ -101,6 +102,7 @@ void ModuleFloatingObjectManager::OnSelect(Handle<FloatingObj> obj) {
     if (_curObj && _curObj != obj) _curObj->OnDeSelect();
     _curObj = obj;
     if (!obj) return;
+    if (obj->IsBubble()) _bubblePressedAt = Time::RealNow();
     const Vec2 pointer = Input::PointerPosition();
     _originHoveringPosition = pointer;
     _lastHoveringPosition = pointer;
