@@ -405,8 +405,7 @@ std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, P
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
         std::ranges::move(NumberRuns(plain), std::back_inserter(runs));
-        if (phrases != Phrases::Loose)
-            std::ranges::move(NamesKeptWhole(block.language, plain), std::back_inserter(runs));
+        std::ranges::move(NamesKeptWhole(block.language, plain), std::back_inserter(runs));
     }
     return runs;
 }

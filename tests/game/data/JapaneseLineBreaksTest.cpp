@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,14 +48,15 @@ std::vector<std::string> GlossaryNames(std::size_t column) {
 }
 
 /// The lines of `text` in lines of `letters` letters, each with the byte in the text where the next one begins.
-std::pair<std::string, std::vector<std::size_t>> SetInLines(const std::string& text, int letters, const char* tag) {
+std::pair<std::string, std::vector<std::size_t>> SetInLines(const std::string& text, int letters, const char* tag,
+                                                            std::optional<float> heightRoom) {
     constexpr float FontSize = 24;
     std::string set;
     std::vector<std::size_t> breaks;
     for (const std::string& line : Typesetter::Lines({.text = text,
                                                       .fontSize = FontSize,
                                                       .wrapWidth = FontSize * static_cast<float>(letters),
-                                                      .heightRoom = 100 * FontSize,
+                                                      .heightRoom = heightRoom,
                                                       .language = tag})) {
         set += line;
         breaks.push_back(set.size());
@@ -66,8 +68,8 @@ class JapaneseLineBreaksTest : public PlayTest {};
 
 /// Every shipped Chinese and Japanese text, set in lines of eight to twenty letters as talks, the lesson bar and
 /// labels set them, breaks no line inside one of the game's names, nor the Japanese inside a word that was found
-/// broken: "浮かび|上がって" reads as two verbs, "手の|動き" as a hand left alone at a line's end. A box that has no
-/// room for the whole words would rather break them than shrink its text, so each text here has room for its lines.
+/// broken: "浮かび|上がって" reads as two verbs, "手の|動き" as a hand left alone at a line's end. A text that would
+/// take a line more for whole words, as in a fitted box, may break inside a word, but still not inside a name.
 TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
     Drive("wait 0.1");
     const auto strings = RawDataManager::RawStringData();
@@ -98,15 +100,21 @@ TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
                                  [&](const std::string& word) { return text->find(word) != std::string::npos; });
             if (inText.empty()) continue;
             ++checked;
-            for (int letters = 8; letters <= 20; letters += 3) {
-                const auto [set, breaks] = SetInLines(*text, letters, language.tag);
-                for (const std::string& word : inText) {
-                    if (Typesetter::Measure({.text = word, .language = language.tag}).x > 24.0f * letters) continue;
-                    for (std::size_t at = set.find(word); at != std::string::npos; at = set.find(word, at + 1)) {
-                        for (const std::size_t line : breaks) {
-                            EXPECT_FALSE(line > at && line < at + word.size())
-                                << row.id << " breaks \"" << word << "\" in lines of " << letters
-                                << " letters: " << set.substr(0, line) << " | " << set.substr(line);
+            // With room for every line, as a talk has, and with none to spare, as a fitted box has.
+            for (const std::optional<float> heightRoom : {std::optional<float>(2400.0f), std::optional<float>()}) {
+                for (int letters = 8; letters <= 20; letters += 3) {
+                    const auto [set, breaks] = SetInLines(*text, letters, language.tag, heightRoom);
+                    for (const std::string& word : inText) {
+                        // A word that is no name gives way where whole words would cost the box a line.
+                        if (!heightRoom && std::ranges::count(language.words, word) > 0) continue;
+                        if (Typesetter::Measure({.text = word, .language = language.tag}).x > 24.0f * letters) continue;
+                        for (std::size_t at = set.find(word); at != std::string::npos; at = set.find(word, at + 1)) {
+                            for (const std::size_t line : breaks) {
+                                EXPECT_FALSE(line > at && line < at + word.size())
+                                    << row.id << " breaks \"" << word << "\" in lines of " << letters << " letters"
+                                    << (heightRoom ? "" : " with no room to spare") << ": " << set.substr(0, line)
+                                    << " | " << set.substr(line);
+                            }
                         }
                     }
                 }
