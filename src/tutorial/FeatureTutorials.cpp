@@ -96,7 +96,6 @@ void ModuleTutorialManager::StartFirstAncientStatue(CampObjectBase& /*host*/) {
 }
 
 void ModuleTutorialManager::ShowFirstAncientEarn() {
-    SRLog::LogError("고대 석상 이펙트 보여줘야 함");
     HoldBoardAndTalk(DialogueType::Tutorial_Ancient, Step(&ModuleTutorialManager::FinishTutorial));
 }
 

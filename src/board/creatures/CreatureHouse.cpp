@@ -99,7 +99,7 @@ int CreatureHouse::CalcSleepingTime(const RoruzeBase& creature) const {
     const float bonus = _now.houseSpec ? _now.houseSpec->BonusStat : 0;
     const float speed = creature.RecoverySpeed() * (1 + bonus);
     if (speed <= 0) {
-        SRLog::LogErrorFormat("[CreatureHouse] 회복 속도가 0입니다. {}", creature.Name());
+        SRLog::LogErrorFormat("[CreatureHouse] {} recovers at no speed: it sleeps the default time.", creature.Name());
         return CampEngineConfig::SLEEP_DEFAULT_SEC;
     }
     return static_cast<int>(static_cast<float>(CampEngineConfig::SLEEP_DEFAULT_SEC) / speed);

@@ -63,7 +63,7 @@ void RoruzeBase::Bind() {
     if (Optional("pivot")) {
         _pivotRest = Pivot().LocalPosition();
     } else {
-        SRLog::LogError("[RoruzeBase] pivot이 없습니다.");
+        SRLog::LogError("[RoruzeBase] The creature's skin has no pivot.");
     }
     if (_spec) _skin = Pivot().GetComponentInChildren<CreatureSkin>(Search::All);
 }
@@ -86,7 +86,7 @@ void RoruzeBase::Initialize(std::shared_ptr<CreatureSpec> spec) {
 void RoruzeBase::InitSkin() {
     const Handle<CreatureSkin> skin = CampEngine::Mod_BindedAssetMgr().GetCreatureSkin(_spec->SkinName, _spec->Level);
     if (!skin) {
-        SRLog::LogErrorFormat("[RoruzeBase] 스킨이 없습니다. {}", _spec->SkinName);
+        SRLog::LogErrorFormat("[RoruzeBase] No skin {} for the creature.", _spec->SkinName);
         return;
     }
     _skin = skin;
@@ -346,12 +346,12 @@ void RoruzeBase::SetHighlight(Handle<FloatingHighlight> highlight) {
 }
 
 void RoruzeBase::ShowHighlight() {
-    if (!_highlight) return SRLog::LogError("[RoruzeBase] 하이라이트가 없습니다.");
+    if (!_highlight) return SRLog::LogError("[RoruzeBase] The creature has no highlight to show.");
     _highlight->Attach(_ringPivot ? _ringPivot : Handle<SceneObject>(Object()));
 }
 
 void RoruzeBase::HideHighlight() {
-    if (!_highlight) return SRLog::LogError("[RoruzeBase] 하이라이트가 없습니다.");
+    if (!_highlight) return SRLog::LogError("[RoruzeBase] The creature has no highlight to show.");
     _highlight->Detach();
 }
 

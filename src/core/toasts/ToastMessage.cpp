@@ -104,22 +104,33 @@ void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float sca
     const Vec2 wanted = press + Vec2(0, gap);
     ShowToastMessage(keyId, Vec3(wanted, 0), true, scale);
     WidgetSystem::Current().LayOutAll();
-    // Of the places that hide no control, the one nearest to that above the press; with none, that one.
+    // Of the places that hide the least of any control, the one nearest to that above the press: where every place
+    // covers some control, as on a wide screen full of settings, a sliver of one rather than a whole button.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
-    std::optional<Vec2> nearest;
+    const auto hidden = [&](const Rect& shown) {
+        float area = 0;
+        for (const Rect& control : controls) {
+            const Rect both = control.Intersection(shown);
+            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
+        }
+        return area;
+    };
+    Vec2 best = wanted;
+    _instance->ApplyFinalPosition(wanted);
+    std::pair<float, float> leastHidden{hidden(_instance->ShownRect()), 0.0f};
     for (const float x : {press.x, screen.x / 2}) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
-            if (nearest && glm::distance(place, wanted) >= glm::distance(*nearest, wanted)) continue;
             _instance->ApplyFinalPosition(place);
-            const Rect shown = _instance->ShownRect();
-            if (std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(shown); })) {
-                nearest = place;
+            const std::pair<float, float> covers{hidden(_instance->ShownRect()), glm::distance(place, wanted)};
+            if (covers < leastHidden) {
+                leastHidden = covers;
+                best = place;
             }
         }
     }
-    _instance->ApplyFinalPosition(nearest.value_or(wanted));
+    _instance->ApplyFinalPosition(best);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -86,6 +87,8 @@ struct Run {
     std::size_t end = 0;
     /// A word or a name, which a fitted text would rather shrink for than cut; the end of a paragraph is neither.
     bool isWord = true;
+    /// A part of a longer run, kept whole by its own length where the longer one has to break.
+    bool isPart = false;
 };
 
 bool IsHangul(char32_t letter) {
@@ -230,6 +233,29 @@ bool IsParticle(char32_t letter) {
     return std::u32string_view(U"はがをにでともへやかの").find(letter) != std::u32string_view::npos;
 }
 
+/// The kana a verb's stem ends in where another verb follows it, as "び" in "浮かび上がる".
+bool EndsVerbStem(char32_t letter) {
+    return std::u32string_view(U"いきぎしじちひびみり").find(letter) != std::u32string_view::npos;
+}
+
+/// Whether the kana from `kana` to `at` join the kanji on either side into one word: the ending of a compound verb,
+/// as in "取り出す" or "浮かび上がる", or a "の" that ties a one-kanji word to the next, as in "手の動き" or
+/// "命の火花", which read as one thing.
+bool JoinsKanji(const std::u32string& letters, std::size_t kana, std::size_t at) {
+    const auto isKanji = [&](std::size_t index) {
+        return index < letters.size() && KindOf(letters[index]) == Kind::Kanji;
+    };
+    const Kind after = KindOf(letters[at]);
+    if (kana == 0 || !isKanji(kana - 1)) return false;
+    if (at - kana == 1 && letters[kana] == U'の') {
+        const bool oneBefore = kana < 2 || !isKanji(kana - 2);
+        const bool oneAfter = after == Kind::Kanji && !isKanji(at + 1);
+        return (after == Kind::Kanji || after == Kind::Katakana) && (oneBefore || oneAfter);
+    }
+    if (after != Kind::Kanji || IsParticle(letters[at - 1])) return false;
+    return at - kana == 1 || (at - kana == 2 && EndsVerbStem(letters[at - 1]));
+}
+
 /// "お昼寝" and "ご褒美" begin with their prefix, so a phrase ends before it rather than after it. "ご" after a
 /// kana that is no particle ends a word, as in "たまご".
 bool IsPrefixAt(const std::u32string& letters, std::size_t at) {
@@ -257,9 +283,7 @@ bool EndsPhrase(const std::u32string& letters, std::size_t at) {
 
     std::size_t kana = at - 1;
     while (kana > 0 && KindOf(letters[kana - 1]) == Kind::Hiragana) --kana;
-    const bool endsCompound = at - kana == 1 && after == Kind::Kanji && kana > 0 &&
-                              KindOf(letters[kana - 1]) == Kind::Kanji && !IsParticle(letters[at - 1]);
-    return !endsCompound;
+    return !JoinsKanji(letters, kana, at);
 }
 
 /// A span of letters, as indices into the decoded text.
@@ -327,6 +351,43 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
+std::map<std::string, std::vector<std::string>, std::less<>>& WordsKeptWhole() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> words;
+    return words;
+}
+
+/// Each place where one of the language's names stands in the text.
+std::vector<Run> NamesKeptWhole(std::string_view language, std::string_view plain) {
+    std::vector<Run> runs;
+    const auto words = WordsKeptWhole().find(language);
+    if (words == WordsKeptWhole().end()) return runs;
+    for (const std::string& word : words->second) {
+        for (std::size_t at = plain.find(word); at != std::string_view::npos; at = plain.find(word, at + word.size())) {
+            runs.push_back({.begin = at, .end = at + word.size(), .isWord = true});
+        }
+    }
+    return runs;
+}
+
+/// The part of each phrase before the kana written after its last kanji or katakana, as "命の火花" of
+/// "命の火花をとってきます。": a phrase longer than a line breaks, but not inside that.
+std::vector<Run> PhraseStems(std::string_view plain) {
+    const std::u32string letters = Utf8::Decode(plain);
+    const std::vector<std::size_t> offsets = LetterOffsets(letters);
+    std::vector<Run> runs;
+    for (LetterSpan phrase : PhraseSpans(letters)) {
+        while (phrase.end > phrase.begin && KindOf(letters[phrase.end - 1]) != Kind::Kanji &&
+               KindOf(letters[phrase.end - 1]) != Kind::Katakana) {
+            --phrase.end;
+        }
+        if (phrase.end - phrase.begin > 1) {
+            runs.push_back(
+                {.begin = offsets[phrase.begin], .end = offsets[phrase.end], .isWord = false, .isPart = true});
+        }
+    }
+    return runs;
+}
+
 /// How much of Japanese is kept whole: each phrase, each run of kanji or of kana, or nothing but names and numbers.
 enum class Phrases { Kept, Words, Loose };
 
@@ -335,12 +396,16 @@ std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, P
     if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ja")) {
         std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
-        if (phrases == Phrases::Kept) std::ranges::move(JapanesePhrases(plain), std::back_inserter(runs));
+        if (phrases == Phrases::Kept) {
+            std::ranges::move(JapanesePhrases(plain), std::back_inserter(runs));
+            std::ranges::move(PhraseStems(plain), std::back_inserter(runs));
+        }
         if (phrases == Phrases::Words) std::ranges::move(JapaneseWords(plain), std::back_inserter(runs));
     }
     if (block.language.starts_with("ja") || block.language.starts_with("zh")) {
         std::ranges::move(ParagraphEnds(plain), std::back_inserter(runs));
         std::ranges::move(NumberRuns(plain), std::back_inserter(runs));
+        std::ranges::move(NamesKeptWhole(block.language, plain), std::back_inserter(runs));
     }
     return runs;
 }
@@ -429,7 +494,7 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns, 
         for (const Run& run : whole) {
             // A run that only ties letters to their neighbours, such as a number to the word before it, gives way when
             // together they would not fit a line; a word keeps to its own length.
-            const Run held = run.isWord ? run : WithOverlaps(run, whole);
+            const Run held = run.isWord || run.isPart ? run : WithOverlaps(run, whole);
             if ((longRuns == LongRuns::Break || !run.isWord) && RunWidth(layout, held) > line) continue;
             PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
             unbroken->start_index = static_cast<guint>(run.begin);
@@ -508,6 +573,23 @@ void PaintSilhouette(cairo_t* painter, const Layout& layout, Vec2 origin, float 
 
 Vec2 Typesetter::Measure(const TextBlock& block) {
     return block.text.empty() ? Vec2(0) : LinesBox(MakeLayout(block)).Size();
+}
+
+void Typesetter::KeepWordsWhole(const std::string& language, std::vector<std::string> words) {
+    WordsKeptWhole()[language] = std::move(words);
+}
+
+std::vector<std::string> Typesetter::Lines(const TextBlock& block) {
+    std::vector<std::string> lines;
+    if (block.text.empty()) return lines;
+    const Layout layout = MakeLayout(block);
+    const std::string_view plain = pango_layout_get_text(layout.get());
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        const auto* set = static_cast<const PangoLayoutLine*>(line->data);
+        lines.emplace_back(
+            plain.substr(static_cast<std::size_t>(set->start_index), static_cast<std::size_t>(set->length)));
+    }
+    return lines;
 }
 
 float Typesetter::LargestFittingSize(TextBlock block, Vec2 box, float smallest) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Geometry.h"
@@ -48,6 +49,11 @@ namespace Typesetter {
 
 /// The box around the lines, without outline and shadow.
 Vec2 Measure(const TextBlock& block);
+/// The words that lines in `language` keep whole where a line can hold them: the game's names, which a Chinese or
+/// Japanese line would otherwise break between any two letters, as in "命の|火花". They hold from the next text set.
+void KeepWordsWhole(const std::string& language, std::vector<std::string> words);
+/// The letters of each line as the block sets them, without markup.
+std::vector<std::string> Lines(const TextBlock& block);
 /// The largest size, in whole steps down from the block's own, at which it fits `box` with no word cut in two; else
 /// `smallest`.
 float LargestFittingSize(TextBlock block, Vec2 box, float smallest);

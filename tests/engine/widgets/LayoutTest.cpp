@@ -515,6 +515,10 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
              Case{"クリーチャーたちはみんな", "お昼寝中です", "お昼"},
              Case{"ボックスから", "取り出しましょう", "取り"},
              Case{"ボクの名前は", "「ピップ」です", "「ピ"},
+             // A verb joined to the next, and a one-letter word tied by "の" to its noun, read as one word.
+             Case{"新しい島が雲の中から", "浮かび上がってきます。", "浮かび"},
+             Case{"芽が3つそろうと…？", "手の動きをまねして", "手の"},
+             Case{"ダブルタップしたら、", "命の火花をとってきます。", "命の"},
              // A short last phrase goes down with the one before it rather than alone.
              Case{"光っている木をタップして", "火花を見て", "火花を"},
          }) {

@@ -21,7 +21,8 @@ namespace {
 /// asked the Italian player to "unisci", the Korean one to "합성" or the Japanese one to "合成" read as some other
 /// action. The Russian missions are "задания", as on the mission island, never "миссии". The Korean speaks of its
 /// creatures, things and their power in its own words ("동물", "물건", "힘"): the borrowed "크리처", "오브젝트" and
-/// "파워" read as foreign beside them.
+/// "파워" read as foreign beside them. The Japanese says "命の" of every thing of life, the tree as well: "生命の木"
+/// beside "命の種" read as two words for one thing.
 struct OtherName {
     RowText Raw_StringTable::* column;
     std::string_view words;
@@ -51,6 +52,7 @@ constexpr OtherName OtherNames[] = {
     {&Raw_StringTable::Korean, "크리처", "동물"},
     {&Raw_StringTable::Korean, "오브젝트", "물건"},
     {&Raw_StringTable::Korean, "파워", "힘"},
+    {&Raw_StringTable::Japaness, "生命の", "命の"},
     {&Raw_StringTable::French, "terre grise", "terre morte"},
     {&Raw_StringTable::French, "terre sombre", "terre morte profonde"},
     {&Raw_StringTable::French, "terre la plus sombre", "terre morte profonde"},

@@ -2299,4 +2299,15 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswe
     EXPECT_EQ(State("marks")["hands"].Elements().size(), 1u) << "a second hand came with the next call";
 }
 
+// The Ancient Statue's first waking is a lesson, not a fault: its talk opens and the game's log has no error for it.
+TEST_F(TutorialRoadTest, TheFirstAncientStatuesTalkLogsNoError) {
+    Drive("lobby\nskip-lessons\nwait 3");
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIAL_FIRST_ANCIENT_STATUE", "");
+    CampObjectBase& statue = PutSapling({17, 17});
+    const Installed<LogSink, CapturedLog> log;
+    Tutorials().StartFirstAncientStatue(statue);
+    Drive("until conversation == Tutorial_Ancient within 5");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -147,6 +147,31 @@ TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastHidesNoButtonOfThePopup)
     }
 }
 
+// Opened from the menu over a board with its lesson, a wide window leaves no place for the toast that covers nothing:
+// it takes the place that hides the least, a corner of a row rather than the Move My Data button and a switch.
+/// The whole game, with its board and lesson bar under the settings.
+class SettingsOverTheBoardTest : public PlayTest {};
+
+TEST_F(SettingsOverTheBoardTest, WhereEveryPlaceCoversAControlTheToastHidesTheLeastOfAny) {
+    Drive(
+        "resize 1280 800\nlobby\nskip-lessons\nwait 2\nlinks refuse\nclick menu/toggle\nwait 0.5\nclick "
+        "btnOption\nwait 1");
+    const auto options = PopupManager::Instance().GetShowingPopup();
+    ASSERT_TRUE(options);
+    const Handle<SceneObject> toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+    for (const char* button : {"btnFanPage", "btnFAQ", "btnContact"}) {
+        Drive(fmt::format("wait 3\nclick {}\nwait 0.5", button));
+        ASSERT_TRUE(toast->IsActive()) << button;
+        const Rect told = Widget::Of(*toast).WorldRect();
+        for (const Handle<Control>& control : options->Object().GetComponentsInChildren<Control>()) {
+            const Rect own = control->GetWidget().WorldRect();
+            const Rect both = told.Intersection(own);
+            const float hidden = both.IsEmpty() ? 0 : both.Size().x * both.Size().y / (own.Size().x * own.Size().y);
+            EXPECT_LT(hidden, 0.25f) << "pressing " << button << ", the toast hides " << control->Object().Path();
+        }
+    }
+}
+
 // The version and the player id are composed from a label and a number: a language chosen in the popup reaches them
 // at once, as it does every other text there.
 TEST_F(SettingsPopupsTest, TheVersionAndPlayerIdSpeakTheLanguageChosenInThePopup) {

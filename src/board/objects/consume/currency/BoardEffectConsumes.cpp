@@ -66,7 +66,7 @@ void ManaStoneConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool
     if (CampCell* cell = HostObject()->Campcell()) {
         CampEngine::Mod_SkillMgr().AddCampManaSkill(*cell, spec.Amount, HostObject()->Spec());
     } else {
-        SRLog::LogErrorFormat("[마나스톤] {} 셀 없음", HostObject()->ObjectID());
+        SRLog::LogErrorFormat("[ManaStone] {} stands on no cell.", HostObject()->ObjectID());
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_activate);
     BoardTutorial::Running().StartFirstManaStoneConsume();
@@ -125,7 +125,7 @@ void OrbConsume::Heal(const ConsumeSpec& spec) {
     if (CampCell* cell = HostObject()->Campcell()) {
         CampEngine::Mod_SkillMgr().AddCampClarifySkill(*cell, spec.Amount, spec.SplitCount);
     } else {
-        SRLog::LogErrorFormat("[오브] {} 셀 없음", HostObject()->ObjectID());
+        SRLog::LogErrorFormat("[Orb] {} stands on no cell.", HostObject()->ObjectID());
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_activate);
 }

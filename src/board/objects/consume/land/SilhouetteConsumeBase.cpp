@@ -155,7 +155,8 @@ void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
 
     if (givenObject && (givenObject->IsInBubble() || !givenObject->Data())) {
         // It went into a bubble on its way, where it stays; the silhouette is done all the same.
-        SRLog::LogErrorFormat("[실루엣] {} 버블이 된 오브젝트를 받음", givenObject->ObjectID());
+        SRLog::LogErrorFormat("[Silhouette] {} went into a bubble on its way to the silhouette.",
+                              givenObject->ObjectID());
     } else if (givenObject) {
         CampEngine::TrySetObjectToCellBubblingGuranteed(*givenObject, cell, eAttachType::SILHOUETTE_CONSUME);
     } else {

@@ -110,7 +110,7 @@ void ChargeReleaseConsume::ItemCharge() {
     if (const std::optional<int> id = _chargeSpec->DiceResult.TryRollDice()) {
         _data->chargedItems.push_back(*id);
     } else {
-        SRLog::LogErrorFormat("[충전] {} 충전 주사위 실패", HostObject()->ObjectID());
+        SRLog::LogErrorFormat("[Charge] {} rolled no charged item.", HostObject()->ObjectID());
     }
     if (_chargeSpec->Limit != -1) --_data->remainChargeableCount;
 }
@@ -128,7 +128,7 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
         }
     } else {
         // An item that makes nothing would keep the sign from ever emptying.
-        SRLog::LogErrorFormat("[충전] {}의 아이템 {} 정보 없음", host.ObjectID(), id);
+        SRLog::LogErrorFormat("[Charge] {} charged item {}, which has no record.", host.ObjectID(), id);
     }
     _data->chargedItems.pop_back();
     return true;
