@@ -72,13 +72,18 @@ constexpr int FirstLessonsMission = 1;
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
 
-/// Whether a creature stands working at a harvest, its gauge over it. One at rest steps out from under a bubble that
-/// comes over it by itself; one that roams stops often, and a bubble moved for each stop would chase it about.
+/// Whether a creature stands working at a harvest, its gauge over it, or stands where it has just come out of its egg
+/// or a merge, which the player watches. One at rest steps out from under a bubble that comes over it by itself, but
+/// not from one that was there before it; one that roams stops often, and a bubble moved for each stop would chase it
+/// about.
 bool IsAtWork(const RoruzeBase& creature) {
     using State = RoruzeBase::STATE;
     const State state = creature.CurrentStateID();
-    return !creature.IsWalking() &&
-           (state == State::HARVEST_ING || state == State::A_HARVEST_ING || state == State::HARVEST_WAIT_DROP);
+    const State before = creature.PrevStateID();
+    const bool isJustOut = state == State::INIT_HATCH || state == State::INIT_MERGE ||
+                           (state == State::IDLE && (before == State::INIT_HATCH || before == State::INIT_MERGE));
+    return !creature.IsWalking() && (isJustOut || state == State::HARVEST_ING || state == State::A_HARVEST_ING ||
+                                     state == State::HARVEST_WAIT_DROP);
 }
 
 /// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
@@ -631,7 +636,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     if (IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
-    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works under it");
+    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works or has just hatched under it");
 }
 
 void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,
