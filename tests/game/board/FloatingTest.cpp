@@ -993,6 +993,33 @@ TEST_F(FloatingTest, ABubbleMovesAsideOnceClearOfEveryMarkAndCreature) {
     EXPECT_EQ(moves, 1) << "moved again as the view zoomed out";
 }
 
+// A creature that hatches under a bubble already at rest, where the player watches it come out, has the bubble move off
+// it, as one at work does; a creature resting under a bubble for a while steps out by itself and leaves it be.
+TEST_F(FloatingTest, ABubbleOverACreatureThatHatchesUnderItMovesOff) {
+    Play(4);  // the first lesson's camera move
+    OpenCells(2);
+    const CampCell* open = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        if (!open && cell->IsEmpty() && !cell->IsLocked() && !cell->Isdummy() && !cell->IsClouded()) open = cell;
+    }
+    ASSERT_TRUE(open);
+    const Vec2 feet(open->DisplayPos());
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(feet.x, feet.y, 900);
+    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(feet + Vec2(0, 60), -5),
+                                             SFloatingData::Objects{NewRecord()});
+    ASSERT_TRUE(bubble);
+    Play(1);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(creature);
+    creature->Object().SetPosition(Vec3(feet, creature->Object().Position().z));
+    creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    Play(1.5f);
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    const Vec2 now(creature->Object().Position());
+    EXPECT_FALSE(whole.Overlaps({now - Vec2(40, 0), now + Vec2(40, 160)})) << "over the creature that hatched";
+}
+
 // A lesson marks a thing amid the player's land, and a bubble rests over it in view: the bubble moves the least way
 // that clears the mark and stays whole in view, rather than flying off to a cloud or a grey cell at the land's edge.
 // With no other thing under it and free land about the marked one, it goes onto that land rather than onto the next

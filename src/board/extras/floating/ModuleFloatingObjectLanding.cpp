@@ -72,13 +72,18 @@ constexpr int FirstLessonsMission = 1;
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
 
-/// Whether a creature stands working at a harvest, its gauge over it. One at rest steps out from under a bubble that
-/// comes over it by itself; one that roams stops often, and a bubble moved for each stop would chase it about.
+/// Whether a creature stands working at a harvest, its gauge over it, or stands where it has just come out of its egg
+/// or a merge, which the player watches. One at rest steps out from under a bubble that comes over it by itself, but
+/// not from one that was there before it; one that roams stops often, and a bubble moved for each stop would chase it
+/// about.
 bool IsAtWork(const RoruzeBase& creature) {
     using State = RoruzeBase::STATE;
     const State state = creature.CurrentStateID();
-    return !creature.IsWalking() &&
-           (state == State::HARVEST_ING || state == State::A_HARVEST_ING || state == State::HARVEST_WAIT_DROP);
+    const State before = creature.PrevStateID();
+    const bool isJustOut = state == State::INIT_HATCH || state == State::INIT_MERGE ||
+                           (state == State::IDLE && (before == State::INIT_HATCH || before == State::INIT_MERGE));
+    return !creature.IsWalking() && (isJustOut || state == State::HARVEST_ING || state == State::A_HARVEST_ING ||
+                                     state == State::HARVEST_WAIT_DROP);
 }
 
 /// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
@@ -105,6 +110,183 @@ std::vector<Vec2Int> IslandCells() {
 float DrawnWidth(const FloatingObj& bubble) {
     const Rect extent = bubble.Extent();
     return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
+}
+
+/// A bubble's landing weighed at one point at a time: each of the rules that `ChooseLanding` takes in order, asked of a
+/// point, against the bubbles, the land, the view to come and what the player reads there as they are when it begins.
+class LandingRules {
+public:
+    /// What the landing keeps clear of: the other bubbles' resting places, what the player reads or watches on the
+    /// board, and the things a lesson marks.
+    struct Around {
+        std::vector<Vec2> others;
+        std::vector<Rect> shown;
+        std::vector<Handle<CampObjectBase>> marked;
+    };
+
+    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, Around around);
+
+    bool IsApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingLeastApart; }
+    bool IsByLand(Vec2 point) const { return NearLand(point) >= std::min(_keptByLand, ByCloudBank); }
+    bool IsClearOfHud(Vec2 point) const { return IsInView(point) || Whole(point).Intersection(_view).IsEmpty(); }
+    bool HidesNothing(Vec2 point) const;
+    bool StaysInViewApart(Vec2 point) const { return !_keepsInView || (IsInView(point) && IsGlassApart(point)); }
+    bool IsOffTheIslandsAndDeadLand(Vec2 point) const {
+        const Over over = OverLand(point);
+        return !over.island && !over.dead;
+    }
+    bool IsGlassApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingGlassShare; }
+    bool IsByTheLandInSight(Vec2 point) const { return NearLand(point) == _keptByLand; }
+    bool IsInViewAsItWas(Vec2 point) const { return _isMovingOn ? !_keepsInView || IsInView(point) : IsInView(point); }
+    bool IsAWholeWidthApart(Vec2 point) const { return Clearance(point) >= _spacing; }
+    bool IsOverTheLandInSight(Vec2 point) const {
+        return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
+    }
+    bool IsOffThings(Vec2 point) const { return (_isMovingOn && !_keepsOffThings) || !OverLand(point).thing; }
+
+    /// How far it lies from the nearest other bubble, up to a bubble's width.
+    float Clearance(Vec2 point) const;
+    /// What shows of it, clear of the HUD, in the view to come, as a share of its extent.
+    float ShownShare(Vec2 point) const;
+    bool IsInView(Vec2 point) const { return ShownShare(point) >= 1; }
+    Rect Whole(Vec2 point) const { return {point + _extent.min, point + _extent.max}; }
+
+private:
+    /// Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
+    /// whether its middle lies over dead land, which the player must reach to heal.
+    struct Over {
+        bool island = false;
+        bool thing = false;
+        bool dead = false;
+    };
+    /// Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
+    Over OverLand(Vec2 point, bool countsMarked = true) const;
+    int NearLand(Vec2 point) const { return std::min(ByLandLevel(point), _keptByLand); }
+    int ByLandLevel(Vec2 point) const;
+    bool IsIslandCell(Vec2Int cell) const;
+    bool IsLandThatStays(Vec2Int cell) const;
+    bool IsLandInSight(Vec2Int cell) const;
+    const CampCell* PlayersCell(Vec2Int cell) const;
+
+    Rect _extent;
+    float _spacing;
+    bool _isMovingOn;
+    Around _around;
+    Rect _view;
+    Rect _open;
+    const CampBase* _camp = CampEngine::GetCamp();
+    // The cells of the islands, marked on a grid over their bounds, so that each corner asks once.
+    std::vector<Vec2Int> _island = IslandCells();
+    Vec2Int _islandMin{std::numeric_limits<int>::max()};
+    Vec2Int _islandSize{0};
+    std::vector<bool> _islandGrid;
+    bool _keepsInView = false;
+    bool _keepsOffThings = false;
+    int _keptByLand = ByLandInSight;
+};
+
+LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark,
+                           Around around)
+    : _extent(thrown.Extent()), _spacing(DrawnWidth(thrown)), _isMovingOn(isMovingOn), _around(std::move(around)) {
+    // What shows of the bubble, and clear of the HUD, once the camera has come to rest.
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
+    _view = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize()));
+    _open = HudBands::OpenPartOf(_view);
+    Vec2Int islandMax(std::numeric_limits<int>::min());
+    for (const Vec2Int cell : _island) {
+        _islandMin = glm::min(_islandMin, cell);
+        islandMax = glm::max(islandMax, cell);
+    }
+    _islandSize = _island.empty() ? Vec2Int(0) : islandMax - _islandMin + 1;
+    _islandGrid.resize(static_cast<size_t>(_islandSize.x) * static_cast<size_t>(_islandSize.y));
+    for (const Vec2Int cell : _island) {
+        const Vec2Int at = cell - _islandMin;
+        _islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(_islandSize.x) + static_cast<size_t>(at.x)] = true;
+    }
+    // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
+    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
+    // `asideFromItsMark`.
+    _keepsInView = isMovingOn && ShownShare(throwPos) >= 1;
+    _keepsOffThings = isMovingOn && !OverLand(throwPos, !asideFromItsMark).thing;
+    // One that moves on keeps by the land if it lay by it, the cloud bank beside it as good as the land, and is not
+    // sent further for land it did not lie by.
+    _keptByLand = !isMovingOn ? ByLandInSight : ByLandLevel(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
+}
+
+float LandingRules::Clearance(Vec2 point) const {
+    float nearest = _spacing * _spacing;
+    for (const Vec2 other : _around.others) {
+        const Vec2 d = point - other;
+        nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+    }
+    return std::sqrt(nearest);
+}
+
+float LandingRules::ShownShare(Vec2 point) const {
+    const float area = _extent.Size().x * _extent.Size().y;
+    const Rect shown = Whole(point).Intersection(_open);
+    return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
+}
+
+bool LandingRules::HidesNothing(Vec2 point) const {
+    const Rect whole = Whole(point);
+    return std::ranges::none_of(_around.shown, [&](const Rect& area) { return whole.Overlaps(area); });
+}
+
+bool LandingRules::IsIslandCell(Vec2Int cell) const {
+    const Vec2Int at = cell - _islandMin;
+    return !_island.empty() && glm::all(glm::greaterThanEqual(at, Vec2Int(0))) &&
+           glm::all(glm::lessThan(at, _islandSize)) &&
+           _islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(_islandSize.x) + static_cast<size_t>(at.x)];
+}
+
+// The land the player plays on: the open cells, and what grows and stands on them.
+const CampCell* LandingRules::PlayersCell(Vec2Int cell) const {
+    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
+    return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
+}
+
+LandingRules::Over LandingRules::OverLand(Vec2 point, bool countsMarked) const {
+    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
+        return object && std::ranges::find(_around.marked, object) != _around.marked.end();
+    };
+    const Vec2 corners[] = {point, point + _extent.min, point + _extent.max, point + Vec2(_extent.min.x, _extent.max.y),
+                            point + Vec2(_extent.max.x, _extent.min.y)};
+    Over over;
+    const CampCell* middle = _camp ? _camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(point, 0))) : nullptr;
+    over.dead = middle && middle->IsActiveGrid() && middle->IsRequiredHeal();
+    for (const Vec2 corner : corners) {
+        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
+        if (IsIslandCell(cell)) {
+            over.island = true;
+        } else if (const CampCell* players = PlayersCell(cell)) {
+            over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
+        }
+    }
+    return over;
+}
+
+// The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as the
+// clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud covers and
+// no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as one over the gap
+// between islands, so it rests there only where the land has no room with the glasses apart.
+bool LandingRules::IsLandThatStays(Vec2Int cell) const {
+    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
+    return campCell && campCell->IsActiveGrid() && !IsIslandCell(cell);
+}
+
+bool LandingRules::IsLandInSight(Vec2Int cell) const {
+    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
+    return IsLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
+}
+
+int LandingRules::ByLandLevel(Vec2 point) const {
+    const float margin = std::max(_extent.Size().x, _extent.Size().y) / 2;
+    const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
+    if (ModuleFloatingObjectManager::LiesByLand(point, margin, inSight)) return ByLandInSight;
+    const auto stays = [this](Vec2Int cell) { return IsLandThatStays(cell); };
+    return ModuleFloatingObjectManager::LiesByLand(point, margin, stays) ? ByCloudBank : OutInTheSky;
 }
 
 }  // namespace
@@ -189,126 +371,25 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // has no room for them a whole width apart but their glasses never over each other. A bubble that moves on keeps
     // what it had: by the land, the cloud bank as good, if it lay by it; whole in view if it was; over no thing if it
     // lay over none; and else goes the least way that keeps the rules.
-    const Rect extent = thrown.Extent();
-    const float spacing = DrawnWidth(thrown);
-    const float apartEnough = spacing * LandingLeastApart;
-    std::vector<Vec2> others;
+    LandingRules::Around around;
     for (const auto& other : _floatingObjs) {
         if (!other || other.Get() == &thrown || !other->Data()) continue;
-        if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) others.emplace_back(other->RestingPosition());
-    }
-    const auto clearance = [&](Vec2 point) {
-        float nearest = spacing * spacing;
-        for (const Vec2 other : others) {
-            const Vec2 d = point - other;
-            nearest = std::min(nearest, d.x * d.x + d.y * d.y);
+        if (Utils::IsBubbleTypeFloating(static_cast<int>(other->Type()))) {
+            around.others.emplace_back(other->RestingPosition());
         }
-        return std::sqrt(nearest);
-    };
-
-    // What shows of the bubble, and clear of the HUD, once the camera has come to rest, as a share of its extent; and
-    // whether any of it shows at all.
+    }
+    // What the player reads or watches on the board, that a bubble would hide. The widgets keep their size on the
+    // screen: in the view to come they take the share of the world that its zoom gives them.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
-    const Rect view = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize()));
-    const Rect open = HudBands::OpenPartOf(view);
-    const float area = extent.Size().x * extent.Size().y;
-    const auto shownShare = [&](Vec2 point) {
-        const Rect shown = Rect{point + extent.min, point + extent.max}.Intersection(open);
-        return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
-    };
-    // The cells of the islands, marked on a grid over their bounds, so that each corner asks once.
-    const std::vector<Vec2Int> island = IslandCells();
-    Vec2Int islandMin(std::numeric_limits<int>::max()), islandMax(std::numeric_limits<int>::min());
-    for (const Vec2Int cell : island) {
-        islandMin = glm::min(islandMin, cell);
-        islandMax = glm::max(islandMax, cell);
-    }
-    const Vec2Int islandSize = island.empty() ? Vec2Int(0) : islandMax - islandMin + 1;
-    std::vector<bool> islandGrid(static_cast<size_t>(islandSize.x) * static_cast<size_t>(islandSize.y));
-    for (const Vec2Int cell : island) {
-        const Vec2Int at = cell - islandMin;
-        islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)] = true;
-    }
-    const auto isIslandCell = [&](Vec2Int cell) {
-        const Vec2Int at = cell - islandMin;
-        return !island.empty() && glm::all(glm::greaterThanEqual(at, Vec2Int(0))) &&
-               glm::all(glm::lessThan(at, islandSize)) &&
-               islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(islandSize.x) + static_cast<size_t>(at.x)];
-    };
-    // The land the player plays on: the open cells, and what grows and stands on them.
-    const CampBase* camp = CampEngine::GetCamp();
-    const auto playersCell = [camp](Vec2Int cell) -> const CampCell* {
-        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
-    };
-    // Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
-    // whether its middle lies over dead land, which the player must reach to heal.
-    struct Over {
-        bool island = false;
-        bool thing = false;
-        bool dead = false;
-    };
-    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
-        return object && std::ranges::find(_marked, object) != _marked.end();
-    };
-    // Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
-    const auto overLand = [&](Vec2 point, bool countsMarked = true) {
-        const Vec2 corners[] = {point, point + extent.min, point + extent.max, point + Vec2(extent.min.x, extent.max.y),
-                                point + Vec2(extent.max.x, extent.min.y)};
-        Over over;
-        const CampCell* middle =
-            camp ? camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(point, 0))) : nullptr;
-        over.dead = middle && middle->IsActiveGrid() && middle->IsRequiredHeal();
-        for (const Vec2 corner : corners) {
-            const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
-            if (isIslandCell(cell)) {
-                over.island = true;
-            } else if (const CampCell* players = playersCell(cell)) {
-                over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
-            }
-        }
-        return over;
-    };
-    // The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as
-    // the clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud
-    // covers and no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as
-    // one over the gap between islands, so it rests there only where the land has no room with the glasses apart.
-    const float margin = std::max(extent.Size().x, extent.Size().y) / 2;
-    const auto isLandThatStays = [&](Vec2Int cell) {
-        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return campCell && campCell->IsActiveGrid() && !isIslandCell(cell);
-    };
-    const auto isLandInSight = [&](Vec2Int cell) {
-        const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
-        return isLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
-    };
-    const auto byLand = [&](Vec2 point) {
-        if (LiesByLand(point, margin, isLandInSight)) return ByLandInSight;
-        return LiesByLand(point, margin, isLandThatStays) ? ByCloudBank : OutInTheSky;
-    };
-    // Over that land itself rather than at its edge.
-    const auto overLandInSight = [&](Vec2 point) {
-        return isLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
-    };
-    // What the player reads or watches on the board, that a bubble would hide.
-    std::vector<Rect> shown = CreatureAreas();
-    // The widgets keep their size on the screen: in the view to come they take the share of the world that its zoom
-    // gives them.
+    around.shown = CreatureAreas();
     const float widgetScale =
         cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
     for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
-        shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
+        around.shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
     }
-    std::ranges::copy(MarkedAreas(), std::back_inserter(shown));
-    // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
-    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
-    // `asideFromItsMark`.
-    const bool keepsInView = isMovingOn && shownShare(throwPos) >= 1;
-    const bool keepsOffThings = isMovingOn && !overLand(throwPos, !asideFromItsMark).thing;
-    // One that moves on keeps by the land if it lay by it, the cloud bank beside it as good as the land, and is not
-    // sent further for land it did not lie by.
-    const int keptByLand = !isMovingOn ? ByLandInSight : byLand(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
+    std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
+    around.marked = _marked;
+    const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, std::move(around));
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
@@ -316,42 +397,33 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
     const auto consider = [&](Vec2 point, float beyond) {
-        const Rect whole{point + extent.min, point + extent.max};
+        const Rect whole = weigh.Whole(point);
         if (std::ranges::any_of(uncovered, [&](const Rect& area) { return whole.Overlaps(area); })) return;
-        const float apart = clearance(point);
-        const bool isApart = apart >= apartEnough;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
+        const bool isApart = weigh.IsApart(point);
         if (bar && isApart < std::get<0>(*bar)) return;
-        const int nearLand = std::min(byLand(point), keptByLand);
-        const bool isByLand = nearLand >= std::min(keptByLand, ByCloudBank);
+        const bool isByLand = weigh.IsByLand(point);
         if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
-        const float share = shownShare(point);
-        const bool inView = share >= 1;
-        const bool clearOfHud = inView || whole.Intersection(view).IsEmpty();
+        const bool clearOfHud = weigh.IsClearOfHud(point);
         if (bar && std::tuple(isApart, isByLand, clearOfHud) <
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
             return;
         }
-        const bool hidesNothing = std::ranges::none_of(shown, [&](const Rect& area) { return whole.Overlaps(area); });
-        const Over over = overLand(point);
-        // A bubble that moves on keeps to the view and off the things only as it did where it rested.
-        const bool inViewRule = isMovingOn ? !keepsInView || inView : inView;
-        const bool offRule = (isMovingOn && !keepsOffThings) || !over.thing;
-        const bool isGlassApart = apart >= spacing * LandingGlassShare;
         const Rules rules{isApart,
                           isByLand,
                           clearOfHud,
-                          hidesNothing,
-                          !keepsInView || (inView && isGlassApart),
-                          !over.island && !over.dead,
-                          isGlassApart,
-                          nearLand == keptByLand,
-                          inViewRule,
-                          apart >= spacing,
-                          overLandInSight(point),
-                          offRule,
+                          weigh.HidesNothing(point),
+                          weigh.StaysInViewApart(point),
+                          weigh.IsOffTheIslandsAndDeadLand(point),
+                          weigh.IsGlassApart(point),
+                          weigh.IsByTheLandInSight(point),
+                          weigh.IsInViewAsItWas(point),
+                          weigh.IsAWholeWidthApart(point),
+                          weigh.IsOverTheLandInSight(point),
+                          weigh.IsOffThings(point),
                           isMovingOn || beyond <= 0};
-        const std::pair<Rules, Ties> score{rules, Ties{-beyond, apart, share, -glm::distance(point, throwPos)}};
+        const std::pair<Rules, Ties> score{
+            rules, Ties{-beyond, weigh.Clearance(point), weigh.ShownShare(point), -glm::distance(point, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
         if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
@@ -568,7 +640,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     if (IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
-    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works under it");
+    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works or has just hatched under it");
 }
 
 void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,

@@ -162,7 +162,7 @@ public:
     bool IsAdsDiamondEnable() const;
     void SpawnAdsBalloon();
 
-    /// Where the creatures of the camp show now; only those at work on a harvest, when `atWorkOnly`.
+    /// Where the creatures of the camp show now; only those at work on a harvest or just hatched, when `atWorkOnly`.
     static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
