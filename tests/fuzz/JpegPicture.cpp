@@ -4,7 +4,6 @@
 
 #include "base/Bytes.h"
 #include "engine/video/JpegDecoder.h"
-#include "fuzz/HeldDecoders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

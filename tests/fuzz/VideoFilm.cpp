@@ -5,7 +5,6 @@
 
 #include "base/Bytes.h"
 #include "engine/video/VideoDecoder.h"
-#include "fuzz/HeldDecoders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
