@@ -42,4 +42,13 @@ TEST(JpegDecoderTest, TheDecodersAreHeldOnlyWhileAPictureIsDecoded) {
     }
 }
 
+// What goes wrong comes back as an exception: the decoders write no lines of their own, for a picture or a broken one.
+TEST(JpegDecoderTest, TheDecodersWriteNothingOfTheirOwn) {
+    const std::string jpeg = EncodeJpeg(Bitmap({16, 8}, Pixel::From(Color{0.2f, 0.6f, 0.4f, 1})));
+    testing::internal::CaptureStderr();
+    JpegDecoder::Decode(jpeg);
+    EXPECT_ANY_THROW(JpegDecoder::Decode(jpeg.substr(0, jpeg.size() / 2)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace

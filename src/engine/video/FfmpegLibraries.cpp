@@ -6,6 +6,8 @@
 
 #include <dlfcn.h>
 
+#include "base/Log.h"
+
 namespace Decoding {
 
 namespace {
@@ -93,10 +95,15 @@ void Load(Loaded& loaded) {
             if (!loaded.handles[i]) throw std::runtime_error(std::string("Video: no decoders: ") + dlerror());
         }
         FindAll(loaded);
-    } catch (...) {
+    } catch (const std::exception& error) {
         Unload(loaded);
+        // Some callers only refuse the file; without this line a machine without the decoders would never say why.
+        Log::Error("No video or JPEG picture can be decoded: {}", error.what());
         throw;
     }
+    // Whatever goes wrong is thrown to the caller: the decoders' own lines would go straight to standard error, and
+    // unloading them forgets the setting.
+    loaded.functions.av_log_set_level(AV_LOG_QUIET);
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ struct CloseInput {
 };
 
 std::unique_ptr<AVFormatContext, CloseInput> OpenMp4(const MemoryInput& input) {
-    Api().av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* format = Api().avformat_alloc_context();
     format->pb = input.Context();
     // Named, not guessed: some other formats are lists of further files and addresses to open.
