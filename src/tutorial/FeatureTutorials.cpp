@@ -175,6 +175,9 @@ void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
     CampEngine::PlayMoveAndZoomCamera(
         house->Object().Position(), 0,
         {this, [this, house] {
+             // The view takes its time to get there, and the next island may rise meanwhile and wake the sleepers:
+             // with no one asleep, the talk would ask for a button that has gone.
+             if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep() || IsWakeComing()) return EndLesson();
              Events().SendTutorialCreatureAwake(RoruzeAwakeType::Popup);
              Talk(DialogueType::FreeIslandUnlock,
                   {this,
