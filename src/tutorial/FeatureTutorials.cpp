@@ -125,10 +125,7 @@ void ModuleTutorialManager::ShowTuro19() {
     if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
     // A healed island wakes the sleepers, as its angel comes and as the next island rises: the green button would go
     // while the talk asks for it. The lesson waits for the next time that everyone sleeps.
-    if (IsWakeComing()) {
-        _isTutorialPlaying = false;
-        return ResumeTutorial();
-    }
+    if (IsWakeComing()) return EndLesson();
 
     // The talk asks for the green button by the clock: it goes to the house whose clock offers the wake-up, which
     // need not be the one where most sleep. While none is offered (none left for now), there is no button to show,
@@ -161,10 +158,7 @@ bool ModuleTutorialManager::IsWakeComing() {
 
 void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
     // The island may have been healed while the taps went on.
-    if (IsWakeComing()) {
-        _isTutorialPlaying = false;
-        return ResumeTutorial();
-    }
+    if (IsWakeComing()) return EndLesson();
     if (!house) {
         // Without a house there is nothing to show; the lesson waits for the next time, and lets the others in.
         SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
@@ -174,6 +168,9 @@ void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
     CampEngine::PlayMoveAndZoomCamera(
         house->Object().Position(), 0,
         {this, [this, house] {
+             // The view takes its time to get there, and the next island may rise meanwhile and wake the sleepers:
+             // with no one asleep, the talk would ask for a button that has gone.
+             if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep() || IsWakeComing()) return EndLesson();
              Events().SendTutorialCreatureAwake(RoruzeAwakeType::Popup);
              Talk(DialogueType::FreeIslandUnlock,
                   {this,

@@ -81,6 +81,8 @@ void BoardSelection::SelectObject_QuestOnly(CampObjectBase& object) {
 }
 
 void BoardSelection::TakeSelection(CampObjectBase& object) {
+    // A player who picks out something while the word for a late tap waits has moved on from the tapped one.
+    _tapTwiceWords.Kill();
     const Handle<CampObjectBase> chosen = Handle<CampObjectBase>(object);
     ShowHighlight(chosen);
     if (_selected) _selected->OnDeselect();
