@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <array>
 
 #include "analytics/AppEventUtil.h"
 #include "base/Random.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
-#include "board/engine/lessons/LessonView.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -18,9 +16,7 @@
 #include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
 #include "engine/animation/Animator.h"
-#include "engine/drawing/Camera.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -175,17 +171,8 @@ void PopupMainShop::ShowAllPurchaseEffect() {
     if (!_boughtItemPositions.empty()) {
         const Vec3 last = _boughtItemPositions.back();
         if (last.x * last.x + last.y * last.y + last.z * last.z >= 1e-10f && CampEngine::IsConstructed()) {
-            // The view moves by the least that shows the bought thing clear of the HUD, so that what the player was
-            // working on stays in sight, and out from under the buttons, as far as it can; where it shows already,
-            // the view and the board stay the player's.
-            const Camera& camera = CampEngine::WorldCamera();
-            const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-            const std::array bought{CampEngine::WorldPositionToCellPosition(last)};
-            const LessonView framed =
-                FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), AreaOfCells(bought));
-            if (framed != now) {
-                CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, framed.centre.x, framed.centre.y, CampEngine::KeepZoom);
-            }
+            // The view goes to the last thing bought, which the glow marks: the player sees where it came down.
+            CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, last.x, last.y, CampEngine::KeepZoom);
         }
     }
     _boughtItemPositions.clear();

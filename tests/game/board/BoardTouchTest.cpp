@@ -629,6 +629,49 @@ TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLong
     EXPECT_EQ(opened, 3) << "the last bubble popped: an ordinary pause";
 }
 
+// A press that just misses the next bubble was aimed at it, and the player still pops: it holds back what waits as a
+// bubble press does. A press well away from every bubble is an ordinary tap, and holds only for the tap pause.
+TEST_F(BoardTouchTest, APressJustBesideABubbleKeepsThePoppingGoingAndOneFarFromThemDoesNot) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const double gap = 2.5;
+    ASSERT_GT(gap + ModuleCameraManager::LongestTapPause, ModuleCameraManager::PoppingGapSeconds + 0.5);
+    struct Case {
+        const char* press;
+        Vec2 offBubble;  // in bubble widths from its middle
+        bool isHeld;
+    };
+    for (const Case& c :
+         {Case{"just beside the bubble", {0.8f, 0}, true}, Case{"far from every bubble", {6, 0}, false}}) {
+        auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        const Handle<FloatingObj> popped =
+            floating.AddObject(eFloatingObjType::BUBBLE, Cell(17, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+                               SFloatingData::Objects{record});
+        const Handle<FloatingObj> next =
+            floating.AddObject(eFloatingObjType::BUBBLE, Cell(19, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+                               SFloatingData::Objects{std::make_shared<SCampObjectData>(*record)});
+        ASSERT_TRUE(popped && next);
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 onPopped = camera.WorldToScreen(Vec2(popped->Position()));
+        Press(onPopped);
+        Release(onPopped);
+        int opened = 0;
+        cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }});
+        Play(gap);
+        const Vec2 missed = camera.WorldToScreen(Vec2(next->Position()) + c.offBubble * next->Extent().Size().x);
+        Press(missed);
+        Release(missed);
+        Play(ModuleCameraManager::PoppingGapSeconds - 0.5);
+        EXPECT_EQ(opened, c.isHeld ? 0 : 1) << c.press;
+        Play(1);
+        EXPECT_EQ(opened, 1) << c.press << ", and the player stopped";
+        for (const auto& bubble : floating.GetBubbles()) {
+            if (bubble) floating.RemoveFloatingObject(*bubble);
+        }
+        Play(ModuleCameraManager::PoppingGapSeconds);
+    }
+}
+
 // A look of the game's that comes while the player pops bubbles finds them aiming at the next bubble: a press just as
 // it settles picks nothing of what the look brought under the finger, and one a moment later picks as usual.
 TEST_F(BoardTouchTest, APressAsALookEndsThatCameWhileThePlayerPoppedBubblesPicksNothingItBrought) {

@@ -101,7 +101,8 @@ public:
     /// The longest that popping holds back what waits for a pause, in real seconds: a lesson step that is due comes
     /// even to a player who pops on and on.
     static constexpr double LongestPoppingWait = 8.0;
-    /// Whether the player is popping bubbles: one is still up, and they pressed one within `PoppingGapSeconds`.
+    /// Whether the player is popping bubbles: one is still up, and they pressed one, or just beside one, within
+    /// `PoppingGapSeconds`. A press elsewhere, or a pan, neither starts such a run nor ends it.
     bool IsPoppingBubbles() const;
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;

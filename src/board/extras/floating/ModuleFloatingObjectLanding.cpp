@@ -548,6 +548,15 @@ bool ModuleFloatingObjectManager::IsPoppingBubbles(double seconds) const {
     return Time::RealNow() - _bubblePressedAt < seconds && !GetBubbles().empty();
 }
 
+bool ModuleFloatingObjectManager::IsBesideABubble(Vec2 where) const {
+    const FloatingList bubbles = GetBubbles();
+    return std::ranges::any_of(bubbles, [where](const Handle<FloatingObj>& bubble) {
+        if (!bubble) return false;
+        const Rect covered = CoveredBy(*bubble);
+        return glm::distance(glm::clamp(where, covered.min, covered.max), where) <= bubble->Extent().Size().x / 2;
+    });
+}
+
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
     // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the

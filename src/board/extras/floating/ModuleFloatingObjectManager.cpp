@@ -125,6 +125,8 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         if (Input::PointerDown() && !WidgetSystem::Current().IsPointerOverWidget()) {
             _pressedWhere = _aimedAt;
             _pressedDownAt = Time::RealNow();
+            // A press that just misses a bubble was aimed at it: the player is still popping.
+            if (IsBesideABubble(_aimedAt)) _bubblePressedAt = _pressedDownAt;
         }
         const Vec2 coming = cameras.ComingPosition();
         const float size = cameras.ComingSize();

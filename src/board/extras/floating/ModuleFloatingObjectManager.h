@@ -76,7 +76,8 @@ public:
     /// The bubbles that have come to rest where they show: neither thrown, nor gathered, nor held by a finger.
     FloatingList GetRestingBubbles() const;
     bool IsOverflowBubbleCount() const;
-    /// Whether the player is popping bubbles: one is still up, and a press came down on one within `seconds`.
+    /// Whether the player is popping bubbles: one is still up, and a press came down on one, or just beside one,
+    /// within `seconds`.
     bool IsPoppingBubbles(double seconds) const;
     int CountFloatingObjectType(eFloatingObjType type) const override;
     /// These three ask about the contents.
@@ -209,6 +210,8 @@ private:
     /// that a glide of the game's carries over a bubble does not reach for it; one aimed at a bubble still does after
     /// the glide.
     bool IsReachedFor(const FloatingObj& bubble) const;
+    /// Whether `where`, in the world, is on a bubble or within half a bubble's width of one.
+    bool IsBesideABubble(Vec2 where) const;
     /// Whether the bubble shows in the open part of a view that the player moved by hand, and the game has not moved
     /// since: the player pans to what they mean to tap, and it keeps its place.
     static bool IsInThePlayersSight(const FloatingObj& bubble);
@@ -295,7 +298,7 @@ private:
     /// Where in the world the last press came down, and when, in real seconds.
     Vec2 _pressedWhere{std::numeric_limits<float>::infinity()};
     double _pressedDownAt = -std::numeric_limits<double>::infinity();
-    /// When a press last came down on a bubble, in real seconds.
+    /// When a press last came down on a bubble or beside one, in real seconds.
     double _bubblePressedAt = -std::numeric_limits<double>::infinity();
     /// A bubble that a press came down on or beside this lately may be the next tap's: the game does not move it.
     static constexpr double NearPressSeconds = 2.5;
