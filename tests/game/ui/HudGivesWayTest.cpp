@@ -687,46 +687,49 @@ TEST_F(HudGivesWayTest, APlateJustUnderTheTopBandStepsOffABubbleAndStaysInTheOpe
 // rose far above its house to come out from under the column, and jumped back down as the view moved on. It rises by
 // no more than its own height, whether it slides out while the view moves or comes out at rest.
 TEST_F(HudGivesWayTest, AClockByTheLeftColumnRisesNoMoreThanItsHeightAboveItsHouse) {
-    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
-    const Vec2 house(CampEngine::GetCampCell(15, 14)->DisplayPos());
-    const auto forEachCell = [](const auto& visit) {
-        for (int x = 6; x <= 24; ++x) {
-            for (int y = 5; y <= 23; ++y) {
-                if (const CampCell* cell = CampEngine::GetCampCell(x, y)) visit(x, y, Vec2(cell->DisplayPos()));
+    for (const char* size : {"1280 720", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 3", size));
+        const Vec2 house(CampEngine::GetCampCell(15, 14)->DisplayPos());
+        const auto forEachCell = [](const auto& visit) {
+            for (int x = 6; x <= 24; ++x) {
+                for (int y = 5; y <= 23; ++y) {
+                    if (const CampCell* cell = CampEngine::GetCampCell(x, y)) visit(x, y, Vec2(cell->DisplayPos()));
+                }
             }
-        }
-    };
-    forEachCell([](int x, int y, Vec2) { MainCampCells::Open(x, y); });
-    Drive(fmt::format("fill {}\nwait 0.5", Twigs));
-    forEachCell([&](int x, int y, Vec2 at) {
-        if (at.y > house.y + 200 && std::abs(at.x - house.x) < 500) MainCampCells::Open(x, y);
-    });
-    // The view stands so that the column's band reaches over the clock's left half.
-    auto& cameras = CampEngine::Mod_CameraMgr();
-    cameras.SetMainCameraProperty(house.x, house.y, 720);
-    Drive("wait 0.5");
-    const float toColumn = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()).min.x - house.x;
-    cameras.SetMainCameraProperty(house.x - toColumn, house.y, 720);
-    Drive("wait 0.5");
+        };
+        forEachCell([](int x, int y, Vec2) { MainCampCells::Open(x, y); });
+        Drive(fmt::format("fill {}\nwait 0.5", Twigs));
+        forEachCell([&](int x, int y, Vec2 at) {
+            if (at.y > house.y + 200 && std::abs(at.x - house.x) < 500) MainCampCells::Open(x, y);
+        });
+        // The view stands so that the column's band reaches over the clock's left half.
+        auto& cameras = CampEngine::Mod_CameraMgr();
+        cameras.SetMainCameraProperty(house.x, house.y, 720);
+        Drive("wait 0.5");
+        const float toColumn = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()).min.x - house.x;
+        cameras.SetMainCameraProperty(house.x - toColumn, house.y, 720);
+        Drive("wait 0.5");
 
-    SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
-    root.SetActive(true);
-    root.SetPosition(Vec3(house + Vec2(0, 40), 0));
-    Drive("wait 0.02");
-    const float laid = house.y + 40;
-    const float height = Widget::Of(root).WorldRect().Size().y;
-    float highest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        // Still at first, then a slow pan that brings the clock farther under the column.
-        if (frame >= 40) {
-            const Vec3 at = CampEngine::WorldCamera().Object().Position();
-            cameras.SetMainCameraProperty(at.x + 3, at.y, 720);
-        }
+        SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        root.SetPosition(Vec3(house + Vec2(0, 40), 0));
         Drive("wait 0.02");
-        highest = std::max(highest, root.Position().y - laid);
+        const float laid = house.y + 40;
+        const float height = Widget::Of(root).WorldRect().Size().y;
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            // Still at first, then a slow pan that brings the clock farther under the column.
+            if (frame >= 40) {
+                const Vec3 at = CampEngine::WorldCamera().Object().Position();
+                cameras.SetMainCameraProperty(at.x + 3, at.y, 720);
+            }
+            Drive("wait 0.02");
+            highest = std::max(highest, root.Position().y - laid);
+        }
+        EXPECT_LE(highest, height) << "the clock rose far above its house";
+        root.DestroyImmediate();
     }
-    EXPECT_LE(highest, height) << "the clock rose far above its house";
-    root.DestroyImmediate();
 }
 
 // A power gauge standing over a Life Spark's arrow, in a window as small as 1024 x 768, covered the arrow and had its
