@@ -449,9 +449,16 @@ bool ComesOver(const Rect& moved, const Rect& rect, const std::vector<BoardWidge
     });
 }
 
+/// Whether `moved` stands higher than `rect` by more than its height: a widget over its thing no longer reads as that
+/// thing's there, and drops back as soon as the way changes.
+bool RisesOffItsThing(const Rect& moved, const Rect& rect) {
+    return moved.min.y - rect.min.y > rect.Size().y;
+}
+
 /// How far a widget slides out from under the bands without coming over the land's objects: the whole slide; or
-/// that slide and then up or down past the objects, if it stays clear of the bands there, but only up for one that
-/// `standsOver` its thing; or the slide along one axis; or none, and the widget stays under the band.
+/// that slide and then up or down past the objects, if it stays clear of the bands there, but only up, by no more than
+/// its height, for one that `standsOver` its thing; or the slide along one axis; or none, and the widget stays under
+/// the band.
 Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::vector<BoardWidget>& objects,
                   bool standsOver) {
     // Where it stays, it comes over nothing that it does not cover already.
@@ -461,6 +468,7 @@ Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::ve
     for (const float sign : {1.0f, -1.0f}) {
         if (standsOver && sign < 0) break;
         const Rect past = PushedClear(slid, 1, sign, objects);
+        if (standsOver && RisesOffItsThing(past, rect)) break;
         if (!ComesOver(past, rect, objects) && Showing(past, clear) >= 1) return past.min - rect.min;
     }
     for (const Vec2 along : {Vec2(slide.x, 0), Vec2(0, slide.y)}) {
@@ -793,12 +801,13 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
             // of them, as a button that the player sees at rest still answers.
             if (!open) open = OpenPlace(from, clear, besides);
             // One that stands over its thing comes down onto it rather than past it, by no more than the band hides
-            // of it while it still shows: still over what it tells of, and answering its tap. One that the band
-            // covers further is gone from sight, and stays so until the view moves.
-            if (_standsOver && open && open->min.y < rect.min.y) {
+            // of it while it still shows, and rises by no more than its height: still over what it tells of, and
+            // answering its tap. One that the band covers further is gone from sight, and stays so until the view
+            // moves.
+            if (_standsOver && open && (open->min.y < rect.min.y || RisesOffItsThing(*open, rect))) {
                 const std::optional<Rect> onto = OpenPlace(from, clear, besides);
                 const float most = rect.Size().y * CoveredWhenGone;
-                open = onto && onto->min.y >= rect.min.y - most ? onto : std::nullopt;
+                open = onto && onto->min.y >= rect.min.y - most && !RisesOffItsThing(*onto, rect) ? onto : std::nullopt;
             }
             if (open) opening = open->min - shown.min;
         }

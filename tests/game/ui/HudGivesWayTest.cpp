@@ -633,6 +633,105 @@ TEST_F(HudGivesWayTest, APowerGaugeStepsOffABubbleByAShortWayAndKeepsByItsPlace)
     Drive("expect errors == 0");
 }
 
+// A plate just under the top band with a bubble grazing its foot steps off the glass the shortest way, and that way
+// may lead up under the band: it stays whole in the open view and off the glass, rather than fade under the HUD.
+TEST_F(HudGivesWayTest, APlateJustUnderTheTopBandStepsOffABubbleAndStaysInTheOpen) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 3", size));
+        for (int x = 6; x <= 24; ++x) {
+            for (int y = 5; y <= 23; ++y) {
+                if (CampEngine::GetCampCell(x, y)) MainCampCells::Open(x, y);
+            }
+        }
+        const Vec2 centre(CampEngine::GetCampCell(15, 14)->DisplayPos());
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(centre.x, centre.y, 720);
+        SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        root.SetPosition(Vec3(centre, 0));
+        Drive("wait 1.5");
+        const Widget& tap = *root.FindDescendant("tap")->GetComponent<Widget>();
+        const Rect clear = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        const Rect laid = tap.WorldRect();
+        // Its top a little under the band's edge.
+        const float lift = clear.max.y - 10 - laid.max.y;
+        const Vec3 place = root.Position() + Vec3(0, lift, 0);
+        root.SetPosition(place);
+        Drive("wait 0.5");
+        const Rect before = tap.WorldRect();
+        ASSERT_TRUE(before.max.y <= clear.max.y && before.max.y > clear.max.y - 30) << "the plate stands elsewhere";
+
+        constexpr float Glass = 170;
+        const Vec2 glassMiddle = Vec2(before.Centre().x, before.min.y - Glass / 2 + 20);
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        const Handle<FloatingObj> bubble = floating.AddObject(
+            eFloatingObjType::BUBBLE, Vec3(glassMiddle - Vec2(0, 10), -10), SFloatingData::Objects{record});
+        ASSERT_TRUE(bubble);
+        Drive("wait 1.5");
+        const Rect shown = tap.WorldRect();
+        const Rect glass = Rect::Around(Vec2(bubble->Position()) + Vec2(0, 10), Vec2(Glass));
+        // The button pulses past the rectangle that the layout keeps clear.
+        const Vec2 pulse = shown.Size() * 0.1f;
+        const Vec2 common = shown.Intersection(glass).Size();
+        EXPECT_FALSE(common.x > pulse.x && common.y > pulse.y) << "the plate lies over the bubble";
+        EXPECT_LE(shown.max.y, clear.max.y + pulse.y) << "the plate went under the top band";
+        EXPECT_EQ(root.GetComponent<ReadableOnBoard>()->Alpha(), 1);
+        floating.RemoveFloatingObject(*bubble);
+        root.DestroyImmediate();
+    }
+    Drive("expect errors == 0");
+}
+
+// The clock over a house by the left column, on land crowded to its right and below with bare land a few rows up,
+// rose far above its house to come out from under the column, and jumped back down as the view moved on. It rises by
+// no more than its own height, whether it slides out while the view moves or comes out at rest.
+TEST_F(HudGivesWayTest, AClockByTheLeftColumnRisesNoMoreThanItsHeightAboveItsHouse) {
+    for (const char* size : {"1280 720", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 3", size));
+        const Vec2 house(CampEngine::GetCampCell(15, 14)->DisplayPos());
+        const auto forEachCell = [](const auto& visit) {
+            for (int x = 6; x <= 24; ++x) {
+                for (int y = 5; y <= 23; ++y) {
+                    if (const CampCell* cell = CampEngine::GetCampCell(x, y)) visit(x, y, Vec2(cell->DisplayPos()));
+                }
+            }
+        };
+        forEachCell([](int x, int y, Vec2) { MainCampCells::Open(x, y); });
+        Drive(fmt::format("fill {}\nwait 0.5", Twigs));
+        forEachCell([&](int x, int y, Vec2 at) {
+            if (at.y > house.y + 200 && std::abs(at.x - house.x) < 500) MainCampCells::Open(x, y);
+        });
+        // The view stands so that the column's band reaches over the clock's left half.
+        auto& cameras = CampEngine::Mod_CameraMgr();
+        cameras.SetMainCameraProperty(house.x, house.y, 720);
+        Drive("wait 0.5");
+        const float toColumn = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()).min.x - house.x;
+        cameras.SetMainCameraProperty(house.x - toColumn, house.y, 720);
+        Drive("wait 0.5");
+
+        SceneObject& root = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        root.SetPosition(Vec3(house + Vec2(0, 40), 0));
+        Drive("wait 0.02");
+        const float laid = house.y + 40;
+        const float height = Widget::Of(root).WorldRect().Size().y;
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            // Still at first, then a slow pan that brings the clock farther under the column.
+            if (frame >= 40) {
+                const Vec3 at = CampEngine::WorldCamera().Object().Position();
+                cameras.SetMainCameraProperty(at.x + 3, at.y, 720);
+            }
+            Drive("wait 0.02");
+            highest = std::max(highest, root.Position().y - laid);
+        }
+        EXPECT_LE(highest, height) << "the clock rose far above its house";
+        root.DestroyImmediate();
+    }
+}
+
 // A power gauge standing over a Life Spark's arrow, in a window as small as 1024 x 768, covered the arrow and had its
 // figures covered by it: it gives way to the arrow and the spark, and once the arrow has gone it comes back.
 TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
