@@ -69,7 +69,8 @@ class JapaneseLineBreaksTest : public PlayTest {};
 /// Every shipped Chinese and Japanese text, set in lines of eight to twenty letters as talks, the lesson bar and
 /// labels set them, breaks no line inside one of the game's names, nor the Japanese inside a word that was found
 /// broken: "浮かび|上がって" reads as two verbs, "手の|動き" as a hand left alone at a line's end. A text that would
-/// take a line more for whole words, as in a fitted box, may break inside a word, but still not inside a name.
+/// take a line more for whole words, as in a fitted box, may break inside a word, but still not inside a name. No line
+/// runs past its width for what it keeps whole.
 TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
     Drive("wait 0.1");
     const auto strings = RawDataManager::RawStringData();
@@ -104,6 +105,15 @@ TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
             for (const std::optional<float> heightRoom : {std::optional<float>(2400.0f), std::optional<float>()}) {
                 for (int letters = 8; letters <= 20; letters += 3) {
                     const auto [set, breaks] = SetInLines(*text, letters, language.tag, heightRoom);
+                    // Where runs kept whole meet, no line may run past the box instead.
+                    EXPECT_LE(Typesetter::Measure({.text = *text,
+                                                   .fontSize = 24,
+                                                   .wrapWidth = 24.0f * letters,
+                                                   .heightRoom = heightRoom,
+                                                   .language = language.tag})
+                                  .x,
+                              24.0f * letters)
+                        << row.id << " runs past a line of " << letters << " letters";
                     for (const std::string& word : inText) {
                         // A word that is no name gives way where whole words would cost the box a line.
                         if (!heightRoom && std::ranges::count(language.words, word) > 0) continue;
