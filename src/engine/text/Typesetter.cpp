@@ -352,19 +352,27 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
-std::map<std::string, std::vector<std::string>, std::less<>>& WordsKeptWhole() {
-    static std::map<std::string, std::vector<std::string>, std::less<>> words;
+/// A language's names by the letter each begins with, so that a text is read through once rather than once a name.
+using NamesByFirstLetter = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+std::map<std::string, NamesByFirstLetter, std::less<>>& WordsKeptWhole() {
+    static std::map<std::string, NamesByFirstLetter, std::less<>> words;
     return words;
 }
 
 /// Each place where one of the language's names stands in the text.
 std::vector<Run> NamesKeptWhole(std::string_view language, std::string_view plain) {
     std::vector<Run> runs;
-    const auto words = WordsKeptWhole().find(language);
-    if (words == WordsKeptWhole().end()) return runs;
-    for (const std::string& word : words->second) {
-        for (std::size_t at = plain.find(word); at != std::string_view::npos; at = plain.find(word, at + word.size())) {
-            runs.push_back({.begin = at, .end = at + word.size(), .isWord = true});
+    const auto names = WordsKeptWhole().find(language);
+    if (names == WordsKeptWhole().end() || names->second.empty()) return runs;
+    const std::vector<std::size_t> offsets = LetterOffsets(Utf8::Decode(plain));
+    for (std::size_t letter = 0; letter + 1 < offsets.size(); ++letter) {
+        const std::size_t at = offsets[letter];
+        const auto starting = names->second.find(plain.substr(at, offsets[letter + 1] - at));
+        if (starting == names->second.end()) continue;
+        for (const std::string& name : starting->second) {
+            if (plain.substr(at).starts_with(name))
+                runs.push_back({.begin = at, .end = at + name.size(), .isWord = true});
         }
     }
     return runs;
@@ -620,7 +628,13 @@ Vec2 Typesetter::Measure(const TextBlock& block) {
 }
 
 void Typesetter::KeepWordsWhole(const std::string& language, std::vector<std::string> words) {
-    WordsKeptWhole()[language] = std::move(words);
+    NamesByFirstLetter& names = WordsKeptWhole()[language];
+    names.clear();
+    for (std::string& word : words) {
+        const std::u32string letters = Utf8::Decode(word);
+        if (letters.empty()) continue;
+        names[Utf8::Encode(std::u32string_view(letters.data(), 1))].push_back(std::move(word));
+    }
 }
 
 std::vector<std::string> Typesetter::Lines(const TextBlock& block) {
