@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codec/Csv.h"
 #include "base/files/FileSystem.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
@@ -16,33 +17,13 @@
 
 namespace {
 
-/// The fields of one line of the glossary, which quotes a field that holds a comma.
-std::vector<std::string> Fields(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (const char letter : line) {
-        if (letter == '"') {
-            quoted = !quoted;
-        } else if (letter == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += letter;
-        }
-    }
-    return fields;
-}
-
 /// The game's own names in a column of the glossary.
 std::vector<std::string> GlossaryNames(std::size_t column) {
+    const std::vector<Csv::Row> rows = Csv::Split(Files::ReadText(Path(QUILLMARA_SOURCE_DIR) / "content/glossary.csv"));
     std::vector<std::string> names;
-    const std::string glossary = Files::ReadText(Path(QUILLMARA_SOURCE_DIR) / "content/glossary.csv");
-    for (std::size_t start = 0; start < glossary.size();) {
-        const std::size_t end = std::min(glossary.find('\n', start), glossary.size());
-        const std::vector<std::string> fields = Fields(std::string_view(glossary).substr(start, end - start));
-        if (!fields[0].starts_with('#') && fields.size() > column && fields[0] != "kind") {
-            names.push_back(fields[column]);
-        }
-        start = end + 1;
+    // The first row names the columns.
+    for (auto row = rows.begin() + 1; row < rows.end(); ++row) {
+        if (row->cells.size() > column) names.push_back(row->cells[column]);
     }
     return names;
 }
