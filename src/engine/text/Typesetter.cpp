@@ -122,9 +122,10 @@ enum class Kind { Hiragana, Katakana, Kanji, Opening, Closing, Stop, Space, Othe
 
 Kind KindOf(char32_t letter) {
     if (letter >= 0x3041 && letter <= 0x309F) return Kind::Hiragana;
+    // The middle dot parts the things of a list, as in "火花・しずく・オーブ"; no line may begin with it.
+    if (std::u32string_view(U"、。，．！？!?…‥：；:;・").find(letter) != std::u32string_view::npos) return Kind::Stop;
     if (IsKatakana(letter)) return Kind::Katakana;
     if (g_unichar_isspace(letter)) return Kind::Space;
-    if (std::u32string_view(U"、。，．！？!?…‥：；:;").find(letter) != std::u32string_view::npos) return Kind::Stop;
     if (std::u32string_view(U"」』）)】〉》”］").find(letter) != std::u32string_view::npos) return Kind::Closing;
     if (std::u32string_view(U"「『（(【〈《“［").find(letter) != std::u32string_view::npos) return Kind::Opening;
     if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HAN) return Kind::Kanji;
@@ -351,19 +352,27 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
-std::map<std::string, std::vector<std::string>, std::less<>>& WordsKeptWhole() {
-    static std::map<std::string, std::vector<std::string>, std::less<>> words;
+/// A language's names by the letter each begins with, so that a text is read through once rather than once a name.
+using NamesByFirstLetter = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+std::map<std::string, NamesByFirstLetter, std::less<>>& WordsKeptWhole() {
+    static std::map<std::string, NamesByFirstLetter, std::less<>> words;
     return words;
 }
 
 /// Each place where one of the language's names stands in the text.
 std::vector<Run> NamesKeptWhole(std::string_view language, std::string_view plain) {
     std::vector<Run> runs;
-    const auto words = WordsKeptWhole().find(language);
-    if (words == WordsKeptWhole().end()) return runs;
-    for (const std::string& word : words->second) {
-        for (std::size_t at = plain.find(word); at != std::string_view::npos; at = plain.find(word, at + word.size())) {
-            runs.push_back({.begin = at, .end = at + word.size(), .isWord = true});
+    const auto names = WordsKeptWhole().find(language);
+    if (names == WordsKeptWhole().end() || names->second.empty()) return runs;
+    const std::vector<std::size_t> offsets = LetterOffsets(Utf8::Decode(plain));
+    for (std::size_t letter = 0; letter + 1 < offsets.size(); ++letter) {
+        const std::size_t at = offsets[letter];
+        const auto starting = names->second.find(plain.substr(at, offsets[letter + 1] - at));
+        if (starting == names->second.end()) continue;
+        for (const std::string& name : starting->second) {
+            if (plain.substr(at).starts_with(name))
+                runs.push_back({.begin = at, .end = at + name.size(), .isWord = true});
         }
     }
     return runs;
@@ -420,6 +429,38 @@ Run WithOverlaps(const Run& run, const std::vector<Run>& runs) {
         }
     }
     return joined;
+}
+
+/// The run grown over every held run that overlaps it, and over those that overlap them in turn: a line cannot break
+/// anywhere inside such a chain.
+Run WithOverlapsHeld(Run run, const std::vector<Run>& held) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Run& other : held) {
+            const bool overlaps = other.begin < run.end && run.begin < other.end;
+            if (overlaps && (other.begin < run.begin || other.end > run.end)) {
+                run.begin = std::min(run.begin, other.begin);
+                run.end = std::max(run.end, other.end);
+                grew = true;
+            }
+        }
+    }
+    return run;
+}
+
+/// The runs, in order, with those that overlap joined into one; runs that only meet stay apart, as a line may break
+/// between them.
+std::vector<Run> Chains(std::vector<Run> runs) {
+    std::ranges::sort(runs, {}, &Run::begin);
+    std::vector<Run> chains;
+    for (const Run& run : runs) {
+        if (!chains.empty() && run.begin < chains.back().end) {
+            chains.back().end = std::max(chains.back().end, run.end);
+        } else {
+            chains.push_back(run);
+        }
+    }
+    return chains;
 }
 
 /// The width of a run on the layout as it stands, which has no wrap width yet, so the run is on one line.
@@ -486,19 +527,30 @@ void SetContent(PangoLayout* layout, const TextBlock& block, LongRuns longRuns, 
     for (const MarkedText::Span& span : marked.spans) AddSpan(attributes, span, lineHeight);
     pango_layout_set_attributes(layout, attributes);
 
-    const std::vector<Run> whole = RunsKeptWhole(block, marked.plain, phrases);
+    std::vector<Run> whole = RunsKeptWhole(block, marked.plain, phrases);
     if (!whole.empty() && block.wrapWidth) {
         // A run longer than a line still breaks where it must, unless the caller wants to see it overflow.
         const int line = ToPango(*block.wrapWidth);
         PangoAttrList* kept = pango_attr_list_copy(attributes);
+        // Names and words are kept first, then the parts of longer runs, then what only ties letters together.
+        std::ranges::stable_sort(whole, {}, [](const Run& run) { return run.isWord ? 0 : run.isPart ? 1 : 2; });
+        std::vector<Run> held;
         for (const Run& run : whole) {
             // A run that only ties letters to their neighbours, such as a number to the word before it, gives way when
-            // together they would not fit a line; a word keeps to its own length.
-            const Run held = run.isWord || run.isPart ? run : WithOverlaps(run, whole);
-            if ((longRuns == LongRuns::Break || !run.isWord) && RunWidth(layout, held) > line) continue;
+            // together they would not fit a line; a word keeps to its own length. Runs kept already that overlap it
+            // leave no break inside them either, so it gives way as well where with them it would be longer than a
+            // line, as "次のミッション" and the name "ミッションの島" would be in a line of eight.
+            const Run own = run.isWord || run.isPart ? run : WithOverlaps(run, whole);
+            const bool fitsAlone = RunWidth(layout, own) <= line;
+            const bool fits = fitsAlone && RunWidth(layout, WithOverlapsHeld(own, held)) <= line;
+            if (!fits && (longRuns == LongRuns::Break || !run.isWord || fitsAlone)) continue;
+            held.push_back(run);
+        }
+        // The shaping library heeds only one of the runs that overlap at a letter, so each chain of them is one run.
+        for (const Run& chain : Chains(std::move(held))) {
             PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
-            unbroken->start_index = static_cast<guint>(run.begin);
-            unbroken->end_index = static_cast<guint>(run.end);
+            unbroken->start_index = static_cast<guint>(chain.begin);
+            unbroken->end_index = static_cast<guint>(chain.end);
             pango_attr_list_insert(kept, unbroken);
         }
         pango_layout_set_attributes(layout, kept);
@@ -576,7 +628,13 @@ Vec2 Typesetter::Measure(const TextBlock& block) {
 }
 
 void Typesetter::KeepWordsWhole(const std::string& language, std::vector<std::string> words) {
-    WordsKeptWhole()[language] = std::move(words);
+    NamesByFirstLetter& names = WordsKeptWhole()[language];
+    names.clear();
+    for (std::string& word : words) {
+        const std::u32string letters = Utf8::Decode(word);
+        if (letters.empty()) continue;
+        names[Utf8::Encode(std::u32string_view(letters.data(), 1))].push_back(std::move(word));
+    }
 }
 
 std::vector<std::string> Typesetter::Lines(const TextBlock& block) {

@@ -497,6 +497,32 @@ TEST(TypesetterTest, ChineseAndJapaneseLinesKeepANumberWithItsCounter) {
     EXPECT_NEAR(widthOf("ABCDE 3 apples", room, "en"), widthOf("ABCDE 3", std::nullopt, "en"), 1);
 }
 
+// Runs kept whole that overlap leave no break between them: a name that overlaps a phrase's word, or phrases that
+// meet at a mark no line may begin with, still break where together they are longer than a line.
+TEST(TypesetterTest, NoJapaneseLineRunsPastItsWidthWhereRunsKeptWholeMeet) {
+    Typesetter::KeepWordsWhole("ja", {"ミッションの島", "命の火花"});
+    struct Case {
+        std::string text;
+        int letters;
+    };
+    for (const Case& text :
+         {Case{"次のミッションの島を今すぐ呼びますか？", 8}, Case{"命の火花・しずく・オーブを5個使う", 11}}) {
+        SCOPED_TRACE(text.text);
+        constexpr float FontSize = 24;
+        const float line = FontSize * static_cast<float>(text.letters);
+        for (const std::optional<float> heightRoom : {std::optional<float>(1000.0f), std::optional<float>()}) {
+            EXPECT_LE(Typesetter::Measure({.text = text.text,
+                                           .fontSize = FontSize,
+                                           .wrapWidth = line,
+                                           .heightRoom = heightRoom,
+                                           .language = "ja"})
+                          .x,
+                      line);
+        }
+    }
+    Typesetter::KeepWordsWhole("ja", {});
+}
+
 // Japanese writes no spaces, so a line may break between any two letters; it breaks between phrases instead, where
 // each phrase is a word with the kana after it.
 TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {

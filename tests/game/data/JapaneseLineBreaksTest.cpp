@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codec/Csv.h"
 #include "base/files/FileSystem.h"
 #include "core/Global.h"
 #include "core/language/LocalizationManager.h"
@@ -16,33 +17,13 @@
 
 namespace {
 
-/// The fields of one line of the glossary, which quotes a field that holds a comma.
-std::vector<std::string> Fields(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (const char letter : line) {
-        if (letter == '"') {
-            quoted = !quoted;
-        } else if (letter == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += letter;
-        }
-    }
-    return fields;
-}
-
 /// The game's own names in a column of the glossary.
 std::vector<std::string> GlossaryNames(std::size_t column) {
+    const std::vector<Csv::Row> rows = Csv::Split(Files::ReadText(Path(QUILLMARA_SOURCE_DIR) / "content/glossary.csv"));
     std::vector<std::string> names;
-    const std::string glossary = Files::ReadText(Path(QUILLMARA_SOURCE_DIR) / "content/glossary.csv");
-    for (std::size_t start = 0; start < glossary.size();) {
-        const std::size_t end = std::min(glossary.find('\n', start), glossary.size());
-        const std::vector<std::string> fields = Fields(std::string_view(glossary).substr(start, end - start));
-        if (!fields[0].starts_with('#') && fields.size() > column && fields[0] != "kind") {
-            names.push_back(fields[column]);
-        }
-        start = end + 1;
+    // The first row names the columns.
+    for (auto row = rows.begin() + 1; row < rows.end(); ++row) {
+        if (row->cells.size() > column) names.push_back(row->cells[column]);
     }
     return names;
 }
@@ -69,7 +50,8 @@ class JapaneseLineBreaksTest : public PlayTest {};
 /// Every shipped Chinese and Japanese text, set in lines of eight to twenty letters as talks, the lesson bar and
 /// labels set them, breaks no line inside one of the game's names, nor the Japanese inside a word that was found
 /// broken: "浮かび|上がって" reads as two verbs, "手の|動き" as a hand left alone at a line's end. A text that would
-/// take a line more for whole words, as in a fitted box, may break inside a word, but still not inside a name.
+/// take a line more for whole words, as in a fitted box, may break inside a word, but still not inside a name. No line
+/// runs past its width for what it keeps whole.
 TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
     Drive("wait 0.1");
     const auto strings = RawDataManager::RawStringData();
@@ -104,6 +86,15 @@ TEST_F(JapaneseLineBreaksTest, NoLineOfAShippedTextBreaksInsideANameOrAWord) {
             for (const std::optional<float> heightRoom : {std::optional<float>(2400.0f), std::optional<float>()}) {
                 for (int letters = 8; letters <= 20; letters += 3) {
                     const auto [set, breaks] = SetInLines(*text, letters, language.tag, heightRoom);
+                    // Where runs kept whole meet, no line may run past the box instead.
+                    EXPECT_LE(Typesetter::Measure({.text = *text,
+                                                   .fontSize = 24,
+                                                   .wrapWidth = 24.0f * letters,
+                                                   .heightRoom = heightRoom,
+                                                   .language = language.tag})
+                                  .x,
+                              24.0f * letters)
+                        << row.id << " runs past a line of " << letters << " letters";
                     for (const std::string& word : inText) {
                         // A word that is no name gives way where whole words would cost the box a line.
                         if (!heightRoom && std::ranges::count(language.words, word) > 0) continue;

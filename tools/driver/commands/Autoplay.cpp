@@ -1365,9 +1365,6 @@ private:
             for (const CampCell* dead : DeadCells()) {
                 const Object& stuck = dead->Campobject();
                 if (!stuck || !IsInSight(*dead) || !IsMergeable(*stuck)) continue;
-                // The kind that the island's merge-only land wants goes to that land, and is not merged away on land
-                // that orbs heal as well.
-                if (NeedOf(*stuck) == Need::Kept && !dead->IsCompleteDead()) continue;
                 const std::pair<int, int> kind{stuck->ChainID(), stuck->Level()};
                 const auto found = movers.find(kind);
                 if (found == movers.end() || found->second.empty() || _mergeTries[kind] >= PatienceTaps) continue;
