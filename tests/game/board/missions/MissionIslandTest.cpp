@@ -650,15 +650,37 @@ TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
         HealIsland();
         CampEngine::ShowAngel((*rightmost)->DisplayPos());
         const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        // Those sent out from under the column come to stand by its edge: each on land, and none on another.
+        const auto isAtTheEdge = [&open](const Rect& body) {
+            constexpr float Near = 2;
+            return body.min.x - open.min.x < Near || open.max.x - body.max.x < Near || body.min.y - open.min.y < Near ||
+                   open.max.y - body.max.y < Near;
+        };
+        const auto isOnLand = [](Vec3 feet) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(feet));
+            return cell && cell->IsActiveGrid() && !cell->Isdisabled() && !cell->IsClouded();
+        };
         int gathered = 0;
         for (int frame = 0; frame < 6 * Driver::FramesPerSecond; ++frame) {
             Game().Step(1);
+            std::vector<Handle<RoruzeBase>> waiting;
             for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-                if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+                if (creature->CurrentStateID() == STATE::MOVE_TO_ANGEL && !creature->IsWalking()) {
+                    waiting.push_back(creature);
+                }
+            }
+            for (const Handle<RoruzeBase>& creature : waiting) {
                 const Rect body = creature->BodyArea();
                 ++gathered;
                 ASSERT_TRUE(!body.Overlaps(CampEngine::WorldCamera().ViewRect()) || open.Intersection(body) == body)
                     << "waiting at her behind the HUD: " << creature->ToString();
+                if (!isAtTheEdge(body)) continue;
+                ASSERT_TRUE(isOnLand(creature->GetPosition())) << "off the land: " << creature->ToString();
+                for (const Handle<RoruzeBase>& other : waiting) {
+                    ASSERT_TRUE(other == creature || !other->BodyArea().Overlaps(body))
+                        << "heaped at the HUD's edge: " << creature->ToString() << " at " << body.min.x << ","
+                        << body.min.y;
+                }
             }
         }
         EXPECT_GT(gathered, 0) << "none waited by her";
