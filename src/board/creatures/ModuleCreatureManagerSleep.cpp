@@ -43,6 +43,10 @@ constexpr int NotifyMinSeconds = 60;
 constexpr float AngelSpreadX = 300;
 constexpr float AngelSpreadY = 50;
 constexpr int AngelEmotes = 5;
+/// How far about the open view's edge a creature sent out from under the HUD looks for its place by the angel, and
+/// in what steps.
+constexpr float WaitingPlaceReach = 300;
+constexpr float WaitingPlaceStep = 30;
 constexpr const char* NotificationTitle = "Quillmara";
 
 std::string UtcNowText() {
@@ -67,18 +71,37 @@ float ShiftInto(float low, float high, float openLow, float openHigh) {
 }
 
 /// The welcome points lie out to either side of the angel, well past her wings, and she may stand close to a column of
-/// the HUD's buttons: a creature waiting there with her would stand behind the column. It waits instead as near its
-/// point as shows its body whole where the HUD leaves the view open, once the view has come to rest.
-Vec3 InTheOpenView(Vec3 point) {
+/// the HUD's buttons: a creature waiting there with her would stand behind the column. It waits instead at the place
+/// nearest its point that shows its body whole where the HUD leaves the coming view open, with both feet on land and
+/// clear of the others waiting there (`others`): pushed only to the column's edge, the creatures of that side would
+/// stand in a heap there, and past the land's edge over the sky. With no such place within reach it waits at the edge.
+Vec3 InTheOpenView(Vec3 point, const std::vector<Vec3>& others) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (!cameras.HasCamera()) return point;
     const Rect view =
         Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
     const Rect open = HudBands::OpenPartOf(view);
     const Rect body = RoruzeBase::BodyAtFeet(Vec2(point));
-    if (!body.Overlaps(view)) return point;
-    return point + Vec3(ShiftInto(body.min.x, body.max.x, open.min.x, open.max.x),
-                        ShiftInto(body.min.y, body.max.y, open.min.y, open.max.y), 0);
+    if (!body.Overlaps(view) || open.Intersection(body) == body) return point;
+    const Vec3 edge = point + Vec3(ShiftInto(body.min.x, body.max.x, open.min.x, open.max.x),
+                                   ShiftInto(body.min.y, body.max.y, open.min.y, open.max.y), 0);
+    const auto isFitting = [&](Vec3 at) {
+        const Rect there = RoruzeBase::BodyAtFeet(Vec2(at));
+        return open.Intersection(there) == there && RoruzeBase::HasFootingAt(Vec2(at)) &&
+               std::ranges::none_of(
+                   others, [&there](Vec3 other) { return RoruzeBase::BodyAtFeet(Vec2(other)).Overlaps(there); });
+    };
+    std::optional<Vec3> nearest;
+    for (float dx = -WaitingPlaceReach; dx <= WaitingPlaceReach; dx += WaitingPlaceStep) {
+        for (float dy = -WaitingPlaceReach; dy <= WaitingPlaceReach; dy += WaitingPlaceStep) {
+            const Vec3 at = edge + Vec3(dx, dy, 0);
+            if (isFitting(at) &&
+                (!nearest || glm::distance(Vec2(at), Vec2(point)) < glm::distance(Vec2(*nearest), Vec2(point)))) {
+                nearest = at;
+            }
+        }
+    }
+    return nearest.value_or(edge);
 }
 
 }  // namespace
@@ -181,7 +204,15 @@ void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
         if (!pivot) continue;
         const Vec3 offset(Random::Range(0.0f, AngelSpreadX), Random::Range(0.0f, AngelSpreadY), 0);
         const Vec3 position = pivot->Position();
-        gatherings.push_back({creature, isEven, InTheOpenView(isEven ? position - offset : position + offset)});
+        gatherings.push_back({creature, isEven, isEven ? position - offset : position + offset});
+    }
+    // Once all are drawn, so that one sent out from under the HUD keeps clear of every other.
+    for (Gathering& gathering : gatherings) {
+        std::vector<Vec3> others;
+        for (const Gathering& other : gatherings) {
+            if (&other != &gathering) others.push_back(other.point);
+        }
+        gathering.point = InTheOpenView(gathering.point, others);
     }
     Random::Shuffle(gatherings);
     for (size_t i = 0; i < gatherings.size(); ++i) {

@@ -83,6 +83,8 @@ public:
     Rect BodyArea() const;
     /// Where most of the body of a creature standing with its feet at `feet` is drawn.
     static Rect BodyAtFeet(Vec2 feet);
+    /// Whether a creature with its feet at `feet`, in the world, stands with both of them on land it is seen on.
+    static bool HasFootingAt(Vec2 feet);
     /// Whether a cloud over closed land is drawn over its body, where it reads as lost in the clouds off the land.
     bool IsUnderACloud() const;
     /// Whether a bubble over the board, where it comes to rest, covers its body.

@@ -481,6 +481,15 @@ Rect RoruzeBase::BodyAtFeet(Vec2 feet) {
     return BodyAt(feet);
 }
 
+bool RoruzeBase::HasFootingAt(Vec2 feet) {
+    const auto isLand = [](Vec2 at) {
+        const CampCell* cell =
+            CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(Vec3(at, 0)));
+        return cell && IsLandToStandOn(*cell);
+    };
+    return isLand(feet - Vec2(StandingFootHalfWidth, 0)) && isLand(feet + Vec2(StandingFootHalfWidth, 0));
+}
+
 Rect RoruzeBase::BodyArea() const {
     const Handle<SceneObject> layer = Object().Parent();
     const Affine toWorld = layer ? layer->LocalToWorld() : Affine{};

@@ -64,6 +64,8 @@ constexpr float AutoTouchDelay = 7;
 /// to end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is
 /// up; and a player who has panned away from her still has the island sent home.
 constexpr float LongestAutoTouchHold = 30;
+/// How much of her figure must show for her to count as in sight.
+constexpr float SeenShareOfTheAngel = 0.5f;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
@@ -103,9 +105,9 @@ bool IsAngelReady() {
     return angel && angel->IsReadyToClick();
 }
 
-/// Whether the player can see the angel and reach her now: she has come down, the middle of her figure is in the part
-/// of the view that the HUD leaves open, no window is over the board, and no finger is on it (the view comes to her
-/// only once it has lifted).
+/// Whether the player can see the angel and reach her now: she has come, most of her figure shows in the part of the
+/// view that the HUD leaves open (her middle may be in sight with only a corner of her showing), no window is over
+/// the board, and no finger is on it (the view comes to her only once it has lifted).
 bool IsAngelOpenToThePlayer() {
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (!angel || !angel->IsActive()) return false;
@@ -113,7 +115,10 @@ bool IsAngelOpenToThePlayer() {
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (cameras.IsFingerOnBoard()) return false;
     if (!cameras.HasCamera()) return true;
-    return HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect()).Contains(angel->Area().Centre());
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), false);
+    const Rect shown = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect()).Intersection(figure);
+    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+    return areaOf(shown) >= areaOf(figure) * SeenShareOfTheAngel;
 }
 
 void HideGuides(int chainID, void (CampObjectBase::*hide)()) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -92,6 +93,24 @@ protected:
     void TouchAngelWhenReady() {
         Drive("until island.angelReady == true within 8");
         Main().OnTouchAngel(true);
+    }
+
+    /// Once she is ready the view goes where `viewAt` puts it for 12 s and then back: she waits for a tap all the while
+    /// it is away and 5 s after it is back, and then sends the island home herself.
+    void ExpectTheAngelToWaitWhileTheViewIsAway(const std::function<void(const Module_missionAngel&)>& viewAt) {
+        StartAt(PlainMission);
+        HealIsland();
+        Drive("until island.angelReady == true within 8\nwait 0.5");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        const Vec3 before = CampEngine::WorldCamera().Object().Position();
+        const float size = CampEngine::WorldCamera().OrthographicSize();
+        viewAt(*angel);
+        Drive("wait 12");
+        EXPECT_TRUE(angel->IsReadyToClick()) << "she went while out of the view";
+        CampEngine::SetWorldCameraModuleProperty(before.x, before.y, size);
+        Drive("wait 5");
+        EXPECT_TRUE(angel->IsReadyToClick()) << "she left soon after she came back into view";
+        Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
     }
 
     /// Ends the game as a kill would: the save files keep what they held, and what the quit writes is not kept.
@@ -192,20 +211,29 @@ TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasSixSecondsToTapHer) {
 // Her time runs only while the player can see her: with the view panned away from her it stands still, and once she
 // is back in view she waits the rest of her time before she touches herself.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileSheIsOutOfTheView) {
-    StartAt(PlainMission);
-    HealIsland();
-    Drive("until island.angelReady == true within 8\nwait 0.5");
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    const Vec3 before = CampEngine::WorldCamera().Object().Position();
-    const float size = CampEngine::WorldCamera().OrthographicSize();
-    const Vec2 away = Vec2(angel->Object().Position()) + Vec2(0, 20 * size);
-    CampEngine::SetWorldCameraModuleProperty(away.x, away.y, size);
-    Drive("wait 12");
-    EXPECT_TRUE(angel->IsReadyToClick()) << "she went while out of the view";
-    CampEngine::SetWorldCameraModuleProperty(before.x, before.y, size);
-    Drive("wait 5");
-    EXPECT_TRUE(angel->IsReadyToClick()) << "she left soon after she came back into view";
-    Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+    ExpectTheAngelToWaitWhileTheViewIsAway([](const Module_missionAngel& angel) {
+        const float size = CampEngine::WorldCamera().OrthographicSize();
+        const Vec2 away = Vec2(angel.Object().Position()) + Vec2(0, 20 * size);
+        CampEngine::SetWorldCameraModuleProperty(away.x, away.y, size);
+    });
+}
+
+// A corner of her in sight is not her in sight, though her middle is in it: her time stands still until most of her
+// shows where the HUD leaves the view open.
+TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileOnlyACornerOfHerShows) {
+    ExpectTheAngelToWaitWhileTheViewIsAway([this](const Module_missionAngel& angel) {
+        const Camera& camera = CampEngine::WorldCamera();
+        const Rect figure = Module_missionAngel::AreaAt(Vec2(angel.Object().Position()), false);
+        // The open part's top right corner a little past her middle.
+        const Rect view = camera.ViewRect();
+        const Vec2 to = figure.Centre() + Vec2(40) - (HudBands::OpenPartOf(view).max - view.Centre());
+        CampEngine::SetWorldCameraModuleProperty(to.x, to.y, camera.OrthographicSize());
+        Drive("wait 0.1");
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        const Vec2 shown = open.Intersection(figure).Size();
+        EXPECT_TRUE(open.Contains(figure.Centre())) << "her middle out of the view";
+        EXPECT_LT(shown.x * shown.y, figure.Size().x * figure.Size().y / 2) << "half of her in view";
+    });
 }
 
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
@@ -622,15 +650,37 @@ TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
         HealIsland();
         CampEngine::ShowAngel((*rightmost)->DisplayPos());
         const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        // Those sent out from under the column come to stand by its edge: each on land, and none on another.
+        const auto isAtTheEdge = [&open](const Rect& body) {
+            constexpr float Near = 2;
+            return body.min.x - open.min.x < Near || open.max.x - body.max.x < Near || body.min.y - open.min.y < Near ||
+                   open.max.y - body.max.y < Near;
+        };
+        const auto isOnLand = [](Vec3 feet) {
+            const CampCell* cell = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(feet));
+            return cell && cell->IsActiveGrid() && !cell->Isdisabled() && !cell->IsClouded();
+        };
         int gathered = 0;
         for (int frame = 0; frame < 6 * Driver::FramesPerSecond; ++frame) {
             Game().Step(1);
+            std::vector<Handle<RoruzeBase>> waiting;
             for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-                if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+                if (creature->CurrentStateID() == STATE::MOVE_TO_ANGEL && !creature->IsWalking()) {
+                    waiting.push_back(creature);
+                }
+            }
+            for (const Handle<RoruzeBase>& creature : waiting) {
                 const Rect body = creature->BodyArea();
                 ++gathered;
                 ASSERT_TRUE(!body.Overlaps(CampEngine::WorldCamera().ViewRect()) || open.Intersection(body) == body)
                     << "waiting at her behind the HUD: " << creature->ToString();
+                if (!isAtTheEdge(body)) continue;
+                ASSERT_TRUE(isOnLand(creature->GetPosition())) << "off the land: " << creature->ToString();
+                for (const Handle<RoruzeBase>& other : waiting) {
+                    ASSERT_TRUE(other == creature || !other->BodyArea().Overlaps(body))
+                        << "heaped at the HUD's edge: " << creature->ToString() << " at " << body.min.x << ","
+                        << body.min.y;
+                }
             }
         }
         EXPECT_GT(gathered, 0) << "none waited by her";
