@@ -15,7 +15,6 @@
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
-#include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
@@ -41,7 +40,6 @@
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/missions/LevelTemplateSpec.h"
 #include "data/specs/missions/MissionSpec.h"
-#include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "net/cloud/CloudDataManager.h"
@@ -56,16 +54,12 @@ namespace {
 constexpr float BubbleRadius = 100;
 constexpr float WoodSignBubbleRadius = 50;
 
-/// The angel comes this long after an island is found clear, and touches herself once the player has had her in sight
-/// this long.
+/// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
 constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 7;
-/// Her wait stands still while she is out of sight this long at most. A window whose own button waits for the clear
-/// to end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is
-/// up; and a player who has panned away from her still has the island sent home.
+/// Her wait stands still for a window or a finger this long at most. A window whose own button waits for the clear to
+/// end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is up.
 constexpr float LongestAutoTouchHold = 30;
-/// How much of her figure must show for her to count as in sight.
-constexpr float SeenShareOfTheAngel = 0.5f;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
@@ -103,22 +97,6 @@ std::shared_ptr<CampCellData> NewCellRecord() {
 bool IsAngelReady() {
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     return angel && angel->IsReadyToClick();
-}
-
-/// Whether the player can see the angel and reach her now: she has come, most of her figure shows in the part of the
-/// view that the HUD leaves open (her middle may be in sight with only a corner of her showing), no window is over
-/// the board, and no finger is on it (the view comes to her only once it has lifted).
-bool IsAngelOpenToThePlayer() {
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    if (!angel || !angel->IsActive()) return false;
-    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShowingPopup()) return false;
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    if (cameras.IsFingerOnBoard()) return false;
-    if (!cameras.HasCamera()) return true;
-    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), false);
-    const Rect shown = HudBands::OpenPartOf(cameras.GetMainCamera().ViewRect()).Intersection(figure);
-    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
-    return areaOf(shown) >= areaOf(figure) * SeenShareOfTheAngel;
 }
 
 void HideGuides(int chainID, void (CampObjectBase::*hide)()) {
@@ -589,12 +567,14 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    // Her wait is the player's time to touch her, and it runs only while they can see her: not during her light,
-    // before she has come, nor while a talk is over her, the finger is still on the board or she is out of the view.
-    // Counted from the clear, a talk or a busy moment could leave a player who looks up a second or two to tap her.
+    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
+    // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
+    // lifted; so she is not gone before they could see her.
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
-        const bool isHeld = held < LongestAutoTouchHold && !IsAngelOpenToThePlayer();
+        const Popups* popups = ServiceSlot<Popups>::Get();
+        const bool isHeld = held < LongestAutoTouchHold &&
+                            ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
         (isHeld ? held : waited) += Time::Delta();
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();

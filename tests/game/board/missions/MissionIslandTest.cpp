@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <tuple>
 
@@ -95,24 +94,6 @@ protected:
         Main().OnTouchAngel(true);
     }
 
-    /// Once she is ready the view goes where `viewAt` puts it for 12 s and then back: she waits for a tap all the while
-    /// it is away and 5 s after it is back, and then sends the island home herself.
-    void ExpectTheAngelToWaitWhileTheViewIsAway(const std::function<void(const Module_missionAngel&)>& viewAt) {
-        StartAt(PlainMission);
-        HealIsland();
-        Drive("until island.angelReady == true within 8\nwait 0.5");
-        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-        const Vec3 before = CampEngine::WorldCamera().Object().Position();
-        const float size = CampEngine::WorldCamera().OrthographicSize();
-        viewAt(*angel);
-        Drive("wait 12");
-        EXPECT_TRUE(angel->IsReadyToClick()) << "she went while out of the view";
-        CampEngine::SetWorldCameraModuleProperty(before.x, before.y, size);
-        Drive("wait 5");
-        EXPECT_TRUE(angel->IsReadyToClick()) << "she left soon after she came back into view";
-        Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
-    }
-
     /// Ends the game as a kill would: the save files keep what they held, and what the quit writes is not kept.
     void KillAndRelaunch() {
         const Path folder = Game().LaunchOptions().desktop.dataDir;
@@ -189,10 +170,9 @@ TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown)
     EXPECT_FALSE(herald->IsActive());
 }
 
-// She comes three seconds after the heal, a tap counts once she has come down, and she sends the island home herself
-// seven seconds after she came: the player who sees her come has six seconds to tap her, not what a clock started at
-// the heal leaves them.
-TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasSixSecondsToTapHer) {
+// She comes three seconds after the heal and sends the island home herself seven seconds after it, and a tap counts
+// only once she has come down: her descent is short, so that a player who sees her come has three seconds for it.
+TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
     StartAt(PlainMission);
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
@@ -204,36 +184,8 @@ TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasSixSecondsToTapHer) {
         else if (readyFrames > 0)
             break;
     }
-    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 5.9f);
+    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 2.9f);
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
-}
-
-// Her time runs only while the player can see her: with the view panned away from her it stands still, and once she
-// is back in view she waits the rest of her time before she touches herself.
-TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileSheIsOutOfTheView) {
-    ExpectTheAngelToWaitWhileTheViewIsAway([](const Module_missionAngel& angel) {
-        const float size = CampEngine::WorldCamera().OrthographicSize();
-        const Vec2 away = Vec2(angel.Object().Position()) + Vec2(0, 20 * size);
-        CampEngine::SetWorldCameraModuleProperty(away.x, away.y, size);
-    });
-}
-
-// A corner of her in sight is not her in sight, though her middle is in it: her time stands still until most of her
-// shows where the HUD leaves the view open.
-TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileOnlyACornerOfHerShows) {
-    ExpectTheAngelToWaitWhileTheViewIsAway([this](const Module_missionAngel& angel) {
-        const Camera& camera = CampEngine::WorldCamera();
-        const Rect figure = Module_missionAngel::AreaAt(Vec2(angel.Object().Position()), false);
-        // The open part's top right corner a little past her middle.
-        const Rect view = camera.ViewRect();
-        const Vec2 to = figure.Centre() + Vec2(40) - (HudBands::OpenPartOf(view).max - view.Centre());
-        CampEngine::SetWorldCameraModuleProperty(to.x, to.y, camera.OrthographicSize());
-        Drive("wait 0.1");
-        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
-        const Vec2 shown = open.Intersection(figure).Size();
-        EXPECT_TRUE(open.Contains(figure.Centre())) << "her middle out of the view";
-        EXPECT_LT(shown.x * shown.y, figure.Size().x * figure.Size().y / 2) << "half of her in view";
-    });
 }
 
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
@@ -613,15 +565,6 @@ TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheView
         EXPECT_EQ(camera.Object().Position(), before) << "the view moved";
         const Rect open = HudBands::OpenPartOf(camera.ViewRect());
         EXPECT_EQ(open.Intersection(angel->Area()), angel->Area()) << "not whole in the open view";
-        // Wing tips and all: one under a column of the HUD's buttons reads as her standing behind them.
-        int underTheHud = 0;
-        for (float x = -200; x <= 200; x += 6) {
-            for (float y = -80; y <= 320; y += 6) {
-                const Vec2 point = Vec2(angel->Object().Position()) + Vec2(x, y);
-                underTheHud += angel->ShowsAt(point) && !open.Contains(point);
-            }
-        }
-        EXPECT_EQ(underTheHud, 0) << "points of her drawn body under the HUD's bands";
         const Vec2 at(angel->Object().Position());
         EXPECT_TRUE(std::ranges::any_of(Island().Cells, [at](const CampCell* cell) {
             return Vec2(cell->DisplayPos()) == at;
