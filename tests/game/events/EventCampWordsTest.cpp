@@ -38,7 +38,7 @@ until toast == null within 8
 tap-cell 23 24
 wait 0.8
 tap-cell 23 24
-wait 0.3
+wait 0.8
 expect-text screenToastMessage No creature lives here yet: hatch one from an egg, and it will harvest this.
 expect errors == 0)");
 }
