@@ -384,7 +384,11 @@ Routine RoruzeBase::CarryToDrop() {
     }
     SceneObject& pivot = _skin ? _skin->GetItemPivot() : Object();
     _harvestResultItem->Object().SetParent(pivot);
-    _harvestResultItem->Object().SetLocalPosition(Vec3(0));
+    // A thing's picture stands on its ground, away from its own place at the cell's corner: the ground is what sits on
+    // the pivot over the head, or the thing would float far above the creature, as if it lay on the land behind.
+    const Handle<SceneObject> ground = _harvestResultItem->Object().Find("ground");
+    const Vec3 groundAt = ground ? ground->LocalPosition() : Vec3(0);
+    _harvestResultItem->Object().SetLocalPosition(Vec3(-groundAt.x, -groundAt.y, 0));
     if (!_dropTargetCell) {
         if (CampBase* camp = CampEngine::GetCamp()) {
             _dropTargetCell = camp->FindHarvestObjectDropZone(*_harvestResultItem);
