@@ -1611,7 +1611,7 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
     ASSERT_TRUE(spark && spark->IsAssignedToCell());
     EXPECT_EQ(CampEngine::SelectedObject(), spark);
     // It lies on the cell under the finger, as good as where it showed.
-    EXPECT_LT(glm::distance(drawnMiddle(), shown), 60.0f);
+    EXPECT_EQ(spark->Campcell()->Pos(), CampEngine::WorldPositionToCellPosition(Vec3(shown, 0)));
     EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
     Drive("expect errors == 0");
 }
