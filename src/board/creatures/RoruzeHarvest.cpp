@@ -385,11 +385,17 @@ Routine RoruzeBase::CarryToDrop() {
     SceneObject& pivot = _skin ? _skin->GetItemPivot() : Object();
     _harvestResultItem->Object().SetParent(pivot);
     _harvestResultItem->Object().SetLocalPosition(Vec3(0));
+    // The drop cell is looked for from the pivot, where the thing is held.
     if (!_dropTargetCell) {
         if (CampBase* camp = CampEngine::GetCamp()) {
             _dropTargetCell = camp->FindHarvestObjectDropZone(*_harvestResultItem);
         }
     }
+    // Its picture, though, stands on its ground, away from its own place at a cell's corner: the ground is what sits
+    // on the pivot over the head, or the thing would float far above the creature, as if it lay on the land behind.
+    const Handle<SceneObject> ground = _harvestResultItem->Object().Find("ground");
+    const Vec3 groundAt = ground ? ground->LocalPosition() : Vec3(0);
+    _harvestResultItem->Object().SetLocalPosition(Vec3(-groundAt.x, -groundAt.y, 0));
     if (CampCell* cell = _dropTargetCell) {
         co_await MoveTo(cell->DisplayPos(), CarryFactor);
         // The result may have gone while the creature walked.

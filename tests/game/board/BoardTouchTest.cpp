@@ -882,19 +882,22 @@ TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellU
 
 // A Life Spark that a creature puts down drops from over its head onto its cell. A finger on where the player saw it
 // come down, a moment later, still takes it, also where that lies in the touch box of a tree behind but off its
-// picture; once it has long lain on its cell, a finger there is on open land.
+// picture; a finger on the tree's own picture there means the tree. Once the spark has long lain on its cell, a
+// finger where it came down is on open land.
 TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans) {
     constexpr int LifeSpark = 1200101;
     constexpr Vec2 OverTheHead{0, 90};
+    enum class Behind { Nothing, TreesBox, TreesPicture };
     const struct {
         const char* when;
         float after;
-        bool isTreeBehind;
+        Behind behind;
         eEngineState taken;
-    } cases[] = {{"a moment after", 0.3f, false, HOVERINGOBJECT},
-                 {"a moment after, in a tree's box", 0.3f, true, HOVERINGOBJECT},
-                 {"long after", 0.8f, false, NAVIGATE}};
-    for (const auto& [when, after, isTreeBehind, taken] : cases) {
+    } cases[] = {{"a moment after", 0.3f, Behind::Nothing, HOVERINGOBJECT},
+                 {"a moment after, in a tree's box", 0.3f, Behind::TreesBox, HOVERINGOBJECT},
+                 {"a moment after, on a tree's picture", 0.3f, Behind::TreesPicture, HOVERINGOBJECT},
+                 {"long after", 0.8f, Behind::Nothing, NAVIGATE}};
+    for (const auto& [when, after, behind, taken] : cases) {
         SCOPED_TRACE(when);
         const Handle<CampObjectBase> spark = Put(17, 15, LifeSpark);
         ASSERT_TRUE(spark);
@@ -905,21 +908,23 @@ TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans
         ASSERT_TRUE(onSpark);
         Vec2 seen = *onSpark + OverTheHead;
         Handle<CampObjectBase> tree;
-        if (isTreeBehind) {
+        if (behind != Behind::Nothing) {
             tree = Put(17, 16, LifeSapling);
             ASSERT_TRUE(tree);
             // Past the tree's own coming in, so that its picture stands as it will under the finger.
             Play(1);
             const std::vector<Handle<SpriteRenderer>> treeArt = tree->NewSkin()->TryGetAllSpriteRenderers();
             const Handle<Collider> treeBox = tree->NewSkin()->Object().GetComponent<Collider>();
-            const std::optional<Vec2> offTheTree = FirstPointWhere(treeBox->Bounds(), 2, [&](Vec2 point) {
+            const std::optional<Vec2> inTheBox = FirstPointWhere(treeBox->Bounds(), 2, [&](Vec2 point) {
                 const Rect around = Rect::Around(point, Vec2(6));
-                return treeBox->Contains(around.min) && treeBox->Contains(around.max) &&
-                       !FirstPointWhere(around, 2, [&](Vec2 near) { return Shows(treeArt, near); }) &&
-                       !sparkBox.Contains(point);
+                const bool isOnTree = FirstPointWhere(around, 2, [&](Vec2 near) { return Shows(treeArt, near); }) &&
+                                      Shows(treeArt, point);
+                const bool isOffTree = !FirstPointWhere(around, 2, [&](Vec2 near) { return Shows(treeArt, near); });
+                return treeBox->Contains(around.min) && treeBox->Contains(around.max) && !sparkBox.Contains(point) &&
+                       (behind == Behind::TreesPicture ? isOnTree : isOffTree);
             });
-            ASSERT_TRUE(offTheTree);
-            seen = *offTheTree;
+            ASSERT_TRUE(inTheBox);
+            seen = *inTheBox;
         }
         const Vec3 home = spark->Object().LocalPosition();
         spark->Object().SetLocalPosition(home + Vec3(seen - *onSpark, 0));
@@ -928,7 +933,9 @@ TEST_F(BoardTouchTest, AFingerOnWhereASparkCameDownAMomentAgoTakesItAndLaterPans
         const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(seen);
         Press(finger);
         EXPECT_EQ(CampEngine::EngineState(), taken);
-        if (taken == HOVERINGOBJECT) EXPECT_EQ(CampEngine::HoveringObject(), spark);
+        if (taken == HOVERINGOBJECT) {
+            EXPECT_EQ(CampEngine::HoveringObject(), behind == Behind::TreesPicture ? tree : spark);
+        }
         Release(finger);
         Play(0.6f);
         CampEngine::DeselectCurrentObject();

@@ -213,7 +213,8 @@ Json SparkSight(Driver&) {
     return Sight([](const CampObjectBase& object) { return object.ConsumeType() == eConsumeType::ORB; });
 }
 
-/// Where on the screen each Life Spark's picture shows, by its middle, with its cell.
+/// Where in the window each Life Spark's picture shows, by its middle in pixels from the top left as taps take them,
+/// with its cell.
 Json SparkPlaces(Driver&) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
@@ -227,7 +228,8 @@ Json SparkPlaces(Driver&) {
         const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
         if (!drawn) continue;
         const Vec2 at = camera.WorldToScreen(drawn->Centre());
-        places.push_back(Json::Array{cell->PosX(), cell->PosY(), std::round(at.x), std::round(at.y)});
+        places.push_back(Json::Array{cell->PosX(), cell->PosY(), std::round(at.x),
+                                     std::round(World::Current().ScreenSize().y - at.y)});
     }
     return places;
 }

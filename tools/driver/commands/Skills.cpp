@@ -20,6 +20,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
@@ -160,7 +161,8 @@ Json OrbTargets(Driver&) {
 }
 
 /// Each healing orb: its target cell, the power it still carries, its generation, whether it has begun to pour into its
-/// cell, the heal that cell still waits for, and where on the screen the orb shows and its cell's middle lies.
+/// cell, the heal that cell still waits for, and where in the window the orb shows and its cell's middle lies, in
+/// pixels from the top left as taps take them.
 Json Orbs(Driver&) {
     if (!CampEngine::IsConstructed() || !CampEngine::IsInited()) return {};
     Json::Array orbs;
@@ -173,11 +175,12 @@ Json Orbs(Driver&) {
                                 orb->remainedamount, orb->OrbSplitCnt,
                                 orb->requiredsplit,  target.RequiredHealCnt() - target.CurrentHealCnt()};
             if (orb->effectcontainer) {
+                const float height = World::Current().ScreenSize().y;
                 const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(orb->effectcontainer.Object().Position()));
                 const Vec2 aim =
                     CampEngine::WorldCamera().WorldToScreen(Vec2(target.DisplayPos()) + CampEngine::CellMiddle);
-                orbJson.insert(orbJson.end(),
-                               {std::round(at.x), std::round(at.y), std::round(aim.x), std::round(aim.y)});
+                orbJson.insert(orbJson.end(), {std::round(at.x), std::round(height - at.y), std::round(aim.x),
+                                               std::round(height - aim.y)});
             }
             orbs.push_back(std::move(orbJson));
         }

@@ -1643,7 +1643,7 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
     ASSERT_TRUE(spark && spark->IsAssignedToCell());
     EXPECT_EQ(CampEngine::SelectedObject(), spark);
     // It lies on the cell under the finger, as good as where it showed.
-    EXPECT_LT(glm::distance(drawnMiddle(), shown), 60.0f);
+    EXPECT_EQ(spark->Campcell()->Pos(), CampEngine::WorldPositionToCellPosition(Vec3(shown, 0)));
     EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
     Drive("expect errors == 0");
 }
@@ -1720,6 +1720,39 @@ TEST_F(CreatureLifeTest, ACarriedSparkShowsWithoutItsGroundShadowOnlyWhileCarrie
     const auto all = CampEngine::Mod_FloatingObjectMgr().GetBubbles();
     ASSERT_EQ(all.size(), bubbles + 1) << "wrapped in a bubble";
     for (const auto& bubble : all) EXPECT_FALSE(showsHeldLook(bubble->Object()));
+    Drive("expect errors == 0");
+}
+
+// The Life Spark a creature carries sits on the top of its head, where the player sees that it is carried. Held higher,
+// with the gap between them, it looked like a spark lying on the land, a tree's crown or the sky behind the creature.
+TEST_F(CreatureLifeTest, ACarriedSparkSitsJustOverTheCreaturesHead) {
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    const Handle<CampObjectBase> spark = creature->CarriedResult();
+    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const auto drawn = [](const std::vector<Handle<SpriteRenderer>>& pictures) {
+        Rect all{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Handle<SpriteRenderer>& picture : pictures) {
+            if (const std::optional<Rect> bounds = picture->IsEnabled() ? picture->Bounds() : std::nullopt) {
+                all = all.Including(bounds->min).Including(bounds->max);
+            }
+        }
+        return all;
+    };
+    for (const bool isLookingRight : {true, false}) {
+        SCOPED_TRACE(isLookingRight ? "looking right" : "looking left");
+        creature->SetLookDir(isLookingRight);
+        const Rect body = drawn(creature->Skin()->TryGetAllSpriteRenderers());
+        const Rect held = drawn(spark->NewSkin()->TryGetAllSpriteRenderers());
+        EXPECT_NEAR(held.Centre().x, body.Centre().x, body.Size().x / 4) << "over the head, not beside it";
+        EXPECT_GE(held.min.y, body.max.y - body.Size().y / 4) << "on the head, not in front of the face";
+        EXPECT_LE(held.min.y, body.max.y + 15) << "on the head, not floating far above it";
+    }
     Drive("expect errors == 0");
 }
 
