@@ -275,6 +275,24 @@ void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> on
                       std::move(asItOpens));
 }
 
+void ModuleTutorialManager::StartMissionLesson(int mission) {
+    using Start = void (ModuleTutorialManager::*)();
+    static constexpr Start Lessons[] = {
+        &ModuleTutorialManager::StartMission1Tutorial, &ModuleTutorialManager::StartMission2Tutorial,
+        &ModuleTutorialManager::StartMission3Tutorial, &ModuleTutorialManager::StartMission4Tutorial,
+        &ModuleTutorialManager::StartMission5Tutorial, &ModuleTutorialManager::StartMission6Tutorial,
+        &ModuleTutorialManager::StartMission7Tutorial, &ModuleTutorialManager::StartMission8Tutorial,
+        &ModuleTutorialManager::StartMission9Tutorial, &ModuleTutorialManager::StartMission10Tutorial,
+    };
+    if (mission < 1 || mission > static_cast<int>(std::size(Lessons))) return;
+    // The island comes up while the player is busy on the board, and most of these lessons open with a look at their
+    // cells or a talk that holds the board: that waits, so that the next tap does not hit something else in a view
+    // that moved under it, or land on the talk's dim.
+    const bool wasPaced = std::exchange(_isFirstStepAfterTapsPause, true);
+    (this->*Lessons[mission - 1])();
+    _isFirstStepAfterTapsPause = wasPaced;
+}
+
 // Mission 1: the first merge.
 
 void ModuleTutorialManager::StartMission1Tutorial() {

@@ -157,7 +157,13 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
         return false;
     }
     if (script.holds == Holds::TheTurn) _isTutorialPlaying = true;
-    firstStep();
+    if (!_isFirstStepAfterTapsPause || !CampEngine::IsInited()) {
+        firstStep();
+        return true;
+    }
+    // The turn is the lesson's from now, and what is set off while the player is still busy queues behind it; only
+    // what it shows waits.
+    CampEngine::Mod_CameraMgr().AfterTapsPause(firstStep);
     return true;
 }
 

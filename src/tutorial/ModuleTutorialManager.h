@@ -73,6 +73,7 @@ public:
     bool ResumeCutLesson() override;
 
     // The scripts of the first missions. A clear tutorial calls back when the mission may be cleared.
+    void StartMissionLesson(int mission) override;
     void StartMission1Tutorial() override;
     void StartCreatureTutorial() override;
     void StartMission2Tutorial() override;
@@ -283,6 +284,9 @@ private:
 
     ServiceSlot<BoardTutorial>::Binding _boardBinding;
     bool _isTutorialPlaying = false;
+    /// A mission's opening lesson is being started: if it takes the turn at once, its first step waits for the
+    /// player's taps to pause.
+    bool _isFirstStepAfterTapsPause = false;
     /// The eggs are merged, and the hatching's dialogue is still to come or shows.
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;

@@ -707,6 +707,26 @@ TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
     EXPECT_EQ(CampEngine::SuspendCount(), 0) << "the lesson gave back a hold that it never took";
 }
 
+// Mission 4's island rises while the player pops the bubbles that the angel sent home. The lesson's look waits for
+// the popping to end, but the lesson has its turn from the rise: the inventory's lesson, set off meanwhile, queues
+// behind it instead of showing its island first.
+TEST_F(TutorialRoadTest, ALessonSetOffWhileAMissionsLessonWaitsForThePoppingComesAfterIt) {
+    Drive("lobby\nskip-lessons\nset-value TUTORIALMISSION4_0 \"\"\nmission 3\nwait 4\nlook-at-cell 17 15 750");
+    Drive("heal-island\nuntil island.angelReady == true within 15\ntap-angel\nuntil bubbles >= 4 within 15\nwait 4");
+    Drive("mission 4\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5");
+    ASSERT_FALSE(State("tutorial")["guiding"].AsBool()) << "the popping did not hold the lesson back";
+    EXPECT_TRUE(Tutorials().IsTutorialPlaying()) << "the lesson has not taken its turn";
+
+    Global::DataMgr().KeyValuePair()->SetValue("TutorialInventory", "");
+    Global::DataMgr().UserBehaviourData()->InventoryIsland->CheckTutorial = false;
+    Tutorials().StartInventoryTutorial();
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 1);
+    EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the inventory's look came ahead of the lesson";
+
+    Drive("tap-floating\nuntil tutorial.guiding == true within 8\nexpect errors == 0");
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 1) << "the inventory's lesson came amid mission 4's";
+}
+
 // A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
 // then end with the first popup or look that closes over it: the board would answer while that lesson still holds it.
 TEST_F(TutorialRoadTest, EachLessonGivesBackOnlyTheHoldsItTookOnTheRoadToMissionEleven) {
@@ -1723,13 +1743,15 @@ TEST_F(TutorialRoadTest, AnIslandsLessonWaitsForTheFingerOnTheBoardToLiftAndTheT
         wait 2
         press 640 300
         wait 3)");
+    // The lesson has its turn from the rise; only what it shows waits.
     const std::string before = State("camera").Dump();
-    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came under the finger";
+    EXPECT_TRUE(Tutorials().IsTutorialPlaying());
+    EXPECT_NE(CampEngine::WorldCamera().OrthographicSize(), ModuleTutorialManager::FocusSize)
+        << "the lesson's look came under the finger";
     Drive("release 640 300\nwait 0.4");
-    EXPECT_FALSE(Tutorials().IsTutorialPlaying()) << "the lesson came as the tap landed";
-    EXPECT_EQ(State("camera").Dump(), before);
-    Drive("until tutorial.playing == true within 2.5");
-    Drive("until tutorial.guiding == true within 2\nexpect camera.size == 500\nexpect errors == 0");
+    EXPECT_EQ(State("camera").Dump(), before) << "the lesson's look came as the tap landed";
+    EXPECT_FALSE(State("tutorial")["guiding"].AsBool());
+    Drive("until tutorial.guiding == true within 4.5\nexpect camera.size == 500\nexpect errors == 0");
 }
 
 /// A view of the main land that holds none of the island, so that the angel has no cell in sight to come on and the

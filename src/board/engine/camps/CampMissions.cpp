@@ -325,24 +325,7 @@ void Camp::InitMissionComplete(CellList cells) {
 }
 
 void Camp::StartMissionLesson() {
-    using Start = void (BoardTutorial::*)();
-    static constexpr Start Lessons[] = {
-        &BoardTutorial::StartMission1Tutorial, &BoardTutorial::StartMission2Tutorial,
-        &BoardTutorial::StartMission3Tutorial, &BoardTutorial::StartMission4Tutorial,
-        &BoardTutorial::StartMission5Tutorial, &BoardTutorial::StartMission6Tutorial,
-        &BoardTutorial::StartMission7Tutorial, &BoardTutorial::StartMission8Tutorial,
-        &BoardTutorial::StartMission9Tutorial, &BoardTutorial::StartMission10Tutorial,
-    };
-    // The lesson comes while the player is busy on the board, and most open with a look at their cells or a talk that
-    // holds the board: it waits for the taps to pause, so that the next tap does not hit something else in a view
-    // that moved under it, or land on the talk's dim.
-    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    cameras.AfterTapsPause({&cameras, [] {
-                                const int level = User().Missionlevel;
-                                if (level >= 1 && level <= LastTutorialMission) {
-                                    (BoardTutorial::Running().*Lessons[level - 1])();
-                                }
-                            }});
+    BoardTutorial::Running().StartMissionLesson(User().Missionlevel);
 }
 
 void Camp::CompleteRaisingMissionIslande() {

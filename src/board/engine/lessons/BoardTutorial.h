@@ -64,6 +64,10 @@ public:
     virtual bool ResumeCutLesson() = 0;
 
     // The first missions' lessons. A clear lesson calls back when the mission may be cleared.
+    /// The lesson of a mission's start, as its island has risen. It takes its turn among the lessons at once, so that
+    /// one set off meanwhile comes after it; its first look or talk waits for the player's taps to pause, since the
+    /// island rises while they are busy on the board.
+    virtual void StartMissionLesson(int mission) = 0;
     virtual void StartMission1Tutorial() = 0;
     virtual void StartCreatureTutorial() = 0;
     virtual void StartMission2Tutorial() = 0;
