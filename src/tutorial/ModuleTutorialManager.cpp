@@ -1,6 +1,7 @@
 #include "tutorial/ModuleTutorialManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -163,8 +164,25 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
     }
     // The turn is the lesson's from now, and what is set off while the player is still busy queues behind it; only
     // what it shows waits.
-    CampEngine::Mod_CameraMgr().AfterTapsPause(firstStep);
+    _isTurnHeldForWaitingStep = _isTutorialPlaying;
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this, script, firstStep] {
+                                                    if (std::exchange(_isTurnHeldForWaitingStep, false) ||
+                                                        script.holds != Holds::TheTurn) {
+                                                        return firstStep();
+                                                    }
+                                                    // The turn was given up as the player left the camp.
+                                                    if (_isTutorialPlaying) return Queue(script, firstStep);
+                                                    _isTutorialPlaying = true;
+                                                    firstStep();
+                                                }});
     return true;
+}
+
+void ModuleTutorialManager::Release() {
+    _bInited = false;
+    // The waiting step comes when the player is back in its camp; the lessons of the camp they go to do not wait for
+    // it, and meet it in the queue if they still play then.
+    if (std::exchange(_isTurnHeldForWaitingStep, false)) _isTutorialPlaying = false;
 }
 
 bool ModuleTutorialManager::PlayOrQueueBehindDialogue(const Script& script, const Callback<>& firstStep) {

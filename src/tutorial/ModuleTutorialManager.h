@@ -35,7 +35,7 @@ public:
 
     void Construct() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{*this}; }
     void Init() override { _bInited = true; }
-    void Release() override { _bInited = false; }
+    void Release() override;
     void Destroy() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{}; }
 
     bool IsTutorialDone(eTutorialType type) const override;
@@ -287,6 +287,8 @@ private:
     /// A mission's opening lesson is being started: if it takes the turn at once, its first step waits for the
     /// player's taps to pause.
     bool _isFirstStepAfterTapsPause = false;
+    /// A lesson holds the turn while its first step waits for the taps to pause, and has not yet shown anything.
+    bool _isTurnHeldForWaitingStep = false;
     /// The eggs are merged, and the hatching's dialogue is still to come or shows.
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;

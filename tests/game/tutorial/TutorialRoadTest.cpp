@@ -727,6 +727,26 @@ TEST_F(TutorialRoadTest, ALessonSetOffWhileAMissionsLessonWaitsForThePoppingCome
     EXPECT_EQ(Tutorials().QueuedTutorialCount(), 1) << "the inventory's lesson came amid mission 4's";
 }
 
+// Mission 4's lesson has its turn while its look waits for the popping to end, and the player goes to the creature
+// camp meanwhile: that camp's welcome shows there at once, and the lesson's hand comes once they are back.
+TEST_F(TutorialRoadTest, AMissionsLessonWaitingForThePoppingLeavesTheTurnToTheCampThePlayerGoesTo) {
+    Drive("lobby\nskip-lessons\nset-value TUTORIALMISSION4_0 \"\"\nmission 3\nwait 4\nlook-at-cell 17 15 750");
+    Drive("heal-island\nuntil island.angelReady == true within 15\ntap-angel\nuntil bubbles >= 4 within 15\nwait 4");
+    Drive("mission 4\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5");
+    ASSERT_TRUE(Tutorials().IsTutorialPlaying());
+    ASSERT_FALSE(State("tutorial")["guiding"].AsBool());
+
+    Global::DataMgr().KeyValuePair()->SetValue("CC_TUTO_WELCOME", "");
+    Drive("open-creature-camp\ncamp SUB_CREATURE\nuntil camp == SUB_CREATURE within 5");
+    Drive("until popup == CC_tutorial within 5");
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 0) << "the welcome waited for the main camp's lesson";
+    EXPECT_FALSE(State("tutorial")["guiding"].AsBool()) << "the main camp's lesson showed over the creature camp";
+
+    for (int page = 0; page < 6; ++page) Drive("click buttonPlay\nwait 1");
+    Drive("camp MAIN\nuntil camp == MAIN within 5\nuntil tutorial.guiding == true within 10\nexpect errors == 0");
+    EXPECT_EQ(State("tutorial")["shown"].AsString(), "TutorialAnimation_4");
+}
+
 // A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
 // then end with the first popup or look that closes over it: the board would answer while that lesson still holds it.
 TEST_F(TutorialRoadTest, EachLessonGivesBackOnlyTheHoldsItTookOnTheRoadToMissionEleven) {
