@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "engine/video/DecodersAhead.h"
 #include "engine/video/FfmpegLibraries.h"
 #include "engine/video/JpegDecoder.h"
 #include "support/JpegPictures.h"
@@ -40,6 +44,40 @@ TEST(JpegDecoderTest, TheDecodersAreHeldOnlyWhileAPictureIsDecoded) {
         EXPECT_THROW(JpegDecoder::Decode(jpeg.substr(0, 20)), std::runtime_error);
         EXPECT_FALSE(Decoding::Libraries::AreLoaded());
     }
+}
+
+bool Eventually(bool loaded) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Decoding::Libraries::AreLoaded() != loaded) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Asked for ahead, the decoders come without the asker loading them, stay through a picture's decode, which would
+// otherwise let them go in its frame, and go once the last who asked is gone.
+TEST(JpegDecoderTest, DecodersAskedForAheadAreKeptThroughADecodeAndGoWithTheLastWhoAsked) {
+    const std::string jpeg = EncodeJpeg(Bitmap({16, 8}, Pixel::From(Color{0.2f, 0.6f, 0.4f, 1})));
+    ASSERT_FALSE(Decoding::Libraries::AreLoaded());
+    for (int time = 0; time < 2; ++time) {
+        {
+            const Decoding::LoadedAhead ahead;
+            EXPECT_TRUE(Eventually(true));
+            {
+                const Decoding::LoadedAhead another;
+            }
+            EXPECT_EQ(JpegDecoder::Decode(jpeg).Size(), Vec2Int(16, 8));
+            EXPECT_TRUE(Decoding::Libraries::AreLoaded());
+        }
+        EXPECT_TRUE(Eventually(false));
+    }
+    // Asked for and dropped before the load is done: they are still let go.
+    {
+        const Decoding::LoadedAhead brief;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Eventually(false));
 }
 
 // What goes wrong comes back as an exception: the decoders write no lines of their own, for a picture or a broken one.

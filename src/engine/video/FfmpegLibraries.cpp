@@ -1,12 +1,16 @@
 #include "engine/video/FfmpegLibraries.h"
 
 #include <array>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <dlfcn.h>
 
 #include "base/Log.h"
+#include "engine/video/DecodersAhead.h"
 
 namespace Decoding {
 
@@ -26,6 +30,10 @@ struct Loaded {
     std::array<void*, LibraryNames.size()> handles{};
     Functions functions{};
 };
+
+/// Set on the keeper's thread: the log's sink is the main thread's, and a decode that finds nothing loaded tries again
+/// there and says why.
+thread_local bool loadsQuietly = false;
 
 Loaded& State() {
     static Loaded loaded;
@@ -98,7 +106,7 @@ void Load(Loaded& loaded) {
     } catch (const std::exception& error) {
         Unload(loaded);
         // Some callers only refuse the file; without this line a machine without the decoders would never say why.
-        Log::Error("No video or JPEG picture can be decoded: {}", error.what());
+        if (!loadsQuietly) Log::Error("No video or JPEG picture can be decoded: {}", error.what());
         throw;
     }
     // Whatever goes wrong is thrown to the caller: the decoders' own lines would go straight to standard error, and
@@ -106,7 +114,95 @@ void Load(Loaded& loaded) {
     loaded.functions.av_log_set_level(AV_LOG_QUIET);
 }
 
+/// The thread that loads and lets go of the libraries for those who asked ahead. It starts with the first to ask and
+/// sleeps between requests.
+class Keeper {
+public:
+    static Keeper& Get() {
+        static Keeper keeper;
+        return keeper;
+    }
+
+    ~Keeper() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_one();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void Want() {
+        {
+            const std::scoped_lock lock(_mutex);
+            // A load that failed is tried again only for a new round of requests, not over and over for this one.
+            if (_wanted++ == 0) _refused = false;
+            if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+        }
+        _changed.notify_one();
+    }
+
+    void Drop() {
+        {
+            const std::scoped_lock lock(_mutex);
+            --_wanted;
+        }
+        _changed.notify_one();
+    }
+
+private:
+    // The libraries' own state is made first, so that it is destroyed after the keeper lets them go at exit.
+    Keeper() { State(); }
+
+    void Run() {
+        loadsQuietly = true;
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return _stopping || ToLoad() || ToLetGo(); });
+            if (_stopping) break;
+            if (ToLoad()) {
+                lock.unlock();
+                std::unique_ptr<Libraries> held;
+                try {
+                    held = std::make_unique<Libraries>();
+                } catch (const std::exception&) {
+                    // The decode that was asked for will find nothing loaded, try again and say why.
+                }
+                lock.lock();
+                _refused = !held;
+                _held = std::move(held);
+            } else {
+                std::unique_ptr<Libraries> held = std::move(_held);
+                lock.unlock();
+                held.reset();
+                lock.lock();
+            }
+        }
+        std::unique_ptr<Libraries> held = std::move(_held);
+        lock.unlock();
+    }
+
+    bool ToLoad() const { return _wanted > 0 && !_held && !_refused; }
+    bool ToLetGo() const { return _wanted == 0 && _held; }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _wanted = 0;
+    bool _refused = false;
+    bool _stopping = false;
+    std::unique_ptr<Libraries> _held;
+    std::thread _thread;
+};
+
 }  // namespace
+
+LoadedAhead::LoadedAhead() {
+    Keeper::Get().Want();
+}
+
+LoadedAhead::~LoadedAhead() {
+    Keeper::Get().Drop();
+}
 
 Libraries::Libraries() {
     Loaded& loaded = State();

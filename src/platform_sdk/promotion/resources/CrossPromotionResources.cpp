@@ -4,6 +4,8 @@
 
 #include "base/Ambient.h"
 #include "base/Random.h"
+#include "base/text/Text.h"
+#include "engine/video/DecodersAhead.h"
 #include "platform/AppFolders.h"
 #include "platform/PreferenceStore.h"
 #include "platform_sdk/promotion/resources/Downloaders.h"
@@ -24,6 +26,13 @@ int FolderNumber() {
         preferences.SetInt(CrossPromotionResources::FolderPreference, number);
     }
     return number;
+}
+
+/// A picture that may be a JPEG has its decoders loaded while it downloads, off the frame, rather than in the frame
+/// that decodes it; one whose name says PNG needs none.
+std::shared_ptr<const Decoding::LoadedAhead> DecodersFor(const AdInfo& adInfo, std::string_view fileName) {
+    if (adInfo.ResourceType != AdResourceType::Image || Text::ToLower(fileName).ends_with(".png")) return nullptr;
+    return std::make_shared<const Decoding::LoadedAhead>();
 }
 
 void RemoveQuietly(const Path& path) {
@@ -81,14 +90,18 @@ void CrossPromotionResources::LoadResource(const AdInfo& adInfo, AdResourceCallb
         loadFailedCallback({adInfo.PlacementType, AdErrorType::NoAdResource, "Can't find a resource."});
         return;
     }
-    const auto downloaded = [this, loadedCallback, loadFailedCallback](const AdInfo& ad, const std::string& path) {
+    // The decoders are held until the download's callbacks are let go, once the picture is prepared or has failed.
+    const auto decoders = DecodersFor(adInfo, *name);
+    const auto downloaded = [this, loadedCallback, loadFailedCallback, decoders](const AdInfo& ad,
+                                                                                 const std::string& path) {
         if (path.empty()) {
             loadFailedCallback({ad.PlacementType, AdErrorType::NoAdResource, "Can't find a resource."});
             return;
         }
         Prepare(ad, path, loadedCallback, loadFailedCallback);
     };
-    downloader->Download(adInfo, CacheFolder().string(), *name, {this, downloaded}, loadFailedCallback);
+    const auto failed = [loadFailedCallback, decoders](const AdErrorInfo& error) { loadFailedCallback(error); };
+    downloader->Download(adInfo, CacheFolder().string(), *name, {this, downloaded}, {this, failed});
 }
 
 void CrossPromotionResources::Prepare(const AdInfo& adInfo, const AdResource& resource,

@@ -1,10 +1,15 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "engine/video/FfmpegLibraries.h"
 #include "game/platform_sdk/promotion/PromotionFakes.h"
 #include "platform_sdk/promotion/CrossPromotionSdk.h"
 #include "platform_sdk/promotion/network/Protocols.h"
 #include "support/GameTest.h"
+#include "support/JpegPictures.h"
 
 namespace {
 
@@ -169,6 +174,52 @@ TEST_F(CrossPromotionClientTest, ALoadedInterstitialIsShownFinishedAndClosed) {
     Step(4);
     EXPECT_EQ(RequestsTo("/v1/request"), 2) << "the next ad is fetched at once";
     EXPECT_EQ(heard.Take(), "loaded 7");
+}
+
+bool DecodersLoadedWithin(bool loaded, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (Decoding::Libraries::AreLoaded() != loaded) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A picture that may be a JPEG has its decoders ready by the time it has downloaded, so that its decode does not load
+// them in that frame; they go once it is prepared, or once its download fails. A PNG's download asks for none.
+TEST_F(CrossPromotionClientTest, APictureThatMayBeAJpegHasItsDecodersReadyWhileItDownloads) {
+    const std::string jpeg = EncodeJpeg(Bitmap({16, 8}, Pixel::From(Color{0.2f, 0.6f, 0.4f, 1})));
+    Http().Answer("/files/picture.jpg", jpeg, 200, TimeSpan::FromSeconds(2));
+    Http().Answer("/files/slow.png", Picture(), 200, TimeSpan::FromSeconds(2));
+    Http().Answer("/files/lost.jpg", "", 404, TimeSpan::FromSeconds(2));
+    ASSERT_FALSE(Decoding::Libraries::AreLoaded());
+    Ready();
+
+    ads["banner"] = AdJson(7, "banner", "image", std::string(Host) + "/files/slow.png");
+    controller->Load(AdType::Banner);
+    Step(4);
+    EXPECT_FALSE(DecodersLoadedWithin(true, std::chrono::milliseconds(100)));
+    Play(3);
+    EXPECT_EQ(heard.Take(), "loaded 7");
+
+    ads["interstitial"] = AdJson(8, "interstitial", "image", std::string(Host) + "/files/picture.jpg");
+    controller->Load(AdType::Interstitial);
+    Step(4);
+    EXPECT_EQ(heard.Take(), "") << "still downloading";
+    EXPECT_TRUE(DecodersLoadedWithin(true, std::chrono::seconds(5)));
+    Play(3);
+    EXPECT_EQ(heard.Take(), "loaded 8");
+    EXPECT_TRUE(DecodersLoadedWithin(false, std::chrono::seconds(5)));
+    controller->Show(AdType::Interstitial);
+    EXPECT_TRUE(std::holds_alternative<Sprite>(ui->resource));
+
+    ads["reward"] = AdJson(9, "reward", "image", std::string(Host) + "/files/lost.jpg");
+    controller->Load(AdType::Reward);
+    Step(4);
+    EXPECT_TRUE(DecodersLoadedWithin(true, std::chrono::seconds(5)));
+    Play(3);
+    EXPECT_THAT(heard.Take(), testing::StartsWith("failed"));
+    EXPECT_TRUE(DecodersLoadedWithin(false, std::chrono::seconds(5)));
 }
 
 TEST_F(CrossPromotionClientTest, TheRatioDecidesAndIsRolledEvenWithNothingLoaded) {
