@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
     /// her nor her shadow.
     bool ShowsAt(Vec2 world) const;
+    /// The top of her body as drawn this frame, in the world; none while nothing of her shows.
+    std::optional<float> DrawnTop() const;
 
     void PlayShow();
     void PlayIdle();
@@ -49,11 +52,13 @@ private:
     Routine PlayOnce(std::string animation);
     Routine Descend();
     Routine Depart();
+    void KeepUnderTheTopBar();
 
     std::vector<Handle<SceneObject>> _welcomePivots;
     Handle<SceneObject> _ptcActivates;
     Handle<SceneObject> _ptcCreates;
     Handle<Animator> _animator;
+    Handle<SceneObject> _figure;
     Handle<SceneObject> _tapArrow;
     std::vector<Handle<SpriteRenderer>> _body;
     bool _isReadyToClick = false;

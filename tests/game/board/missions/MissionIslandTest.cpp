@@ -575,6 +575,41 @@ TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheView
     Drive("expect errors == 0");
 }
 
+// Touched near the top of the view, she rises and fades under the currency bar, not up behind it where her wings
+// show through its glass.
+TEST_F(MissionIslandTest, TheAngelLeavesUnderTheTopBarWhenSheStandsNearIt) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(std::string("resize ") + size);
+        StartAt(PlainMission);
+        Camera& camera = CampEngine::WorldCamera();
+        const auto topmost =
+            std::ranges::max_element(Island().Cells, {}, [](const CampCell* cell) { return cell->DisplayPos().y; });
+        const Vec2 place((*topmost)->DisplayPos());
+        // The open view's top lies a little over her halo.
+        CampEngine::SetWorldCameraModuleProperty(place.x, place.y, 600);
+        const float openTop = HudBands::OpenPartOf(camera.ViewRect()).max.y;
+        CampEngine::SetWorldCameraModuleProperty(place.x, place.y + (place.y + 360 - openTop), 600);
+        HealIsland();
+        CampEngine::ShowAngel(Vec3(place, 0));
+        Drive("until island.angelReady == true within 8\nwait 0.5");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        ASSERT_TRUE(angel && angel->IsActive());
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        ASSERT_EQ(open.Intersection(angel->Area()), angel->Area()) << "she came down under the bar";
+        Main().OnTouchAngel(true);
+        float highest = open.min.y;
+        for (int frame = 0; frame < 50 && angel->IsActive(); ++frame) {
+            Drive("wait 0.05");
+            if (const std::optional<float> top = angel->IsActive() ? angel->DrawnTop() : std::nullopt)
+                highest = std::max(highest, *top);
+        }
+        EXPECT_LE(highest, open.max.y + 5) << "she rose behind the bar";
+        Drive("wait 10");
+    }
+    Drive("expect errors == 0");
+}
+
 // Where she comes down by a column of the HUD's buttons, the creatures that gather around her wait where the player
 // sees them, not behind the column: her welcome points lie well out past her wings.
 TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
