@@ -83,6 +83,14 @@ void Module_missionAngel::PlayActivate() {
     StartRoutine(Depart());
 }
 
+void Module_missionAngel::PlayAboutToAct() {
+    if (_isReadyToClick && !_isAlreadyActivated) _animator->Play("Goddess_Gather");
+}
+
+bool Module_missionAngel::IsAboutToAct() const {
+    return _isReadyToClick && _animator->StateName() == "Goddess_Gather";
+}
+
 void Module_missionAngel::ShowParticles(const Handle<SceneObject>& group) {
     _ptcCreates->SetActive(false);
     _ptcActivates->SetActive(false);

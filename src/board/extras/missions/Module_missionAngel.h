@@ -40,6 +40,9 @@ public:
     void PlayIdle();
     /// Once for each appearance. She is gone at its end.
     void PlayActivate();
+    /// While she waits for a touch, shortly before she acts on her own: she gathers herself to send the island home.
+    void PlayAboutToAct();
+    bool IsAboutToAct() const;
     /// From the end of her descent until she is activated.
     bool IsReadyToClick() const { return _isReadyToClick; }
 

@@ -188,6 +188,30 @@ TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
 }
 
+// Shortly before she sends the island home herself, she shows it coming, and can still be tapped then; before that
+// she only waits.
+TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen) {
+    StartAt(PlainMission);
+    HealIsland();
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    double readySince = -1, aboutToActSince = -1;
+    for (int frame = 0; frame < 10 * Driver::FramesPerSecond && aboutToActSince < 0; ++frame) {
+        Game().Step(1);
+        const double now = static_cast<double>(frame + 1) / Driver::FramesPerSecond;
+        if (readySince < 0 && angel->IsReadyToClick()) readySince = now;
+        if (angel->IsAboutToAct()) aboutToActSince = now;
+    }
+    ASSERT_GT(readySince, 0) << "she never came down";
+    ASSERT_GT(aboutToActSince, 0) << "nothing showed her own touch coming";
+    EXPECT_NEAR(aboutToActSince, 5, 0.3) << "two seconds before her own touch, at seven from the clear";
+    EXPECT_GE(aboutToActSince - readySince, 0.5) << "she shows it as she comes down";
+    Drive("wait 1");
+    ASSERT_TRUE(angel->IsReadyToClick() && angel->IsAboutToAct());
+    Main().OnTouchAngel(true);
+    EXPECT_FALSE(angel->IsReadyToClick());
+    Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+}
+
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
 // does a finger on the board, as in a drag, for the view comes to her only once it lifts.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
