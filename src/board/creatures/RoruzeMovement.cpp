@@ -693,7 +693,8 @@ Routine RoruzeBase::GoToAngel() {
     SetLookDir(goal.x > from.x);
     _walkTween.Kill();
     _walkGoal = goal;
-    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
+    // A gentle start and stop: a sharper ease packs most of the way into a blink mid-walk, which reads as a jump.
+    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutSine);
     ShowHurry(distance / seconds);
     while (_walkTween.IsPlaying()) co_await NextFrame();
     ShowHurry(0);

@@ -51,6 +51,7 @@ Json Island(Driver&) {
     state["cleared"] = island->IsAlreadyCleared();
     state["angel"] = CampEngine::IsShowAngel();
     state["angelReady"] = angel && angel->IsReadyToClick();
+    state["angelAboutToAct"] = angel && angel->IsAboutToAct();
     state["angelShown"] = angel && angel->IsActive();
     const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
     state["angelArrow"] = arrow && arrow->IsActive();

@@ -78,6 +78,8 @@ public:
     /// A tap on the angel, or the automatic touch.
     void OnTouchAngel(bool isTouch);
     void StopAutoTouchAngelCoroutine();
+    /// Her own touch is near: she shows it.
+    void AngelAboutToAct();
 
     /// The healing that a generated island asks for: what the orbs of the player's best tree give, merged up.
     int DetermineRequiredHealAmount() const;

@@ -60,6 +60,9 @@ constexpr float AutoTouchDelay = 7;
 /// Her wait stands still for a window or a finger this long at most. A window whose own button waits for the clear to
 /// end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is up.
 constexpr float LongestAutoTouchHold = 30;
+/// How long before her own touch she shows that it is coming: long enough to see and tap, short enough that it reads
+/// as now.
+constexpr float AboutToActLead = 2;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
@@ -544,6 +547,11 @@ void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
     _autoTouchAngleCoroutine = StartRoutine(this, OnAutoTouchAngel(AutoTouchDelay));
 }
 
+void Camp::AngelAboutToAct() {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (angel && !angel->IsAboutToAct()) angel->PlayAboutToAct();
+}
+
 void Camp::StopAutoTouchAngelCoroutine() {
     _autoTouchAngleCoroutine.Stop();
     _autoTouchAngleCoroutine = {};
@@ -559,6 +567,7 @@ Routine Camp::OnAutoTouchAngel(float delay) {
         const bool isHeld = held < LongestAutoTouchHold &&
                             ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
         (isHeld ? held : waited) += Time::Delta();
+        if (!isHeld && delay - waited <= AboutToActLead) AngelAboutToAct();
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "board/engine/lobby/HudBands.h"
 #include "core/Global.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +34,7 @@ void Module_missionAngel::Bind() {
     _ptcActivates = Require("activates");
     _ptcCreates = Require("creates");
     _animator = Require<Animator>();
+    _figure = Require("figure");
     _tapArrow = Require("tapArrow");
     for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
         _body.push_back(Require<SpriteRenderer>(std::string("figure/") + part));
@@ -80,6 +83,14 @@ void Module_missionAngel::PlayActivate() {
     StartRoutine(Depart());
 }
 
+void Module_missionAngel::PlayAboutToAct() {
+    if (_isReadyToClick && !_isAlreadyActivated) _animator->Play("Goddess_Gather");
+}
+
+bool Module_missionAngel::IsAboutToAct() const {
+    return _isReadyToClick && _animator->StateName() == "Goddess_Gather";
+}
+
 void Module_missionAngel::ShowParticles(const Handle<SceneObject>& group) {
     _ptcCreates->SetActive(false);
     _ptcActivates->SetActive(false);
@@ -100,6 +111,32 @@ Routine Module_missionAngel::Descend() {
 }
 
 Routine Module_missionAngel::Depart() {
-    co_await PlayOnce("Goddess_Activate");
+    _animator->Play("Goddess_Activate");
+    while (_animator->NormalizedTime() < 1) {
+        co_await EndOfFrame();
+        KeepUnderTheTopBar();
+    }
     SetActive(false);
+}
+
+// She rises as she fades. Near the top of the view that rise would carry her up behind the currency bar, whose glass
+// lets her wings show through as if she flew over it: there she fades where she stops, under the bar.
+void Module_missionAngel::KeepUnderTheTopBar() {
+    const Handle<Camera> camera = Camera::Main();
+    const std::optional<float> top = DrawnTop();
+    if (!camera || !top) return;
+    const float overTheBar = *top - HudBands::OpenPartOf(camera->ViewRect()).max.y;
+    const Vec3 rise = _figure->LocalPosition();
+    if (overTheBar > 0 && rise.y > 0)
+        _figure->SetLocalPosition(Vec3(rise.x, std::max(0.0f, rise.y - overTheBar), rise.z));
+}
+
+std::optional<float> Module_missionAngel::DrawnTop() const {
+    std::optional<float> top;
+    for (const Handle<SpriteRenderer>& part : _body) {
+        if (!part->Object().IsActive() || part->Alpha() <= 0) continue;
+        if (const std::optional<Rect> bounds = part->Bounds(); bounds && bounds->Size().y > 0)
+            top = std::max(top.value_or(bounds->max.y), bounds->max.y);
+    }
+    return top;
 }

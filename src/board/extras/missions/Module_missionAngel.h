@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,16 @@ public:
     /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
     /// her nor her shadow.
     bool ShowsAt(Vec2 world) const;
+    /// The top of her body as drawn this frame, in the world; none while nothing of her shows.
+    std::optional<float> DrawnTop() const;
 
     void PlayShow();
     void PlayIdle();
     /// Once for each appearance. She is gone at its end.
     void PlayActivate();
+    /// While she waits for a touch, shortly before she acts on her own: she gathers herself to send the island home.
+    void PlayAboutToAct();
+    bool IsAboutToAct() const;
     /// From the end of her descent until she is activated.
     bool IsReadyToClick() const { return _isReadyToClick; }
 
@@ -49,11 +55,13 @@ private:
     Routine PlayOnce(std::string animation);
     Routine Descend();
     Routine Depart();
+    void KeepUnderTheTopBar();
 
     std::vector<Handle<SceneObject>> _welcomePivots;
     Handle<SceneObject> _ptcActivates;
     Handle<SceneObject> _ptcCreates;
     Handle<Animator> _animator;
+    Handle<SceneObject> _figure;
     Handle<SceneObject> _tapArrow;
     std::vector<Handle<SpriteRenderer>> _body;
     bool _isReadyToClick = false;

@@ -2431,3 +2431,30 @@ TEST_F(EventCampCreatureTest, AWalkAboutKeepsToTheOpenLandOfTheEventCamp) {
 }
 
 }  // namespace
+
+// A creature called to the Spring Angel takes as long as her walk allows, but runs there at a pace a player can
+// follow: no stretch of the way goes by in a blink while the start and the end crawl.
+TEST_F(CreatureLifeTest, ACreatureGoingToTheAngelRunsAtAnEvenPaceAndArrivesInTime) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    constexpr float Distance = 800;
+    constexpr double Step = 0.1;
+    const double walkSeconds = Distance / 400.0;
+    const Vec3 from = creature->GetPosition();
+    const Vec3 goal(from.x + Distance, from.y, from.y);
+    creature->MoveToAngel(false, goal, false);
+    ASSERT_TRUE(PlayUntilState(creature, STATE::MOVE_TO_ANGEL, 1));
+    Vec3 last = creature->GetPosition();
+    float fastest = 0;
+    double arrived = -1;
+    for (double played = 0; played < walkSeconds + 1; played += Step) {
+        Drive("wait 0.1");
+        const Vec3 now = creature->GetPosition();
+        fastest = std::max(fastest, glm::distance(Vec2(now), Vec2(last)) / static_cast<float>(Step));
+        last = now;
+        if (arrived < 0 && glm::distance(Vec2(now), Vec2(goal)) < 1) arrived = played + Step;
+    }
+    const float pace = Distance / static_cast<float>(walkSeconds);
+    EXPECT_LT(fastest, pace * 2) << "its fastest stretch against its pace of " << pace;
+    EXPECT_NEAR(arrived, walkSeconds, 0.2);
+}

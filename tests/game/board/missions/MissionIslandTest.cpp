@@ -188,6 +188,30 @@ TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
 }
 
+// Shortly before she sends the island home herself, she shows it coming, and can still be tapped then; before that
+// she only waits.
+TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen) {
+    StartAt(PlainMission);
+    HealIsland();
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    double readySince = -1, aboutToActSince = -1;
+    for (int frame = 0; frame < 10 * Driver::FramesPerSecond && aboutToActSince < 0; ++frame) {
+        Game().Step(1);
+        const double now = static_cast<double>(frame + 1) / Driver::FramesPerSecond;
+        if (readySince < 0 && angel->IsReadyToClick()) readySince = now;
+        if (angel->IsAboutToAct()) aboutToActSince = now;
+    }
+    ASSERT_GT(readySince, 0) << "she never came down";
+    ASSERT_GT(aboutToActSince, 0) << "nothing showed her own touch coming";
+    EXPECT_NEAR(aboutToActSince, 5, 0.3) << "two seconds before her own touch, at seven from the clear";
+    EXPECT_GE(aboutToActSince - readySince, 0.5) << "she shows it as she comes down";
+    Drive("wait 1");
+    ASSERT_TRUE(angel->IsReadyToClick() && angel->IsAboutToAct());
+    Main().OnTouchAngel(true);
+    EXPECT_FALSE(angel->IsReadyToClick());
+    Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+}
+
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
 // does a finger on the board, as in a drag, for the view comes to her only once it lifts.
 TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
@@ -570,6 +594,41 @@ TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheView
             return Vec2(cell->DisplayPos()) == at;
         })) << "she stands off the island";
         Main().OnTouchAngel(true);
+        Drive("wait 10");
+    }
+    Drive("expect errors == 0");
+}
+
+// Touched near the top of the view, she rises and fades under the currency bar, not up behind it where her wings
+// show through its glass.
+TEST_F(MissionIslandTest, TheAngelLeavesUnderTheTopBarWhenSheStandsNearIt) {
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(std::string("resize ") + size);
+        StartAt(PlainMission);
+        Camera& camera = CampEngine::WorldCamera();
+        const auto topmost =
+            std::ranges::max_element(Island().Cells, {}, [](const CampCell* cell) { return cell->DisplayPos().y; });
+        const Vec2 place((*topmost)->DisplayPos());
+        // The open view's top lies a little over her halo.
+        CampEngine::SetWorldCameraModuleProperty(place.x, place.y, 600);
+        const float openTop = HudBands::OpenPartOf(camera.ViewRect()).max.y;
+        CampEngine::SetWorldCameraModuleProperty(place.x, place.y + (place.y + 360 - openTop), 600);
+        HealIsland();
+        CampEngine::ShowAngel(Vec3(place, 0));
+        Drive("until island.angelReady == true within 8\nwait 0.5");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        ASSERT_TRUE(angel && angel->IsActive());
+        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+        ASSERT_EQ(open.Intersection(angel->Area()), angel->Area()) << "she came down under the bar";
+        Main().OnTouchAngel(true);
+        float highest = open.min.y;
+        for (int frame = 0; frame < 50 && angel->IsActive(); ++frame) {
+            Drive("wait 0.05");
+            if (const std::optional<float> top = angel->IsActive() ? angel->DrawnTop() : std::nullopt)
+                highest = std::max(highest, *top);
+        }
+        EXPECT_LE(highest, open.max.y + 5) << "she rose behind the bar";
         Drive("wait 10");
     }
     Drive("expect errors == 0");
