@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "base/files/BoundedLogFile.h"
+#include "platform/FileLogSink.h"
+#include "support/TestServices.h"
+
+namespace {
+
+class FileLogSinkTest : public testing::Test, protected TestServices {
+protected:
+    const Path file = folders.data / "game.log";
+};
+
+TEST_F(FileLogSinkTest, TheLogFileHoldsTheWordsOfALineWithoutItsColourTags) {
+    FileLogSink sink(file, std::nullopt);
+    sink.Write(LogLevel::Error, "<color=red>[SR_Error] =></color> OnPurchaseSuccess");
+    sink.Write(LogLevel::Info, "<b>bold</b> and <size=20>big</size>; a <faulty> tag and 3 < 4 stay");
+
+    const std::vector<std::string> lines = BoundedLogFile(file).ReadLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::EndsWith(" error: [SR_Error] => OnPurchaseSuccess"));
+    EXPECT_THAT(lines[1], testing::EndsWith(" info: bold and big; a <faulty> tag and 3 < 4 stay"));
+}
+
+}  // namespace
