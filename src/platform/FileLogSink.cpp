@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/time/DateTime.h"
+#include "engine/text/Markup.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ std::string_view NameOf(LogLevel level) {
 }  // namespace
 
 void FileLogSink::Write(LogLevel level, std::string_view line) {
-    _file.Append(fmt::format("{} {}: {}", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff"), NameOf(level), line));
-    if (_echoFrom && level >= *_echoFrom) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    // Some lines carry the tags that colour them on a screen; a log file and a terminal show them as they are, so
+    // only the words are kept.
+    const std::string plain = ParseMarkup(line).plain;
+    // A message of several lines keeps its later lines indented under its stamp, so each entry starts with one.
+    std::string entry;
+    for (const char letter : plain) entry += letter == '\n' ? std::string_view("\n    ") : std::string_view(&letter, 1);
+    _file.Append(fmt::format("{} {}: {}", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff"), NameOf(level), entry));
+    if (_echoFrom && level >= *_echoFrom) std::fprintf(stderr, "%.*s\n", static_cast<int>(plain.size()), plain.data());
 }

@@ -582,8 +582,7 @@ Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Ph
 /// Phrases kept whole leave lines shorter. A text that would take a line more for them than its room has, and so
 /// shrink in a box it fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks
 /// between letters.
-Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
-                  LongRuns longRuns = LongRuns::Break) {
+Layout LayoutAtWidth(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns) {
     Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
     if (!block.language.starts_with("ja") || !block.wrapWidth || pango_layout_get_line_count(layout.get()) < 2) {
         return layout;
@@ -594,6 +593,61 @@ Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_C
     if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;
     Layout words = LaidOut(block, wrap, longRuns, Phrases::Words);
     return pango_layout_get_line_count(words.get()) <= fewest ? std::move(words) : std::move(loose);
+}
+
+std::string_view LineText(const Layout& layout, const PangoLayoutLine& line) {
+    const std::string_view plain = pango_layout_get_text(layout.get());
+    return plain.substr(static_cast<std::size_t>(line.start_index), static_cast<std::size_t>(line.length));
+}
+
+bool HasSpaceWithin(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \n");
+    const std::size_t last = text.find_last_not_of(" \n");
+    return first != std::string_view::npos && text.substr(first, last - first + 1).find(' ') != std::string_view::npos;
+}
+
+float LineWidth(PangoLayoutLine* line) {
+    PangoRectangle box;
+    pango_layout_line_get_extents(line, nullptr, &box);
+    return FromPango(box).Size().x;
+}
+
+/// A paragraph's last line that holds one short word while the line above it has words to spare, as "…wake it / up!".
+/// A word that fills a good part of its line does not look left behind.
+bool LeavesAWordAlone(const Layout& layout, float wrapWidth) {
+    constexpr float ShortWord = 1.0f / 3;
+    PangoLayoutLine* above = nullptr;
+    for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        const auto* next = item->next ? static_cast<const PangoLayoutLine*>(item->next->data) : nullptr;
+        const bool endsParagraph = !next || next->is_paragraph_start;
+        if (endsParagraph && above && !line->is_paragraph_start && !HasSpaceWithin(LineText(layout, *line)) &&
+            LineWidth(line) < wrapWidth * ShortWord && HasSpaceWithin(LineText(layout, *above))) {
+            return true;
+        }
+        above = endsParagraph ? nullptr : line;
+    }
+    return false;
+}
+
+/// Lines that would leave a paragraph's last short word alone are set a little narrower, so that a word from the line
+/// above keeps it company, as long as that takes no line more and nothing runs wider than the lines could be.
+Layout MakeLayout(const TextBlock& block, PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR,
+                  LongRuns longRuns = LongRuns::Break) {
+    constexpr int Steps = 12;
+    constexpr float Step = 1.0f / 24;
+    Layout layout = LayoutAtWidth(block, wrap, longRuns);
+    if (!block.wrapWidth || !LeavesAWordAlone(layout, *block.wrapWidth)) return layout;
+    const int lines = pango_layout_get_line_count(layout.get());
+    const float widest = LinesBox(layout).Size().x;
+    TextBlock narrower = block;
+    for (int step = 1; step <= Steps; ++step) {
+        narrower.wrapWidth = *block.wrapWidth * (1 - Step * static_cast<float>(step));
+        Layout balanced = LayoutAtWidth(narrower, wrap, longRuns);
+        if (pango_layout_get_line_count(balanced.get()) != lines || LinesBox(balanced).Size().x > widest) break;
+        if (!LeavesAWordAlone(balanced, *block.wrapWidth)) return balanced;
+    }
+    return layout;
 }
 
 Rect InkBox(const Layout& layout) {

@@ -610,6 +610,45 @@ TEST(TypesetterTest, AWordsLeadingHyphenGoesDownWithItsWord) {
     EXPECT_LE(widthOf("-kugeln", narrow, "de"), narrow);
 }
 
+// A paragraph's last word alone on its line reads as dropped there: where the line above has a word to give, the
+// lines are set a little narrower, taking no line more and running no wider.
+TEST(TypesetterTest, AParagraphsLastWordIsNotLeftAloneWhereTheLineAboveCanKeepItCompany) {
+    const auto lines = [](const std::string& text, float width, const char* language) {
+        return Typesetter::Lines({.text = text, .alignment = 0, .wrapWidth = width, .language = language});
+    };
+    const auto lastWords = [](const std::vector<std::string>& set) {
+        const std::string last = set.back().substr(0, set.back().find_last_not_of(' ') + 1);
+        return std::ranges::count(last, ' ') + 1;
+    };
+    const struct {
+        const char* language;
+        std::string text;
+        std::string firstLine;
+    } cases[] = {
+        {"en", "Then tap the spark. It will fly to the dead land and wake it up!",
+         "Then tap the spark. It will fly to the dead land and wake it "},
+        {"de", "Ich bin Pip, und du musst der neue Hüter sein!", "Ich bin Pip, und du musst der neue Hüter "},
+        {"ko", "그다음 불꽃을 탭하세요. 죽은 땅으로 날아가서 땅을 깨울 거예요!",
+         "그다음 불꽃을 탭하세요. 죽은 땅으로 날아가서 땅을 깨울 "},
+    };
+    for (const auto& [language, text, firstLine] : cases) {
+        SCOPED_TRACE(language);
+        // Room for the first line just as it would fall, leaving the last word alone.
+        const float room = Typesetter::Measure({.text = firstLine, .language = language}).x + 1;
+        const std::vector<std::string> set = lines(text, room, language);
+        ASSERT_EQ(set.size(), 2u);
+        EXPECT_GE(lastWords(set), 2);
+        EXPECT_LE(Typesetter::Measure({.text = text, .wrapWidth = room, .language = language}).x, room);
+        // Each paragraph, and so also where the text ends on a line break.
+        const std::vector<std::string> paragraphs = lines(text + "\nOK", room, language);
+        ASSERT_EQ(paragraphs.size(), 3u);
+        EXPECT_GE(std::ranges::count(paragraphs[1], ' ') + 1, 2);
+    }
+    // Where the line above is one word itself, it has none to give.
+    EXPECT_EQ(lines("Unbreakable word", Typesetter::Measure({.text = "Unbreakable"}).x + 1, "en"),
+              (std::vector<std::string>{"Unbreakable ", "word"}));
+}
+
 TEST(MarkupLayoutTest, OnlyKnownTagsAreTags) {
     const MarkedText text = ParseMarkup("1 < 2 & <color=#FF0000>red <b>hot</color> <color=no></i><x>");
     EXPECT_EQ(text.plain, "1 < 2 & red hot <color=no></i><x>");

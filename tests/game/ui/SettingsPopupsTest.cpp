@@ -101,24 +101,31 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
     EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
 }
 
-// The confirmation switch's note says what it covers, so it must read: at no shape and in no language may it shrink
-// below the popup's small print or run out of its card.
-TEST_F(SettingsPopupsTest, TheConfirmationSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
+// Each note under a switch says what it does, so it must read: at no shape and in no language may it shrink below the
+// popup's small print or run out of its card.
+TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
     const auto options = Popups().Show(E_Resource::PopupOption);
-    const Label& note = *options->Object().FindDescendant("note")->GetComponent<Label>();
+    const auto noteOf = [&](const char* switchName) -> const Label& {
+        return *options->Object().FindDescendant(switchName)->Parent()->FindDescendant("note")->GetComponent<Label>();
+    };
+    const Label* notes[] = {&noteOf("_btnMergeOverlapOn"), &noteOf("_btnMergeComboOn"),
+                            &noteOf("_btnObjectConsumeConfirmOn")};
     const auto rectOf = [&](SceneObject& part) { return Widget::Of(part).WorldRect(); };
     for (const char* screen : {"1280 800", "1280 720", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.3", screen));
-        // Its card, the tallest, keeps clear of the buttons under the switches.
-        EXPECT_FALSE(rectOf(*note.Object().Parent()).Overlaps(rectOf(*options->Object().FindDescendant("btnPolicy"))))
+        // The last card keeps clear of the buttons under the switches.
+        EXPECT_FALSE(
+            rectOf(*notes[2]->Object().Parent()).Overlaps(rectOf(*options->Object().FindDescendant("btnPolicy"))))
             << screen;
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             Drive("wait 0.1");
-            const std::string where = fmt::format("{}, {}: {}", screen, column, note.Text());
-            // The size of the version line under it, the smallest print in the popup.
-            EXPECT_GE(note.ShownFontSize(), 18) << where;
-            EXPECT_FALSE(note.Overflows()) << where;
+            for (const Label* note : notes) {
+                const std::string where = fmt::format("{}, {}: {}", screen, column, note->Text());
+                // The size of the version line under it, the smallest print in the popup.
+                EXPECT_GE(note->ShownFontSize(), 18) << where;
+                EXPECT_FALSE(note->Overflows()) << where;
+            }
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
