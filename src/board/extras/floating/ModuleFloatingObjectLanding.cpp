@@ -645,6 +645,26 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
     MoveRestingAsideFrom(resting, sparks, "a Life Spark lies under it");
 }
 
+void ModuleFloatingObjectManager::MakeRoomFor(const Handle<CampObjectBase>& thing) {
+    if (thing) _comingDown.push_back(thing);
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffNewcomers() {
+    if (_comingDown.empty() || IsPlayerTapping()) return;
+    std::vector<Rect> landed;
+    std::erase_if(_comingDown, [&](const Handle<CampObjectBase>& thing) {
+        const CampCell* cell = thing ? thing->Campcell() : nullptr;
+        if (!cell) return true;
+        // Its picture is where it shows at rest only once it stands there.
+        if (Vec2(thing->Object().Position()) != Vec2(cell->DisplayPos())) return false;
+        const Handle<ObjectSkin> skin = thing->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) landed.push_back(*drawn);
+        return true;
+    });
+    MoveRestingAsideFrom(GetRestingBubbles(), landed, "a thing has just come down under it");
+}
+
 void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     if (IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
