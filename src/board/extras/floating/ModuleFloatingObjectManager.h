@@ -99,8 +99,9 @@ public:
     void DeselectCurrentFloatObject();
     /// The tap: lets the contents out if they all find a cell.
     void OnClickFloatingObject(const Handle<FloatingObj>& obj);
-    /// A thing that comes down onto the board before the player's eyes, bought or caught from a seed: once it stands
-    /// on its cell, a bubble at rest over it makes room, as for a Life Spark, so that the player sees what they got.
+    /// A thing that comes down onto the board before the player's eyes, bought, given or caught from a seed: once it
+    /// stands on its cell, a bubble at rest over it makes room, as for a Life Spark, so that the player sees what they
+    /// got.
     void MakeRoomFor(const Handle<CampObjectBase>& thing);
 
     // Wrapping. The objects leave the board, and their handles go empty. A relic joins the collection instead.
@@ -282,7 +283,7 @@ private:
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
     /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
     std::vector<Handle<CampObjectBase>> _marked;
-    /// The things given room for that are still on their way down to their cells.
+    /// The things given room for that are still on their way down to their cells, or still under a bubble.
     std::vector<Handle<CampObjectBase>> _comingDown;
     std::optional<Rect> _lessonMove;
     /// Bubbles that moved aside from a marked thing, and the thing: each moves from it once, and is not moved again
