@@ -63,6 +63,7 @@ bool TryDropNear(CampObjectBase& object, const CampCell* pivot, eAttachType atta
     CampCell* cell = Camp().TryGetNearlistEmptyCellWithSize(pivot, object.ObjSize(), false, false);
     if (!cell || !object.TryForceAttachToCampCell(cell, attachType)) return false;
     DropFromAbove(object, *cell);
+    CampEngine::Mod_FloatingObjectMgr().MakeRoomFor(&object);
     return true;
 }
 

@@ -893,6 +893,50 @@ TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays)
     EXPECT_EQ(Vec2(close->Position()), closeAt) << "left the open part of the view";
 }
 
+// A thing bought in the shop or caught from a Life Seed comes down on the one free cell, under a bubble at rest there:
+// the bubble makes room for it as for a Life Spark, so the player sees what they got.
+TEST_F(FloatingTest, AThingThatComesDownUnderABubbleAtRestIsLeftInSight) {
+    const std::pair<const char*, std::function<Handle<CampObjectBase>()>> ways[] = {
+        {"bought", [] { return CampEngine::MakeAndDropFromShopBubblingGuranteed(Twigs, eAttachType::UNKNOWN); }},
+        {"caught from a seed",
+         [] {
+             const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Somewhere(), std::nullopt);
+             Floating().OnClickFloatingObject(seed);
+             return Handle<CampObjectBase>();
+         }},
+    };
+    Play(4);  // the first lesson's camera move
+    OpenCells(6);
+    for (const auto& [how, bring] : ways) {
+        SCOPED_TRACE(how);
+        FillEmptyCells();
+        CampCell* free = nullptr;
+        for (CampCell* cell : Camp().Cells()) {
+            if (cell->Campobject() && !cell->IsLocked() && !cell->IsClouded()) free = cell;
+        }
+        ASSERT_TRUE(free);
+        free->Campobject()->Despawn();
+        // A thing shows about the foot of its cell, where the bubble rests.
+        const Vec2 foot(free->DisplayPos());
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(foot.x, foot.y, 900);
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(foot + Vec2(15, -10), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        const auto covers = [&](Vec2 point) {
+            const Vec2 at(bubble->Position());
+            return Rect(at + bubble->Extent().min, at + bubble->Extent().max).Contains(point);
+        };
+        Play(1);
+        ASSERT_TRUE(covers(foot));
+        bring();
+        ASSERT_TRUE(free->Campobject()) << "came down elsewhere";
+        const Handle<CampObjectBase> thing = free->Campobject();
+        Play(2);
+        EXPECT_FALSE(covers(Vec2(thing->GetCenterPosition()))) << "under the bubble";
+        Floating().RemoveFloatingObject(*bubble);
+    }
+}
+
 // A bubble that comes to rest over a thing after its arrow shows, as one thrown home from a cleared island may, moves
 // aside as well; so does one over the arrow and its name above the thing, which it would hide.
 TEST_F(FloatingTest, ABubbleComingToRestOverAnArrowOrItsThingAfterItShowsMovesAside) {

@@ -645,6 +645,33 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
     MoveRestingAsideFrom(resting, sparks, "a Life Spark lies under it");
 }
 
+void ModuleFloatingObjectManager::MakeRoomFor(const Handle<CampObjectBase>& thing) {
+    if (thing) _comingDown.push_back(thing);
+}
+
+void ModuleFloatingObjectManager::KeepBubblesOffNewcomers() {
+    if (_comingDown.empty() || IsPlayerTapping()) return;
+    const FloatingList resting = GetRestingBubbles();
+    std::vector<Rect> landed;
+    // A thing is let go once no bubble at rest covers it; one that a bubble still covers, as one the player keeps in
+    // sight, is asked again at the next look.
+    std::erase_if(_comingDown, [&](const Handle<CampObjectBase>& thing) {
+        const CampCell* cell = thing ? thing->Campcell() : nullptr;
+        if (!cell) return true;
+        // Its picture is where it shows at rest only once it stands there.
+        if (Vec2(thing->Object().Position()) != Vec2(cell->DisplayPos())) return false;
+        const Handle<ObjectSkin> skin = thing->NewSkin();
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+        if (!drawn ||
+            std::ranges::none_of(resting, [&](const auto& bubble) { return CoveredBy(*bubble).Overlaps(*drawn); }))
+            return true;
+        landed.push_back(*drawn);
+        return false;
+    });
+    MoveRestingAsideFrom(resting, landed, "a thing has just come down under it");
+}
+
 void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     if (IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();

@@ -176,6 +176,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         _framesSinceMarksLooked = 0;
         KeepBubblesOffMarkedThings();
         KeepBubblesOffSparks();
+        KeepBubblesOffNewcomers();
         KeepBubblesOffWorkingCreatures();
     }
 }
@@ -186,6 +187,7 @@ void ModuleFloatingObjectManager::Release() {
     _landedDue.clear();
     _sparedUnderHud.clear();
     _madeToRest.clear();
+    _comingDown.clear();
     DeselectCurrentFloatObject();
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ResetExtensionUI();
     for (const auto& obj : std::exchange(_floatingObjs, {})) {

@@ -99,6 +99,10 @@ public:
     void DeselectCurrentFloatObject();
     /// The tap: lets the contents out if they all find a cell.
     void OnClickFloatingObject(const Handle<FloatingObj>& obj);
+    /// A thing that comes down onto the board before the player's eyes, bought, given or caught from a seed: once it
+    /// stands on its cell, a bubble at rest over it makes room, as for a Life Spark, so that the player sees what they
+    /// got.
+    void MakeRoomFor(const Handle<CampObjectBase>& thing);
 
     // Wrapping. The objects leave the board, and their handles go empty. A relic joins the collection instead.
 
@@ -189,6 +193,8 @@ private:
     /// Keeps the bubbles at rest off the creatures at work on a harvest, as off a Life Spark: the creature and its
     /// gauge would show through the glass as if caught in it.
     void KeepBubblesOffWorkingCreatures();
+    /// Keeps the bubbles at rest off the things given room for that have come to stand on their cells.
+    void KeepBubblesOffNewcomers();
     /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`.
     void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason);
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
@@ -277,6 +283,8 @@ private:
     std::vector<std::pair<Handle<FloatingObj>, Vec2>> _staysOverMark;
     /// The things that wear a lesson's arrow or hand, or did until lately: only these are looked at.
     std::vector<Handle<CampObjectBase>> _marked;
+    /// The things given room for that are still on their way down to their cells, or still under a bubble.
+    std::vector<Handle<CampObjectBase>> _comingDown;
     std::optional<Rect> _lessonMove;
     /// Bubbles that moved aside from a marked thing, and the thing: each moves from it once, and is not moved again
     /// for it when its mark's name grows over the bubble as the view zooms out.

@@ -288,6 +288,8 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
             AppEventManager::Instance().SendTutorialFTUE(FtueType::FTUE_07);
         }
         RelocateObject(type, loaded, position);
+        if (IsFloatingObject(static_cast<int>(type)))
+            std::ranges::for_each(loaded, [this](const auto& thing) { MakeRoomFor(thing); });
     }
     CheckMissionClear(loaded, position);
     if (type == eFloatingObjType::ADS_BALLOON || !obj) return;
