@@ -151,7 +151,8 @@ Vec2 GiveWay(const Rect& rect, Vec2 place, const std::vector<BoardWidget>& place
 /// that it still stands just over its thing: where a stack of bubbles or a tall one would lift it farther, it stays
 /// where it is, over what it covers, rather than float over other land. Under the edge of one that hangs down over
 /// it, such as a panel of the HUD below the top bar, it comes down onto its thing instead, by no more than a band may
-/// hide of it.
+/// hide of it. Where neither clears it, as under a wide name that stands over its own mark just above, it steps
+/// sideways the shorter way, by as much as leaves its middle over its thing, so that its button is not covered.
 Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
     const bool isCovering =
         std::ranges::any_of(placed, [&](const BoardWidget& other) { return Overlap(rect, other.shown); });
@@ -159,7 +160,11 @@ Vec2 GiveWayUp(const Rect& rect, const std::vector<BoardWidget>& placed) {
     const Vec2 rise = PushedClear(rect, 1, 1, placed).min - rect.min;
     if (rise.y <= rect.Size().y) return rise;
     const Vec2 fall = PushedClear(rect, 1, -1, placed).min - rect.min;
-    return -fall.y <= rect.Size().y * CoveredWhenGone ? fall : Vec2(0);
+    if (-fall.y <= rect.Size().y * CoveredWhenGone) return fall;
+    const Vec2 left = PushedClear(rect, 0, -1, placed).min - rect.min;
+    const Vec2 right = PushedClear(rect, 0, 1, placed).min - rect.min;
+    const Vec2 aside = -left.x < right.x ? left : right;
+    return std::abs(aside.x) <= rect.Size().x / 2 ? aside : Vec2(0);
 }
 
 /// How far `rect` moves off the marks among `besides`: up past a mark's arrow and the name over it, by no more than

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "board/engine/CampEngine.h"
@@ -129,8 +131,9 @@ TEST_F(SkillManagerTest, ManaIsCreditedOnceWithOrWithoutTheIslandAndWhenTheCampI
 }  // namespace
 
 // The star that marks a merge's bonus thing stays up as long as the merge keeps its effect, and is going, shrinking,
-// only in its last moment, so that a player sees it before it is gone.
-TEST_F(SkillManagerTest, TheBonusStarShowsForAsLongAsItsEffectIsKept) {
+// only in its last moment, so that a player sees it before it is gone. It goes into the thing it marks, down over its
+// cell: rising away over the land behind, it read as a reward of its own that flew off to no counter.
+TEST_F(SkillManagerTest, TheBonusStarShowsForAsLongAsItsEffectIsKeptAndEndsOnTheThingItMarks) {
     constexpr float KeptSeconds = 2.5f;
     const Handle<CampSkillFX> effect = Skills().AddCampFX("EffBonusObject", KeptSeconds, Vec3(0));
     ASSERT_TRUE(effect && effect->GetAnimator());
@@ -138,10 +141,15 @@ TEST_F(SkillManagerTest, TheBonusStarShowsForAsLongAsItsEffectIsKept) {
     const auto star = std::ranges::find_if(pictures, [](const auto& each) { return each->Object().Name() == "star"; });
     ASSERT_NE(star, pictures.end());
     const auto starSize = [&] { return (*star)->Object().LocalScale().x; };
+    const auto starHeight = [&] { return (*star)->Object().LocalPosition().y; };
+    const float hangsAt = starHeight();
     Play(1.5);
     EXPECT_GT(starSize(), 1);
+    EXPECT_LT(std::abs(starHeight() - hangsAt), 40) << "it hangs just over its thing";
     Play(0.6);
     EXPECT_GT(starSize(), 0.5f) << "the star must still show in the last half second";
+    Play(0.25);
+    EXPECT_LT(starHeight(), hangsAt - 40) << "it drops into its thing as it goes";
     Play(0.5);
     EXPECT_FALSE(effect) << "the effect is done and given back";
 }

@@ -20,6 +20,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "engine/drawing/Camera.h"
@@ -925,3 +926,37 @@ TEST_F(HudGivesWayTest, TheBarBelowIsAmongTheBandsThatBubblesKeepClearOf) {
 }
 
 }  // namespace
+
+// A bubble's name over its arrow stood just above a house's clock, wide enough to reach over the clock's "Free"
+// button. The clock could neither rise past the name nor sink onto its house, so it stayed, and the name covered the
+// button. It steps sideways off the name instead, by no more than keeps its middle over its house.
+TEST_F(HudGivesWayTest, AClockStepsAsideFromAWideNameJustOverItSoThatItsButtonShows) {
+    Drive("lobby\nskip-lessons\nwait 3");
+    const Vec2 house(CampEngine::GetCampCell(15, 14)->DisplayPos());
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(house.x, house.y, 720);
+    Drive("wait 0.5");
+    SceneObject& clock = Template::Get("UIRemainTimer").Instantiate(SceneObject::Create());
+    clock.SetActive(true);
+    clock.SetPosition(Vec3(house + Vec2(0, 40), 0));
+    clock.GetComponent<UIRemainTimer>()->SetCreatureAwakeAdButton(true, 1);
+    Drive("wait 0.3");
+    const Widget& button = *clock.FindDescendant("btnAd")->GetComponent<Widget>();
+    const Rect laid = Widget::Of(clock).WorldRect();
+    const Rect free = button.WorldRect();
+
+    SceneObject& name = Template::Get("ObjectArrow").Instantiate(SceneObject::Create());
+    name.SetActive(true);
+    Drive("wait 0.02");
+    const Widget& plate = *name.FindDescendant("arrowWord")->GetComponent<Widget>();
+    // Its bottom left corner over the middle of the button.
+    name.SetPosition(name.Position() + Vec3(free.Centre() - plate.WorldRect().min, 0));
+    Drive("wait 0.5");
+    const Vec2 common = button.WorldRect().Intersection(plate.WorldRect()).Size();
+    EXPECT_FALSE(common.x > 1 && common.y > 1) << "the name covers the button by " << common.x << " x " << common.y;
+    EXPECT_LE(std::abs(Widget::Of(clock).WorldRect().Centre().x - laid.Centre().x), laid.Size().x / 2)
+        << "the clock went far from its house";
+    name.DestroyImmediate();
+    Drive("wait 0.5");
+    EXPECT_LT(glm::distance(Widget::Of(clock).WorldRect().Centre(), laid.Centre()), 1) << "the clock did not come back";
+    clock.DestroyImmediate();
+}
