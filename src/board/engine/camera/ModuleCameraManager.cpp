@@ -274,7 +274,8 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
     if (notBefore <= 0 && IsFingerStill() && !IsMenuOpen() &&
-        ((isHeldBoardAPause && IsBoardHeldUncovered()) || (!IsTapping() && !IsPoppingBubbles()))) {
+        ((isHeldBoardAPause && IsBoardHeldUncovered()) ||
+         (!IsTapping() && !IsPoppingBubbles() && !HasTouchedTheHudWithin(HudWordSeconds)))) {
         return then();
     }
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
@@ -408,7 +409,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             landingWaited += step;
             return IsFingerOnBoard() && landingWaited < LongestLandingWait;
         }
-        return IsTapping() || !IsFingerStill() || IsMenuOpen();
+        return IsTapping() || !IsFingerStill() || IsMenuOpen() || HasTouchedTheHudWithin(HudWordSeconds);
     });
     then();
 }
