@@ -157,6 +157,8 @@ public:
     void PlayTutorialRelic(int targetCreatureEggID) override;
     /// Shows the full-screen input blocker and hides the HUD panels, or the reverse.
     void SetUIBlocker(bool enable) override;
+    bool IsMenuOpen() const override;
+    void ShutMenu() override;
     void SetUiButton(bool enable);
     bool IsIOSRewardAbled() const;
     /// The local time is still before `endDay` days after `date`.

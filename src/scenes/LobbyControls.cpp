@@ -286,6 +286,14 @@ void Lobby::SetUIBlocker(bool enable) {
     SetUiButton(!enable);
 }
 
+bool Lobby::IsMenuOpen() const {
+    return _mainTopBars && _mainTopBars->IsMenuOpen();
+}
+
+void Lobby::ShutMenu() {
+    if (_mainTopBars) _mainTopBars->ShutMenu();
+}
+
 void Lobby::SetUiButton(bool enable) {
     SetActive(_mainPanel, enable);
     SetActive(_commonPanel, enable);

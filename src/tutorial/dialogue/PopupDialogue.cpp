@@ -8,6 +8,7 @@
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -86,6 +87,9 @@ void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
     _openedAt = Time::RealNow();
+    // An open menu under the talk would take the first tap after it only to fold shut. A tap let through in the
+    // talk's first moment may open it again: that one the player aimed.
+    if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->ShutMenu();
     // Opening amid the player's taps or pans on the board, it lets the next one through to what it covers, and gives
     // the board back for that moment; it takes the board again once the finger has lifted. In a pause of them, the
     // press that begins in its first moment still reaches the HUD through the dim, while the board stays held and

@@ -250,6 +250,10 @@ void MainUITopBars::ShowCloudButton() {
     if (_btnCloudData) _btnCloudData->Object().SetActive(!IsSaveSuspended());
 }
 
+bool MainUITopBars::IsMenuOpen() const {
+    return _toggleButton && _toggleButton->IsToggleOn();
+}
+
 void MainUITopBars::ShutMenu() {
     if (_toggleButton) _toggleButton->OnClickBlocker();
 }

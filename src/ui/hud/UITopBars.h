@@ -72,6 +72,9 @@ public:
     void ThrowDiamond(int count);
     /// Leads the player into saving to the cloud, as a tap on the cloud button does.
     void TryGuideToCloudSaving() { CheckAppVersion(); }
+    /// The fold-out menu is open, its backdrop over the screen.
+    bool IsMenuOpen() const;
+    void ShutMenu();
 
     // The cloud button.
     void SetBtnState();
@@ -92,7 +95,6 @@ private:
     void OnMergeAction(const QuestEvent& event);
     void OnClickBtnOption();
     void ShowCloudButton();
-    void ShutMenu();
 
     void InitWeeklyPassButton();
     void RefreshWeeklyPassButton();

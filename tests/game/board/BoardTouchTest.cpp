@@ -15,12 +15,14 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/engine/touch/ObjectDrag.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/pools/ModulePrefabFactory.h"
@@ -627,6 +629,56 @@ TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLong
     afterTapsPause();
     Play(ModuleCameraManager::LongestTapPause + 0.1);
     EXPECT_EQ(opened, 3) << "the last bubble popped: an ordinary pause";
+}
+
+// A HUD that has only its fold-out menu: the rest is not asked for here.
+class MenuOnlyHud final : public HudServices {
+public:
+    Vec2 TopBarScreenPosition(eCurrencyType) const override { return {}; }
+    void ThrowDiamond(int) override {}
+    void SetUIBlocker(bool) override {}
+    void PlayTutorialRelic(int) override {}
+    void TryGuideToCloudSaving() override {}
+    bool IsMenuOpen() const override { return isMenuOpen; }
+    void ShutMenu() override { isMenuOpen = false; }
+
+    bool isMenuOpen = false;
+};
+
+// A player who has just opened the menu is using it: what waits for their taps to pause does not open over it, over
+// a free board or a held one, until the menu is shut, or they have left it open longer than any pause.
+TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileTheMenuIsOpen) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    MenuOnlyHud hud;
+    const ServiceSlot<HudServices>::Binding binding(hud);
+    struct Case {
+        const char* board;
+        bool isHeldBoardAPause;
+        double longest;
+    };
+    for (const Case& each : {Case{"free", false, ModuleCameraManager::LongestTapPauseWait},
+                             Case{"held", true, ModuleCameraManager::LongestStillWait}}) {
+        SCOPED_TRACE(each.board);
+        if (each.isHeldBoardAPause) CampEngine::SetStateSuspend();
+        int opened = 0;
+        const auto afterTapsPause = [&] {
+            cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }}, 0, each.isHeldBoardAPause);
+        };
+        hud.isMenuOpen = true;
+        afterTapsPause();
+        Play(ModuleCameraManager::LongestStillWait - 0.5);
+        EXPECT_EQ(opened, 0) << "with the menu open";
+        hud.ShutMenu();
+        Play(0.1);
+        EXPECT_EQ(opened, 1) << "once the menu is shut";
+
+        hud.isMenuOpen = true;
+        afterTapsPause();
+        Play(each.longest + 0.2);
+        EXPECT_EQ(opened, 2) << "the menu left open";
+        hud.ShutMenu();
+        if (each.isHeldBoardAPause) CampEngine::SetStateUnsuspended();
+    }
 }
 
 // A press that just misses the next bubble was aimed at it, and the player still pops: it holds back what waits as a

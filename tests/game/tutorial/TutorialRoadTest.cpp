@@ -11,6 +11,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/GridHighlight.h"
@@ -450,11 +451,14 @@ TEST_F(TutorialRoadTest, AStepsCallbackRunsOnceAndNotAgainAtTheEndOfALaterDimOnl
 // leaves the board theirs meanwhile: what they tap does what it always does, and the board rests only once the talk
 // is up.
 TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
+    // After a tap on the HUD the player may be reading what it showed: the talk waits longer there.
     struct Case {
         const char* name;
         int x, y;
+        double opensBy;
     };
-    for (const Case& c : {Case{"the board", 640, 400}, Case{"the caption", 640, 655}}) {
+    for (const Case& c :
+         {Case{"the board", 640, 400, 1.0}, Case{"the caption", 640, 655, ModuleCameraManager::HudWordSeconds + 0.3}}) {
         SCOPED_TRACE(c.name);
         Drive("lobby\nskip-lessons\nwait 1");
         Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
@@ -468,7 +472,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         }
         Drive("wait 0.2");
         EXPECT_EQ(State("popup").AsString(), "");
-        Drive("wait 0.3");
+        Drive(fmt::format("wait {}", c.opensBy - 0.7));
         EXPECT_EQ(State("popup").AsString(), "Popup_Dialogue");
         Drive("wait 0.6");
         EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND) << "the talk is up over a board still in play";

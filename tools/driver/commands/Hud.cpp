@@ -53,6 +53,12 @@ const Register<StateKey> MagnetKey("magnet", {[](Driver&) -> Json {
                                        return lobby ? Json(lobby->IsMagnetOn()) : Json();
                                    }});
 
+/// Whether the top bar's fold-out menu is open; null without a lobby.
+const Register<StateKey> MenuOpenKey("menuOpen", {[](Driver&) -> Json {
+                                         const auto lobby = Lobby::Registered();
+                                         return lobby ? Json(lobby->IsMenuOpen()) : Json();
+                                     }});
+
 const Register<StateKey> LockedKey("locked", {[](Driver&) -> Json {
                                        const auto lobby = Lobby::Registered();
                                        return lobby ? Json(lobby->IsNavigateLocked()) : Json();

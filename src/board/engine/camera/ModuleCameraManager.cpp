@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
+#include "board/engine/lobby/HudServices.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
@@ -272,8 +273,9 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
-    if (notBefore <= 0 && IsFingerStill() &&
-        ((isHeldBoardAPause && IsBoardHeldUncovered()) || (!IsTapping() && !IsPoppingBubbles()))) {
+    if (notBefore <= 0 && IsFingerStill() && !IsMenuOpen() &&
+        ((isHeldBoardAPause && IsBoardHeldUncovered()) ||
+         (!IsTapping() && !IsPoppingBubbles() && !HasTouchedTheHudWithin(HudWordSeconds)))) {
         return then();
     }
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
@@ -281,6 +283,11 @@ void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool
 
 bool ModuleCameraManager::IsPoppingBubbles() const {
     return CampEngine::Mod_FloatingObjectMgr().IsPoppingBubbles(PoppingGapSeconds);
+}
+
+bool ModuleCameraManager::IsMenuOpen() const {
+    const HudServices* const hud = ServiceSlot<HudServices>::Get();
+    return hud && hud->IsMenuOpen();
 }
 
 bool ModuleCameraManager::IsFingerStill() const {
@@ -390,7 +397,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
         if (isHeldBoardAPause && IsBoardHeldUncovered()) {
             // Taps on a resting board do nothing, but the press in hand may be on the HUD, which what opens covers.
             if (!heldSince) heldSince = now;
-            return !IsFingerStill() && now - *heldSince < LongestStillWait;
+            return (!IsFingerStill() || IsMenuOpen()) && now - *heldSince < LongestStillWait;
         }
         heldSince.reset();
         // Between one bubble and the next the player looks for where it is: that gap is longer than their taps' pause.
@@ -402,7 +409,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
             landingWaited += step;
             return IsFingerOnBoard() && landingWaited < LongestLandingWait;
         }
-        return IsTapping() || !IsFingerStill();
+        return IsTapping() || !IsFingerStill() || IsMenuOpen() || HasTouchedTheHudWithin(HudWordSeconds);
     });
     then();
 }

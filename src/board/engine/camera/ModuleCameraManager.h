@@ -88,6 +88,10 @@ public:
     /// Either way nothing opens under a finger that is down or has only just lifted: it waits for the finger to be
     /// still, over a resting board for `LongestStillWait` at most, and what opens after that lets the press finish.
     /// Over a board that is not held, a player popping bubbles is tapping too, for `LongestPoppingWait` at most.
+    /// A player who has the fold-out menu open is using it, and one who has just tapped a HUD button reads what it
+    /// showed: over a board that is not held, what waits holds back while the menu is open or for `HudWordSeconds`
+    /// after a tap on the HUD, as long as it would for a finger down. Over a held one, it waits for the open menu
+    /// for `LongestStillWait` at most.
     void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// A finger that lifted this lately, from the board or the HUD, may still be in its tap: the release lands, or a
     /// second tap follows it.
@@ -104,6 +108,11 @@ public:
     /// Whether the player is popping bubbles: one is still up, and they pressed one, or just beside one, within
     /// `PoppingGapSeconds`. A press elsewhere, or a pan, neither starts such a run nor ends it.
     bool IsPoppingBubbles() const;
+    /// Whether the HUD's fold-out menu is open.
+    bool IsMenuOpen() const;
+    /// A side button's word, on a tap that found nothing to open, shows this long; what opens over the HUD would hide
+    /// it unread.
+    static constexpr double HudWordSeconds = 3.0;
     /// Whether a finger is on the board, or a tap on it is landing.
     bool IsFingerOnBoard() const;
     /// Whether the player's taps go on: a finger is down on the board, or a press came within their pause.
