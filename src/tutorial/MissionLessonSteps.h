@@ -1,7 +1,10 @@
 // What the lessons of the first ten missions share: the usual camera move onto a cell, the tutorial's analytics
-// steps, and the trees' and orbs' own hints that a lesson pointing elsewhere hides. Only the lessons' files include it.
+// steps, the trees' and orbs' own hints that a lesson pointing elsewhere hides, and the guided merges that a restart
+// looks for to bring a cut lesson back. Only the lessons' files include it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "analytics/FunnelSteps.h"
@@ -18,10 +21,39 @@ inline constexpr float FocusSeconds = 0.3f;
 /// The room left between the dialogue's panel and the foot of what it talks about, in canvas units.
 inline constexpr float AboveDialogueMargin = 24;
 
+/// The Forgotten Statue that the first new area's lesson points at.
+inline constexpr int StatueLevel = 3;
+/// Set while the first new area's arrow stands over the Forgotten Statue, so that a restart puts it back.
+inline constexpr char StatueArrowKey[] = "lesson_statue_arrow";
+
+/// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
+inline constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
+inline constexpr Vec2Int FirstEggsMergeCell{18, 16};
+/// Mission 2's three guided merges, in order: the cells of the three that merge, the first of them the one that the
+/// hand moves, and the cell that it drops on.
+struct GuidedMerge {
+    std::array<Vec2Int, 3> lit;
+    Vec2Int to;
+};
+inline constexpr GuidedMerge Mission2Merges[] = {
+    {{{{18, 14}, {17, 15}, {16, 14}}}, {16, 15}},
+    {{{{18, 18}, {16, 18}, {17, 17}}}, {16, 17}},
+    {{{{16, 17}, {16, 15}, {15, 14}}}, {15, 15}},
+};
+
 /// Where a cell of the board stands in the world.
 Vec3 At(Vec2Int cell);
 /// The id of the object on a cell, or 0 for none.
 int IdOn(Vec2Int cell);
+/// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
+/// hand drops is free or one of them.
+template <std::size_t Count>
+bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
+    const int id = IdOn(cells.front());
+    return id != 0 && std::ranges::all_of(cells, [id](Vec2Int at) { return IdOn(at) == id; }) &&
+           (IdOn(to) == 0 || std::ranges::count(cells, to) != 0);
+}
+
 /// The usual camera move: a short flight to the cell, a short hold, then `then`.
 void Focus(Vec2Int cell, Callback<> then = {});
 /// The usual camera move onto `cell`, moved or widened just enough that `shown` stands in sight above the dialogue's

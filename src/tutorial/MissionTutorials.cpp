@@ -1,4 +1,4 @@
-// The lessons of the first five missions on the main camp, and the hint to double-tap a tree that runs beside them.
+// The lessons of the first five missions on the main camp.
 // Each starts when its island has risen, talks, and then guides the player's hand; the board stays suspended while a
 // dialogue or a camera move shows. Missions 6 to 10 are in LaterMissionTutorials.cpp.
 #include <algorithm>
@@ -38,9 +38,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/streams/Timers.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
@@ -60,14 +58,12 @@ using enum eTutorialType;
 constexpr int TreeOfLifeLv1 = 1100101;
 constexpr int TreeOfLifeLv2 = 1100102;
 constexpr int PigEggChain = 5001;
-constexpr int StatueLevel = 3;
 constexpr int FirstArea = 1;
 
 constexpr float FirstMeetFlight = 1;
 constexpr float PurchasedEffectSeconds = 8;
 constexpr float SproutDelay = 5;
 constexpr float MagnetGuideDelay = 0.3f;
-constexpr float IdleHintSeconds = 5;
 /// What a merge has just made stays in sight this long before a dialogue about it covers the board: the results land
 /// 0.4 s after the merge, and then stand for about two and a half seconds with their light and sparkle.
 constexpr float RewardMomentSeconds = 3;
@@ -75,41 +71,14 @@ constexpr float RewardMomentSeconds = 3;
 constexpr Vec2Int FirstSproutCell{15, 14};
 /// The fewest alike that merge.
 constexpr std::size_t EggsInAMerge = 3;
-/// The first lesson's three eggs, the last of them the one that its hand moves, and where the hand drops it.
-constexpr std::array<Vec2Int, 3> FirstEggs{{{18, 15}, {18, 17}, {19, 16}}};
-constexpr Vec2Int FirstEggsMergeCell{18, 16};
 constexpr Vec2Int MagnetEggCell{16, 15};
 /// Where mission 4's hand asks for the merge of five, around which its two new things land.
 constexpr Vec2Int FiveMergeCell{18, 16};
-/// Mission 2's three guided merges, in order: the cells of the three that merge, the first of them the one that the
-/// hand moves, and the cell that it drops on.
-struct GuidedMerge {
-    std::array<Vec2Int, 3> lit;
-    Vec2Int to;
-};
-constexpr GuidedMerge Mission2Merges[] = {
-    {{{{18, 14}, {17, 15}, {16, 14}}}, {16, 15}},
-    {{{{18, 18}, {16, 18}, {17, 17}}}, {16, 17}},
-    {{{{16, 17}, {16, 15}, {15, 14}}}, {15, 15}},
-};
 /// Mission 4's five, the first of them the one that the hand moves.
 constexpr std::array<Vec2Int, 5> Mission4Five{{{18, 17}, {16, 16}, {17, 16}, {19, 16}, {20, 16}}};
-/// Set while the first new area's arrow stands over the Forgotten Statue, so that a restart puts it back.
-constexpr char StatueArrowKey[] = "lesson_statue_arrow";
-/// What a restart brings back is looked at once the camp stands.
-constexpr float LookAfterLoadSeconds = 0.2f;
 /// Mission 3's lesson looks here, and names the grey ground nearest to it: that much of it must show.
 constexpr Vec2Int HarvestCell{16, 16};
 constexpr std::size_t DeadLandShown = 3;
-
-/// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
-/// hand drops is free or one of them.
-template <std::size_t Count>
-bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
-    const int id = IdOn(cells.front());
-    return id != 0 && std::ranges::all_of(cells, [id](Vec2Int at) { return IdOn(at) == id; }) &&
-           (IdOn(to) == 0 || std::ranges::count(cells, to) != 0);
-}
 
 void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
@@ -489,16 +458,6 @@ void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
     CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
 }
 
-void ModuleTutorialManager::CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen) {
-    const auto trees = TreesOfLife();
-    if (std::ranges::any_of(trees, [](const auto& tree) { return tree->IsDoubleTabGuideShown(); })) return;
-    using enum ModuleCampManager::HintReach;
-    if (const Handle<CampObjectBase> tree =
-            CampEngine::Mod_CampMgr().TreeForDoubleTapHint(onlyWholeInTheOpen ? InTheOpen : Anywhere)) {
-        tree->ShowDoubleTabGuideGuid(1);
-    }
-}
-
 void ModuleTutorialManager::StartFirstHarvestOnMission3() {
     if (Admit({TUTORIALMISSION3_Harvest, CampGuard::NotInEventCamp, Marking::UpFront})) Ftue(FtueType::FTUE_11);
 }
@@ -783,80 +742,6 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
     PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupArea1Reveal));
 }
 
-void ModuleTutorialManager::ForgetStatueArrowOnceFollowed() {
-    MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
-    const auto noted = keys.TryGetValue(StatueArrowKey);
-    if (!noted || noted->empty()) return;
-    const auto statues = CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false);
-    if (std::ranges::none_of(statues, [](const auto& statue) { return statue && statue->IsArrowGuideShown(); })) {
-        keys.RemoveKey(StatueArrowKey);
-    }
-}
-
-std::span<const ModuleTutorialManager::OpeningTalk> ModuleTutorialManager::OpeningTalks() {
-    // Mission 2's talk comes back with its merges. Mission 4's talk follows its merge of five, and its first step
-    // goes to that talk at once when the five have merged.
-    static constexpr OpeningTalk Talks[] = {
-        {3, TUTORIALMISSION3, DialogueType::Harvest, &ModuleTutorialManager::ShowTutorial3},
-        {4, TUTORIALMISSION4_0, DialogueType::Tutorial_Start_4, &ModuleTutorialManager::StartTutorialMission4},
-        {5, TUTORIALMISSION5, DialogueType::Tutorial_Start_5, &ModuleTutorialManager::ShowTutorialMission5},
-        {6, TUTORIALMISSION6, DialogueType::Tutorial_Start_6, &ModuleTutorialManager::ShowTutorialPopupMission6},
-        {7, TUTORIALMISSION7, DialogueType::Tutorial_Start_7, &ModuleTutorialManager::ShowTutorialPopupMission7},
-        {8, TUTORIALMISSION8, DialogueType::Tutorial_Start_8, &ModuleTutorialManager::ShowTutorialPopupMission8},
-        {9, TUTORIALMISSION9, DialogueType::Tutorial_Start_9, &ModuleTutorialManager::ShowTutorialPopup9},
-        {10, TUTORIALMISSION10, DialogueType::Tutorial_Start_10, &ModuleTutorialManager::ShowTutorialPopupMission10_1},
-    };
-    return Talks;
-}
-
-bool ModuleTutorialManager::ResumeCutLesson() {
-    if (CampEngine::CurrentCampType() != eCampType::MAIN) return false;
-    if (ResumeOpeningTalk()) return true;
-    switch (Global::DataMgr().MissionLevel()) {
-        case 1:
-            // The first lesson is marked as its talk closes, but it starts only as the island rises: a quit during
-            // the talk leaves an island that has risen, and the lesson comes again while its eggs wait unmerged.
-            if (IsTutorialDone(TUTORIALMISSION1) || !StandsReady(FirstEggs, FirstEggsMergeCell)) return false;
-            StartMission1Tutorial();
-            return true;
-        case 2: {
-            if (!IsTutorialDone(TUTORIALMISSION2) || IsTutorialDone(TUTORIALMISSION2CLEAR)) return false;
-            // The first of the three merges that still stands ready is where the lesson was; with none made yet, it
-            // starts again from its talk.
-            using StepFn = void (ModuleTutorialManager::*)();
-            constexpr StepFn Steps[] = {&ModuleTutorialManager::ShowTutorialPopupMission2,
-                                        &ModuleTutorialManager::ShowTutorialAnimation2_2,
-                                        &ModuleTutorialManager::ShowTutorialAnimation2_3};
-            for (std::size_t merge = 0; merge < std::size(Mission2Merges); ++merge) {
-                if (!StandsReady(Mission2Merges[merge].lit, Mission2Merges[merge].to)) continue;
-                PlayOrQueue({TUTORIALMISSION2, CampGuard::NotInEventCamp, Marking::UpFront}, Step(Steps[merge]));
-                return true;
-            }
-            return false;
-        }
-        case 5: {
-            const auto noted = Global::DataMgr().KeyValuePair()->TryGetValue(StatueArrowKey);
-            if (!noted || noted->empty() || !IsTutorialDone(TUTORIALAREA01_0)) return false;
-            bool isShown = false;
-            for (const auto& statue :
-                 CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
-                if (!statue || !statue->Campcell() || statue->IsArrowGuideShown()) continue;
-                HideTreeAndOrbGuides();
-                statue->ShowArrowGuid();
-                // The camp may open on a view that leaves the statue out; the line below asks for a tap on it.
-                if (!isShown) {
-                    const Vec2Int cell = statue->Campcell()->Pos();
-                    Tweens::DelayedCall(LookAfterLoadSeconds, {this, [cell] { Focus(cell); }}).InRealTime();
-                }
-                isShown = true;
-            }
-            return isShown;
-        }
-        case 8: return ResumeFirstChestTalk();
-        default: return ResumeGreyMerge();
-    }
-}
-
 void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
     // The clouds part while the player may still be tapping what the padlock's look showed.
     Ftue(FtueType::FTUE_23);
@@ -864,55 +749,4 @@ void ModuleTutorialManager::ShowTutorialPopupArea1Reveal() {
     // too, and leave the next lesson's hold ending with the first popup that closes over it.
     HoldBoardAndTalk(DialogueType::UnLockArea_1, Step(&ModuleTutorialManager::FinishTutorial));
     ObservableTutorialToDoubleTab(5);
-}
-
-// The hint for a player who has nothing left to harvest: double-tap a tree.
-
-void ModuleTutorialManager::ObservableTutorialToDoubleTab(int targetLevel) {
-    _disposable.Dispose();
-    _disposable = Streams::EveryFrame().Subscribe(this, [this, targetLevel](int) { WatchIdleTrees(targetLevel); });
-}
-
-void ModuleTutorialManager::ResumeTutorialObserver() {
-    // The lessons that start this watch are marked as they start: a quit during their hand or talk leaves the player
-    // with no lesson and, without this, with no hint but the one that waits for ten untouched seconds.
-    const int level = Global::DataMgr().MissionLevel();
-    const bool isWatched = (level == 3 && IsTutorialDone(TUTORIALMISSION3) && !IsTutorialDone(TUTORIALMISSION3CLEAR)) ||
-                           (level == 4 && IsTutorialDone(TUTORIALMISSION4_0)) ||
-                           (level == 5 && IsTutorialDone(TUTORIALAREA01_0));
-    if (isWatched) ObservableTutorialToDoubleTab(level);
-}
-
-void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
-    ForgetStatueArrowOnceFollowed();
-    const auto trees = TreesOfLife();
-    // Its hands ask for sparks to heal the mission's island: they go with the mission.
-    if (Global::DataMgr().MissionLevel() != targetLevel) {
-        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
-        return _disposable.Dispose();
-    }
-    // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone; a healed
-    // island has no grey land left for it.
-    if (IsAnotherMarkShowing() || CampEngine::Mod_CampMgr().IsMissionIslandHealed()) {
-        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
-        _checkTime = 0;
-        _disposableFlag = true;
-        return;
-    }
-    const CampBase* camp = CampEngine::GetCamp();
-    const bool canHarvest =
-        !trees.empty() && (std::ranges::any_of(trees, [](const auto& tree) { return tree->GetHarvestCount() >= 1; }) ||
-                           (camp && camp->GetLifeEssenceCount() >= 1));
-    if (canHarvest) {
-        for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
-        _checkTime = 0;
-        _disposableFlag = true;
-    } else if (!_disposableFlag) {
-        _checkTime = 0;
-        _disposableFlag = true;
-    } else if ((_checkTime += Time::Delta()) >= IdleHintSeconds) {
-        // A hand that would run under the HUD or off the screen waits for a view that shows it whole.
-        CheckDoubleTabEffectForTutorial3(/*onlyWholeInTheOpen=*/true);
-        _checkTime = 0;
-    }
 }

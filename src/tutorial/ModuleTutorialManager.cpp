@@ -65,13 +65,22 @@ void ModuleTutorialManager::SuspendTutorial(Callback<> step, std::optional<eTuto
 }
 
 void ModuleTutorialManager::ResumeTutorial() {
-    if (_suspendedTutorials.empty()) return;
+    // A step queued in one camp and released in another would show its hand or talk over a board it does not
+    // speak of: it waits in the queue for its camp, and those behind it for this camp go first.
+    const auto next = std::ranges::find_if(_suspendedTutorials, &ModuleTutorialManager::IsInItsCamp);
+    if (next == _suspendedTutorials.end()) return;
 
-    const auto takeTurn = [this, next = _suspendedTutorials.front()] {
+    const auto takeTurn = [this, next = *next] {
         if (next.skipWhenDone && IsTutorialDone(*next.skipWhenDone)) return ResumeTutorial();
+        // The player left its camp in the moment before its turn.
+        if (!IsInItsCamp(next)) {
+            _suspendedTutorials.push_front(next);
+            return;
+        }
+        if (next.holdsTurn) _isTutorialPlaying = true;
         next.step();
     };
-    _suspendedTutorials.pop_front();
+    _suspendedTutorials.erase(next);
     Tweens::DelayedCall(ResumeDelay, {this, takeTurn}).InRealTime();
 }
 
@@ -110,6 +119,10 @@ bool ModuleTutorialManager::Passes(CampGuard guard) {
         case CampGuard::CreatureCampOnly: return camp == eCampType::SUB_CREATURE;
     }
     return false;
+}
+
+bool ModuleTutorialManager::IsInItsCamp(const QueuedStep& queued) {
+    return !queued.camp || CampEngine::CurrentCampType() == *queued.camp;
 }
 
 void ModuleTutorialManager::SetHarvest(bool isOn) {
@@ -165,7 +178,9 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
     // The turn is the lesson's from now, and what is set off while the player is still busy queues behind it; only
     // what it shows waits.
     _isTurnHeldForWaitingStep = _isTutorialPlaying;
+    _isFirstStepWaiting = true;
     CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this, script, firstStep] {
+                                                    _isFirstStepWaiting = false;
                                                     if (std::exchange(_isTurnHeldForWaitingStep, false) ||
                                                         script.holds != Holds::TheTurn) {
                                                         return firstStep();
@@ -176,6 +191,13 @@ bool ModuleTutorialManager::PlayOrQueue(const Script& script, const Callback<>& 
                                                     firstStep();
                                                 }});
     return true;
+}
+
+void ModuleTutorialManager::Init() {
+    _bInited = true;
+    // A step that kept its place while the player was away comes once they are back in its camp and the turn is free;
+    // a lesson whose first step still waits there was first in the queue, and lets it in as it ends.
+    if (!_isTutorialPlaying && !_isFirstStepWaiting) ResumeTutorial();
 }
 
 void ModuleTutorialManager::Release() {
@@ -225,7 +247,9 @@ bool ModuleTutorialManager::IsAnotherMarkShowing() const {
 void ModuleTutorialManager::Queue(const Script& script, const Callback<>& firstStep) {
     // Until its script has marked it, a tutorial is queued again by each of its triggers.
     const bool canRepeat = script.marking == Marking::ByItsScript;
-    SuspendTutorial(firstStep, canRepeat ? std::optional(script.type) : std::nullopt);
+    // What it shows is on the board of the camp that set it off, whatever camps its guard would admit it in.
+    _suspendedTutorials.push_back({firstStep, canRepeat ? std::optional(script.type) : std::nullopt,
+                                   CampEngine::CurrentCampType(), script.holds == Holds::TheTurn});
 }
 
 void ModuleTutorialManager::FinishTutorial() {

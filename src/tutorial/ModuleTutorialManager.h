@@ -19,6 +19,8 @@
 #include "tutorial/TutorialAnimationController.h"
 #include "tutorial/dialogue/DialogueData.h"
 
+enum class eCampType;
+
 class CampCell;
 class CampObjectBase;
 class CreatureHouse;
@@ -34,7 +36,7 @@ public:
     static constexpr float FocusSize = 500;
 
     void Construct() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{*this}; }
-    void Init() override { _bInited = true; }
+    void Init() override;
     void Release() override;
     void Destroy() override { _boardBinding = ServiceSlot<BoardTutorial>::Binding{}; }
 
@@ -46,7 +48,7 @@ public:
 
     /// Queues the first step of a tutorial. It is skipped if `skipWhenDone` is done by its turn.
     void SuspendTutorial(Callback<> step, std::optional<eTutorialType> skipWhenDone = {});
-    /// Lets the oldest queued step run, a moment from now.
+    /// Lets the oldest queued step for the camp the player is in run, a moment from now.
     void ResumeTutorial();
     bool IsTutorialPlaying() const override { return _isTutorialPlaying; }
     std::size_t QueuedTutorialCount() const { return _suspendedTutorials.size(); }
@@ -141,9 +143,15 @@ private:
     struct QueuedStep {
         Callback<> step;
         std::optional<eTutorialType> skipWhenDone;
+        /// The camp it was set off in, where it plays: it keeps its place in the queue while the player is in
+        /// another. None for a step queued by hand, which plays in any camp.
+        std::optional<eCampType> camp;
+        /// Whether it holds the turn once it runs, as it would have had it not waited.
+        bool holdsTurn = false;
     };
 
     static bool Passes(CampGuard guard);
+    static bool IsInItsCamp(const QueuedStep& queued);
     /// Lets the creatures harvest, or holds them while a lesson talks.
     static void SetHarvest(bool isOn);
     /// Whether the tutorial is to run. One that is marked up front is done from here on.
@@ -289,6 +297,8 @@ private:
     bool _isFirstStepAfterTapsPause = false;
     /// A lesson holds the turn while its first step waits for the taps to pause, and has not yet shown anything.
     bool _isTurnHeldForWaitingStep = false;
+    /// A lesson's first step waits for the player's taps to pause, in whichever camp it was set off.
+    bool _isFirstStepWaiting = false;
     /// The eggs are merged, and the hatching's dialogue is still to come or shows.
     bool _isHatchingTalkAhead = false;
     std::deque<QueuedStep> _suspendedTutorials;

@@ -78,6 +78,9 @@ constexpr int ShopArrowHintString = 511501;
 constexpr int MagnetNextHintString = 511502;
 constexpr int MagnetMission = 5;
 constexpr int FirstArea = 1;
+/// The idle hint's mark may be out of sight, with an arrow at the edge of the view that points the way to it: the line
+/// says what that arrow is and how to follow it, since nothing else in sight does.
+constexpr int EdgeArrowHintString = 511670;
 /// Between the first missions' lessons there is no grey land to heal: while an island rises before its lesson, and
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
@@ -485,6 +488,7 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
     if (IsArrowOnCoins()) return CoinArrowHintString;
+    if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().EdgeArrow()) return EdgeArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {

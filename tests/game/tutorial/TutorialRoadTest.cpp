@@ -85,6 +85,15 @@ protected:
         Drive("click check\nwait 0.5");
     }
 
+    /// Mission 4's island rises while the player pops the angel's bubbles: its lesson has the turn, and its look waits
+    /// for the popping to end.
+    void RaiseMission4WhilePopping() {
+        Drive("lobby\nskip-lessons\nset-value TUTORIALMISSION4_0 \"\"\nmission 3\nwait 4\nlook-at-cell 17 15 750");
+        Drive(
+            "heal-island\nuntil island.angelReady == true within 15\ntap-angel\nuntil bubbles >= 4 within 15\nwait 4");
+        Drive("mission 4\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5");
+    }
+
     /// The lobby with the first land open, the lessons before it done.
     void OpenFirstLand() {
         Drive("lobby");
@@ -715,9 +724,7 @@ TEST_F(TutorialRoadTest, TheInventorysTalkWaitsForTheTapsAcrossItsLookToPause) {
 // the popping to end, but the lesson has its turn from the rise: the inventory's lesson, set off meanwhile, queues
 // behind it instead of showing its island first.
 TEST_F(TutorialRoadTest, ALessonSetOffWhileAMissionsLessonWaitsForThePoppingComesAfterIt) {
-    Drive("lobby\nskip-lessons\nset-value TUTORIALMISSION4_0 \"\"\nmission 3\nwait 4\nlook-at-cell 17 15 750");
-    Drive("heal-island\nuntil island.angelReady == true within 15\ntap-angel\nuntil bubbles >= 4 within 15\nwait 4");
-    Drive("mission 4\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5");
+    RaiseMission4WhilePopping();
     ASSERT_FALSE(State("tutorial")["guiding"].AsBool()) << "the popping did not hold the lesson back";
     EXPECT_TRUE(Tutorials().IsTutorialPlaying()) << "the lesson has not taken its turn";
 
@@ -728,15 +735,13 @@ TEST_F(TutorialRoadTest, ALessonSetOffWhileAMissionsLessonWaitsForThePoppingCome
     EXPECT_NE(CampEngine::EngineState(), eEngineState::SUSPEND) << "the inventory's look came ahead of the lesson";
 
     Drive("tap-floating\nuntil tutorial.guiding == true within 8\nexpect errors == 0");
-    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 1) << "the inventory's lesson came amid mission 4's";
+    EXPECT_FALSE(IsDone(TutorialInventory)) << "the inventory's lesson came amid mission 4's";
 }
 
 // Mission 4's lesson has its turn while its look waits for the popping to end, and the player goes to the creature
 // camp meanwhile: that camp's welcome shows there at once, and the lesson's hand comes once they are back.
 TEST_F(TutorialRoadTest, AMissionsLessonWaitingForThePoppingLeavesTheTurnToTheCampThePlayerGoesTo) {
-    Drive("lobby\nskip-lessons\nset-value TUTORIALMISSION4_0 \"\"\nmission 3\nwait 4\nlook-at-cell 17 15 750");
-    Drive("heal-island\nuntil island.angelReady == true within 15\ntap-angel\nuntil bubbles >= 4 within 15\nwait 4");
-    Drive("mission 4\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5\ntap-floating\nwait 2.5");
+    RaiseMission4WhilePopping();
     ASSERT_TRUE(Tutorials().IsTutorialPlaying());
     ASSERT_FALSE(State("tutorial")["guiding"].AsBool());
 
@@ -749,6 +754,29 @@ TEST_F(TutorialRoadTest, AMissionsLessonWaitingForThePoppingLeavesTheTurnToTheCa
     for (int page = 0; page < 6; ++page) Drive("click buttonPlay\nwait 1");
     Drive("camp MAIN\nuntil camp == MAIN within 5\nuntil tutorial.guiding == true within 10\nexpect errors == 0");
     EXPECT_EQ(State("tutorial")["shown"].AsString(), "TutorialAnimation_4");
+}
+
+// A main camp's lesson queued behind mission 4's keeps its place while the player is in the creature camp: the
+// welcome there ends without letting it in, and back home mission 4's hand comes first.
+TEST_F(TutorialRoadTest, AQueuedLessonWaitsForTheCampItWasSetOffIn) {
+    RaiseMission4WhilePopping();
+    Global::DataMgr().KeyValuePair()->SetValue("TutorialInventory", "");
+    Global::DataMgr().UserBehaviourData()->InventoryIsland->CheckTutorial = false;
+    Tutorials().StartInventoryTutorial();
+    ASSERT_EQ(Tutorials().QueuedTutorialCount(), 1);
+
+    Global::DataMgr().KeyValuePair()->SetValue("CC_TUTO_WELCOME", "");
+    Drive(
+        "open-creature-camp\ncamp SUB_CREATURE\nuntil camp == SUB_CREATURE within 5\nuntil popup == CC_tutorial within "
+        "5");
+    for (int page = 0; page < 6; ++page) Drive("click buttonPlay\nwait 1");
+    Drive("wait 1");
+    EXPECT_FALSE(IsDone(TutorialInventory)) << "the main camp's lesson was let in over the creature camp";
+    EXPECT_EQ(Tutorials().QueuedTutorialCount(), 1);
+
+    Drive("camp MAIN\nuntil camp == MAIN within 5\nuntil tutorial.guiding == true within 10\nexpect errors == 0");
+    EXPECT_EQ(State("tutorial")["shown"].AsString(), "TutorialAnimation_4");
+    EXPECT_FALSE(IsDone(TutorialInventory)) << "the inventory's lesson came amid mission 4's";
 }
 
 // A lesson that gave back a hold it never took would leave the count below zero, and the next lesson's hold would
