@@ -22,6 +22,7 @@
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
@@ -59,6 +60,7 @@ void DespawnAfter(const Handle<CampPoolItemContainer>& item, float seconds) {
 void RoruzeBase::Bind() {
     _fsm = Object().GetComponent<CreatureFSM>();
     _shadow = Optional("shadow");
+    _dust = Optional<ParticleEmitter>("dust");
     _ringPivot = Optional("ringPivot");
     if (Optional("pivot")) {
         _pivotRest = Pivot().LocalPosition();
@@ -151,6 +153,9 @@ void RoruzeBase::Hover(bool isFlying) {
 void RoruzeBase::OnDisable() {
     // Fever ends with the life it belongs to, or a reused creature would keep its double speed.
     StopSoloFever();
+    // A reused creature starts its next life without the dust of this one.
+    if (_dust) _dust->Object().SetActive(false);
+    _isRaisingDust = false;
 }
 
 void RoruzeBase::OnRecycle() {

@@ -29,6 +29,7 @@ class CampPoolItemContainer;
 class CreatureHouse;
 class CreatureSkin;
 class FloatingHighlight;
+class ParticleEmitter;
 class RandomSource;
 struct CreatureSpec;
 struct SCreatureData;
@@ -160,6 +161,8 @@ public:
     bool IsWalking() const { return _walkTween.IsPlaying(); }
     /// Running, as on its way to a tree it was sent to, well above its walking pace.
     bool IsHurrying() const;
+    /// Kicking up dust behind it, as it does where it runs fastest on its way to the Spring Angel.
+    bool IsRaisingDust() const { return _isRaisingDust; }
     int ChaindID() const;
     int Level() const;
     int Power() const;
@@ -315,11 +318,16 @@ private:
     void StopMoving();
     /// Runs while it moves at `speed` well above its pace, and walks again at any other.
     void ShowHurry(float speed);
+    /// Well above its walking pace: from here on it runs.
+    float HurriedPace() const;
+    void RaiseDust(bool isRaised);
 
     std::shared_ptr<CreatureSpec> _spec;
     Handle<CreatureSkin> _skin;
     Handle<CreatureFSM> _fsm;
     Handle<SceneObject> _shadow;
+    Handle<ParticleEmitter> _dust;
+    bool _isRaisingDust = false;
     /// Where the selection ring is put, so that it lies around the creature's feet.
     Handle<SceneObject> _ringPivot;
     /// The skin's place at rest, and how far it has risen for a flight over no land.

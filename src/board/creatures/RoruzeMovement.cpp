@@ -36,6 +36,7 @@
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "save/creatures/SCreatureData.h"
@@ -140,11 +141,28 @@ void RoruzeBase::StopMoving() {
     _walkTween.Kill();
     _walkTween = {};
     ShowHurry(0);
+    RaiseDust(false);
+}
+
+float RoruzeBase::HurriedPace() const {
+    return _spec->MoveSpeed * WalkFactor * FeverSpeedFactor() * HurryAbovePace;
 }
 
 void RoruzeBase::ShowHurry(float speed) {
-    if (_skin)
-        _skin->SetAnimBool("dashing", speed > _spec->MoveSpeed * WalkFactor * FeverSpeedFactor() * HurryAbovePace);
+    if (_skin) _skin->SetAnimBool("dashing", speed > HurriedPace());
+}
+
+void RoruzeBase::RaiseDust(bool isRaised) {
+    if (!_dust || isRaised == _isRaisingDust) return;
+    _isRaisingDust = isRaised;
+    // What is in the air settles by itself; it goes at once only with the creature's life.
+    if (!isRaised) {
+        _dust->Stop();
+    } else if (_dust->Object().IsActiveSelf()) {
+        _dust->Play();
+    } else {
+        _dust->Object().SetActive(true);
+    }
 }
 
 bool RoruzeBase::IsHurrying() const {
@@ -693,10 +711,18 @@ Routine RoruzeBase::GoToAngel() {
     SetLookDir(goal.x > from.x);
     _walkTween.Kill();
     _walkGoal = goal;
-    // A gentle start and stop: a sharper ease packs most of the way into a blink mid-walk, which reads as a jump.
-    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutSine);
+    _walkTween = Tweens::MoveLocal(Object(), goal, seconds).Ease(Ease::InOutCubic);
     ShowHurry(distance / seconds);
-    while (_walkTween.IsPlaying()) co_await NextFrame();
+    // The ease packs the middle of a long way into a moment: the dust it kicks up then draws the way it ran, so that
+    // it reads as a dash across the land, not a leap over it.
+    Vec3 last = GetPosition();
+    while (_walkTween.IsPlaying()) {
+        co_await NextFrame();
+        const Vec3 now = GetPosition();
+        RaiseDust(Time::Delta() > 0 && glm::distance(Vec2(now), Vec2(last)) / Time::Delta() > HurriedPace());
+        last = now;
+    }
+    RaiseDust(false);
     ShowHurry(0);
     SetLookDir(_isRightDir);
     if (std::exchange(_showEmote, false)) ShowEmoteEffect();

@@ -98,6 +98,14 @@ Json RunningCount(Driver&) {
     return std::ranges::count_if(creatures, [](const Handle<RoruzeBase>& creature) { return creature->IsHurrying(); });
 }
 
+/// Those kicking up dust as they run, where a walk to the Spring Angel is at its quickest.
+Json DustyCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
+    return std::ranges::count_if(creatures,
+                                 [](const Handle<RoruzeBase>& creature) { return creature->IsRaisingDust(); });
+}
+
 /// Those asleep in a house, not those on their way to one.
 Json SleeperCount(Driver&) {
     if (!CampEngine::IsInited()) return {};
@@ -347,6 +355,7 @@ const Register<Command> RelicCommand("relic",
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
 const Register<StateKey> RunningKey("creaturesRunning", {RunningCount});
+const Register<StateKey> DustyKey("creaturesRaisingDust", {DustyCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
 const Register<StateKey> StrandedKey("strandedCreatures", {StrandedCount});
 const Register<StateKey> OnGreyKey("creaturesOnGrey", {OnGreyCount});

@@ -48,6 +48,7 @@
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
@@ -2432,29 +2433,46 @@ TEST_F(EventCampCreatureTest, AWalkAboutKeepsToTheOpenLandOfTheEventCamp) {
 
 }  // namespace
 
-// A creature called to the Spring Angel takes as long as her walk allows, but runs there at a pace a player can
-// follow: no stretch of the way goes by in a blink while the start and the end crawl.
-TEST_F(CreatureLifeTest, ACreatureGoingToTheAngelRunsAtAnEvenPaceAndArrivesInTime) {
+// Called to the Spring Angel, a creature keeps its walk's length and its in-out cubic ease, which packs the middle
+// of a long way into a moment. There, and only there, it kicks up dust that lies along its way, so that the player
+// sees it run across the land rather than leap over it; it sets off and comes to a stop without.
+TEST_F(CreatureLifeTest, ACreatureGoingToTheAngelEasesInAndOutAndKicksUpDustWhereItRunsFastest) {
     const Handle<RoruzeBase> creature = Give();
     ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
     constexpr float Distance = 800;
-    constexpr double Step = 0.1;
     const double walkSeconds = Distance / 400.0;
     const Vec3 from = creature->GetPosition();
     const Vec3 goal(from.x + Distance, from.y, from.y);
     creature->MoveToAngel(false, goal, false);
     ASSERT_TRUE(PlayUntilState(creature, STATE::MOVE_TO_ANGEL, 1));
-    Vec3 last = creature->GetPosition();
-    float fastest = 0;
-    double arrived = -1;
-    for (double played = 0; played < walkSeconds + 1; played += Step) {
-        Drive("wait 0.1");
-        const Vec3 now = creature->GetPosition();
-        fastest = std::max(fastest, glm::distance(Vec2(now), Vec2(last)) / static_cast<float>(Step));
-        last = now;
-        if (arrived < 0 && glm::distance(Vec2(now), Vec2(goal)) < 1) arrived = played + Step;
+    const Handle<SceneObject> dustOnIt = creature->Object().Find("dust");
+    ASSERT_TRUE(dustOnIt);
+    const Handle<ParticleEmitter> dust = dustOnIt->GetComponent<ParticleEmitter>();
+
+    // When it has gone a sixteenth of the way, and fifteen sixteenths: a quarter and three quarters of the walk's
+    // time in for a cubic ease, half its time apart; gentler eases take longer between.
+    std::optional<double> early, late, arrived;
+    bool isDustyEarly = false, isDustyMidway = false;
+    float dustReach = 0;
+    for (int frame = 1; frame < 4 * Driver::FramesPerSecond && !arrived; ++frame) {
+        Game().Step(1);
+        const double now = static_cast<double>(frame) / Driver::FramesPerSecond;
+        const float share = (creature->GetPosition().x - from.x) / Distance;
+        if (share < 1.0f / 50) isDustyEarly |= creature->IsRaisingDust();
+        if (!early && share >= 1.0f / 16) early = now;
+        if (!late && share >= 15.0f / 16) late = now;
+        if (share > 0.4f && share < 0.6f) {
+            isDustyMidway |= creature->IsRaisingDust();
+            if (const std::optional<Rect> cloud = dust->Bounds()) dustReach = std::max(dustReach, cloud->Size().x);
+        }
+        if (share > 0.999f) arrived = now;
     }
-    const float pace = Distance / static_cast<float>(walkSeconds);
-    EXPECT_LT(fastest, pace * 2) << "its fastest stretch against its pace of " << pace;
-    EXPECT_NEAR(arrived, walkSeconds, 0.2);
+    ASSERT_TRUE(early && late && arrived) << "it never got there";
+    EXPECT_NEAR(*late - *early, walkSeconds / 2, 0.1) << "the ease between a sixteenth and fifteen sixteenths";
+    EXPECT_NEAR(*arrived, walkSeconds, 0.15);
+    EXPECT_FALSE(isDustyEarly) << "dust as it sets off";
+    EXPECT_TRUE(isDustyMidway) << "no dust where it runs fastest";
+    EXPECT_GT(dustReach, 150) << "the dust does not lie along its way";
+    Drive("wait 0.1");
+    EXPECT_FALSE(creature->IsRaisingDust()) << "dust once it stands by her";
 }
