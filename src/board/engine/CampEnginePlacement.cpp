@@ -179,6 +179,7 @@ CampEngine::DroppedItems CampEngine::MakeAndDropShopItemBubblingGuranteed(int ob
             continue;
         }
         DropFromAbove(*object, *cell);
+        Mod_FloatingObjectMgr().MakeRoomFor(object);
         dropped.position = cell->DisplayPos();
         dropped.objects.push_back(object);
     }

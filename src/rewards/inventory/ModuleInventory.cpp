@@ -12,6 +12,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -310,6 +311,7 @@ ModuleInventory::Placed ModuleInventory::PlaceOne(const std::shared_ptr<SCampObj
     object->RefreshPosition();
     object->Object().SetLocalPosition(object->Object().LocalPosition() + Vec3{0, DropHeight, DropHeight});
     object->SetMoveTo(cell->DisplayPos());
+    CampEngine::Mod_FloatingObjectMgr().MakeRoomFor(object);
     object->Reveal();
     object->OnObjectEvt(EVT_OBJECT::UNSTORED);
     Global::DataMgr().AddCampObjectData(CampEngine::CurrentCampType(), object->Data());

@@ -36,12 +36,14 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/widgets/Widget.h"
 #include "rewards/RewardedManager.h"
+#include "rewards/inventory/ModuleInventory.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/objects/BehaviourRecords.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/MPRewardData.h"
+#include "save/player/MPUserBehaviour.h"
 #include "save/player/SUserData.h"
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
@@ -893,16 +895,27 @@ TEST_F(FloatingTest, ABubbleOverALifeSparkMovesAsideAndOneOverAnotherThingStays)
     EXPECT_EQ(Vec2(close->Position()), closeAt) << "left the open part of the view";
 }
 
-// A thing bought in the shop or caught from a Life Seed comes down on the one free cell, under a bubble at rest there:
-// the bubble makes room for it as for a Life Spark, so the player sees what they got.
+// A thing bought in the shop, made in the creatures' panel, taken back from the store or caught from a Life Seed comes
+// down on the one free cell, under a bubble at rest there: the bubble makes room for it as for a Life Spark, so the
+// player sees what they got.
 TEST_F(FloatingTest, AThingThatComesDownUnderABubbleAtRestIsLeftInSight) {
-    const std::pair<const char*, std::function<Handle<CampObjectBase>()>> ways[] = {
-        {"bought", [] { return CampEngine::MakeAndDropFromShopBubblingGuranteed(Twigs, eAttachType::UNKNOWN); }},
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"bought", [] { CampEngine::MakeAndDropFromShopBubblingGuranteed(Twigs, eAttachType::UNKNOWN); }},
+        {"made in the creatures' panel",
+         [] { CampEngine::MakeAndDropShopItemBubblingGuranteed(Twigs, 1, eAttachType::UNKNOWN); }},
+        {"taken back from the store",
+         [this] {
+             Global::DataMgr().UserBehaviourData()->InventoryIsland->Level = 1;
+             const auto record = std::make_shared<SCampObjectData>();
+             record->ObjectID = Twigs;
+             ASSERT_TRUE(CampEngine::Mod_Inventory().SaveObject(record, false));
+             CampEngine::Mod_Inventory().RetrieveObject(Twigs, 1);
+             Play(1);
+         }},
         {"caught from a seed",
          [] {
              const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Somewhere(), std::nullopt);
              Floating().OnClickFloatingObject(seed);
-             return Handle<CampObjectBase>();
          }},
     };
     Play(4);  // the first lesson's camera move
