@@ -37,6 +37,8 @@ constexpr int IOSRewardMinMissionLevel = 13;
 constexpr int IOSRewardMinPower = 29;
 /// What the magnet mode does, said as it is turned on.
 constexpr int MagnetOnWords = 511315;
+// The lock lasts only while the game runs: it says so when it goes on, so that a start without it surprises no one.
+constexpr int LockOnWords = 511763;
 
 void SetActive(const Handle<SceneObject>& part, bool active) {
     if (part) part->SetActive(active);
@@ -222,7 +224,12 @@ void Lobby::OnNavigateLock() {
     SetActive(_lockOverlay, _isNavigateLocked);
     SetActive(_btnUnlocked, !_isNavigateLocked);
     CampEngine::Mod_CameraMgr().SetTouchEnabled(!_isNavigateLocked);
-    if (_isNavigateLocked) CampEngine::Mod_TutorialMgr().ShowTutorialLockedScreen();
+    if (_isNavigateLocked) {
+        auto& lessons = CampEngine::Mod_TutorialMgr();
+        const bool isExplained = lessons.IsTutorialDone(eTutorialType::TUTORIALLOCKEDSCREEN);
+        lessons.ShowTutorialLockedScreen();
+        if (isExplained && !lessons.IsTutorialAnimationPlay()) ToastMessage::ShowScreenMessage(LockOnWords);
+    }
     AppEventManager::Instance().SendScreenLockAppEvent(_isNavigateLocked);
 }
 

@@ -132,6 +132,11 @@ void ModuleCreatureManager::RebuildSleepQueues() {
     for (const Handle<RoruzeBase>& creature : _listRoruzes) {
         if (!creature || creature->GetCurrentStemina() > 0) continue;
         SCreatureData& data = *creature->GetCreatureData();
+        Handle<CreatureHouse> house = camp && data.HouseUID != 0 ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;
+        if (!house && camp) house = camp->TryGetMostLessSleepHouse();
+        // A save made while it was tired on its way home, before that time was written, holds none: the nap it was
+        // going to take is still owed in full.
+        if (!data.AwakeTimeInTicks && house) creature->WriteComingNapsWakeTime(house.Get());
         if (!ParseTicks(data.AwakeTimeInTicks)) {
             creature->SetAwakeTick(TempAwakeSeconds);
             SRLog::LogErrorFormat(
@@ -139,8 +144,6 @@ void ModuleCreatureManager::RebuildSleepQueues() {
                 "AwakeTimeInTicks : {}, remainsleeptime : {}",
                 data.CreatureID, TempAwakeSeconds, data.AwakeTimeInTicks.value_or(""), data.RemainSleepSec);
         }
-        Handle<CreatureHouse> house = camp && data.HouseUID != 0 ? camp->TryGetHouseByUID(data.HouseUID) : nullptr;
-        if (!house && camp) house = camp->TryGetMostLessSleepHouse();
         if (!house) {
             SRLog::LogError("[수면] 집찾기 실패!");
             continue;

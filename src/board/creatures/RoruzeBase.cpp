@@ -294,6 +294,7 @@ void RoruzeBase::SetStamina(int stamina) {
 
 void RoruzeBase::DecreaseStamina() {
     SetStamina(GetCurrentStemina() - 1);
+    if (GetCurrentStemina() < 1) WriteComingNapsWakeTime();
 }
 
 void RoruzeBase::RestoreStamina() {

@@ -186,6 +186,8 @@ public:
     /// Wakes `seconds` from now.
     void SetAwakeTick(int seconds);
     void SetAwakeTimeInTicks(std::string ticks);
+    /// Writes when a tired creature wakes from the nap it is going to take in `house`, or in the house it would go to.
+    void WriteComingNapsWakeTime(const CreatureHouse* house = nullptr);
     void SetRemainSleepSec(double seconds);
     int GetSleepDistrubedRemainSec() const;
     void SetSleepDistrubedRemainSec(int seconds);

@@ -638,6 +638,7 @@ Routine RoruzeBase::WalkHomeToSleep() {
             co_await Seconds(HouseSearchSeconds);
             continue;
         }
+        WriteComingNapsWakeTime(_sleepHouse.Get());
         co_await MoveTo(_sleepHouse->Object().Position(), WalkFactor);
         if (_sleepHouse && _sleepHouse->Data()) {
             _sleepHouse->AddSleepingCreature(*this);
@@ -645,6 +646,21 @@ Routine RoruzeBase::WalkHomeToSleep() {
             co_return;
         }
     }
+}
+
+void RoruzeBase::WriteComingNapsWakeTime(const CreatureHouse* house) {
+    // Only lying down in a house writes the nap's end otherwise: a save made while the creature is tired and not yet
+    // home would hold no wake time, and the load would stand a short nap in for the one it owes.
+    CampBase* camp = CampEngine::GetCamp();
+    Handle<CreatureHouse> found;
+    if (!house && camp && _spec) {
+        found = camp->TryGetMostLessSleepHouse(_spec->ChainID);
+        house = found.Get();
+    }
+    if (!house || !_data) return;
+    const int disturbed = GetSleepDistrubedRemainSec();
+    SetAwakeTick(disturbed == SCreatureData::NotDisturbed ? house->CalcSleepingTime(*this)
+                                                          : std::min(disturbed, house->CalcSleepingTime(*this)));
 }
 
 bool RoruzeBase::ContinueSleep(int remainSleepTime) {

@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
@@ -24,6 +25,11 @@ namespace {
 /// The plain bubble is larger than the other floating objects, so the panel hangs lower under it.
 constexpr Vec3 UnderPlainBubble{0, -110, 0};
 constexpr Vec3 UnderFloatingObject{0, -50, 0};
+
+// Why a press of the magnet moved nothing.
+constexpr int NoMatchElsewhereText = 511760;
+constexpr int MatchesBesideText = 511761;
+constexpr int NoNearerRoomText = 511762;
 
 bool IsTutorialAnimationPlay() {
     return BoardTutorial::Running().IsTutorialAnimationPlay();
@@ -147,12 +153,20 @@ void UIObjectExtension::GatherObject() {
 
     // The camp pulls the rest of the list towards the first; those that touch it already stay.
     CampObjectList group{_currentObject};
+    bool isAnyBeside = false;
     for (const Handle<CampObjectBase>& object : equals) {
         if (object.Get() == &selected) continue;
-        if (IsNeighbour(*object->Campcell(), origin)) continue;
+        if (IsNeighbour(*object->Campcell(), origin)) {
+            isAnyBeside = true;
+            continue;
+        }
         group.push_back(object);
     }
-    if (group.size() > 1) CampEngine::Mod_CampMgr().GatherObject(group);
+    const int moved = group.size() > 1 ? CampEngine::Mod_CampMgr().GatherObject(group) : 0;
+    if (moved > 0) return;
+    // A press that moves nothing would look like a press that missed.
+    const int why = group.size() > 1 ? NoNearerRoomText : isAnyBeside ? MatchesBesideText : NoMatchElsewhereText;
+    ToastMessage::ShowToastMessage(why, selected.GetCenterPosition(), false);
 }
 
 void UIObjectExtension::GatherFloatingObject() {

@@ -551,4 +551,52 @@ TEST_F(DescriptionBarSelectedObjectTest, HideRequestsAreCounted) {
     EXPECT_TRUE(Bar().Object().IsActiveSelf());
 }
 
+// The magnet pressed in the running game: a press that moves nothing says why.
+
+class MagnetInPlayTest : public PlayTest {
+protected:
+    MagnetInPlayTest() {
+        Drive(
+            "lobby\nwait 3\nmission 5\nwait 2\nrelaunch\nuntil scene == Lobby within 5\nskip-lessons\nwait 5\n"
+            "click magnet/btnOff\nwait 3");
+    }
+
+    /// The cell of an object whose kind no other object on the board shares, or of one that others share.
+    static const CampCell* CellOf(bool isAlone) {
+        const auto all = CampEngine::GetCamp()->GetAllObjects([](const CampObjectBase& o) {
+            return o.Campcell() && o.IsMoveable() && !o.IsRequiredHeal() && !o.Campcell()->IsLocked();
+        });
+        for (const Handle<CampObjectBase>& object : all) {
+            const auto equals = std::ranges::count_if(all, [&](const Handle<CampObjectBase>& other) {
+                return other->ChainID() == object->ChainID() && other->Level() == object->Level();
+            });
+            if ((equals == 1) == isAlone) return object->Campcell();
+        }
+        return nullptr;
+    }
+
+    void PressMagnetUnder(const CampCell& cell, const std::string& words) {
+        Drive(
+            fmt::format("look-at-cell {0} {1} 600\nwait 1\ntap-cell {0} {1}\nwait 1\nclick btnMagnet\nwait 0.3\n"
+                        "expect-text screenToastMessage {2}\nexpect errors == 0",
+                        cell.PosX(), cell.PosY(), words));
+    }
+};
+
+TEST_F(MagnetInPlayTest, APressThatMovesNothingSaysWhy) {
+    const auto empty = CampEngine::GetCamp()->Cells();
+    const auto cell = std::ranges::find_if(empty, [](const CampCell* c) { return c->IsEmptyAndActive(); });
+    ASSERT_NE(cell, empty.end());
+    Drive(fmt::format("put {} {} {}\nwait 1", (*cell)->PosX(), (*cell)->PosY(), FruitingLifeTree));
+    const CampCell* alone = CellOf(true);
+    ASSERT_TRUE(alone);
+    PressMagnetUnder(*alone, "Nothing to pull in: no match of this stands anywhere else on the land.");
+
+    // Every free cell taken by one kind: those far from the one pressed have nowhere nearer to go.
+    Drive("fill 1110401\nwait 1");
+    const CampCell* full = CellOf(false);
+    ASSERT_TRUE(full);
+    PressMagnetUnder(*full, "No free cell is nearer to it than its matches, so they stay. Make room beside it first.");
+}
+
 }  // namespace

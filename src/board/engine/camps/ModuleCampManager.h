@@ -75,8 +75,8 @@ public:
     /// the open, then one in the open before one under a bubble or a creature, or beside a cloud that its drawing may
     /// hide it under, then the nearest to the view's middle; none when none lies within reach.
     Handle<CampObjectBase> EssenceForArrowHint(HintReach reach = HintReach::InTheOpen) const;
-    /// Pulls the objects up to the first of them.
-    void GatherObject(const std::vector<Handle<CampObjectBase>>& target);
+    /// Pulls the objects up to the first of them; how many moved.
+    int GatherObject(const std::vector<Handle<CampObjectBase>>& target);
 
     /// While it is on, an object picked up in the creature camp becomes a bubble.
     bool IsCCBubblingMode() const { return _isCCBubblingMode; }

@@ -278,13 +278,14 @@ Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint(HintReach reach) 
     return nearest != trees.end() ? *nearest : nullptr;
 }
 
-void ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& target) {
-    if (!CampEngine::IsConstructed() || target.empty() || !target.front()) return;
+int ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& target) {
+    if (!CampEngine::IsConstructed() || target.empty() || !target.front()) return 0;
     CampBase* camp = GetCamp();
-    if (!camp) return;
+    if (!camp) return 0;
     const CampObjectBase& first = *target.front();
     const CampCell* origin = first.Campcell();
-    if (!origin) return;
+    if (!origin) return 0;
+    int moved = 0;
     const Vec2Int size = first.ObjSize();
     const bool excludeMissionCells = first.ChainType() == eChainType::CREATURE_HOUSE;
 
@@ -295,7 +296,7 @@ void ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& 
         if (cell && std::abs(cell->PosX() - origin->PosX()) + std::abs(cell->PosY() - origin->PosY()) == 1) continue;
 
         CampCell* destination = camp->FindPushableEmptyCell(origin, size, excludeMissionCells);
-        if (!destination) return;
+        if (!destination) return moved;
         const float now = cell ? glm::distance(cell->DisplayPos(), origin->DisplayPos()) : INFINITY;
         if (glm::distance(destination->DisplayPos(), origin->DisplayPos()) >= now) continue;
 
@@ -306,5 +307,7 @@ void ModuleCampManager::GatherObject(const std::vector<Handle<CampObjectBase>>& 
             CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(object, 50, origin->DisplayPos());
         }
         if (object) object->OnObjectEvt(EVT_OBJECT::MOVED);
+        ++moved;
     }
+    return moved;
 }

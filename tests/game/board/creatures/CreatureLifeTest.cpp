@@ -2476,3 +2476,44 @@ TEST_F(CreatureLifeTest, ACreatureGoingToTheAngelEasesInAndOutAndKicksUpDustWher
     Drive("wait 0.1");
     EXPECT_FALSE(creature->IsRaisingDust()) << "dust once it stands by her";
 }
+
+// The nap's end is written only when a creature lies down in its house; one saved while tired on its way there
+// came back with no wake time, and the load stood a one-minute nap in for the one it owed.
+TEST_F(CreatureLifeTest, ACreatureSavedTiredOnItsWayHomeNapsItsWholeNapAfterTheLoad) {
+    const Handle<CreatureHouse> house = PutHouse();
+    Handle<RoruzeBase> creature = Give();
+    Drive("wait 2");
+    creature->SetStamina(1);
+    creature->DecreaseStamina();
+    ASSERT_NE(creature->CurrentStateID(), STATE::SLEEP_ING);
+    ASSERT_TRUE(creature->GetCreatureData()->AwakeTimeInTicks.has_value());
+    const int64_t wake = std::stoll(*creature->GetCreatureData()->AwakeTimeInTicks);
+
+    Drive("relaunch 100\nlobby\nwait 7");
+    creature = Creatures().GetFirstCreature();
+    ASSERT_TRUE(creature);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::SLEEP_ING);
+    const Handle<CreatureHouse> home = creature->SleepHouse();
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->InSleepingCount(), 1);
+    EXPECT_NEAR(home->SleepingInfos().back().remainSec, EmberkitSleepSeconds - 100, 10);
+    constexpr int64_t TicksPerSecond = 10'000'000;
+    EXPECT_NEAR(std::stoll(creature->GetCreatureData()->AwakeTimeInTicks.value_or("0")), wake, 2 * TicksPerSecond);
+}
+
+// A save from before that time was written holds none for such a creature: it still owes its whole nap.
+TEST_F(CreatureLifeTest, AnOlderSaveOfACreatureTiredOnItsWayHomeLoadsItsWholeNap) {
+    PutHouse();
+    Handle<RoruzeBase> creature = Give();
+    Drive("wait 2");
+    creature->SetStamina(0);
+    creature->GetCreatureData()->AwakeTimeInTicks.reset();
+
+    Drive("relaunch 100\nlobby\nwait 7");
+    creature = Creatures().GetFirstCreature();
+    ASSERT_TRUE(creature);
+    EXPECT_EQ(creature->CurrentStateID(), STATE::SLEEP_ING);
+    ASSERT_TRUE(creature->SleepHouse());
+    ASSERT_EQ(creature->SleepHouse()->InSleepingCount(), 1);
+    EXPECT_NEAR(creature->SleepHouse()->SleepingInfos().back().remainSec, EmberkitSleepSeconds, 10);
+}
