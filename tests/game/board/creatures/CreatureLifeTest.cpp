@@ -1648,6 +1648,39 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
     Drive("expect errors == 0");
 }
 
+// Carried past a tree, the spark shows over the trunk. A finger on it there still means the spark, not the tree
+// drawn behind it: the spark goes to the free cell nearest to where it showed, and the tap goes on to it.
+TEST_F(CreatureLifeTest, ASparkCarriedOverATreeAnswersATapWhereItShows) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    creature->OnOrderHarvest(*cell.Campobject());
+    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    Drive("wait 0.2");
+    const Handle<CampObjectBase> spark = creature->CarriedResult();
+    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const Handle<SpriteRenderer> picture = spark->NewSkin()->GetSpriteRenderer();
+    ASSERT_TRUE(picture && picture->Bounds());
+    const Vec2 shown = picture->Bounds()->Centre();
+    // A second tree on the cell behind the creature, where the spark it holds up shows.
+    CampCell* behind = CampEngine::GetCamp()->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(shown, 0)));
+    ASSERT_TRUE(behind && behind->IsEmptyAndActive());
+    Drive(fmt::format("put {} {} {}", behind->PosX(), behind->PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = behind->Campobject();
+    ASSERT_TRUE(tree);
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(picture->Bounds()->Centre());
+    Drive(fmt::format("tap {} {}\nwait 0.5", finger.x, World::Current().ScreenSize().y - finger.y));
+
+    EXPECT_NE(CampEngine::SelectedObject(), tree) << "the tree behind was not what the finger meant";
+    EXPECT_FALSE(creature->CarriedResult());
+    ASSERT_TRUE(spark && spark->IsAssignedToCell());
+    EXPECT_EQ(CampEngine::SelectedObject(), spark);
+    Drive("expect errors == 0");
+}
+
 // Held over the creature's head, a spark with its ground shadow looks as if it lay on the land or cloud behind. It
 // shows without the shadow while carried, and with it again however it leaves the creature's hands.
 TEST_F(CreatureLifeTest, ACarriedSparkShowsWithoutItsGroundShadowOnlyWhileCarried) {
