@@ -105,6 +105,20 @@ protected:
         return Creatures().TryGetAllCreatureList().back();
     }
 
+    /// The Life Spark that the creature carries to its drop cell, a moment into the walk there from a sapling far off,
+    /// long enough to tap into; none if it did not get so far.
+    Handle<CampObjectBase> SparkCarriedBy(const Handle<RoruzeBase>& creature) {
+        creature->SetPosition(Vec3(0));
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+        creature->OnOrderHarvest(*cell.Campobject());
+        if (!PlayUntilState(creature, STATE::HARVEST_MOVE_DROP)) return nullptr;
+        Drive("wait 0.2");
+        const Handle<CampObjectBase> spark = creature->CarriedResult();
+        return spark && !spark->IsAssignedToCell() ? spark : nullptr;
+    }
+
     /// Plays until the creature is in the state, at most `seconds`.
     template <typename Condition>
     bool PlayUntil(Condition condition, double seconds = 40) {
@@ -1614,16 +1628,8 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
 TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndStaysThere) {
     Drive("set-value consume_confirm 0");
     const Handle<RoruzeBase> creature = Give();
-    creature->SetPosition(Vec3(0));
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
-    // Far from the tree, so that the walk to the drop cell is long enough to tap into.
-    creature->OnOrderHarvest(*cell.Campobject());
-    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
-    Drive("wait 0.2");
-    const Handle<CampObjectBase> spark = creature->CarriedResult();
-    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const Handle<CampObjectBase> spark = SparkCarriedBy(creature);
+    ASSERT_TRUE(spark);
     const auto drawnMiddle = [&] {
         Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
         for (const Handle<SpriteRenderer>& renderer : spark->NewSkin()->TryGetAllSpriteRenderers()) {
@@ -1653,15 +1659,8 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
 TEST_F(CreatureLifeTest, ASparkCarriedOverATreeAnswersATapWhereItShows) {
     Drive("set-value consume_confirm 0");
     const Handle<RoruzeBase> creature = Give();
-    creature->SetPosition(Vec3(0));
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
-    creature->OnOrderHarvest(*cell.Campobject());
-    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
-    Drive("wait 0.2");
-    const Handle<CampObjectBase> spark = creature->CarriedResult();
-    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const Handle<CampObjectBase> spark = SparkCarriedBy(creature);
+    ASSERT_TRUE(spark);
     const Handle<SpriteRenderer> picture = spark->NewSkin()->GetSpriteRenderer();
     ASSERT_TRUE(picture && picture->Bounds());
     const Vec2 shown = picture->Bounds()->Centre();
