@@ -7,12 +7,14 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/touch/BoardTouch.h"
 #include "board/extras/quests/ModuleQuestManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -220,7 +222,13 @@ void UIQuestButton::HideSelectedHighlight() {
 void UIQuestButton::OnClick() {
     if (!CampEngine::IsConstructed()) return;
     const eEngineState state = CampEngine::EngineState();
-    if (state != eEngineState::IDLE && state != eEngineState::NAVIGATE) return;
+    if (state != eEngineState::IDLE && state != eEngineState::NAVIGATE) {
+        // A look of the game's has the board: the view is on its way elsewhere, and the tap would seem lost.
+        if (CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) {
+            ToastMessage::ShowScreenMessage(BoardTouch::ViewMovedText);
+        }
+        return;
+    }
 
     const auto sorted = GetQuestBehaviourSortedList();
     if (sorted.empty()) {

@@ -8,6 +8,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/extras/quests/ModuleQuestManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
@@ -338,6 +339,23 @@ TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
     const auto animator = HudPart("questButton/btn_inactive").GetComponent<Animator>();
     EXPECT_TRUE(animator->IsEnabled());
     EXPECT_EQ(animator->StateName(), "Quest_Off");
+}
+
+// While a look of the game's holds the board the button does nothing, for the view is on its way elsewhere; it says
+// so, or the tap would seem lost. Once the look has ended it goes to the statue.
+TEST_F(HudTest, AQuestTapWhileALookHoldsTheBoardSaysTheViewMoved) {
+    Drive("lobby\nskip-lessons\nwait 3\nput 16 15 1102003\nwait 0.5");
+    const Vec3 away = CampEngine::CellPositionToWorldPosition(Vec2Int(19, 13));
+    CampEngine::SetCameraFocusOnPoint(0.6f, 0.3f, away.x, away.y, CampEngine::KeepZoom, {});
+    Drive("wait 0.1");
+    ASSERT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
+    Drive("click questButton/btnSelf\nwait 0.1");
+    EXPECT_NE(State("toast"), Json()) << "the tap said nothing";
+    EXPECT_FALSE(CampEngine::SelectedObject());
+    Drive("wait 2\nclick questButton/btnSelf\nwait 0.1");
+    ASSERT_TRUE(CampEngine::SelectedObject());
+    EXPECT_EQ(CampEngine::SelectedObject()->Campcell()->Pos(), Vec2Int(16, 15));
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 // The event's own art is laid beside the button's event icons, not inside them: coming home must take it down too.

@@ -59,8 +59,6 @@ constexpr double AsleepWordPause = 20;
 constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
-/// "The view moved just as you tapped: tap again where you see it now."
-constexpr int ViewMovedText = 511460;
 
 constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
                                                      "CampObject"};

@@ -15,6 +15,8 @@ public:
     static constexpr float NavigateThresholdInPixel = 10;
     /// How far the camera may move, in world units, before a release is no tap on the inventory island.
     static constexpr float CameraStillDistance = 0.1f;
+    /// "The view moved just as you tapped: tap again where you see it now."
+    static constexpr int ViewMovedText = 511460;
 
     float IdleTimer() const { return _idleTimer; }
     /// Where on the screen the last touch on the board began.

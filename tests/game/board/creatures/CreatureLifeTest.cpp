@@ -106,6 +106,20 @@ protected:
         return Creatures().TryGetAllCreatureList().back();
     }
 
+    /// The Life Spark that the creature carries to its drop cell, a moment into the walk there from a sapling far off,
+    /// long enough to tap into; none if it did not get so far.
+    Handle<CampObjectBase> SparkCarriedBy(const Handle<RoruzeBase>& creature) {
+        creature->SetPosition(Vec3(0));
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+        creature->OnOrderHarvest(*cell.Campobject());
+        if (!PlayUntilState(creature, STATE::HARVEST_MOVE_DROP)) return nullptr;
+        Drive("wait 0.2");
+        const Handle<CampObjectBase> spark = creature->CarriedResult();
+        return spark && !spark->IsAssignedToCell() ? spark : nullptr;
+    }
+
     /// Plays until the creature is in the state, at most `seconds`.
     template <typename Condition>
     bool PlayUntil(Condition condition, double seconds = 40) {
@@ -1615,16 +1629,8 @@ TEST_F(CreatureLifeTest, WhatACreatureHasJustPutDownAnswersATapThoughTheCreature
 TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndStaysThere) {
     Drive("set-value consume_confirm 0");
     const Handle<RoruzeBase> creature = Give();
-    creature->SetPosition(Vec3(0));
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
-    // Far from the tree, so that the walk to the drop cell is long enough to tap into.
-    creature->OnOrderHarvest(*cell.Campobject());
-    ASSERT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
-    Drive("wait 0.2");
-    const Handle<CampObjectBase> spark = creature->CarriedResult();
-    ASSERT_TRUE(spark && !spark->IsAssignedToCell());
+    const Handle<CampObjectBase> spark = SparkCarriedBy(creature);
+    ASSERT_TRUE(spark);
     const auto drawnMiddle = [&] {
         Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
         for (const Handle<SpriteRenderer>& renderer : spark->NewSkin()->TryGetAllSpriteRenderers()) {
@@ -1646,6 +1652,32 @@ TEST_F(CreatureLifeTest, ASparkCarriedToItsDropCellAnswersATapWhereItShowsAndSta
     // It lies on the cell under the finger, as good as where it showed.
     EXPECT_EQ(spark->Campcell()->Pos(), CampEngine::WorldPositionToCellPosition(Vec3(shown, 0)));
     EXPECT_NE(creature->CurrentStateID(), STATE::HARVEST_WAIT_DROP);
+    Drive("expect errors == 0");
+}
+
+// Carried past a tree, the spark shows over the trunk. A finger on it there still means the spark, not the tree
+// drawn behind it: the spark goes to the free cell nearest to where it showed, and the tap goes on to it.
+TEST_F(CreatureLifeTest, ASparkCarriedOverATreeAnswersATapWhereItShows) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    const Handle<CampObjectBase> spark = SparkCarriedBy(creature);
+    ASSERT_TRUE(spark);
+    const Handle<SpriteRenderer> picture = spark->NewSkin()->GetSpriteRenderer();
+    ASSERT_TRUE(picture && picture->Bounds());
+    const Vec2 shown = picture->Bounds()->Centre();
+    // A second tree on the cell behind the creature, where the spark it holds up shows.
+    CampCell* behind = CampEngine::GetCamp()->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(shown, 0)));
+    ASSERT_TRUE(behind && behind->IsEmptyAndActive());
+    Drive(fmt::format("put {} {} {}", behind->PosX(), behind->PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = behind->Campobject();
+    ASSERT_TRUE(tree);
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(picture->Bounds()->Centre());
+    Drive(fmt::format("tap {} {}\nwait 0.5", finger.x, World::Current().ScreenSize().y - finger.y));
+
+    EXPECT_NE(CampEngine::SelectedObject(), tree) << "the tree behind was not what the finger meant";
+    EXPECT_FALSE(creature->CarriedResult());
+    ASSERT_TRUE(spark && spark->IsAssignedToCell());
+    EXPECT_EQ(CampEngine::SelectedObject(), spark);
     Drive("expect errors == 0");
 }
 
