@@ -36,6 +36,16 @@ AppEventManager& Events() {
     return AppEventManager::Instance();
 }
 
+/// The house whose clock offers the wake-up, the given one first: one house at a time offers it, and any wake takes
+/// it back from all of them until everyone sleeps again.
+Handle<CreatureHouse> HouseOfferingWake(const CampBase& camp, const Handle<CreatureHouse>& first) {
+    if (first && first->IsShowAdButton()) return first;
+    const std::vector<Handle<CreatureHouse>> houses = camp.TryGetAllCreatureHouse();
+    const auto offering =
+        std::ranges::find_if(houses, [](const Handle<CreatureHouse>& one) { return one->IsShowAdButton(); });
+    return offering == houses.end() ? nullptr : *offering;
+}
+
 }  // namespace
 
 void ModuleTutorialManager::StartFirstManaStoneConsume() {
@@ -133,15 +143,12 @@ void ModuleTutorialManager::ShowTuro19() {
     const CampBase* camp = CampEngine::GetCamp();
     Handle<CreatureHouse> house = camp ? camp->TryGetMostSleepHouse() : nullptr;
     if (house) {
-        const std::vector<Handle<CreatureHouse>> houses = camp->TryGetAllCreatureHouse();
-        const auto offering =
-            std::ranges::find_if(houses, [](const Handle<CreatureHouse>& one) { return one->IsShowAdButton(); });
+        house = HouseOfferingWake(*camp, house);
         // Started as everyone fell asleep, it was given the turn: it lets the others in while it waits.
-        if (offering == houses.end()) {
+        if (!house) {
             _isTutorialPlaying = false;
             return ResumeTutorial();
         }
-        if (!house->IsShowAdButton()) house = *offering;
     }
 
     Events().SendTutorialCreatureAwake(RoruzeAwakeType::AllSleep);
@@ -165,32 +172,39 @@ void ModuleTutorialManager::ShowSleepHouse(const Handle<CreatureHouse>& house) {
         _isTutorialPlaying = false;
         return ResumeTutorial();
     }
-    CampEngine::PlayMoveAndZoomCamera(
-        house->Object().Position(), 0,
-        {this, [this, house] {
-             // The view takes its time to get there, and the next island may rise meanwhile and wake the sleepers:
-             // with no one asleep, the talk would ask for a button that has gone.
-             if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep() || IsWakeComing()) return EndLesson();
-             Events().SendTutorialCreatureAwake(RoruzeAwakeType::Popup);
-             Talk(DialogueType::FreeIslandUnlock,
-                  {this,
-                   [this, house] {
-                       if (!house) {
-                           SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
-                           SetTutorialDone(TUTO_19);
-                       } else if (house->IsShowAdButton()) {
-                           house->ShowArrowGuidForAdButton();
-                           SetTutorialDone(TUTO_19);
-                       } else {
-                           // Someone woke while the talk ran, and with them the wake-up the talk asked for: the
-                           // player hears why the button is gone, and the lesson waits for everyone to sleep again.
-                           ToastMessage::ShowScreenMessage(NapWakeWithdrawnText);
-                       }
-                       _isTutorialPlaying = false;
-                       ResumeTutorial();
-                   }},
-                  true);
-         }});
+    CampEngine::PlayMoveAndZoomCamera(house->Object().Position(), 0,
+                                      {this, [this, house] {
+                                           // The view takes its time to get there, and the next island may rise
+                                           // meanwhile and wake the sleepers: with no one asleep, the talk would ask
+                                           // for a button that has gone.
+                                           if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep() || IsWakeComing())
+                                               return EndLesson();
+                                           Events().SendTutorialCreatureAwake(RoruzeAwakeType::Popup);
+                                           Talk(DialogueType::FreeIslandUnlock,
+                                                {this, [this, house] { PointAtWakeAfterNapTalk(house); }}, true);
+                                       }});
+}
+
+void ModuleTutorialManager::PointAtWakeAfterNapTalk(const Handle<CreatureHouse>& house) {
+    // Someone may have woken while the talk ran, taking the wake-up back, and everyone may have fallen asleep again
+    // since: the button the talk asked for is then offered afresh, and not always over the house in view.
+    const CampBase* camp = CampEngine::GetCamp();
+    const Handle<CreatureHouse> offering = camp ? HouseOfferingWake(*camp, house) : nullptr;
+    if (offering) {
+        offering->ShowArrowGuidForAdButton();
+        if (offering != house) {
+            if (const std::optional<Rect> marked = offering->MarkedArea()) GiveViewBack(*marked);
+        }
+        SetTutorialDone(TUTO_19);
+    } else if (!house) {
+        SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
+        SetTutorialDone(TUTO_19);
+    } else {
+        // The wake-up the talk asked for has gone with whoever woke: the player hears why, and the lesson waits for
+        // everyone to sleep again.
+        ToastMessage::ShowScreenMessage(NapWakeWithdrawnText);
+    }
+    EndLesson();
 }
 
 void ModuleTutorialManager::ShowTutorialBubble() {

@@ -285,6 +285,7 @@ private:
     /// Whether the sleepers are about to be woken by the game itself, so that no wake-up stays to be offered.
     static bool IsWakeComing();
     void ShowSleepHouse(const Handle<CreatureHouse>& house);
+    void PointAtWakeAfterNapTalk(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
     void ShowInventoryTutorial();
     void ShowCreatureCampWelcome_Step1();
