@@ -352,6 +352,22 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
+/// A word joined by a hyphen, as French "ceux-là" or "peut-être", reads as one: split at the hyphen it leaves a stub
+/// at a line's end. Each is kept whole where it fits a line; a longer one still breaks after its hyphen.
+std::vector<Run> HyphenatedWords(std::string_view plain) {
+    std::vector<Run> runs;
+    for (std::size_t at = plain.find('-'); at != std::string_view::npos; at = plain.find('-', at + 1)) {
+        const std::size_t space = plain.find_last_of(" \n", at);
+        const std::size_t begin = space == std::string_view::npos ? 0 : space + 1;
+        const std::size_t end = std::min(plain.find_first_of(" \n", at), plain.size());
+        const std::u32string before = Utf8::Decode(plain.substr(begin, at - begin));
+        const std::u32string after = Utf8::Decode(plain.substr(at + 1, end - at - 1));
+        if (before.empty() || after.empty() || !IsLetter(before.back()) || !IsLetter(after.front())) continue;
+        runs.push_back({.begin = begin, .end = end, .isWord = false});
+    }
+    return runs;
+}
+
 /// A language's names by the letter each begins with, so that a text is read through once rather than once a name.
 using NamesByFirstLetter = std::map<std::string, std::vector<std::string>, std::less<>>;
 
@@ -402,6 +418,7 @@ enum class Phrases { Kept, Words, Loose };
 
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, Phrases phrases) {
     std::vector<Run> runs = WordInitialHyphens(plain);
+    std::ranges::move(HyphenatedWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ja")) {
         std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
