@@ -611,6 +611,11 @@ TEST(TypesetterTest, AHyphenGoesDownWithTheWordItBeginsOrJoins) {
         const float roomForStub = widthOf("trois de ceux-", std::nullopt, language) + 1;
         EXPECT_EQ(Typesetter::Lines({.text = "trois de ceux-là font", .wrapWidth = roomForStub, .language = language}),
                   (std::vector<std::string>{"trois de ", "ceux-là font"}));
+        // Where keeping it whole would take a line more, and so shrink the text, it breaks after its hyphen.
+        EXPECT_EQ(
+            Typesetter::Lines({.text = "trois de ceux-là trois de", .wrapWidth = roomForStub, .language = language})
+                .size(),
+            2u);
     }
     const float room = widthOf("Gold-", std::nullopt, "de") + 1;
     EXPECT_NEAR(widthOf("Gold-laub", room, "de"), widthOf("Gold-", std::nullopt, "de"), 1);
