@@ -352,6 +352,22 @@ std::vector<Run> WordInitialHyphens(std::string_view plain) {
     return runs;
 }
 
+/// A word joined by a hyphen, as French "ceux-là" or "peut-être", reads as one: split at the hyphen it leaves a stub
+/// at a line's end. Each is kept whole where it fits a line; a longer one still breaks after its hyphen.
+std::vector<Run> HyphenatedWords(std::string_view plain) {
+    std::vector<Run> runs;
+    for (std::size_t at = plain.find('-'); at != std::string_view::npos; at = plain.find('-', at + 1)) {
+        const std::size_t space = plain.find_last_of(" \n", at);
+        const std::size_t begin = space == std::string_view::npos ? 0 : space + 1;
+        const std::size_t end = std::min(plain.find_first_of(" \n", at), plain.size());
+        const std::u32string before = Utf8::Decode(plain.substr(begin, at - begin));
+        const std::u32string after = Utf8::Decode(plain.substr(at + 1, end - at - 1));
+        if (before.empty() || after.empty() || !IsLetter(before.back()) || !IsLetter(after.front())) continue;
+        runs.push_back({.begin = begin, .end = end, .isWord = false});
+    }
+    return runs;
+}
+
 /// A language's names by the letter each begins with, so that a text is read through once rather than once a name.
 using NamesByFirstLetter = std::map<std::string, std::vector<std::string>, std::less<>>;
 
@@ -397,11 +413,13 @@ std::vector<Run> PhraseStems(std::string_view plain) {
     return runs;
 }
 
-/// How much of Japanese is kept whole: each phrase, each run of kanji or of kana, or nothing but names and numbers.
+/// How much of Japanese is kept whole: each phrase, each run of kanji or of kana, or nothing but names and numbers;
+/// loose, words joined by hyphens may break too.
 enum class Phrases { Kept, Words, Loose };
 
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, Phrases phrases) {
     std::vector<Run> runs = WordInitialHyphens(plain);
+    if (phrases != Phrases::Loose) std::ranges::move(HyphenatedWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ja")) {
         std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));
@@ -579,18 +597,21 @@ Layout LaidOut(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns, Ph
     return layout;
 }
 
-/// Phrases kept whole leave lines shorter. A text that would take a line more for them than its room has, and so
-/// shrink in a box it fits, keeps only its runs of kanji and of kana whole, and where even that costs a line, breaks
-/// between letters.
+/// Runs kept whole leave lines shorter. A text that would take a line more for them than its room has, and so shrink
+/// in a box it fits, lets its words joined by hyphens break; Japanese keeps only its runs of kanji and of kana whole,
+/// and where even that costs a line, breaks between letters.
 Layout LayoutAtWidth(const TextBlock& block, PangoWrapMode wrap, LongRuns longRuns) {
     Layout layout = LaidOut(block, wrap, longRuns, Phrases::Kept);
-    if (!block.language.starts_with("ja") || !block.wrapWidth || pango_layout_get_line_count(layout.get()) < 2) {
+    const bool japanese = block.language.starts_with("ja");
+    if ((!japanese && HyphenatedWords(block.text).empty()) || !block.wrapWidth ||
+        pango_layout_get_line_count(layout.get()) < 2) {
         return layout;
     }
     if (block.heightRoom && LinesBox(layout).Size().y <= *block.heightRoom) return layout;
     Layout loose = LaidOut(block, wrap, longRuns, Phrases::Loose);
     const int fewest = pango_layout_get_line_count(loose.get());
     if (pango_layout_get_line_count(layout.get()) <= fewest) return layout;
+    if (!japanese) return loose;
     Layout words = LaidOut(block, wrap, longRuns, Phrases::Words);
     return pango_layout_get_line_count(words.get()) <= fewest ? std::move(words) : std::move(loose);
 }

@@ -591,8 +591,9 @@ TEST(TypesetterTest, JapaneseLinesBreakBetweenPhrasesNotInsideAWord) {
     EXPECT_LE(widthOf("ありがとうございます", narrow, "ja"), narrow);
 }
 
-// A hyphen that begins a word stands for a part left out; the line breaks before it, never between it and its word.
-TEST(TypesetterTest, AWordsLeadingHyphenGoesDownWithItsWord) {
+// A hyphen that begins a word stands for a part left out, and one inside a word joins it: the line breaks before
+// either, never between a hyphen and its word, while the word fits a line.
+TEST(TypesetterTest, AHyphenGoesDownWithTheWordItBeginsOrJoins) {
     const auto widthOf = [](const std::string& text, std::optional<float> wrapWidth, const char* language) {
         return Typesetter::Measure({.text = text, .wrapWidth = wrapWidth, .language = language}).x;
     };
@@ -603,7 +604,19 @@ TEST(TypesetterTest, AWordsLeadingHyphenGoesDownWithItsWord) {
         EXPECT_NEAR(widthOf("-tröpfchen oder -kugeln", room, language),
                     widthOf("-tröpfchen oder", std::nullopt, language), 1);
     }
-    // A hyphen within a word still lets the line break after it, and a word too long for a line still breaks.
+    // A word joined by a hyphen goes down whole where it fits a line, in every language; one too long for a line
+    // still breaks after its hyphen, and a word too long for a line still breaks.
+    for (const char* language : {"fr", "de", "en"}) {
+        SCOPED_TRACE(language);
+        const float roomForStub = widthOf("trois de ceux-", std::nullopt, language) + 1;
+        EXPECT_EQ(Typesetter::Lines({.text = "trois de ceux-là font", .wrapWidth = roomForStub, .language = language}),
+                  (std::vector<std::string>{"trois de ", "ceux-là font"}));
+        // Where keeping it whole would take a line more, and so shrink the text, it breaks after its hyphen.
+        EXPECT_EQ(
+            Typesetter::Lines({.text = "trois de ceux-là trois de", .wrapWidth = roomForStub, .language = language})
+                .size(),
+            2u);
+    }
     const float room = widthOf("Gold-", std::nullopt, "de") + 1;
     EXPECT_NEAR(widthOf("Gold-laub", room, "de"), widthOf("Gold-", std::nullopt, "de"), 1);
     const float narrow = widthOf("-kug", std::nullopt, "de") + 1;

@@ -131,6 +131,21 @@ TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// The settings are read as a whole, so at no shape of window may their frame, ribbon or close button run off it.
+TEST_F(SettingsPopupsTest, TheSettingsShowWholeAtEveryShapeOfWindow) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    for (const Vec2Int screen :
+         {Vec2Int{1280, 800}, Vec2Int{1280, 720}, Vec2Int{1366, 768}, Vec2Int{1024, 768}, Vec2Int{720, 1280}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        const Rect screenRect{Vec2(0), Vec2(screen)};
+        for (const char* part : {"window", "ribbon", "buttonClose"}) {
+            const Rect rect = Widget::Of(*options->Object().FindDescendant(part)).WorldRect();
+            EXPECT_EQ(rect.Intersection(screenRect).Size(), rect.Size())
+                << screen.x << " x " << screen.y << ": " << part;
+        }
+    }
+}
+
 // Where no browser answers, the toast stands by the button pressed and hides none of the popup's buttons and switches,
 // so that the player sees what it answers and can go on, on its side and held upright.
 TEST_F(SettingsPopupsTest, WhereNoBrowserAnswersTheToastHidesNoButtonOfThePopup) {
