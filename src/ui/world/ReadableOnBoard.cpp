@@ -261,14 +261,16 @@ std::string WordsOf(const SceneObject& widget) {
 }
 
 /// For each of the pinned widgets at `rects` that say `words`, whether one before it says the same within reach
-/// beside it: two plates edge to edge with one text over neighbouring marks read as one stutter, and the first one
-/// says it for both.
+/// beside it: two plates with one text over neighbouring marks, edge to edge or one just over the other where a mark
+/// stands a row below its neighbour, read as one stutter, and the first one says it for both. The reach is a plate's
+/// width every way: a plate is far wider than it is high, and the next row's plate is only a few of its heights down.
 std::vector<bool> SaidBeside(const std::vector<Rect>& rects, const std::vector<std::string>& words) {
     std::vector<bool> said(rects.size(), false);
     for (size_t j = 0; j < rects.size(); ++j) {
         for (size_t i = 0; i < j && !said[j]; ++i) {
             if (said[i] || words[i].empty() || words[i] != words[j]) continue;
-            const Rect reach{rects[i].min - rects[i].Size(), rects[i].max + rects[i].Size()};
+            const Vec2 around(rects[i].Size().x);
+            const Rect reach{rects[i].min - around, rects[i].max + around};
             said[j] = reach.Overlaps(rects[j]);
         }
     }

@@ -1840,15 +1840,21 @@ TEST_F(FloatingTest, ABubblesWordsByTheSideOfTheViewStepIntoTheOpenAndStayOverIt
 }
 
 // Two bubbles side by side, each with a lesson's arrow: one plate says "pop it" for both, rather than two plates edge
-// to edge saying the same; bubbles far apart each keep their own.
+// to edge saying the same, or one just over the other where one bubble rests a row below the other; bubbles far apart
+// each keep their own.
 TEST_F(FloatingTest, BubblesSideBySideShareOnePlateOfWordsAndThoseApartKeepTheirOwn) {
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    for (const float apart : {170.0f, open.Size().x * 0.6f}) {
-        SCOPED_TRACE(testing::Message() << apart << " apart");
+    struct Case {
+        Vec2 apart;
+        int saying;
+    };
+    // Side by side; one a row below the other and a little aside, its plate under the other by less than the plates'
+    // width (at this camera they are 880 x 128); far apart.
+    for (const auto& [apart, says] : {Case{{170, 0}, 1}, Case{{350, -345}, 1}, Case{{open.Size().x * 0.6f, 0}, 2}}) {
+        SCOPED_TRACE(testing::Message() << apart.x << " x " << apart.y << " apart");
         std::vector<Handle<FloatingObj>> bubbles;
         for (const float side : {-0.5f, 0.5f}) {
-            bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE,
-                                                   Vec3(open.Centre() + Vec2(side * apart, 0), 0),
+            bubbles.push_back(Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(open.Centre() + side * apart, 0),
                                                    SFloatingData::Objects{NewRecord()}, true));
             ASSERT_TRUE(bubbles.back());
             bubbles.back()->StopDrifting();
@@ -1859,7 +1865,7 @@ TEST_F(FloatingTest, BubblesSideBySideShareOnePlateOfWordsAndThoseApartKeepTheir
             EXPECT_TRUE(bubble->IsTutorialArrowShown());
             saying += bubble->Object().FindDescendant("wordsPlate")->GetComponent<ReadableOnBoard>()->Alpha() > 0;
         }
-        EXPECT_EQ(saying, apart < 200 ? 1 : 2);
+        EXPECT_EQ(saying, says);
         for (const Handle<FloatingObj>& bubble : bubbles) Floating().RemoveFloatingObject(*bubble);
         Play(0.1f);
     }
