@@ -101,15 +101,19 @@ Json Marks(Driver&) {
                         {"hands", cellsOf(&CampObjectBase::IsDoubleTabGuideShown)}};
 }
 
-/// The cells whose arrow or hand, down to the middle of its thing, does not show whole: partly off the window, or
-/// under the HUD.
+/// The cells whose arrow or hand, down to the middle of its thing, is drawn but does not show whole: partly off the
+/// window, or under the HUD. An arrow that gives way to the one at the view's edge is not drawn.
 Json MarksOutOfSight(Driver&) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
     if (!camp) return nullptr;
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const auto isArrowDrawn = [](const CampObjectBase& each) {
+        const Handle<SceneObject> arrow = each.Pivot().FindDescendant("arrow");
+        return each.IsArrowGuideShown() && (!arrow || arrow->IsActive());
+    };
     Json::Array cells;
     for (const auto& object : camp->GetAllObjects(
-             [](const CampObjectBase& each) { return each.IsArrowGuideShown() || each.IsDoubleTabGuideShown(); })) {
+             [&](const CampObjectBase& each) { return isArrowDrawn(each) || each.IsDoubleTabGuideShown(); })) {
         const Rect mark = object->ReachOfGuide(/*isArrow=*/object->IsArrowGuideShown());
         if (object->Campcell() && mark.Intersection(open) != mark) {
             cells.push_back(Cell(object->Campcell()->Pos()));

@@ -138,9 +138,9 @@ private:
     /// Asks for a hint whenever the screen has not been touched for a while.
     void StartIdleWatch();
     /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
-    /// points the way to it whenever none of it lies in the open: the hint leaves the view where it is, and the player
-    /// follows.
-    void PointFromTheEdge(std::function<std::optional<Rect>()> reach);
+    /// points the way to it whenever it does not lie whole in the open: the hint leaves the view where it is, and the
+    /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open.
+    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark = nullptr);
     void HideEdgeArrow();
 
     // What an interrupted tutorial or an older version of the game may have left undone.

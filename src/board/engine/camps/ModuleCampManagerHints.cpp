@@ -98,13 +98,15 @@ bool IsBesideCloud(const CampBase& camp, const CampObjectBase& object) {
     return false;
 }
 
-/// Where on the edge of `open`, drawn in by `inset`, the way from its middle to `target` leaves it.
+/// Where on the edge of `open`, drawn in by `inset`, the line from its middle through `target` crosses it. A target
+/// just inside that edge, such as a mark that runs only partly under the HUD, gets the arrow between it and the edge,
+/// pointing back at it, rather than one lying over it.
 Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
     const Vec2 middle = open.Centre();
     const Vec2 half = glm::max(open.Size() / 2.0f - Vec2(inset), Vec2(0));
     const Vec2 way = target - middle;
     const float reach = std::max(std::abs(way.x) / std::max(half.x, 1.0f), std::abs(way.y) / std::max(half.y, 1.0f));
-    return reach > 1 ? middle + way / reach : target;
+    return reach > 0 ? middle + way / reach : middle;
 }
 
 }  // namespace
@@ -161,11 +163,13 @@ void ModuleCampManager::ShowUserIdle() {
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
     // there, the nearest. The hint leaves the view where it is: an idle player may be looking at something.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
-        essence->ShowArrowGuid();
-        PointFromTheEdge([essence]() -> std::optional<Rect> {
-            if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
-            return essence->ReachOfGuide(/*isArrow=*/true);
-        });
+        const Handle<SceneObject> arrow = essence->ShowArrowGuid();
+        PointFromTheEdge(
+            [essence]() -> std::optional<Rect> {
+                if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
+                return essence->ReachOfGuide(/*isArrow=*/true);
+            },
+            arrow);
         return;
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
@@ -189,15 +193,19 @@ void ModuleCampManager::ShowUserIdle() {
     });
 }
 
-void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach) {
+void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
-    _edgeWatch = Streams::EveryFrame().Subscribe(this, [this, reach = std::move(reach)] {
+    _edgeWatch = Streams::EveryFrame().Subscribe(this, [this, reach = std::move(reach), ownMark] {
         const std::optional<Rect> mark = reach();
         const Handle<Camera> camera = Camera::Main();
         if (!mark || !camera) return HideEdgeArrow();
         const Rect open = HudBands::OpenPartOf(camera->ViewRect());
-        // A mark of which the player sees some needs no way shown to it.
-        if (mark->Overlaps(open)) {
+        // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD column or off the
+        // window would end where a tap takes a button, or nowhere: it gives way to the arrow at the edge until the
+        // player brings it into the open.
+        const bool isWhole = open.Contains(mark->min) && open.Contains(mark->max);
+        if (ownMark) ownMark->SetActive(isWhole);
+        if (isWhole) {
             if (_edgeArrow) _edgeArrow->Object().SetActive(false);
             return;
         }
