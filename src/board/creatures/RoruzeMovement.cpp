@@ -659,8 +659,13 @@ void RoruzeBase::WriteComingNapsWakeTime(const CreatureHouse* house) {
     }
     if (!house || !_data) return;
     const int disturbed = GetSleepDistrubedRemainSec();
-    SetAwakeTick(disturbed == SCreatureData::NotDisturbed ? house->CalcSleepingTime(*this)
-                                                          : std::min(disturbed, house->CalcSleepingTime(*this)));
+    const int nap = disturbed == SCreatureData::NotDisturbed ? house->CalcSleepingTime(*this)
+                                                             : std::min(disturbed, house->CalcSleepingTime(*this));
+    // Counted from the end of the house's queue: the load lays sleepers in again one after another by their wake
+    // times, and one due earlier would take its nap out of theirs.
+    double queued = 0;
+    for (const SleepInfo& info : house->SleepingInfos()) queued += std::max(0.0f, info.remainSec);
+    SetAwakeTick(nap + static_cast<int>(queued));
 }
 
 bool RoruzeBase::ContinueSleep(int remainSleepTime) {
@@ -674,6 +679,8 @@ bool RoruzeBase::ContinueSleep(int remainSleepTime) {
         return false;
     }
     _sleepHouse = house;
+    // The saved wake time already holds a broken-off rest: this is that rest, not one still owed after it.
+    ClearSleepDistrubedRemainSec();
     house->AddContinueSleepingCreature(*this, remainSleepTime);
     Fire(TRANSITION::CONTINUE_SLEEP);
     return true;

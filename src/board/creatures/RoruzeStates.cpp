@@ -281,6 +281,8 @@ void RoruzeBase::DecideAfterIdle(bool isInit) {
 void RoruzeBase::OnEnterInitLoad() {
     if (GetCurrentStemina() >= 1) return;
     if (!_data || _data->RemainSleepSec < 1) {
+        // Its nap ran out while the game was closed, a broken-off rest with it.
+        ClearSleepDistrubedRemainSec();
         RestoreStamina();
         return;
     }

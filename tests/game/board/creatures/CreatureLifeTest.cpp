@@ -2549,3 +2549,57 @@ TEST_F(CreatureLifeTest, AnOlderSaveOfACreatureTiredOnItsWayHomeLoadsItsWholeNap
     ASSERT_EQ(creature->SleepHouse()->InSleepingCount(), 1);
     EXPECT_NEAR(creature->SleepHouse()->SleepingInfos().back().remainSec, EmberkitSleepSeconds, 10);
 }
+
+// Its house may have a queue already: the load lays its sleepers in again by their wake times, so the one on its
+// way must count its nap from the end of that queue, or it would take part of theirs as its own.
+TEST_F(CreatureLifeTest, ACreatureSavedTiredOnItsWayToABusyHouseKeepsItsNapAndTheirsAfterTheLoad) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const int sleeper = PutToSleep(Give())->UID();
+    Drive("wait 50");
+    Handle<RoruzeBase> walker = Give();
+    const int walkerUID = walker->UID();
+    Drive("wait 2");
+    walker->SetStamina(1);
+    walker->DecreaseStamina();
+    ASSERT_NE(walker->CurrentStateID(), STATE::SLEEP_ING);
+    ASSERT_EQ(house->InSleepingCount(), 1);
+    const float sleeperLeft = house->SleepingInfos().back().remainSec;
+
+    // Closed for 10 s, and 7 s played after the load.
+    Drive("relaunch 10\nlobby\nwait 7");
+    const auto houses = CampEngine::GetCamp()->TryGetAllCreatureHouse();
+    ASSERT_EQ(houses.size(), 1U);
+    const auto& queue = houses.front()->SleepingInfos();
+    ASSERT_EQ(queue.size(), 2U);
+    const auto napOf = [&](int uid) { return std::ranges::find(queue, uid, &SleepInfo::creatureUID)->remainSec; };
+    EXPECT_NEAR(napOf(walkerUID), EmberkitSleepSeconds, 10);
+    EXPECT_NEAR(napOf(sleeper), sleeperLeft - 17, 3);
+}
+
+// A broken-off rest is folded into the wake time a tired creature saves on its way home; the load that sleeps it, or
+// finds it slept while the game was closed, must not leave it to shorten the creature's next nap as well.
+class RestAcrossARestartTest : public CreatureLifeTest, public ::testing::WithParamInterface<int> {};
+
+constexpr int BrokenOffRest = 100;
+
+TEST_P(RestAcrossARestartTest, ABrokenOffRestSleptAcrossARestartDoesNotShortenTheNextNap) {
+    PutHouse();
+    Handle<RoruzeBase> creature = Give();
+    Drive("wait 2");
+    creature->SetSleepDistrubedRemainSec(BrokenOffRest);
+    creature->SetStamina(1);
+    creature->DecreaseStamina();
+
+    Drive(fmt::format("relaunch {}\nlobby\nwait 7", GetParam()));
+    creature = Creatures().GetFirstCreature();
+    ASSERT_TRUE(creature);
+    Creatures().WakeAllRoruzeUp(1000, false);
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE, 10)) << creature->ToString();
+    PutToSleep(creature);
+    ASSERT_TRUE(creature->SleepHouse());
+    ASSERT_EQ(creature->SleepHouse()->InSleepingCount(), 1);
+    EXPECT_NEAR(creature->SleepHouse()->SleepingInfos().back().remainSec, EmberkitSleepSeconds, 5);
+}
+
+// Closed for a moment the rest goes on after the load; closed for longer it was slept meanwhile.
+INSTANTIATE_TEST_SUITE_P(ClosedFor, RestAcrossARestartTest, ::testing::Values(10, 2 * BrokenOffRest));
