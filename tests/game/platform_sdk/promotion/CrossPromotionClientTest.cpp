@@ -192,7 +192,8 @@ TEST_F(CrossPromotionClientTest, APictureThatMayBeAJpegHasItsDecodersReadyWhileI
     Http().Answer("/files/picture.jpg", jpeg, 200, TimeSpan::FromSeconds(2));
     Http().Answer("/files/slow.png", Picture(), 200, TimeSpan::FromSeconds(2));
     Http().Answer("/files/lost.jpg", "", 404, TimeSpan::FromSeconds(2));
-    ASSERT_FALSE(Decoding::Libraries::AreLoaded());
+    // A test before may have let go of its own request just now: the decoders' thread unloads them a moment later.
+    ASSERT_TRUE(DecodersLoadedWithin(false, std::chrono::seconds(5)));
     Ready();
 
     ads["banner"] = AdJson(7, "banner", "image", std::string(Host) + "/files/slow.png");
