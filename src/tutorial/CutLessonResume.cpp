@@ -1,5 +1,7 @@
 // Bringing back a lesson that a restart cut short: its opening talk, the guided merge it had reached, or the arrow it
 // had up, once the main camp stands again. What was left half done on the board decides where it picks up.
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "board/engine/CampEngine.h"
@@ -21,6 +23,15 @@ using enum eTutorialType;
 
 /// What a restart brings back is looked at once the camp stands.
 constexpr float LookAfterLoadSeconds = 0.2f;
+
+/// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
+/// hand drops is free or one of them.
+template <std::size_t Count>
+bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
+    const int id = IdOn(cells.front());
+    return id != 0 && std::ranges::all_of(cells, [id](Vec2Int at) { return IdOn(at) == id; }) &&
+           (IdOn(to) == 0 || std::ranges::count(cells, to) != 0);
+}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 // looks for to bring a cut lesson back. Only the lessons' files include it.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -45,15 +44,6 @@ inline constexpr GuidedMerge Mission2Merges[] = {
 Vec3 At(Vec2Int cell);
 /// The id of the object on a cell, or 0 for none.
 int IdOn(Vec2Int cell);
-/// Whether a guided merge can still be made as its hand shows it: its cells hold one kind of object, and where the
-/// hand drops is free or one of them.
-template <std::size_t Count>
-bool StandsReady(const std::array<Vec2Int, Count>& cells, Vec2Int to) {
-    const int id = IdOn(cells.front());
-    return id != 0 && std::ranges::all_of(cells, [id](Vec2Int at) { return IdOn(at) == id; }) &&
-           (IdOn(to) == 0 || std::ranges::count(cells, to) != 0);
-}
-
 /// The usual camera move: a short flight to the cell, a short hold, then `then`.
 void Focus(Vec2Int cell, Callback<> then = {});
 /// The usual camera move onto `cell`, moved or widened just enough that `shown` stands in sight above the dialogue's

@@ -17,6 +17,7 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
@@ -94,9 +95,11 @@ constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
 /// on to the Bone Pile's hand, which the line does not tell of.
 constexpr int GreyMergeMission = 7;
-/// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island: it is told once
-/// that chest has been collected for the first time.
+/// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island. Once that chest
+/// is full the stones have done their work and the island's tap is what is left: the line tells of it until the chest
+/// has been collected for the first time.
 constexpr int ParcelMission = 8;
+constexpr int FullChestHintString = 511671;
 /// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
 /// third mission's, of the sparks.
 constexpr int FiveMission = 4;
@@ -532,8 +535,10 @@ int UIDescriptionBar::IdleHintString() const {
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.
     if ((mission == HandMission || mission == GreyMergeMission) && isLessonOver) return DefaultHintString;
-    // The parcels' line has done its work once the chest they fill has been collected.
-    if (mission == ParcelMission && IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
+    if (mission == ParcelMission) {
+        if (IsLessonDone(eTutorialType::TutorialChestIslandCollect)) return DefaultHintString;
+        if (ChestIslandManager::Instance().IsCompleted()) return FullChestHintString;
+    }
     // Once the mission's lesson has played, its line stays as a reminder; an arrow that asks for something else is
     // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
     if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;

@@ -463,15 +463,17 @@ TEST_F(DescriptionBarSelectedObjectTest, AMissionsLineGoesWithItsClearAndTheNext
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510942));
 }
 
-// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island: it goes once
-// that chest has been collected.
-TEST_F(DescriptionBarSelectedObjectTest, TheParcelsLineGoesOnceTheChestTheyFillIsCollected) {
+// The eighth mission's line tells of the parcels whose Mana Stones fill the chest on the Chest Island: once that chest
+// is full it asks for the island's tap instead, and it goes once the chest has been collected.
+TEST_F(DescriptionBarSelectedObjectTest, TheParcelsLineTurnsToTheChestOnceItIsFullAndGoesOnceItIsCollected) {
     Drive("lobby\nskip-lessons\nmission 8\nwait 5");
     MPKeyValuePair& values = *Global::DataMgr().KeyValuePair();
     values.RemoveKey("TutorialChestIslandCollect");
     Drive("wait 0.5");
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510947));
-    Drive("chest-island activate\nchest-island mana 1000\nwait 1\ntap-chest-island\nwait 2");
+    Drive("chest-island activate\nchest-island mana 1000\nwait 1");
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511671)) << "the chest is full";
+    Drive("tap-chest-island\nwait 2");
     ASSERT_TRUE(values.TryGetValue("TutorialChestIslandCollect")) << "the chest was not collected";
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510020)) << "the chest has been collected";
 }
