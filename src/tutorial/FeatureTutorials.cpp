@@ -131,8 +131,8 @@ void ModuleTutorialManager::StartTuto_19() {
 
 void ModuleTutorialManager::ShowTuro19() {
     // Held back behind another lesson, it may come when someone is awake again, and then no wake-up is offered for
-    // it to point at: it waits for the next time that everyone sleeps.
-    if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
+    // it to point at: it waits for the next time that everyone sleeps, and gives back the turn it was given.
+    if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return EndLesson();
     // A healed island wakes the sleepers, as its angel comes and as the next island rises: the green button would go
     // while the talk asks for it. The lesson waits for the next time that everyone sleeps.
     if (IsWakeComing()) return EndLesson();
