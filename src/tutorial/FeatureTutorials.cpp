@@ -124,15 +124,19 @@ void ModuleTutorialManager::StartTuto_21(Handle<CampObjectBase> seal) {
     if (Admit({TUTO_21, CampGuard::None, Marking::UpFront}) && seal) seal->ShowArrowGuid();
 }
 
+const ModuleTutorialManager::Script ModuleTutorialManager::NapLesson{TUTO_19, CampGuard::None, Marking::ByItsScript};
+
 void ModuleTutorialManager::StartTuto_19() {
-    const Script script{TUTO_19, CampGuard::None, Marking::ByItsScript};
-    if (Admit(script)) PlayOrQueueBehindDialogue(script, Step(&ModuleTutorialManager::ShowTuro19));
+    if (Admit(NapLesson)) PlayOrQueueBehindDialogue(NapLesson, Step(&ModuleTutorialManager::ShowTuro19));
 }
 
 void ModuleTutorialManager::ShowTuro19() {
+    // Everyone fell asleep again while the talk ran, and the talk's close let this copy in while the view still goes
+    // to the other house: it waits behind, and goes once the lesson there is marked.
+    if (_isNapViewMoving) return Queue(NapLesson, Step(&ModuleTutorialManager::ShowTuro19));
     // Held back behind another lesson, it may come when someone is awake again, and then no wake-up is offered for
-    // it to point at: it waits for the next time that everyone sleeps.
-    if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return ResumeTutorial();
+    // it to point at: it waits for the next time that everyone sleeps, and gives back the turn it was given.
+    if (!CampEngine::Mod_CreatureMgr().IsAllCreatureSleep()) return EndLesson();
     // A healed island wakes the sleepers, as its angel comes and as the next island rises: the green button would go
     // while the talk asks for it. The lesson waits for the next time that everyone sleeps.
     if (IsWakeComing()) return EndLesson();
@@ -190,11 +194,18 @@ void ModuleTutorialManager::PointAtWakeAfterNapTalk(const Handle<CreatureHouse>&
     // since: the button the talk asked for is then offered afresh, and not always over the house in view.
     const CampBase* camp = CampEngine::GetCamp();
     const Handle<CreatureHouse> offering = camp ? HouseOfferingWake(*camp, house) : nullptr;
+    if (offering && offering != house) {
+        // The view goes there as it went to the first house, and the lesson keeps its turn until it is there: the
+        // arrow and the lesson's mark wait for a button that the player can see, and that may go again on the way.
+        _isNapViewMoving = true;
+        return CampEngine::PlayMoveAndZoomCamera(offering->Object().Position(), 0,
+                                                 {this, [this, offering] {
+                                                      _isNapViewMoving = false;
+                                                      PointAtWakeAfterNapTalk(offering);
+                                                  }});
+    }
     if (offering) {
         offering->ShowArrowGuidForAdButton();
-        if (offering != house) {
-            if (const std::optional<Rect> marked = offering->MarkedArea()) GiveViewBack(*marked);
-        }
         SetTutorialDone(TUTO_19);
     } else if (!house) {
         SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");

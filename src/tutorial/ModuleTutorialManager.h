@@ -284,6 +284,9 @@ private:
     void ShowTuro19();
     /// Whether the sleepers are about to be woken by the game itself, so that no wake-up stays to be offered.
     static bool IsWakeComing();
+    /// The nap lesson, marked by its script once its arrow stands over the green button: a copy queued until then
+    /// is skipped.
+    static const Script NapLesson;
     void ShowSleepHouse(const Handle<CreatureHouse>& house);
     void PointAtWakeAfterNapTalk(const Handle<CreatureHouse>& house);
     void ShowLockedScreenPopup();
@@ -302,6 +305,8 @@ private:
     bool _isFirstStepWaiting = false;
     /// The eggs are merged, and the hatching's dialogue is still to come or shows.
     bool _isHatchingTalkAhead = false;
+    /// While the nap lesson's view goes to the house that offers the wake-up afresh, after its talk.
+    bool _isNapViewMoving = false;
     std::deque<QueuedStep> _suspendedTutorials;
     TutorialAnimationController _tutorialAnimationController;
     std::vector<Handle<CampPoolItemContainer>> _poolList;
