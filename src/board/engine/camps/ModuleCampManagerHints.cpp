@@ -175,11 +175,13 @@ void ModuleCampManager::ShowUserIdle() {
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
         if (!grown) return;
-        grown->ShowDoubleTabGuideGuid(1);
-        PointFromTheEdge([grown]() -> std::optional<Rect> {
-            if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
-            return grown->ReachOfGuide(/*isArrow=*/false);
-        });
+        const Handle<SceneObject> hand = grown->ShowDoubleTabGuideGuid(1);
+        PointFromTheEdge(
+            [grown]() -> std::optional<Rect> {
+                if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
+                return grown->ReachOfGuide(/*isArrow=*/false);
+            },
+            hand);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
