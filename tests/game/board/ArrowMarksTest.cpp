@@ -464,6 +464,47 @@ TEST_F(ArrowMarksTest, AnIdleHintOverAThingPartlyUnderTheHudPointsFromTheEdgeIns
     }
 }
 
+// The idle hint over a spark half under the side column never draws the spark's own arrow there, not even for the
+// frame it comes in, and the arrow at the edge hands over to it in the frame the spark comes whole into the open: one
+// of the two shows the way, and never both.
+TEST_F(ArrowMarksTest, TheSparksOwnArrowAndTheEdgeArrowHandOverInOneFrame) {
+    // The idle watch starts with the island's load; the spark's finding arrow is not to come back with it.
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nset-value lesson_coin_arrows \"\"\n"
+                    "relaunch\nlobby\nwait 2\nlook-at-cell 17 16 500\nwait 1",
+                    LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    ASSERT_FALSE(spark->IsArrowGuideShown());
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.ViewRect();
+    const Vec2 shift = Vec2(spark->GetCenterPosition()) - (view.min + Vec2(0.01f, 0.5f) * view.Size());
+    const Vec3 now = camera.Object().Position();
+    CampEngine::SetWorldCameraModuleProperty(now.x + shift.x, now.y + shift.y, 500);
+    Drive("wait 1");
+    auto& camps = CampEngine::Mod_CampMgr();
+    const auto expectOneWay = [&](int frame) {
+        const Handle<SceneObject> arrow = spark->Pivot().FindDescendant("arrow");
+        const bool ownShows = arrow && arrow->IsActive();
+        EXPECT_NE(ownShows, static_cast<bool>(camps.EdgeArrow())) << "frame " << frame;
+    };
+    // The idle watch asks for the hint itself, from within a frame.
+    int frame = 0;
+    for (; frame < 1200 && !spark->IsArrowGuideShown(); ++frame) Game().Step();
+    ASSERT_TRUE(spark->IsArrowGuideShown()) << "no idle hint came";
+    for (const int end = frame + 30; frame < end; ++frame) {
+        expectOneWay(frame);
+        EXPECT_TRUE(camps.EdgeArrow()) << "frame " << frame;
+        Game().Step();
+    }
+    Drive("look-at-cell 17 16 500");
+    for (const int end = frame + 90; frame < end; ++frame) {
+        expectOneWay(frame);
+        Game().Step();
+    }
+    EXPECT_FALSE(camps.EdgeArrow());
+    spark->HideArrowGuide();
+}
+
 // A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned
 // is, and no idle hint glides it away from under their next move. A tap that moves nothing leaves the view
 // the game's, and the game's next move takes it back.

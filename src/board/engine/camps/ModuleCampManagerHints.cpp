@@ -197,7 +197,8 @@ void ModuleCampManager::ShowUserIdle() {
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
-    _edgeWatch = Streams::EveryFrame().Subscribe(this, [this, reach = std::move(reach), ownMark] {
+    // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
+    _edgeWatch = Streams::Interval(0, FirstTick::AtOnce).Subscribe(this, [this, reach = std::move(reach), ownMark] {
         const std::optional<Rect> mark = reach();
         const Handle<Camera> camera = Camera::Main();
         if (!mark || !camera) return HideEdgeArrow();
