@@ -278,7 +278,7 @@ public:
     /// Whether this is a thing that wears an arrow asking for a tap when first found.
     bool InvitesTapWhenFound() const;
     /// The hand stays until the object has been double-tapped `count` times.
-    void ShowDoubleTabGuideGuid(int count);
+    Handle<SceneObject> ShowDoubleTabGuideGuid(int count);
     void HideDoubleTabGuide();
     bool IsDoubleTabGuideShown() const;
     /// Where the arrow or the double-tap hand over the object stands in the world, while one of them shows.

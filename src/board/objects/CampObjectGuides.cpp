@@ -260,9 +260,11 @@ bool CampObjectBase::IsArrowGuideShown() const {
     return static_cast<bool>(_now->arrowGuide);
 }
 
-void CampObjectBase::ShowDoubleTabGuideGuid(int count) {
+Handle<SceneObject> CampObjectBase::ShowDoubleTabGuideGuid(int count) {
     _now->doubleTabCount = count;
     ShowGuide(_now->doubleTabGuide, "EffectDoubleTab", HandScale, HandHeight);
+    if (!_now->doubleTabGuide) return nullptr;
+    return &_now->doubleTabGuide->Object();
 }
 
 void CampObjectBase::HideDoubleTabGuide() {
@@ -406,7 +408,10 @@ void CampObjectBase::CheckTutorialFirstAppered() {
 
     const Hint* hint = FindDueHint(*_objectSpec);
     if (!hint) return;
-    if (hint->mark == HintMark::Hand) return ShowDoubleTabGuideGuid(1);
+    if (hint->mark == HintMark::Hand) {
+        ShowDoubleTabGuideGuid(1);
+        return;
+    }
     if (_now->isShowOneTimeTutoArrow) return;
     ShowArrowGuid();
     _now->isShowOneTimeTutoArrow = hint->mark == HintMark::OneTimeArrow;

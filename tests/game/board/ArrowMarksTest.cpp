@@ -387,58 +387,122 @@ TEST_F(ArrowMarksTest, AnIdleHintOverAThingOutOfViewPointsTheWayFromTheViewsEdge
     EXPECT_FALSE(camps.EdgeArrow()) << "it outlives the hint";
 }
 
-// A spark left only partly in the open, under a HUD column and half off the window or with its arrow under the top
-// bar, gets no arrow of its own there, ending under a button or off the screen: the arrow at the edge of the open view
-// points at it instead, until the player brings it whole into the open.
+// A spark or a grown tree left only partly in the open, under a HUD column and half off the window or with its mark
+// under the top bar, gets no arrow or hand of its own there, ending under a button or off the screen: the arrow at the
+// edge of the open view points at it instead, until the player brings it whole into the open.
 TEST_F(ArrowMarksTest, AnIdleHintOverAThingPartlyUnderTheHudPointsFromTheEdgeInstead) {
-    Drive(
-        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 500\nwait 1", LifeSpark));
-    const Handle<CampObjectBase> spark = On(17, 16);
-    spark->HideArrowGuide();
-    const Camera& camera = *Camera::Main();
-    auto& camps = CampEngine::Mod_CampMgr();
-    const auto ownArrowShows = [&] {
-        const Handle<SceneObject> arrow = spark->Pivot().FindDescendant("arrow");
-        return arrow && arrow->IsActive();
-    };
-    struct Case {
+    struct Thing {
         const char* name;
-        // Where the spark stands in the whole view, from its lower left corner, as parts of its width and height.
+        int object;
+        // The picture of its own mark, under the thing's pivot.
+        const char* mark;
+        bool isArrow;
+        void (*hide)(CampObjectBase&);
+    };
+    struct Place {
+        const char* name;
+        // Where the thing stands in the whole view, from its lower left corner, as parts of its width and height.
         Vec2 at;
     };
-    for (const Case& c :
-         {Case{"half off the left edge, under the side column", {0.01f, 0.5f}},
-          Case{"partly under the side column", {0.1f, 0.5f}}, Case{"its arrow under the top bar", {0.5f, 0.78f}}}) {
-        SCOPED_TRACE(c.name);
-        const Rect view = camera.ViewRect();
-        const Vec2 shift = Vec2(spark->GetCenterPosition()) - (view.min + c.at * view.Size());
-        const Vec3 now = camera.Object().Position();
-        CampEngine::SetWorldCameraModuleProperty(now.x + shift.x, now.y + shift.y, 500);
-        Drive("wait 1");
-        const Rect open = HudBands::OpenPartOf(camera.ViewRect());
-        const Rect mark = spark->ReachOfGuide(/*isArrow=*/true);
-        ASSERT_TRUE(mark.Overlaps(camera.ViewRect()) && !(open.Contains(mark.min) && open.Contains(mark.max)))
-            << "the spark's mark is not partly in sight";
-        camps.ShowUserIdle();
-        Drive("wait 0.5");
-        ASSERT_TRUE(spark->IsArrowGuideShown());
-        EXPECT_FALSE(ownArrowShows()) << "its own arrow ends where the player cannot follow it";
-        const Handle<SceneObject> edge = camps.EdgeArrow();
-        ASSERT_TRUE(edge) << "nothing shows the way";
-        const std::optional<Rect> drawn = edge->GetComponentInChildren<SpriteRenderer>()->Bounds();
-        ASSERT_TRUE(drawn);
-        EXPECT_TRUE(open.Contains(drawn->min) && open.Contains(drawn->max)) << "the arrow is not in the open";
-        const float turn = glm::radians(edge->LocalRotation());
-        const Vec2 points(std::sin(turn), -std::cos(turn));
-        const Vec2 way = glm::normalize(mark.Centre() - Vec2(edge->Position()));
-        EXPECT_GT(glm::dot(points, way), 0.98f) << "it points elsewhere";
+    const Thing things[] = {
+        {"a spark", LifeSpark, "arrow", true, [](CampObjectBase& o) { o.HideArrowGuide(); }},
+        {"a grown tree", 1100102, "hand", false, [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
+    const Place places[] = {{"half off the left edge, under the side column", {0.01f, 0.5f}},
+                            {"partly under the side column", {0.1f, 0.5f}},
+                            {"its mark under the top bar", {0.5f, 0.78f}}};
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    const Camera& camera = *Camera::Main();
+    auto& camps = CampEngine::Mod_CampMgr();
+    for (const Thing& t : things) {
+        SCOPED_TRACE(t.name);
+        // The thing alone: the hint would rather go to any spark or tree that shows whole.
+        for (const auto& object : CampEngine::GetCamp()->GetAllObjects([](const CampObjectBase& object) {
+                 return object.ChainType() == eChainType::LIFE_ESSENCE ||
+                        object.ChainType() == eChainType::TREE_OF_LIFE;
+             })) {
+            object->Despawn();
+        }
+        Drive(fmt::format("put 17 16 {}\nwait 1", t.object));
+        const Handle<CampObjectBase> thing = On(17, 16);
+        ASSERT_TRUE(thing);
+        t.hide(*thing);
+        const auto ownMarkShows = [&] {
+            const Handle<SceneObject> mark = thing->Pivot().FindDescendant(t.mark);
+            return mark && mark->IsActive();
+        };
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            const Rect view = camera.ViewRect();
+            const Vec2 shift = Vec2(thing->GetCenterPosition()) - (view.min + p.at * view.Size());
+            const Vec3 now = camera.Object().Position();
+            CampEngine::SetWorldCameraModuleProperty(now.x + shift.x, now.y + shift.y, 500);
+            Drive("wait 1");
+            const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+            const Rect mark = thing->ReachOfGuide(t.isArrow);
+            ASSERT_TRUE(mark.Overlaps(camera.ViewRect()) && !(open.Contains(mark.min) && open.Contains(mark.max)))
+                << "the thing's mark is not partly in sight";
+            camps.ShowUserIdle();
+            Drive("wait 0.5");
+            ASSERT_TRUE(t.isArrow ? thing->IsArrowGuideShown() : thing->IsDoubleTabGuideShown());
+            EXPECT_FALSE(ownMarkShows()) << "its own mark ends where the player cannot follow it";
+            const Handle<SceneObject> edge = camps.EdgeArrow();
+            ASSERT_TRUE(edge) << "nothing shows the way";
+            const std::optional<Rect> drawn = edge->GetComponentInChildren<SpriteRenderer>()->Bounds();
+            ASSERT_TRUE(drawn);
+            EXPECT_TRUE(open.Contains(drawn->min) && open.Contains(drawn->max)) << "the arrow is not in the open";
+            const float turn = glm::radians(edge->LocalRotation());
+            const Vec2 points(std::sin(turn), -std::cos(turn));
+            const Vec2 way = glm::normalize(mark.Centre() - Vec2(edge->Position()));
+            EXPECT_GT(glm::dot(points, way), 0.98f) << "it points elsewhere";
 
-        Drive("look-at-cell 17 16 500\nwait 1");
-        EXPECT_FALSE(camps.EdgeArrow()) << "it stays once the mark is whole in the open";
-        EXPECT_TRUE(ownArrowShows());
-        spark->HideArrowGuide();
-        Drive("wait 0.2");
+            Drive("look-at-cell 17 16 500\nwait 1");
+            EXPECT_FALSE(camps.EdgeArrow()) << "it stays once the mark is whole in the open";
+            EXPECT_TRUE(ownMarkShows());
+            t.hide(*thing);
+            Drive("wait 0.2");
+        }
     }
+}
+
+// The idle hint over a spark half under the side column never draws the spark's own arrow there, not even for the
+// frame it comes in, and the arrow at the edge hands over to it in the frame the spark comes whole into the open: one
+// of the two shows the way, and never both.
+TEST_F(ArrowMarksTest, TheSparksOwnArrowAndTheEdgeArrowHandOverInOneFrame) {
+    // The idle watch starts with the island's load; the spark's finding arrow is not to come back with it.
+    Drive(
+        fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nset-value lesson_coin_arrows \"\"\n"
+                    "relaunch\nlobby\nwait 2\nlook-at-cell 17 16 500\nwait 1",
+                    LifeSpark));
+    const Handle<CampObjectBase> spark = On(17, 16);
+    ASSERT_FALSE(spark->IsArrowGuideShown());
+    const Camera& camera = *Camera::Main();
+    const Rect view = camera.ViewRect();
+    const Vec2 shift = Vec2(spark->GetCenterPosition()) - (view.min + Vec2(0.01f, 0.5f) * view.Size());
+    const Vec3 now = camera.Object().Position();
+    CampEngine::SetWorldCameraModuleProperty(now.x + shift.x, now.y + shift.y, 500);
+    Drive("wait 1");
+    auto& camps = CampEngine::Mod_CampMgr();
+    const auto expectOneWay = [&](int frame) {
+        const Handle<SceneObject> arrow = spark->Pivot().FindDescendant("arrow");
+        const bool ownShows = arrow && arrow->IsActive();
+        EXPECT_NE(ownShows, static_cast<bool>(camps.EdgeArrow())) << "frame " << frame;
+    };
+    // The idle watch asks for the hint itself, from within a frame.
+    int frame = 0;
+    for (; frame < 1200 && !spark->IsArrowGuideShown(); ++frame) Game().Step();
+    ASSERT_TRUE(spark->IsArrowGuideShown()) << "no idle hint came";
+    for (const int end = frame + 30; frame < end; ++frame) {
+        expectOneWay(frame);
+        EXPECT_TRUE(camps.EdgeArrow()) << "frame " << frame;
+        Game().Step();
+    }
+    Drive("look-at-cell 17 16 500");
+    for (const int end = frame + 90; frame < end; ++frame) {
+        expectOneWay(frame);
+        Game().Step();
+    }
+    EXPECT_FALSE(camps.EdgeArrow());
+    spark->HideArrowGuide();
 }
 
 // A player who has just moved a thing on a view the game set is working on it: the view is theirs, as one they panned

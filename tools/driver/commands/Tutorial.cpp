@@ -102,19 +102,23 @@ Json Marks(Driver&) {
 }
 
 /// The cells whose arrow or hand, down to the middle of its thing, is drawn but does not show whole: partly off the
-/// window, or under the HUD. An arrow that gives way to the one at the view's edge is not drawn.
+/// window, or under the HUD. A mark that gives way to the arrow at the view's edge is not drawn.
 Json MarksOutOfSight(Driver&) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
     if (!camp) return nullptr;
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    const auto isArrowDrawn = [](const CampObjectBase& each) {
-        const Handle<SceneObject> arrow = each.Pivot().FindDescendant("arrow");
-        return each.IsArrowGuideShown() && (!arrow || arrow->IsActive());
+    const auto isDrawn = [](const CampObjectBase& each, bool (CampObjectBase::*shows)() const, const char* picture) {
+        const Handle<SceneObject> mark = each.Pivot().FindDescendant(picture);
+        return (each.*shows)() && (!mark || mark->IsActive());
+    };
+    const auto isArrowDrawn = [&](const CampObjectBase& each) {
+        return isDrawn(each, &CampObjectBase::IsArrowGuideShown, "arrow");
     };
     Json::Array cells;
-    for (const auto& object : camp->GetAllObjects(
-             [&](const CampObjectBase& each) { return isArrowDrawn(each) || each.IsDoubleTabGuideShown(); })) {
-        const Rect mark = object->ReachOfGuide(/*isArrow=*/object->IsArrowGuideShown());
+    for (const auto& object : camp->GetAllObjects([&](const CampObjectBase& each) {
+             return isArrowDrawn(each) || isDrawn(each, &CampObjectBase::IsDoubleTabGuideShown, "hand");
+         })) {
+        const Rect mark = object->ReachOfGuide(/*isArrow=*/isArrowDrawn(*object));
         if (object->Campcell() && mark.Intersection(open) != mark) {
             cells.push_back(Cell(object->Campcell()->Pos()));
         }

@@ -175,11 +175,13 @@ void ModuleCampManager::ShowUserIdle() {
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
         if (!grown) return;
-        grown->ShowDoubleTabGuideGuid(1);
-        PointFromTheEdge([grown]() -> std::optional<Rect> {
-            if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
-            return grown->ReachOfGuide(/*isArrow=*/false);
-        });
+        const Handle<SceneObject> hand = grown->ShowDoubleTabGuideGuid(1);
+        PointFromTheEdge(
+            [grown]() -> std::optional<Rect> {
+                if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
+                return grown->ReachOfGuide(/*isArrow=*/false);
+            },
+            hand);
         return;
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
@@ -195,7 +197,8 @@ void ModuleCampManager::ShowUserIdle() {
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
-    _edgeWatch = Streams::EveryFrame().Subscribe(this, [this, reach = std::move(reach), ownMark] {
+    // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
+    _edgeWatch = Streams::Interval(0, FirstTick::AtOnce).Subscribe(this, [this, reach = std::move(reach), ownMark] {
         const std::optional<Rect> mark = reach();
         const Handle<Camera> camera = Camera::Main();
         if (!mark || !camera) return HideEdgeArrow();
