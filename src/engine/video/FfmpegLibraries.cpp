@@ -163,13 +163,15 @@ private:
             if (ToLoad()) {
                 lock.unlock();
                 std::unique_ptr<Libraries> held;
+                bool refused = false;
                 try {
                     held = std::make_unique<Libraries>();
                 } catch (const std::exception&) {
                     // The decode that was asked for will find nothing loaded, try again and say why.
+                    refused = true;
                 }
                 lock.lock();
-                _refused = !held;
+                _refused = refused;
                 _held = std::move(held);
             } else {
                 std::unique_ptr<Libraries> held = std::move(_held);
