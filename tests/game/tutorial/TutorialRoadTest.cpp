@@ -673,7 +673,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back.
+// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back. No talk
+// comes with it, so words say where the view goes and that it comes back.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -693,6 +694,9 @@ TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPaus
         isChestShown = glm::distance(Vec2(camera.Object().Position()), chest) < 1;
     }
     EXPECT_TRUE(isChestShown) << "the view never reached the chest";
+    Drive(
+        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. A look at it, and the "
+        "view comes back to your stones.");
     // Once the chest has been seen, the view is the player's again.
     Drive("wait 1.5");
     EXPECT_NEAR(camera.Object().Position().x, before.x, 1);
