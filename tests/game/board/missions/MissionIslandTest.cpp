@@ -238,8 +238,8 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
 }
 
 // A clear wakes the island's nappers by its rules, with no sign of its own: the nap clock over the house would just go.
-// The words by the house say why.
-TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoWhereItWoke) {
+// The words over the angel, where the view goes and the woken run, say why.
+TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
     StartAt(PlainMission);
     if (CampEngine::GetCamp()->TryGetAllCreatureHouse().empty()) {
         const auto open = std::ranges::find_if(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive);
