@@ -8,6 +8,7 @@
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -39,6 +40,8 @@ constexpr Vec2 RefusalSquash{0.88f, 1.08f};
 constexpr float SkinRestScale = 1;
 /// "Not that one yet: make the move the hand shows!"
 constexpr int LessonRefusalText = 510895;
+/// "Not that one: drag the one the hand carries onto the glowing cell."
+constexpr int LikeOneRefusalText = 511810;
 /// Where those words stand, in interface units below the screen's top: under the top bars, above the lesson's frame.
 constexpr float RefusalTextBelowTop = 120;
 /// Names the opening lesson whose talk has not yet closed.
@@ -97,7 +100,8 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     if (_tutorialAnimationController.IsHandShown()) {
         const float scale = Canvas::ScreenScale();
         const Vec2 pixels = Canvas::ScreenSize() * scale;
-        ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
+        ToastMessage::ShowWordsToRead(IsLikeTheCarriedOne(object) ? LikeOneRefusalText : LessonRefusalText,
+                                      Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
     }
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
@@ -108,6 +112,19 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     }
     _tutorialAnimationController.ReplayHand();
     BringLessonIntoView();
+}
+
+bool ModuleTutorialManager::IsLikeTheCarriedOne(const CampObjectBase& object) const {
+    // A lit thing just like the one the hand carries looks to a player as good as that one, and the glowing cell as
+    // the place for any of them: the words say which one goes there, for the merge that the lesson builds on lands
+    // on that cell.
+    const CampCell* const own = object.Campcell();
+    const Vec2Int carried = _tutorialAnimationController.MoveCell();
+    if (!own || own->Pos() == carried) return false;
+    if (std::ranges::count(_tutorialAnimationController.LitObjectCells(), own->Pos()) == 0) return false;
+    const CampCell* const from = CampEngine::GetCampCellOnCoordinate(carried);
+    const Handle<CampObjectBase> meant = from ? from->Campobject() : nullptr;
+    return meant && meant->ObjectID() == object.ObjectID();
 }
 
 bool ModuleTutorialManager::Passes(CampGuard guard) {

@@ -151,6 +151,8 @@ private:
     };
 
     static bool Passes(CampGuard guard);
+    /// Whether `object` is lit by the hand's step and of the same kind as the thing the hand carries, but not that one.
+    bool IsLikeTheCarriedOne(const CampObjectBase& object) const;
     static bool IsInItsCamp(const QueuedStep& queued);
     /// Lets the creatures harvest, or holds them while a lesson talks.
     static void SetHarvest(bool isOn);

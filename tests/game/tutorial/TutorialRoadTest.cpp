@@ -307,7 +307,8 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
     Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
-    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
+    // An egg like the one the hand carries is told which one goes to the glowing cell.
+    Drive("expect-text screenToastMessage Not that one: drag the one the hand carries onto the glowing cell.");
     Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
 
@@ -331,7 +332,7 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
     Drive("drag-cell 19 16 19 15\nwait 3.2");
     EXPECT_TRUE(toast.Object().IsActiveSelf()) << "gone before it could be read";
     EXPECT_GT(plate(), 0.99f);
-    Drive("tap-cell 18 17\nwait 0.1");
+    Drive("drag-cell 19 16 19 15 0.1\nwait 0.1");
     EXPECT_GT(toast.Anim().NormalizedTime(), 0.5f) << "it popped up anew";
     EXPECT_GT(plate(), 0.99f);
     Drive("wait 3.8");
