@@ -17,7 +17,6 @@
 #include "core/resources/E_Resource.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/Canvas.h"
 #include "tutorial/ModuleTutorialManager.h"
 
 namespace {
@@ -30,8 +29,6 @@ constexpr float ManaStoneFlight = 2;
 constexpr float ManaStoneHold = 0.3f;
 /// "Your Mana Stone went to the chest on the Chest Island. A look at it, and the view comes back to your stones."
 constexpr int ManaStoneLookText = 511790;
-/// The words stand this far below the screen's top, in units of the interface, clear of the chest in the middle.
-constexpr float ManaStoneLookTextBelowTop = 120;
 constexpr float PageGap = 0.2f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
@@ -70,10 +67,7 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
              // a mission's parcels and stones wait there.
              NotePlayersView();
              // No talk comes with this look: without a word the view seems to slide off by itself, and back.
-             const float scale = Canvas::ScreenScale();
-             const Vec2 pixels = Canvas::ScreenSize() * scale;
-             ToastMessage::ShowWordsToRead(ManaStoneLookText,
-                                           Vec2(pixels.x / 2, pixels.y - ManaStoneLookTextBelowTop * scale));
+             ShowWordsNearTheTop(ManaStoneLookText);
              const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {
