@@ -24,7 +24,7 @@ std::string ReadRange(const std::filesystem::path& file, std::size_t offset, std
 Bitmap LoadPixels(const std::filesystem::path& folder, const SpriteIndexEntry& entry) {
     const std::filesystem::path file = folder / (entry.sheet + SpriteIndexEntry::PixelsExtension);
     try {
-        return Bitmap::FromPng(ReadRange(file, entry.offset, entry.length));
+        return Bitmap::FromPacked(ReadRange(file, entry.offset, entry.length), entry.pixelSize);
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot load the sprite '{}' from {}: {}", entry.name, file.string(), error.what());
         return Bitmap({1, 1});
