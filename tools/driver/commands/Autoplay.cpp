@@ -1910,8 +1910,7 @@ private:
     std::optional<int> _season;
 };
 
-/// What the player put into storage and took out of it; fails when a move lost or made something, or when what the
-/// storage holds now is not what it held at the start with those moves, restarts between.
+/// What the player's taps on bubbles, seeds and balloons did.
 void ReportFloatingTaps(Driver& driver, Player& player) {
     const Player::FloatingTaps& taps = player.TapsOnFloating();
     driver.Output() << fmt::format(
@@ -1921,6 +1920,8 @@ void ReportFloatingTaps(Driver& driver, Player& player) {
         taps.taps - taps.seedsCaught - taps.bubblesOpened - taps.othersOpened);
 }
 
+/// What the player put into storage and took out of it; fails when a move lost or made something, or when what the
+/// storage holds now is not what it held at the start with those moves, restarts between.
 void ReportStorage(Driver& driver, const Player& player, int heldAtStart) {
     const Player::Storage& moves = player.Storing();
     const int held = driver.State("inventory.stored").IsNumber() ? driver.State("inventory.stored").AsInt() : 0;
