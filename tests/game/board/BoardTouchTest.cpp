@@ -890,17 +890,22 @@ INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
 
 // A small thing that lies only under the rim of a bubble's glass takes a finger on its picture there; a thing whose
 // picture reaches well in under the glass, as a tree's crown, is seen through it, and the bubble keeps the finger.
-TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellUnderTheGlass) {
+// A Life Spark shows through a bubble's glass as if it lay in front: a finger on its picture takes it wherever the
+// bubble lies, and one on the glass beside it pops the bubble. A tree's crown seen well within the glass is the
+// bubble's.
+TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimOrOnASparkUnderItTakesTheThingSaveACrownWellUnderTheGlass) {
     constexpr int LifeSpark = 1200101;
     const struct {
         const char* where;
         int thing;
         float fromGlassMiddle;
+        float fingerToGlass;
         eEngineState taken;
-    } cases[] = {{"a spark well within", LifeSpark, 25, HOVERING_FLOATING_OBJ},
-                 {"a spark at the rim", LifeSpark, 72, HOVERINGOBJECT},
-                 {"a crown under the glass, at its rim", BlossomingLifeTree, 68, HOVERING_FLOATING_OBJ}};
-    for (const auto& [where, thing, fromGlassMiddle, taken] : cases) {
+    } cases[] = {{"a spark well within", LifeSpark, 25, 0, HOVERINGOBJECT},
+                 {"the glass beside a spark", LifeSpark, 45, 45, HOVERING_FLOATING_OBJ},
+                 {"a spark at the rim", LifeSpark, 72, 0, HOVERINGOBJECT},
+                 {"a crown under the glass, at its rim", BlossomingLifeTree, 68, 0, HOVERING_FLOATING_OBJ}};
+    for (const auto& [where, thing, fromGlassMiddle, fingerToGlass, taken] : cases) {
         SCOPED_TRACE(where);
         const Handle<CampObjectBase> under = Put(17, 15, thing);
         ASSERT_TRUE(under);
@@ -919,7 +924,9 @@ TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellU
         bubble->StopThrows();
         bubble->SetPosition(Vec3(Vec2(glassMiddle), bubble->Position().z));
         Step();
-        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onThing);
+        const Vec2 aimedAt = *onThing + Vec2(fingerToGlass, 0);
+        ASSERT_EQ(Shows(art, aimedAt), fingerToGlass == 0);
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(aimedAt);
         Press(finger);
         EXPECT_EQ(CampEngine::EngineState(), taken);
         Release(finger);

@@ -199,8 +199,21 @@ std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.si
     return aimed;
 }
 
+/// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its picture
+/// there was aimed at the spark, not at the glass around it. A bubble usually makes room for one, but not where it
+/// has nowhere better to go.
+bool IsSparkSeenThroughGlass(const std::array<Handle<Collider>, PickedTags.size()>& firsts, Vec2 world) {
+    const Handle<Collider>& floating = firsts[static_cast<size_t>(Picked::FloatingObj)];
+    const Handle<Collider>& thing = firsts[static_cast<size_t>(Picked::CampObject)];
+    if (!floating || !thing || !IsOnABubble(*floating)) return false;
+    bool isDisabled = false;
+    const Handle<ObjectSkin> skin = SkinOf(*thing, isDisabled);
+    const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
+    return object && object->ConsumeType() == eConsumeType::ORB && PictureUnder(*thing, world);
+}
+
 /// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
-/// finger lies only on the rim of the first and on another thing's picture.
+/// finger lies only on the rim of the first and on another thing's picture, or on a spark seen through a bubble.
 std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::array<Handle<Collider>, PickedTags.size()> firsts;
     for (const Handle<Collider>& hit : hits) {
@@ -212,6 +225,9 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 w
     firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
     for (size_t i = 0; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
+        if (static_cast<Picked>(i) == Picked::FloatingObj && IsSparkSeenThroughGlass(firsts, world)) {
+            return Pick{Picked::CampObject, firsts[static_cast<size_t>(Picked::CampObject)]};
+        }
         const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
         return Pick{kind, firsts[static_cast<size_t>(kind)]};
     }
