@@ -242,6 +242,15 @@ void CancelQuestInfo() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelQuestInfo();
 }
 
+/// A press on the HUD closes the bar's quest, and the statue whose quest it told is let go with it. Kept picked out
+/// with its bar gone, a later tap on open land, meant for a creature that walked off, say, would move the statue
+/// there with nothing on screen to say that it was still picked.
+void CancelQuestInfoAndItsStatue() {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    CancelQuestInfo();
+    if (selected && selected->HasQuestBehaviour()) CampEngine::DeselectCurrentObject();
+}
+
 bool IsNavigateLocked() {
     const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
     return controls && controls->IsNavigateLocked();
@@ -649,7 +658,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
         return;
     }
     if (selected && selected->Object().Name() == "btn_Ads") return;
-    CancelQuestInfo();
+    CancelQuestInfoAndItsStatue();
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {
