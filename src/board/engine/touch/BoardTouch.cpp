@@ -199,8 +199,13 @@ std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.si
     return aimed;
 }
 
+/// The chain of the Life Sparks.
+constexpr int LifeSparkChain = 2001;
+/// How far out from a bubble's middle what it holds shows, as a share of the way to its edge.
+constexpr float GlassMiddleOutwardness = 0.4f;
+
 /// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its picture
-/// there was aimed at the spark, not at the glass around it. A bubble usually makes room for one, but not where it
+/// there, off the middle of the glass, was aimed at the spark. A bubble usually makes room for one, but not where it
 /// has nowhere better to go.
 bool IsSparkSeenThroughGlass(const std::array<Handle<Collider>, PickedTags.size()>& firsts, Vec2 world) {
     const Handle<Collider>& floating = firsts[static_cast<size_t>(Picked::FloatingObj)];
@@ -209,7 +214,9 @@ bool IsSparkSeenThroughGlass(const std::array<Handle<Collider>, PickedTags.size(
     bool isDisabled = false;
     const Handle<ObjectSkin> skin = SkinOf(*thing, isDisabled);
     const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
-    return object && object->ConsumeType() == eConsumeType::ORB && PictureUnder(*thing, world);
+    if (!object || object->ChainID() != LifeSparkChain || !PictureUnder(*thing, world)) return false;
+    // The middle of the glass, where what the bubble holds shows, stays the bubble's.
+    return Outwardness(floating->Bounds(), world) > GlassMiddleOutwardness;
 }
 
 /// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
