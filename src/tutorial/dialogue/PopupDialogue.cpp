@@ -129,15 +129,20 @@ void PopupDialogue::HoldBoardAsItTakesTaps() {
     }
 }
 
+void PopupDialogue::TellOfATapTakenAsItOpened(double open) const {
+    if (open > TapTakenWordSeconds || !Input::PointerDown()) return;
+    // A press let through to the board lands there, and one on a button, the HUD's or its own, is that button's.
+    if (!CampEngine::IsInited() || CampEngine::EngineState() != eEngineState::SUSPEND) return;
+    if (WidgetSystem::Current().Pressed()) return;
+    ShowWord(TapTakenAsItOpenedText);
+}
+
 void PopupDialogue::Update() {
-    if (_holdsToTake == 0 && !_isHudMomentOn) return;
     const double open = Time::RealNow() - _openedAt;
-    // Opened in a pause over a held board, it takes a press on the board in its first moment: the player aimed it
-    // before the talk showed, and would find the board not answering.
-    if (_isHudMomentOn && Input::PointerDown() && !WidgetSystem::Current().IsPointerOverWidget() &&
-        CampEngine::EngineState() == eEngineState::SUSPEND) {
-        ShowWord(TapTakenAsItOpenedText);
-    }
+    // It takes a press on the held board, or on its panel where that came up under the finger, in its first moments:
+    // the player aimed it before the talk showed, and would find the board not answering.
+    if (!IsHide()) TellOfATapTakenAsItOpened(open);
+    if (_holdsToTake == 0 && !_isHudMomentOn) return;
     if (open < LetThroughSeconds) return;
     if (_isHudMomentOn) {
         // The HUD's widgets follow the finger themselves: a press let through holds the moment until it lifts.

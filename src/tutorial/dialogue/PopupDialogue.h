@@ -36,6 +36,10 @@ public:
     static constexpr double LetThroughSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
+    /// A press that lands on no button this soon after the conversation opens, on the board or on the panel that came
+    /// up under the finger, was aimed before the player could see it: it is told that the conversation took it. The
+    /// beat a person takes to see what changed and stop the finger.
+    static constexpr double TapTakenWordSeconds = 0.8;
     /// A player who tapped or panned the board, or tapped the HUD, this lately may still be at it: their next tap or
     /// pan may be on its way as it opens.
     static constexpr double TapsGoOnSeconds = 2.0;
@@ -63,6 +67,8 @@ private:
     void Update() override;
     /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
     void TakeTheTaps();
+    /// Says so when a press that the conversation took as it opened was aimed at what it covers.
+    void TellOfATapTakenAsItOpened(double open) const;
     /// A word above the panel, under the top bars.
     static void ShowWord(int stringId);
 

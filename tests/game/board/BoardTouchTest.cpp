@@ -890,25 +890,33 @@ INSTANTIATE_TEST_SUITE_P(Board, BubbleRimTouchTest,
 
 // A small thing that lies only under the rim of a bubble's glass takes a finger on its picture there; a thing whose
 // picture reaches well in under the glass, as a tree's crown, is seen through it, and the bubble keeps the finger.
-TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellUnderTheGlass) {
+// A Life Spark shows through a bubble's glass as if it lay in front: a finger on its picture, nearer its middle than
+// the glass's, takes it, and one on the glass's middle beside it pops the bubble. A tree's crown seen well within the
+// glass is the bubble's.
+TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimOrOnASparkUnderItTakesTheThingSaveACrownWellUnderTheGlass) {
     constexpr int LifeSpark = 1200101;
     const struct {
         const char* where;
         int thing;
         float fromGlassMiddle;
+        float fingerToGlass;
         eEngineState taken;
-    } cases[] = {{"a spark well within", LifeSpark, 25, HOVERING_FLOATING_OBJ},
-                 {"a spark at the rim", LifeSpark, 72, HOVERINGOBJECT},
-                 {"a crown under the glass, at its rim", BlossomingLifeTree, 68, HOVERING_FLOATING_OBJ}};
-    for (const auto& [where, thing, fromGlassMiddle, taken] : cases) {
+    } cases[] = {{"a spark within the glass, off its middle", LifeSpark, 40, 0, HOVERINGOBJECT},
+                 {"the glass's middle beside a spark", LifeSpark, 45, 45, HOVERING_FLOATING_OBJ},
+                 {"a spark at the rim", LifeSpark, 72, 0, HOVERINGOBJECT},
+                 {"a crown under the glass, at its rim", BlossomingLifeTree, 68, 0, HOVERING_FLOATING_OBJ}};
+    for (const auto& [where, thing, fromGlassMiddle, fingerToGlass, taken] : cases) {
         SCOPED_TRACE(where);
         const Handle<CampObjectBase> under = Put(17, 15, thing);
         ASSERT_TRUE(under);
         const std::vector<Handle<SpriteRenderer>> art = under->NewSkin()->TryGetAllSpriteRenderers();
         const Rect box = under->NewSkin()->Object().GetComponent<Collider>()->Bounds();
-        const std::optional<Vec2> onThing =
+        std::optional<Vec2> onThing =
             FirstPointWhere(Rect::Around(box.Centre(), Vec2(12)), 2, [&](Vec2 point) { return Shows(art, point); });
         ASSERT_TRUE(onThing) << "the picture does not show at the middle of its box";
+        // A spark is aimed at in the middle of its picture.
+        const std::optional<Rect> drawn = art.front()->Bounds();
+        if (thing == LifeSpark && drawn && Shows(art, drawn->Centre())) onThing = drawn->Centre();
         const Vec3 glassMiddle(*onThing + Vec2(fromGlassMiddle, 0), 0);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
         const Handle<FloatingObj> bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
@@ -919,7 +927,9 @@ TEST_F(BoardTouchTest, AFingerOnAThingAtABubblesRimTakesItSaveWhereItStandsWellU
         bubble->StopThrows();
         bubble->SetPosition(Vec3(Vec2(glassMiddle), bubble->Position().z));
         Step();
-        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onThing);
+        const Vec2 aimedAt = *onThing + Vec2(fingerToGlass, 0);
+        ASSERT_EQ(Shows(art, aimedAt), fingerToGlass == 0);
+        const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(aimedAt);
         Press(finger);
         EXPECT_EQ(CampEngine::EngineState(), taken);
         Release(finger);

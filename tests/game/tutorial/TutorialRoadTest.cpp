@@ -2149,6 +2149,31 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
     Drive("wait 0.5\nexpect popup == \"\"");
 }
 
+// A press that lands in the talk's first moments, on the board it holds or on the panel that came up under the
+// finger, was aimed before the player could see the talk: it says so. One well after it opened is the player's own.
+TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt) {
+    options.size = {1280, 800};
+    bool isFirst = true;
+    for (const char* where : {"600 620", "700 250"}) {
+        SCOPED_TRACE(where);
+        if (!std::exchange(isFirst, false)) Drive("restart");
+        Drive(fmt::format(R"(
+            lobby
+            until popup == Popup_Dialogue within 6
+            expect engineState == SUSPEND
+            wait 0.45
+            tap {0}
+            wait 0.1
+            expect toast != null
+            until toast == null within 5
+            tap {0}
+            wait 0.1
+            expect toast == null
+            expect popup == Popup_Dialogue)",
+                          where));
+    }
+}
+
 TEST_F(TutorialRoadTest, ACreatureCampPageSaysWhetherAnotherFollows) {
     Drive("lobby");
     const auto page = PopupManager::Instance().Show<PopupTutorial>(E_Resource::CC_tutorial);

@@ -358,6 +358,19 @@ TEST_F(HudTest, AQuestTapWhileALookHoldsTheBoardSaysTheViewMoved) {
     EXPECT_EQ(State("errors"), Json(0));
 }
 
+// A statue picked out by Quests shows its quest in the bar, and a tap on open land then moves it there. A press on the
+// HUD closes that bar: the statue is let go with it, so a later tap on open land moves nothing unseen.
+TEST_F(HudTest, AHudPressThatClosesAStatuesQuestLetsTheStatueGoSoNoLaterTapMovesIt) {
+    Drive("lobby\nskip-lessons\nwait 3\nput 16 15 1102003\nwait 0.5\nclick questButton/btnSelf\nwait 1");
+    ASSERT_TRUE(CampEngine::SelectedObject());
+    Drive("click mainTopBars/menu/toggle\nwait 0.5\nclick mainTopBars/menu/toggle\nwait 0.5");
+    EXPECT_FALSE(CampEngine::SelectedObject());
+    Drive("tap-cell 17 16\nwait 1\nexpect-cell 16 15 1102003\nexpect-cell 17 16 0");
+
+    Drive("click questButton/btnSelf\nwait 1\ntap-cell 17 16\nwait 1\nexpect-cell 17 16 1102003\nexpect-cell 16 15 0");
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
 // The event's own art is laid beside the button's event icons, not inside them: coming home must take it down too.
 TEST_F(HudTest, BackHomeTheQuestButtonDropsTheEventCampsArt) {
     // With no statue in reach the grey face is the one on screen.

@@ -10,6 +10,7 @@
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/ChargeBehaviourNew.h"
+#include "board/objects/behaviours/HarvestBehaviour.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -19,6 +20,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/objects/Classification.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "save/objects/SCampObjectData.h"
 
@@ -58,6 +60,17 @@ void ShowInfo(CampObjectBase& object) {
 
 void CancelInfo() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelInfo();
+}
+
+/// How long before a double tap's first half a creature's work on the thing may have begun and still be news to the
+/// player: the beat a person takes between seeing the board and tapping it.
+constexpr double SeenJustBeforeSeconds = 0.5;
+
+/// Whether a creature set to work on the thing while the player was already double tapping it.
+bool IsWorkBegunAmidTheTaps(const CampObjectBase& object, double firstTapAt) {
+    const Handle<HarvestBehaviour> harvest = object.GetHarvestBehaviour();
+    const std::optional<double> joined = harvest ? harvest->LatestJoinedAt() : std::nullopt;
+    return joined && *joined >= firstTapAt - BoardSelection::LongTapSeconds - SeenJustBeforeSeconds;
 }
 
 /// A new event camp has no creature until one of its eggs hatches: no tap sends one there, busy or not.
@@ -159,6 +172,7 @@ void BoardSelection::HandleTab(CampObjectBase& object) {
     }
     if (_selected.Get() == &object && _bSelectObjectConfirmed && object.IsHarvestable()) SayTapTwiceQuickly(object);
     _previousTabObject = Handle<CampObjectBase>(object);
+    _previousTapAt = Time::Now();
 }
 
 void BoardSelection::SayTapTwiceQuickly(CampObjectBase& object) {
@@ -191,9 +205,12 @@ void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
     ToastMessage::ShowToastMessage(HeldOnlyPicksText, object.GetCenterPosition(), false);
 }
 
-void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object) {
+void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object, std::optional<double> firstTapAt) {
     // Dead land and things that give no harvest say nothing: a double tap there asks for no harvest.
     if (!object.IsOpenToHarvest()) return;
+    // A creature that set to work on it of its own accord while the finger was tapping: the player sees the harvest
+    // they asked for begin, and a refusal then would read as if the tap had failed.
+    if (firstTapAt && IsWorkBegunAmidTheTaps(object, *firstTapAt)) return;
     const int text = object.IsHarvestableForDrag() ? HarvestFullText : HarvestRestingText;
     ToastMessage::ShowToastMessage(text, object.GetCenterPosition(), false);
 }
@@ -202,7 +219,8 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     _hasDoubleTapped = true;
     _tapTwiceWords.Kill();
     if (!object.IsHarvestable()) {
-        SayWhyNotHarvestable(object);
+        const bool isSecondHalf = _previousTabObject.Get() == &object;
+        SayWhyNotHarvestable(object, isSecondHalf ? std::optional(_previousTapAt) : std::nullopt);
         return;
     }
     object.DeductDoubleTabCount();
@@ -234,8 +252,8 @@ bool BoardSelection::TakeAsSecondTap(CampObjectBase& object, float sinceTap, flo
         fromTap > DoubleTapReachInPixel) {
         return false;
     }
-    ForgetPreviousTap();
     OnDoubleTapExtractableObject(object);
+    ForgetPreviousTap();
     return true;
 }
 

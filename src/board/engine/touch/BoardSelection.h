@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Handle.h"
 #include "base/Owner.h"
 #include "board/engine/cells/GridHighlight.h"
@@ -52,7 +54,8 @@ private:
     /// A held press on something that a tap uses: the hold did not use it.
     static void SayHeldOnlyPicks(const CampObjectBase& object);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
-    static void SayWhyNotHarvestable(const CampObjectBase& object);
+    /// `firstTapAt` is when the double tap's first half was, by the scene's clock.
+    static void SayWhyNotHarvestable(const CampObjectBase& object, std::optional<double> firstTapAt);
     /// A press held too long for a tap breaks a double tap.
     void HandleLongTab() { ForgetPreviousTap(); }
     /// Lets the selected object go when it leaves the board.
@@ -63,6 +66,8 @@ private:
     Handle<CampObjectBase> _selected;
     bool _bSelectObjectConfirmed = false;
     Handle<CampObjectBase> _previousTabObject;
+    /// When, by the scene's clock, the thing tapped once was tapped.
+    double _previousTapAt = 0;
     /// Late second taps on objects without the hand are explained this many times at most.
     static constexpr int UnaskedTapTwiceWords = 2;
     int _unaskedTapTwiceWords = 0;

@@ -199,8 +199,28 @@ std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.si
     return aimed;
 }
 
+/// The chain of the Life Sparks.
+constexpr int LifeSparkChain = 2001;
+/// How far out from a bubble's middle what it holds shows, as a share of the way to its edge.
+constexpr float GlassMiddleOutwardness = 0.4f;
+
+/// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its picture
+/// there, off the middle of the glass, was aimed at the spark. A bubble usually makes room for one, but not where it
+/// has nowhere better to go.
+bool IsSparkSeenThroughGlass(const std::array<Handle<Collider>, PickedTags.size()>& firsts, Vec2 world) {
+    const Handle<Collider>& floating = firsts[static_cast<size_t>(Picked::FloatingObj)];
+    const Handle<Collider>& thing = firsts[static_cast<size_t>(Picked::CampObject)];
+    if (!floating || !thing || !IsOnABubble(*floating)) return false;
+    bool isDisabled = false;
+    const Handle<ObjectSkin> skin = SkinOf(*thing, isDisabled);
+    const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
+    if (!object || object->ChainID() != LifeSparkChain || !PictureUnder(*thing, world)) return false;
+    // The middle of the glass, where what the bubble holds shows, stays the bubble's.
+    return Outwardness(floating->Bounds(), world) > GlassMiddleOutwardness;
+}
+
 /// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
-/// finger lies only on the rim of the first and on another thing's picture.
+/// finger lies only on the rim of the first and on another thing's picture, or on a spark seen through a bubble.
 std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 world) {
     std::array<Handle<Collider>, PickedTags.size()> firsts;
     for (const Handle<Collider>& hit : hits) {
@@ -212,6 +232,9 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 w
     firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
     for (size_t i = 0; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
+        if (static_cast<Picked>(i) == Picked::FloatingObj && IsSparkSeenThroughGlass(firsts, world)) {
+            return Pick{Picked::CampObject, firsts[static_cast<size_t>(Picked::CampObject)]};
+        }
         const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
         return Pick{kind, firsts[static_cast<size_t>(kind)]};
     }
@@ -224,6 +247,15 @@ Vec3 CameraPosition() {
 
 void CancelQuestInfo() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->CancelQuestInfo();
+}
+
+/// A press on the HUD closes the bar's quest, and the statue whose quest it told is let go with it. Kept picked out
+/// with its bar gone, a later tap on open land, meant for a creature that walked off, say, would move the statue
+/// there with nothing on screen to say that it was still picked.
+void CancelQuestInfoAndItsStatue() {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    CancelQuestInfo();
+    if (selected && selected->HasQuestBehaviour()) CampEngine::DeselectCurrentObject();
 }
 
 bool IsNavigateLocked() {
@@ -633,7 +665,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
         return;
     }
     if (selected && selected->Object().Name() == "btn_Ads") return;
-    CancelQuestInfo();
+    CancelQuestInfoAndItsStatue();
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {

@@ -35,6 +35,7 @@ void HarvestBehaviour::Initialize(CampObjectBase& host) {
 
 void HarvestBehaviour::OnSpawn() {
     _harvestCreatures.clear();
+    _latestJoinedAt.reset();
     if (_harvestSpec->Cooltime != 0) CheckTimer();
     CheckShrinking();
 }
@@ -75,6 +76,7 @@ float HarvestBehaviour::GetHarvestTime() const {
 
 void HarvestBehaviour::AddHarvestCreature(Handle<RoruzeBase> creature) {
     _harvestCreatures.push_back(std::move(creature));
+    _latestJoinedAt = Time::Now();
 }
 
 void HarvestBehaviour::RemoveHarvestCreature(const Handle<RoruzeBase>& creature) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/objects/behaviours/ObjectBehaviour.h"
@@ -24,6 +25,8 @@ public:
     int GetHarvestAmount() const { return static_cast<int>(_harvestCreatures.size()); }
     float GetHarvestTime() const;
     void AddHarvestCreature(Handle<RoruzeBase> creature);
+    /// When, by the scene's clock, the latest creature set to work on it; none while none has.
+    std::optional<double> LatestJoinedAt() const { return _latestJoinedAt; }
     void RemoveHarvestCreature(const Handle<RoruzeBase>& creature);
     /// The yield of one finished harvest, not yet on any cell; empty when the table gave nothing or a relic.
     Handle<CampObjectBase> TryGetHarvestObject();
@@ -37,6 +40,7 @@ private:
     void CheckShrinking();
 
     std::vector<Handle<RoruzeBase>> _harvestCreatures;
+    std::optional<double> _latestJoinedAt;
     std::shared_ptr<HarvestBehaviourSpec> _harvestSpec;
     bool _isCooldownReady = true;
     RoutineHandle _coolDown;

@@ -1533,6 +1533,30 @@ TEST_F(CreatureLifeTest, ADoubleTapOnATreeWithNoCreatureFreeSaysSo) {
     Drive("expect errors == 0");
 }
 
+// A creature may set to work on a tree of its own accord just as the player double taps it: the harvest they asked
+// for begins before their eyes, and no word says the tree is taken. One seen at work before the double tap is told.
+TEST_F(CreatureLifeTest, ADoubleTapOnATreeThatACreatureTookAmidItsTapsSaysNothingAndOneTakenBeforeSaysSo) {
+    const Handle<RoruzeBase> creature = Give();
+    creature->SetPosition(Vec3(0));
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    ASSERT_TRUE(tree);
+    const std::string tap = fmt::format("tap-cell {} {}", cell.PosX(), cell.PosY());
+    constexpr std::string_view Taken =
+        "expect-text screenToastMessage As many creatures as this takes are already at work on it.";
+
+    Drive(tap);
+    tree->AssignHarvestCreature(creature);
+    Drive("wait 0.1\n" + tap);
+    EXPECT_THROW(Drive(std::string(Taken)), std::exception);
+
+    Drive("wait 1.5\n" + tap + "\nwait 0.1\n" + tap);
+    Drive(std::string(Taken));
+    Drive("expect errors == 0");
+}
+
 // A harvest result is made as it is picked up and has no cell while it is carried, so a save then holds its record
 // at the place a new record starts with. If the paused game is ended there, the next start has it once: on land, or
 // in a bubble.
