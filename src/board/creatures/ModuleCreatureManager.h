@@ -126,8 +126,10 @@ public:
     /// Reports and spends `cost` diamonds, then wakes every sleeper with a toast. False, with nothing spent, when the
     /// player has fewer diamonds.
     bool TryWakeAllForDiamonds(int cost);
-    /// Wakes them, and sends the free ones to gather around the mission angel.
+    /// Wakes them, and sends the free ones to gather around the mission angel. Where it woke any, words over her say
+    /// so: these.
     void WakeAllRoruzeMoveToAngel();
+    static constexpr int WokenByTheClearText = 511820;
     /// A creature has fallen asleep: when all sleep, the board says so.
     void CheckAndShowAllSleep();
     /// Offers one sleeper to be woken by an advertisement.

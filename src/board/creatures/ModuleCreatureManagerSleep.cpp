@@ -41,7 +41,6 @@ using STATE = RoruzeBase::STATE;
 
 constexpr int TempAwakeSeconds = 60;
 constexpr int AwakeStringID = 510359;
-constexpr int WokenByTheClearText = 511820;
 constexpr int NotifyMinSeconds = 60;
 constexpr float AngelSpreadX = 300;
 constexpr float AngelSpreadY = 50;

@@ -88,9 +88,9 @@ int ToastEffect::StringID() const {
     return _text->StringID();
 }
 
-void ToastEffect::SetText(int localizationId) {
+void ToastEffect::SetText(int localizationId, float widest) {
     _text->SetStringID(localizationId);
-    Reveal();
+    Reveal(widest);
 }
 
 void ToastEffect::SetText(std::string text) {
@@ -99,10 +99,11 @@ void ToastEffect::SetText(std::string text) {
     Reveal();
 }
 
-void ToastEffect::Reveal() {
+void ToastEffect::Reveal(float widestPlate) {
     // In a window narrower than the widest plate the text wraps sooner, so that the plate stays whole on the screen,
     // and the plate grows taller for the lines that this gives, so that the text keeps its size.
-    const float widest = std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin);
+    float widest = std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin);
+    if (widestPlate > 0) widest = std::min(widest, widestPlate - Padding);
     const float tallest = _text->FullSizeWithin(widest).y;
     // Lines of a like length read better than full ones over a last word alone: the narrowest width that keeps to as
     // few lines, found to within a few units.

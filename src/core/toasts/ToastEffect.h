@@ -21,8 +21,9 @@ public:
     /// How long a player takes to read this text: a moment to notice it, then its words, or its letters where the
     /// language writes without spaces.
     static float ReadingSeconds(std::string_view text);
-    /// These two show it, without touching the timer.
-    void SetText(int localizationId);
+    /// These two show it, without touching the timer. A `widest` over 0 keeps the plate to that width, in units of the
+    /// interface, its text wrapping sooner.
+    void SetText(int localizationId, float widest = 0);
     void SetText(std::string text);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
@@ -34,7 +35,7 @@ public:
 
 private:
     void Bind() override;
-    void Reveal();
+    void Reveal(float widest = 0);
 
     Handle<Animator> _animator;
     Handle<LocalizationText> _text;

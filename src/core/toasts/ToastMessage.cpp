@@ -97,8 +97,18 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
     if (!_instance) return;
-    ShowToastMessage(keyId, boardPos, false);
-    _instance->_screenToastMessage->IgniteForReading();
+    // Words about the board stand by what they speak of, which may be near a side: on an upright screen the plate,
+    // as wide as the screen, would lie over the top buttons of the columns. Lines between the columns fit it there.
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    toast.SetText(keyId, Canvas::ScreenSize().x - 2 * _side);
+    _instance->Begin(boardPos, false, 1);
+    toast.IgniteForReading();
+}
+
+bool ToastMessage::IsStillReading(int keyId) {
+    if (!_instance) return false;
+    const ToastEffect& toast = *_instance->_screenToastMessage;
+    return toast.IsBeforeItsFade() && toast.StringID() == keyId;
 }
 
 void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {

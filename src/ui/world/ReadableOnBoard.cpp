@@ -57,6 +57,12 @@ constexpr Vec2 BubbleSize{170, 170};
 constexpr float OpenRate = 8;
 /// Closer than this, in world units, it is there.
 constexpr float OpenSnap = 1;
+/// How much shows of a widget that thins over what the player is asked to reach: enough to read that it is there.
+constexpr float ThinnedOverMarks = 0.35f;
+/// How fast it thins and comes back: the share of the way left that it covers in a second.
+constexpr float ThinRate = 10;
+/// Closer than this to where it is going, in opacity, it is there.
+constexpr float ThinSnap = 0.01f;
 
 /// How far `inner` must move to lie inside `outer`; centred when it is the wider.
 float ShiftInto(float innerMin, float innerMax, float outerMin, float outerMax) {
@@ -328,6 +334,21 @@ std::optional<Rect> ShowingAngel() {
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (!angel || !angel->IsActive()) return std::nullopt;
     return angel->Area();
+}
+
+/// What the player is asked to reach in view, but for the marks of the thing that `widget` belongs to: the lessons'
+/// arrows and hands with what they point at, the move that a lesson's hand shows, and the angel waiting for her
+/// touch. An arrow at the widget's own button, such as the one at a house's wake-up, asks for the widget itself.
+std::vector<Rect> AskedFor(const SceneObject& widget, const Rect& view) {
+    std::vector<Rect> asked = OtherMarks(widget);
+    const Handle<CampObjectBase> own = widget.GetComponentInParents<CampObjectBase>();
+    if (CampEngine::IsInited()) {
+        const std::optional<Rect>& move = CampEngine::Mod_FloatingObjectMgr().LessonMove();
+        if (move && !(own && move->Contains(Vec2(own->GetCenterPosition())))) asked.push_back(*move);
+    }
+    if (const std::optional<Rect> angel = ShowingAngel()) asked.push_back(*angel);
+    std::erase_if(asked, [&](const Rect& area) { return !area.Overlaps(view); });
+    return asked;
 }
 
 /// Calls `visit` with each object on the open land in view and the cell it stands on. An object on several cells
@@ -641,6 +662,7 @@ private:
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
+            if (widget.widget->_thinsOverMarks) widget.widget->ThinOver(shown, AskedFor(widget.widget->Object(), view));
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =
@@ -689,6 +711,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
+    properties.Read("thinsOverMarks", _thinsOverMarks);
     properties.Read("saysOnce", _saysOnce);
     properties.Read("solid", _solid);
     properties.Read("keptClear", _keptClear);
@@ -712,6 +735,7 @@ void ReadableOnBoard::OnRecycle() {
     if (_hasBase && object.LocalScale() == _shownScale) object.SetLocalScale(_baseScale);
     _hasBase = false;
     _fade = {};
+    _thinned = 1;
     _open.reset();
     _landUnder.clear();
     ForgetWayOut();
@@ -855,6 +879,16 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     _shownPosition = object.LocalPosition();
     _shownScale = object.LocalScale();
     return shown;
+}
+
+void ReadableOnBoard::ThinOver(const Rect& shown, const std::vector<Rect>& asked) {
+    const bool isOverAsked = std::ranges::any_of(asked, [&](const Rect& area) { return Overlap(shown, area); });
+    const float target = isOverAsked ? ThinnedOverMarks : 1;
+    _thinned += (target - _thinned) * std::min(1.0f, Time::RealDelta() * ThinRate);
+    if (std::abs(target - _thinned) < ThinSnap) _thinned = target;
+    _fade.opacity *= _thinned;
+    // A tap there is for what the player is asked to reach, which shows through it.
+    _fade.blocksHits = !isOverAsked && _fade.opacity >= ShowsAsWhole;
 }
 
 Rect ReadableOnBoard::ShownRect() const {

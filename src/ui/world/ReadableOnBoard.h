@@ -66,6 +66,12 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// it comes out down onto its thing instead, by no more than the band may hide of a widget that still shows, and then
 /// takes its touch as the others do; one that the band hides further stays out of sight.
 ///
+/// One that `thinsOverMarks`, such as the clock over a house, may find no place within its rules clear of a mark on the
+/// cell just behind its thing. It stays where they put it, for it is still that thing's, but thins to a shadow of
+/// itself while a lesson's arrow or hand, the move a lesson's hand shows, or the angel waiting for a touch stands
+/// behind it, and lets every touch through to them: the player sees what is asked for, and still sees the widget. It
+/// comes back whole once they have gone.
+///
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
 /// land: a touch on its pictures is its own too, and does not reach the bare land behind it. Where a thing of the open
 /// land or a resting bubble shows under it, a press reaches that thing, but on its buttons that do not move the view.
@@ -75,8 +81,8 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// goes with the work it tells of.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `saysOnce`, `clearOfMarks`, `standsOver`, `solid`,
-/// `keptClear`.
+/// that only lights the land around the widget), `pinned`, `saysOnce`, `clearOfMarks`, `standsOver`,
+/// `thinsOverMarks`, `solid`, `keptClear`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
@@ -112,6 +118,9 @@ private:
     /// that stand behind that thing.
     Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
                const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
+    /// Thins the widget, placed at `shown`, toward a shadow while it lies over one of `asked`, what the player is asked
+    /// to reach, and lets touches through; brings it back once it lies over none.
+    void ThinOver(const Rect& shown, const std::vector<Rect>& asked);
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
@@ -124,6 +133,9 @@ private:
     bool _pinned = false;
     bool _clearOfMarks = false;
     bool _standsOver = false;
+    bool _thinsOverMarks = false;
+    /// How much of it a mark behind it leaves showing, on its way to a shadow or back.
+    float _thinned = 1;
     bool _solid = false;
     bool _keptClear = true;
     bool _saysOnce = false;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
@@ -959,4 +961,64 @@ TEST_F(HudGivesWayTest, AClockStepsAsideFromAWideNameJustOverItSoThatItsButtonSh
     Drive("wait 0.5");
     EXPECT_LT(glm::distance(Widget::Of(clock).WorldRect().Centre(), laid.Centre()), 1) << "the clock did not come back";
     clock.DestroyImmediate();
+}
+
+// A Life Spark lay on the cell behind a napping creature's tent, under the nap clock, and the arrow that asked for it
+// pointed into the clock's numbers. No place within the clock's rules clears that cell, so the clock stays where it is
+// but thins while what the player is asked to reach stands behind it, lets taps through to that, and comes back whole
+// once it has gone. A lesson's hand showing a move there is the same.
+TEST_F(HudGivesWayTest, ANapClockThinsAndLetsTapsThroughWhileWhatItCoversIsAskedFor) {
+    Drive(fmt::format("lobby\nskip-lessons\nwait 3\nput 17 17 {}\ngive-creature 2500201 19 19\nwait 1\nstamina 1 0",
+                      LeafTent));
+    Drive("until sleepers == 1 within 40\nlook-at-cell 17 17 600\nwait 3");
+    const CampCell& tent = *CampEngine::GetCampCell(17, 17);
+    const Handle<SceneObject> clock = tent.Campobject()->Object().FindDescendant("uiRemainTimer");
+    ASSERT_TRUE(clock && clock->IsActive());
+    const ReadableOnBoard& readable = *clock->GetComponent<ReadableOnBoard>();
+    const Rect laid = Widget::Of(*clock).WorldRect();
+    // Its wake-up button takes a tap even over a thing of the land; the rest of it leaves that tap to the thing.
+    const Handle<SceneObject> wake = clock->FindDescendant("btnAd");
+    ASSERT_TRUE(wake && wake->IsActive());
+    const Vec2 button = *WidgetSearch::ScreenCentre(Widget::Of(*wake));
+    ASSERT_TRUE(WidgetSystem::Current().HitTest(button)) << "the clock takes no tap to begin with";
+    // The open cell behind the tent nearest to the clock's middle.
+    CampCell* under = nullptr;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!cell->IsEmptyAndActive() || cell->DisplayPos().y <= tent.DisplayPos().y) continue;
+        const auto away = [&](const CampCell* c) { return glm::distance(Vec2(c->DisplayPos()), laid.Centre()); };
+        if (!under || away(cell) < away(under)) under = cell;
+    }
+    ASSERT_TRUE(under);
+    Drive(fmt::format("put {} {} 1200101\nwait 0.5", under->PosX(), under->PosY()));
+    const Handle<CampObjectBase> spark = under->Campobject();
+    ASSERT_TRUE(spark);
+    ASSERT_TRUE(laid.Overlaps(spark->ReachOfGuide(true))) << "the spark lies clear of the clock already";
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const struct {
+        const char* mark;
+        std::function<void()> show, hide;
+    } marks[] = {
+        {"an arrow", [&] { spark->ShowArrowGuid(); }, [&] { spark->HideArrowGuide(); }},
+        {"a lesson's move", [&] { floating.MarkLessonMove(under->Campobject()->ReachOfGuide(false)); },
+         [&] { floating.ForgetLessonMove(); }},
+    };
+    // The arrow at the house's own wake-up button asks for the clock itself: it stays whole and takes the tap.
+    const Handle<CreatureHouse> house = tent.Campobject().As<CreatureHouse>();
+    ASSERT_TRUE(house && house->ShowArrowGuidForAdButton());
+    Drive("wait 1");
+    EXPECT_EQ(readable.Alpha(), 1);
+    EXPECT_TRUE(WidgetSystem::Current().HitTest(button)) << "the clock lets the tap its arrow asks for through";
+    house->HideArrowGuide();
+    for (const auto& each : marks) {
+        SCOPED_TRACE(each.mark);
+        each.show();
+        Drive("wait 1");
+        EXPECT_NEAR(readable.Alpha(), 0.35f, 0.02f);
+        EXPECT_FALSE(WidgetSystem::Current().HitTest(button)) << "the thin clock keeps the tap";
+        EXPECT_LT(glm::distance(Widget::Of(*clock).WorldRect().Centre(), laid.Centre()), 1) << "the clock moved";
+        each.hide();
+        Drive("wait 1");
+        EXPECT_EQ(readable.Alpha(), 1) << "the clock did not come back";
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(button));
+    }
 }

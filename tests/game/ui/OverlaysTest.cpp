@@ -164,6 +164,33 @@ TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
+// Words to read over a point of the board, such as those over the angel on the nappers that her coming woke, stood
+// across the top of the right column on an upright screen, over its Found! button: they wrap narrower there instead,
+// and stand between the columns at every shape, wherever the point is.
+TEST_F(OverlaysTest, WordsToReadOverThePointOfTheBoardStandBetweenTheButtonColumns) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const Label& words = *toast->Object().FindDescendant("label")->GetComponent<Label>();
+    constexpr float Side = 130;
+    ToastMessage::KeepClearOfEdges(100, 125, Side);
+    for (const char* screen : {"1280 800", "1024 768", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", screen));
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        for (const float x : {0.0f, pixels.x / 2, pixels.x}) {
+            const Vec2 point(x, pixels.y * 0.7f);
+            const Handle<Camera> camera = Camera::Main();
+            ToastMessage::ShowWordsToReadOver(511823, Vec3(camera ? camera->ScreenToWorld(point) : point, 0));
+            Drive("wait 0.3");
+            const Rect plate = Widget::Of(toast->Object()).WorldRect();
+            EXPECT_GE(plate.min.x, Side * scale - 0.5f) << screen << ", at " << x;
+            EXPECT_LE(plate.max.x, pixels.x - Side * scale + 0.5f) << screen << ", at " << x;
+            EXPECT_GE(words.ShownFontSize(), 0.9f * words.MaxFontSize()) << screen;
+            EXPECT_FALSE(words.Overflows()) << screen;
+        }
+    }
+    ToastMessage::KeepClearOfEdges(0, 0, 0);
+}
+
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
 // and the plate grows taller for them rather than shrink them; it stays whole on the screen.
 TEST_F(OverlaysTest, EveryToastReadsNearItsSizeInEveryLanguageAndShape) {

@@ -70,6 +70,8 @@ constexpr int AngelTouchLessonMission = 3;
 /// What her going says: that the player's tap sent the island home, or that she did it of herself.
 constexpr int SentHomeByYourTouchText = 511821;
 constexpr int SentHomeByHerselfText = 511822;
+/// A tap while the words on the nappers that her coming woke are still read: it says both.
+constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
 
 /// The island rises over this long, each object showing a while after its tile.
 constexpr float RiseSpread = 2;
@@ -599,10 +601,14 @@ void Camp::OnTouchAngel(bool isTouch) {
 
 void Camp::SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch) {
     // Her going looks the same whoever set it off; a player who tapped her just as her own time ran out could not tell
-    // whether the tap counted.
-    if (angel)
-        ToastMessage::ShowWordsToReadOver(isTouch ? SentHomeByYourTouchText : SentHomeByHerselfText,
-                                          angel->OverHerHead());
+    // whether the tap counted. A tap may come a second after she came, and would put the words on the nappers that
+    // her coming woke out of sight before they are read: its answer then says both.
+    if (!angel) return;
+    const bool isWokenStillRead = ToastMessage::IsStillReading(ModuleCreatureManager::WokenByTheClearText);
+    const int words = !isTouch           ? SentHomeByHerselfText
+                      : isWokenStillRead ? SentHomeByYourTouchWithTheWokenText
+                                         : SentHomeByYourTouchText;
+    ToastMessage::ShowWordsToReadOver(words, angel->OverHerHead());
 }
 
 void Camp::PlaceWoodSign(CampCell* origin) {

@@ -94,6 +94,20 @@ protected:
         Main().OnTouchAngel(true);
     }
 
+    /// A creature of its own in a tent on the island, tired out and given the time to fall asleep.
+    Handle<RoruzeBase> PutANapperToSleep() {
+        if (CampEngine::GetCamp()->TryGetAllCreatureHouse().empty()) {
+            const auto open = std::ranges::find_if(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive);
+            if (open == CampEngine::GetCamp()->Cells().end()) return {};
+            Drive(fmt::format("put {} {} {}", (*open)->PosX(), (*open)->PosY(), LeafTent));
+        }
+        Drive("give-creature 2500201");
+        const Handle<RoruzeBase> napper = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+        napper->SetStamina(0);
+        for (int step = 0; step < 160 && napper->CurrentStateID() != STATE::SLEEP_ING; ++step) Drive("wait 0.25");
+        return napper;
+    }
+
     /// The words shown as she goes, while they show, and the clear after them.
     void ExpectTheAngelGoesSaying(int words) {
         Drive("until island.angelReady == false within 8");
@@ -241,15 +255,7 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
 // The words over the angel, where the view goes and the woken run, say why.
 TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
     StartAt(PlainMission);
-    if (CampEngine::GetCamp()->TryGetAllCreatureHouse().empty()) {
-        const auto open = std::ranges::find_if(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive);
-        ASSERT_NE(open, CampEngine::GetCamp()->Cells().end());
-        Drive(fmt::format("put {} {} {}", (*open)->PosX(), (*open)->PosY(), LeafTent));
-    }
-    Drive("give-creature 2500201");
-    const Handle<RoruzeBase> napper = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
-    napper->SetStamina(0);
-    for (int step = 0; step < 160 && napper->CurrentStateID() != STATE::SLEEP_ING; ++step) Drive("wait 0.25");
+    const Handle<RoruzeBase> napper = PutANapperToSleep();
     ASSERT_EQ(napper->CurrentStateID(), STATE::SLEEP_ING);
     HealIsland();
     Drive("until island.angelShown == true within 6");
@@ -258,6 +264,16 @@ TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
     EXPECT_TRUE(toast->IsBeforeItsFade());
     EXPECT_EQ(toast->StringID(), 511820);
     Drive(fmt::format("until missionLevel == {} within 15\nexpect errors == 0", PlainMission + 1));
+}
+
+// A tap on her the moment she is ready comes while the words on the woken nappers are still being read: her answer
+// says both, rather than put the nappers' words out of sight a second after they came.
+TEST_F(MissionIslandTest, ATapSoonAfterAClearWokeANapperStillSaysThatTheNappersWoke) {
+    StartAt(PlainMission);
+    ASSERT_EQ(PutANapperToSleep()->CurrentStateID(), STATE::SLEEP_ING);
+    HealIsland();
+    TouchAngelWhenReady();
+    ExpectTheAngelGoesSaying(511823);
 }
 
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
