@@ -8,6 +8,7 @@
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -39,8 +40,10 @@ constexpr Vec2 RefusalSquash{0.88f, 1.08f};
 constexpr float SkinRestScale = 1;
 /// "Not that one yet: make the move the hand shows!"
 constexpr int LessonRefusalText = 510895;
-/// Where those words stand, in interface units below the screen's top: under the top bars, above the lesson's frame.
-constexpr float RefusalTextBelowTop = 120;
+/// "Not that one: drag the one the hand carries onto the glowing cell."
+constexpr int LikeOneRefusalText = 511810;
+/// Where a lesson's words stand, in interface units below the screen's top: under the top bars, above its frame.
+constexpr float WordsBelowTop = 120;
 /// Names the opening lesson whose talk has not yet closed.
 constexpr char OpeningTalkKey[] = "lesson_opening_talk";
 
@@ -88,17 +91,20 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
     return CheckAnimAndMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
 }
 
+void ModuleTutorialManager::ShowWordsNearTheTop(int keyId) {
+    const float scale = Canvas::ScreenScale();
+    const Vec2 pixels = Canvas::ScreenSize() * scale;
+    ToastMessage::ShowWordsToRead(keyId, Vec2(pixels.x / 2, pixels.y - WordsBelowTop * scale));
+}
+
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     // The object shakes its head with the board's "no" and, while a hand shows the move, says so in words, for a
     // player who hears nothing, near the screen's top where it hides neither the hand nor the cells it points at; the
     // hand starts its move again at once from the one it means, in sight. With no hand in sight, words that send the
     // player to it would point at nothing.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
-    if (_tutorialAnimationController.IsHandShown()) {
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
-        ToastMessage::ShowWordsToRead(LessonRefusalText, Vec2(pixels.x / 2, pixels.y - RefusalTextBelowTop * scale));
-    }
+    if (_tutorialAnimationController.IsHandShown())
+        ShowWordsNearTheTop(IsLikeTheCarriedOne(object) ? LikeOneRefusalText : LessonRefusalText);
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.
@@ -108,6 +114,19 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     }
     _tutorialAnimationController.ReplayHand();
     BringLessonIntoView();
+}
+
+bool ModuleTutorialManager::IsLikeTheCarriedOne(const CampObjectBase& object) const {
+    // A lit thing just like the one the hand carries looks to a player as good as that one, and the glowing cell as
+    // the place for any of them: the words say which one goes there, for the merge that the lesson builds on lands
+    // on that cell.
+    const CampCell* const own = object.Campcell();
+    const Vec2Int carried = _tutorialAnimationController.MoveCell();
+    if (!own || own->Pos() == carried) return false;
+    if (std::ranges::count(_tutorialAnimationController.LitObjectCells(), own->Pos()) == 0) return false;
+    const CampCell* const from = CampEngine::GetCampCellOnCoordinate(carried);
+    const Handle<CampObjectBase> meant = from ? from->Campobject() : nullptr;
+    return meant && meant->ObjectID() == object.ObjectID();
 }
 
 bool ModuleTutorialManager::Passes(CampGuard guard) {

@@ -151,9 +151,14 @@ private:
     };
 
     static bool Passes(CampGuard guard);
+    /// Whether `object` is lit by the hand's step and of the same kind as the thing the hand carries, but not that one.
+    bool IsLikeTheCarriedOne(const CampObjectBase& object) const;
     static bool IsInItsCamp(const QueuedStep& queued);
     /// Lets the creatures harvest, or holds them while a lesson talks.
     static void SetHarvest(bool isOn);
+    /// Words for a player who hears nothing, across the screen's top under the top bars, clear of what a lesson
+    /// frames in the middle. They take no taps, and stay as long as their length needs.
+    static void ShowWordsNearTheTop(int keyId);
     /// Whether the tutorial is to run. One that is marked up front is done from here on.
     bool Admit(const Script& script);
     /// Runs an admitted tutorial's first step, or queues it while another plays. True when it ran.

@@ -156,8 +156,20 @@ void TutorialAnimationController::Place(const std::string& templateName, Vec2Int
     // The gauges and buttons that stand on the board step aside from what the step points at, and so do the bubbles
     // resting over the move, which would take the press that the hand asks for.
     for (const Vec2Int at : shown) ReadableOnBoard::KeepClear(CellArea(at), _keptClear);
+    DimWidgetsUnderVeil(shown);
     CampEngine::Mod_FloatingObjectMgr().MarkLessonMove(AreaOf(shown));
     std::exchange(_onShown, {})();
+}
+
+void TutorialAnimationController::DimWidgetsUnderVeil(const Cells& cells) {
+    // The board's plates and gauges are drawn over the veil, for the orbs fly between the two: laid under it by hand,
+    // they dim with the land as much as it does, but for those that tell of a cell that the step lights.
+    const Handle<SceneObject> veil = _animationObject->Object().FindDescendant("veil");
+    const Handle<SpriteRenderer> picture = veil ? veil->GetComponent<SpriteRenderer>() : Handle<SpriteRenderer>{};
+    if (!picture || !picture->IsEnabled()) return;
+    std::vector<Rect> lit;
+    for (const Vec2Int at : cells) lit.push_back(CellArea(at));
+    ReadableOnBoard::DimWithBoard(std::move(lit), 1 - picture->GetColor().a, _keptClear);
 }
 
 void TutorialAnimationController::ThinCloudsOver(const Cells& cells) {

@@ -86,6 +86,8 @@ private:
     void Place(const std::string& templateName, Vec2Int cell);
     /// The clouds of the locked land beside the step's cells hang over them: they thin while the step shows.
     void ThinCloudsOver(const Cells& cells);
+    /// The widgets on the board but those over `cells` darken as the land under the step's veil does.
+    void DimWidgetsUnderVeil(const Cells& cells);
     void RestoreClouds();
     bool Allows(const CampCell* cell, Vec2Int handCell) const;
 

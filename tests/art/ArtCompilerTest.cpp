@@ -5,6 +5,7 @@
 #include "art/ArtCompiler.h"
 #include "art/SourceFile.h"
 #include "base/files/TemporaryFolder.h"
+#include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/Texture.h"
 
 namespace {
@@ -85,6 +86,30 @@ TEST_F(ArtCompilerTest, MistakesNameTheirFileAndLine) {
     for (const auto& [body, message] : cases) {
         EXPECT_THAT([&] { compiler.Draw(Write("a", body)); }, ThrowsMessage<ArtError>(HasSubstr(message)));
     }
+}
+
+// What the game reads at the index's place in the sheet's pixels is exactly what was drawn, faint edges included.
+TEST_F(ArtCompilerTest, ASheetsPixelsReadBackAsDrawn) {
+    const std::filesystem::path source = Write("a", R"svg(
+        <g class="sprite" id="Post" transform="translate(500 300)"><path class="red" d="M-10.3 5h30v-45.6h-30z"/></g>
+        <g class="sprite" id="Ghost" opacity="0.3"><circle r="7.4"/></g>)svg");
+    compiler.Compile("a", folder / "out");
+    compiler.WriteIndex(std::vector<std::string>{"a"}, folder / "out");
+
+    const std::vector<Sprite> drawn = compiler.Draw(source);
+    std::ifstream index(folder / "out" / SpriteIndexEntry::IndexFile);
+    const std::string pixels =
+        SourceFile(folder / "out" / (std::string("a") + SpriteIndexEntry::PixelsExtension)).Text();
+    std::size_t read = 0;
+    for (SpriteIndexEntry entry; index >> entry; ++read) {
+        ASSERT_LT(read, drawn.size());
+        const Bitmap& expected = *drawn[read].GetTexture()->Pixels();
+        EXPECT_EQ(entry.pixelSize, expected.Size());
+        const Bitmap unpacked =
+            Bitmap::FromPacked(std::string_view(pixels).substr(entry.offset, entry.length), entry.pixelSize);
+        EXPECT_TRUE(std::ranges::equal(unpacked.Pixels(), expected.Pixels())) << entry.name;
+    }
+    EXPECT_EQ(read, drawn.size());
 }
 
 TEST_F(ArtCompilerTest, TwoSheetsCannotUseOneName) {

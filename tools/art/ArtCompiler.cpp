@@ -45,7 +45,7 @@ void ArtCompiler::Compile(const std::string& sheet, const std::filesystem::path&
     std::string pixels;
     for (const SpriteSource& source : parsed.Sprites()) {
         for (const Sprite& sprite : RasteriseWithHeld(source)) {
-            const std::string png = sprite.GetTexture()->Pixels()->ToPng();
+            const std::string packed = sprite.GetTexture()->Pixels()->ToPacked();
             list << SpriteIndexEntry{.name = sprite.Name(),
                                      .sheet = sheet,
                                      .line = source.place.Line(),
@@ -53,8 +53,8 @@ void ArtCompiler::Compile(const std::string& sheet, const std::filesystem::path&
                                      .borders = sprite.SliceBorders(),
                                      .pixelSize = sprite.GetTexture()->Size(),
                                      .offset = pixels.size(),
-                                     .length = png.size()};
-            pixels += png;
+                                     .length = packed.size()};
+            pixels += packed;
         }
     }
     WriteFile(output / (sheet + SpriteIndexEntry::PixelsExtension), pixels);

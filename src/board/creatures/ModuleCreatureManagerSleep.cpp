@@ -2,6 +2,7 @@
 // day's allowance of wake-ups by advertisement, and the reminder of when the creatures are awake again.
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "analytics/AppEventManager.h"
@@ -24,6 +25,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/SimpleEventType.h"
 #include "core/services/LocalPushManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -39,6 +41,7 @@ using STATE = RoruzeBase::STATE;
 
 constexpr int TempAwakeSeconds = 60;
 constexpr int AwakeStringID = 510359;
+constexpr int WokenByTheClearText = 511820;
 constexpr int NotifyMinSeconds = 60;
 constexpr float AngelSpreadX = 300;
 constexpr float AngelSpreadY = 50;
@@ -187,9 +190,18 @@ void ModuleCreatureManager::WakeAllRoruzeUp(int wakeupCount, bool isShowToast) {
 }
 
 void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
+    std::vector<Handle<RoruzeBase>> sleepers;
+    std::ranges::copy_if(_listRoruzes, std::back_inserter(sleepers), [](const Handle<RoruzeBase>& creature) {
+        return creature && creature->CurrentStateID() == RoruzeBase::STATE::SLEEP_ING;
+    });
     WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_CLEARED.Get(), false);
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (!angel) return;
+    // The clear wakes them without a sign of its own, and a nap clock that just goes reads as a nap lost: the words
+    // stand over her, where the view goes and the woken run to.
+    const bool isAnyWoken = std::ranges::any_of(
+        sleepers, [](const Handle<RoruzeBase>& creature) { return creature && creature->IsAwakeState(); });
+    if (isAnyWoken) ToastMessage::ShowWordsToReadOver(WokenByTheClearText, angel->OverHerHead());
     const auto& pivots = angel->WelcomePivots();
     struct Gathering {
         Handle<RoruzeBase> creature;

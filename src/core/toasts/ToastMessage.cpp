@@ -95,6 +95,12 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
+    if (!_instance) return;
+    ShowToastMessage(keyId, boardPos, false);
+    _instance->_screenToastMessage->IgniteForReading();
+}
+
 void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {
     if (!_instance) return;
     // The toast of a moment ago would stand in the way of what it covers.

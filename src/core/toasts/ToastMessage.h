@@ -27,6 +27,8 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
+    /// As `ShowWordsToRead`, over a point of the board, which it follows.
+    static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
+
+#include <lz4.h>
+#include <lz4hc.h>
 
 #include "base/Maths.h"
 #include "engine/drawing/CairoPainter.h"
@@ -59,6 +63,31 @@ std::string Bitmap::ToPng() const {
         cairo_surface_write_to_png_stream(Cairo::SurfaceOver(*this).get(), AppendBytes, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
     return bytes;
+}
+
+std::string Bitmap::ToPacked() const {
+    const auto plainSize = static_cast<int>(_pixels.size() * sizeof(Pixel));
+    std::string packed(LZ4_compressBound(plainSize), '\0');
+    // The art is packed once when it is built and read at every start, so the slow and tight packing pays.
+    const int packedSize = LZ4_compress_HC(reinterpret_cast<const char*>(Bytes()), packed.data(), plainSize,
+                                           static_cast<int>(packed.size()), LZ4HC_CLEVEL_DEFAULT);
+    if (plainSize > 0 && packedSize <= 0) throw std::runtime_error("The pixels could not be packed");
+    packed.resize(packedSize);
+    return packed;
+}
+
+Bitmap Bitmap::FromPacked(std::string_view bytes, Vec2Int size) {
+    constexpr auto Largest = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (size.x < 0 || size.y < 0 || static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) > Largest ||
+        bytes.size() > Largest) {
+        throw std::runtime_error("The packed pixels are out of range");
+    }
+    Bitmap bitmap(size);
+    const auto plainSize = static_cast<int>(bitmap._pixels.size() * sizeof(Pixel));
+    const int unpacked = LZ4_decompress_safe(bytes.data(), reinterpret_cast<char*>(bitmap.Bytes()),
+                                             static_cast<int>(bytes.size()), plainSize);
+    if (unpacked != plainSize) throw std::runtime_error("The packed pixels are damaged");
+    return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

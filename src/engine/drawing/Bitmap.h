@@ -34,6 +34,12 @@ public:
     /// Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// The pixels as they lie in memory, in one LZ4 block: about a PNG's size, and read some twenty times quicker,
+    /// since nothing is filtered or converted on the way in.
+    std::string ToPacked() const;
+    /// Throws `std::runtime_error` when the bytes do not unpack to exactly `size`'s pixels.
+    static Bitmap FromPacked(std::string_view bytes, Vec2Int size);
+
     Vec2Int Size() const { return {_width, _height}; }
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -28,6 +28,12 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
             {mix(&Pixel::b), mix(&Pixel::g), mix(&Pixel::r), mix(&Pixel::a)}};
 }
 
+/// The colour with only `shade` of its light: what it hides, or adds unhidden, stays as it was.
+Pixel Shaded(Pixel color, float shade) {
+    const auto dim = [shade](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * shade + 0.5f); };
+    return {dim(color.b), dim(color.g), dim(color.r), color.a};
+}
+
 Greying InSteps(Greying grey) {
     if (grey.amount <= 0) return {};
     return {std::round(std::min(grey.amount, 1.0f) * GreySteps) / GreySteps, grey.factors};
@@ -95,6 +101,7 @@ void DrawList::Reset(Vec2Int targetSize, Color background) {
     _background = background;
     _view = {};
     _opacity = 1;
+    _shade = 1;
     _clips = {Rect{Vec2(0), Vec2(targetSize)}};
     _vertices.clear();
     _indices.clear();
@@ -212,6 +219,7 @@ void DrawList::Add(Polygon polygon, const Brush& brush) {
         if (!std::isfinite(corner.position.x + corner.position.y)) return;
         box = box.Including(corner.position);
         if (_opacity < 1) corner.color = Between({}, corner, _opacity).color;
+        if (_shade < 1) corner.color = Shaded(corner.color, _shade);
     }
 
     const Rect& clip = _clips.back();

@@ -49,6 +49,9 @@ public:
     /// Fades all that follows; 1 at first.
     float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
+    /// Darkens all that follows by this share of its light, keeping how much it hides; 1 at first.
+    float Shade() const { return _shade; }
+    void SetShade(float shade) { _shade = shade; }
 
     /// Keeps what follows inside the upright box around `rect`, and inside the clips pushed before.
     void PushClip(const Rect& rect, const Affine& placement = {});
@@ -91,6 +94,7 @@ private:
     Color _background;
     Affine _view;
     float _opacity = 1;
+    float _shade = 1;
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -11,7 +11,8 @@
 /// One line of the index that the art compiler writes and `SpriteLibrary` reads.
 struct SpriteIndexEntry {
     static constexpr const char* IndexFile = "index.txt";
-    /// Added to `sheet`, names the file that holds the sheet's sprites as one PNG after another.
+    /// Added to `sheet`, names the file that holds the sheet's sprites' packed pixels (`Bitmap::ToPacked`), one
+    /// sprite's after another.
     static constexpr const char* PixelsExtension = ".pixels";
     /// Added to a sprite's name, names its look without its ground shadow, where its sheet draws one.
     static constexpr const char* HeldSuffix = "-held";

@@ -1,6 +1,7 @@
 #include "engine/drawing/SpriteLibrary.h"
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -20,13 +21,25 @@ std::string ReadRange(const std::filesystem::path& file, std::size_t offset, std
     return bytes;
 }
 
+std::filesystem::path PixelsFile(const std::filesystem::path& folder, const std::string& sheet) {
+    return folder / (sheet + SpriteIndexEntry::PixelsExtension);
+}
+
+/// Where a sprite's pixels lie: what its texture keeps until they are read. The sheet's file is shared by its sprites.
+struct PixelsPlace {
+    std::shared_ptr<const std::filesystem::path> file;
+    std::string name;
+    std::size_t offset;
+    std::size_t length;
+    Vec2Int size;
+};
+
 /// Damaged art costs one picture, not the whole frame.
-Bitmap LoadPixels(const std::filesystem::path& folder, const SpriteIndexEntry& entry) {
-    const std::filesystem::path file = folder / (entry.sheet + SpriteIndexEntry::PixelsExtension);
+Bitmap LoadPixels(const PixelsPlace& place) {
     try {
-        return Bitmap::FromPng(ReadRange(file, entry.offset, entry.length));
+        return Bitmap::FromPacked(ReadRange(*place.file, place.offset, place.length), place.size);
     } catch (const std::runtime_error& error) {
-        Log::Error("Cannot load the sprite '{}' from {}: {}", entry.name, file.string(), error.what());
+        Log::Error("Cannot load the sprite '{}' from {}: {}", place.name, place.file->string(), error.what());
         return Bitmap({1, 1});
     }
 }
@@ -36,10 +49,14 @@ Bitmap LoadPixels(const std::filesystem::path& folder, const SpriteIndexEntry& e
 SpriteLibrary::SpriteLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / SpriteIndexEntry::IndexFile;
     std::ifstream index(file);
+    std::map<std::string, std::shared_ptr<const std::filesystem::path>, std::less<>> sheets;
     for (SpriteIndexEntry entry; index >> entry;) {
+        auto& sheet = sheets[entry.sheet];
+        if (!sheet) sheet = std::make_shared<const std::filesystem::path>(PixelsFile(folder, entry.sheet));
+        PixelsPlace place{sheet, entry.name, entry.offset, entry.length, entry.pixelSize};
         auto texture =
-            std::make_shared<Texture>(entry.pixelSize, [folder, entry] { return LoadPixels(folder, entry); });
-        Add(Sprite(std::move(texture), entry.bounds, entry.borders, entry.name));
+            std::make_shared<Texture>(entry.pixelSize, [place = std::move(place)] { return LoadPixels(place); });
+        Add(Sprite(std::move(texture), entry.bounds, entry.borders, std::move(entry.name)));
     }
     if (!index.eof()) throw std::runtime_error("Cannot read " + file.string());
 }

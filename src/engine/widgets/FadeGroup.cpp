@@ -15,6 +15,7 @@ void FadeGroup::Restyle(WidgetStyle& style) const {
 void FadeGroup::Fade(WidgetStyle& style, const WidgetStyle& group) {
     style.opacity *= Maths::Clamp01(group.opacity);
     style.grey = std::max(style.grey, group.grey);
+    style.shade = std::min(style.shade, group.shade);
     style.isInteractable &= group.isInteractable;
     style.blocksHits &= group.blocksHits;
 }

@@ -8,6 +8,8 @@ class DrawList;
 struct WidgetStyle {
     float opacity = 1;
     float grey = 0;
+    /// How much light its pictures keep, as under a veil laid over the land: 1 leaves them as they are.
+    float shade = 1;
     bool isInteractable = true;
     bool blocksHits = true;
     /// Off, only controls stop the pointer: a picture, a label or a frame lets it through to what lies below.

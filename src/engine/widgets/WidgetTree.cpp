@@ -65,11 +65,13 @@ public:
         PaintFigure();
         const Affine outerView = _list.View();
         const float outerOpacity = _list.Opacity();
+        const float outerShade = _list.Shade();
         if (style.zoom != 1) {
             const Vec2 centre = widget->WorldRect().Centre();
             _list.SetView(outerView * Affine::From(centre * (1 - style.zoom), 0, Vec2(style.zoom)));
         }
         _list.SetOpacity(style.opacity);
+        _list.SetShade(style.shade);
         if (style.clips) _list.PushClip(widget->LocalRect(), object.LocalToWorld());
 
         PaintContents(object, style);
@@ -77,6 +79,7 @@ public:
 
         if (style.clips) _list.PopClip();
         _list.SetOpacity(outerOpacity);
+        _list.SetShade(outerShade);
         _list.SetView(outerView);
     }
 

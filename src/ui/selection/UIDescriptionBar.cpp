@@ -491,7 +491,7 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
     if (IsArrowOnCoins()) return CoinArrowHintString;
-    if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().EdgeArrow()) return EdgeArrowHintString;
+    if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) return EdgeArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {

@@ -529,6 +529,9 @@ public:
 
     void Add(ReadableOnBoard& widget, Lifetime listed) { _listed.push_back({&widget, std::move(listed), _added++}); }
     void KeepClear(const Rect& area, Lifetime owner) { _kept.push_back({area, std::move(owner)}); }
+    void DimWithBoard(std::vector<Rect> lit, float shade, Lifetime owner) {
+        _veils.push_back({std::move(lit), shade, std::move(owner)});
+    }
 
 private:
     struct Listed {
@@ -540,6 +543,11 @@ private:
         Rect area;
         Lifetime owner;
     };
+    struct Veil {
+        std::vector<Rect> lit;
+        float shade;
+        Lifetime owner;
+    };
     struct Resting {
         Vec2 place;
         std::uint64_t serial;
@@ -549,6 +557,7 @@ private:
     void Tick() override {
         std::erase_if(_listed, [](const Listed& listed) { return !listed.listed.IsAlive(); });
         std::erase_if(_kept, [](const Kept& kept) { return !kept.owner.IsAlive(); });
+        std::erase_if(_veils, [](const Veil& veil) { return !veil.owner.IsAlive(); });
         const Handle<Camera> camera = Camera::Main();
         std::vector<Resting> resting;
         for (const Listed& listed : _listed) {
@@ -641,18 +650,34 @@ private:
                 placed.push_back({shown, widget.place});
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
             }
+            widget.widget->_fade.shade = ShadeAt(widget.place);
         }
         publish();
     }
 
+    /// The light that the veils leave to a widget whose place is `place`.
+    float ShadeAt(Vec2 place) const {
+        float shade = 1;
+        for (const Veil& veil : _veils) {
+            const bool isLit = std::ranges::any_of(veil.lit, [place](const Rect& lit) { return lit.Contains(place); });
+            if (!isLit) shade = std::min(shade, veil.shade);
+        }
+        return shade;
+    }
+
     std::vector<Listed> _listed;
     std::vector<Kept> _kept;
+    std::vector<Veil> _veils;
     std::uint64_t _added = 0;
     std::vector<Rect> _shownAreas;
 };
 
 void ReadableOnBoard::KeepClear(const Rect& area, OwnedBy owner) {
     World::Current().System<BoardWidgetLayout>().KeepClear(area, std::move(owner));
+}
+
+void ReadableOnBoard::DimWithBoard(std::vector<Rect> lit, float shade, OwnedBy owner) {
+    World::Current().System<BoardWidgetLayout>().DimWithBoard(std::move(lit), shade, std::move(owner));
 }
 
 void ReadableOnBoard::Configure(const Properties& properties) {

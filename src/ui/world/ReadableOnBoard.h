@@ -85,6 +85,10 @@ public:
     /// Keeps a place of the current world's board, in world units, clear of its widgets for as long as `owner` lives:
     /// they give way to it as to a widget placed before them, such as a cell that a lesson points at.
     static void KeepClear(const Rect& area, OwnedBy owner);
+    /// Lays a veil's `shade` over the current world's board widgets for as long as `owner` lives, as a veil over the
+    /// land darkens what lies under it, but for those whose place is in one of `lit`, the places that the veil leaves
+    /// in the light: a widget over the veil reads as what the player is to look at.
+    static void DimWithBoard(std::vector<Rect> lit, float shade, OwnedBy owner);
 
 private:
     friend class BoardWidgetLayout;

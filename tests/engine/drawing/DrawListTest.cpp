@@ -61,6 +61,18 @@ TEST(DrawListTest, TranslucentAndAdditivePaintTouchEachPixelOnceInOneBatch) {
     for (const Pixel pixel : picture.Pixels()) EXPECT_EQ(pixel, (Pixel{.b = 127, .g = 255, .r = 128, .a = 255}));
 }
 
+// A shade, as of a veil over the land, takes light from what is drawn but hides no more of what lies behind it than the
+// picture itself does, and it lasts only until it is lifted.
+TEST(DrawListTest, AShadeDarkensWhatFollowsAndHidesNoMoreOfWhatLiesBehind) {
+    DrawList list({4, 4}, Blue);
+    list.SetShade(0.5f);
+    list.DrawRect(Square, {}, {.tint = Red.WithAlpha(0.5f)});
+    list.SetShade(1);
+    list.DrawRect({{0, 0}, {4, 2}}, {}, {.tint = Green});
+    EXPECT_EQ(Sketch(RenderToBitmap(list)), "..../..../GGGG/GGGG");
+    EXPECT_EQ(RenderToBitmap(list).At(3, 0), (Pixel{.b = 127, .g = 0, .r = 64, .a = 255}));
+}
+
 TEST(DrawListTest, GreyLeansToVioletAndFactorsOfZeroGiveBlack) {
     const auto greyed = [](Greying grey) {
         DrawList list({4, 4});

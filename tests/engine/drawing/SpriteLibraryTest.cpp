@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Ambient.h"
 #include "base/files/TemporaryFolder.h"
 #include "engine/drawing/Pictures.h"
 #include "engine/drawing/SpriteIndex.h"
 #include "engine/drawing/SpriteLibrary.h"
 #include "engine/drawing/Texture.h"
+#include "support/CapturedLog.h"
 
 namespace {
 
@@ -15,8 +17,9 @@ TEST(SpriteLibraryTest, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     const std::filesystem::path folder = root / "sprites";
     EXPECT_THROW(SpriteLibrary{folder}, std::runtime_error);
 
-    const std::string png = Bitmap({2, 1}, Pixel::From(Green)).ToPng();
-    const SpriteIndexEntry entry{"Young leaf", "trees", 1, {{-1, -2.5f}, {3, 4}}, {1, 2, 3, 4}, {2, 1}, 3, png.size()};
+    const std::string packed = Bitmap({2, 1}, Pixel::From(Green)).ToPacked();
+    const SpriteIndexEntry entry{"Young leaf", "trees", 1, {{-1, -2.5f}, {3, 4}},
+                                 {1, 2, 3, 4}, {2, 1},  3, packed.size()};
     std::filesystem::create_directories(folder);
     std::ofstream(folder / SpriteIndexEntry::IndexFile) << entry;
 
@@ -26,8 +29,35 @@ TEST(SpriteLibraryTest, AnswersFromTheIndexAndReadsPixelsOnlyWhenAsked) {
     EXPECT_EQ(leaf.SliceBorders(), entry.borders);
     EXPECT_FALSE(library.Find("Old leaf"));
 
-    std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << png;
+    std::ofstream(folder / "trees.pixels", std::ios::binary) << "---" << packed;
     EXPECT_EQ(Sketch(*leaf.GetTexture()->Pixels()), "GG");
+}
+
+TEST(SpriteLibraryTest, PackedPixelsComeBackAsTheyWereAndDamagedOnesCostOnlyTheirPicture) {
+    // Faint edges are where a round trip that takes the opacity out and puts it back could drift.
+    Bitmap picture({3, 2});
+    const Pixel shades[] = {{0, 0, 0, 0},         {1, 2, 3, 3}, {10, 0, 90, 91},
+                            {255, 255, 255, 255}, {0, 1, 0, 1}, {7, 7, 7, 8}};
+    std::ranges::copy(shades, picture.Pixels().begin());
+    const std::string packed = picture.ToPacked();
+    EXPECT_TRUE(std::ranges::equal(Bitmap::FromPacked(packed, picture.Size()).Pixels(), picture.Pixels()));
+
+    // A block cut short, or one that unpacks to another size than the index gives, is refused.
+    EXPECT_THROW(Bitmap::FromPacked(std::string_view(packed).substr(0, packed.size() - 1), {3, 2}), std::runtime_error);
+    EXPECT_THROW(Bitmap::FromPacked(packed, {2, 2}), std::runtime_error);
+    EXPECT_THROW(Bitmap::FromPacked(packed, {3, 3}), std::runtime_error);
+    EXPECT_THROW(Bitmap::FromPacked(packed, {-3, 2}), std::runtime_error);
+
+    const TemporaryFolder root;
+    const SpriteIndexEntry good{"Leaf", "trees", 1, {{0, 0}, {3, 2}}, {}, {3, 2}, 0, packed.size()};
+    const SpriteIndexEntry damaged{"Bark", "trees", 2, {{0, 0}, {4, 4}}, {}, {4, 4}, 0, packed.size()};
+    std::ofstream(root / SpriteIndexEntry::IndexFile) << good << damaged;
+    std::ofstream(root / "trees.pixels", std::ios::binary) << packed;
+    const SpriteLibrary library(root.Root());
+    const Installed<LogSink, CapturedLog> log;
+    EXPECT_EQ(library.Get("Bark").GetTexture()->Pixels()->Size(), Vec2Int(1, 1));
+    EXPECT_TRUE(log.Contains("Bark"));
+    EXPECT_EQ(library.Get("Leaf").GetTexture()->Pixels()->Size(), Vec2Int(3, 2));
 }
 
 }  // namespace

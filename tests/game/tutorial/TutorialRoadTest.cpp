@@ -307,7 +307,8 @@ TEST_F(TutorialRoadTest, AMoveThatTheLessonRefusesAnswersWithAShakeTheBoardsNoAn
     EXPECT_TRUE(squashed({18, 15}));
     Drive(fmt::format("move {} {}\nwait 0.1", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
-    Drive("expect-text screenToastMessage Not that one yet: make the move the hand shows!");
+    // An egg like the one the hand carries is told which one goes to the glowing cell.
+    Drive("expect-text screenToastMessage Not that one: drag the one the hand carries onto the glowing cell.");
     Drive(fmt::format("release {} {}\nwait 0.1\nexpect-cell 18 15 1500201", egg.x + 60, egg.y + 60));
     EXPECT_EQ(refusals(), 4);
 
@@ -331,7 +332,7 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
     Drive("drag-cell 19 16 19 15\nwait 3.2");
     EXPECT_TRUE(toast.Object().IsActiveSelf()) << "gone before it could be read";
     EXPECT_GT(plate(), 0.99f);
-    Drive("tap-cell 18 17\nwait 0.1");
+    Drive("drag-cell 19 16 19 15 0.1\nwait 0.1");
     EXPECT_GT(toast.Anim().NormalizedTime(), 0.5f) << "it popped up anew";
     EXPECT_GT(plate(), 0.99f);
     Drive("wait 3.8");
@@ -673,7 +674,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back.
+// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back. No talk
+// comes with it, so words say where the view goes and that it comes back.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -693,6 +695,9 @@ TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPaus
         isChestShown = glm::distance(Vec2(camera.Object().Position()), chest) < 1;
     }
     EXPECT_TRUE(isChestShown) << "the view never reached the chest";
+    Drive(
+        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. A look at it, and the "
+        "view comes back to your stones.");
     // Once the chest has been seen, the view is the player's again.
     Drive("wait 1.5");
     EXPECT_NEAR(camera.Object().Position().x, before.x, 1);

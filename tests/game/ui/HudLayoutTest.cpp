@@ -179,6 +179,31 @@ TEST_F(HudLayoutTest, AnAnnouncementsBannerStandsHighAndLeavesTheMiddleOfTheView
     }
 }
 
+// The ribbon of an announcement, such as the clear's, stands between the button columns all through its burst: on an
+// upright screen its end swelled over the Found! button.
+TEST_F(HudLayoutTest, AnAnnouncementsRibbonCoversNoControlAtAnyShapeOfTheWindow) {
+    Drive("lobby\nskip-lessons");
+    for (const char* part : {"btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnMainShop", "navigateLock",
+                             "questButton", "magnet"}) {
+        HudPart(part).SetActive(true);
+    }
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3\nannounce 0\nwait 0.05", screen.x, screen.y));
+        const Handle<Widget> banner = WidgetSearch::FindVisible("madeit");
+        ASSERT_TRUE(banner);
+        const Widget& ribbon = Widget::Of(*banner->Object().FindDescendant("title")->Parent());
+        const std::vector<Placed> controls = VisibleControls();
+        for (int frame = 0; frame < 40 && WidgetSearch::IsVisible(*banner); ++frame, Drive("wait 0.05")) {
+            for (const Placed& control : controls) {
+                ASSERT_FALSE(ribbon.WorldRect().Overlaps(control.rect))
+                    << "the ribbon over " << control.object->Path() << " at " << screen.x << " x " << screen.y << ", "
+                    << frame * 0.05 << " s in";
+            }
+        }
+        Drive("wait 1");
+    }
+}
+
 TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
     Drive("lobby\nskip-lessons");
     // Everything that the HUD can show at once in the main camp.

@@ -29,6 +29,7 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
 #include "core/pools/CampPoolItemContainer.h"
+#include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/BehaviourSpecs.h"
 #include "driver/Driver.h"
@@ -212,6 +213,7 @@ public:
     /// One thing a player would do now; false when there was nothing to do.
     bool Act() {
         if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return false;
+        NoteLastFloatingTap();
         // Now and then a player tries again what did not answer before.
         if (++_turns % RetryTurns == 0) Forget();
         LookAtScreen();
@@ -277,6 +279,20 @@ public:
         int faults = 0;
     };
     const Storage& Storing() const { return _storage; }
+
+    /// Taps on what floats, and how many of them opened it: a tap on a bubble that cannot open, as on a full board,
+    /// leaves it where it was. Life Seeds drift in from the sky in waves for as long as the game is played, so a long
+    /// run catches many more of them than it pops bubbles.
+    struct FloatingTaps {
+        int taps = 0;
+        int seedsCaught = 0;
+        int bubblesOpened = 0;
+        int othersOpened = 0;
+    };
+    const FloatingTaps& TapsOnFloating() {
+        NoteLastFloatingTap();
+        return _floatingTaps;
+    }
 
     /// Whether the game stopped answering, so that a player would close it and start it again: the black hole's
     /// button has stood for a long while through taps and slides.
@@ -941,21 +957,57 @@ private:
     /// Whether a player taps a button once more that did not answer before.
     bool IsPatient(std::string_view button) { return ++_buttonTaps[button] <= PatienceTaps; }
 
-    /// Bubbles that do not open, as when the board is full, are left alone until their number changes. The balloon
-    /// that offers an advertisement only asks to watch one, so it is passed by.
+    /// Bubbles that do not open, as when the board is full, are left alone until their number changes; one that
+    /// found no room, as a thing of four cells on a crowded board, until the board has more free cells than it had
+    /// then. The balloon that offers an advertisement only asks to watch one, so it is passed by.
     bool TapBubble() {
         const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
         if (floating.size() != _bubblesAtLastTap) _idleBubbleTaps = 0;
         if (_idleBubbleTaps >= PatienceTaps) return false;
+        const int freeCells = CampEngine::GetCamp()->GetEmptyCellCount();
+        std::erase_if(_foundNoRoom, [](const auto& bubble) { return !bubble.first; });
+        const auto foundNoRoom = [&](const Handle<FloatingObj>& bubble) {
+            return std::ranges::any_of(_foundNoRoom, [&](const auto& unopened) {
+                return unopened.first == bubble && freeCells <= unopened.second;
+            });
+        };
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
-            if (!*it || (*it)->Type() == eFloatingObjType::ADS_BALLOON) continue;
-            if (TapWorld(Vec2((*it)->Position()))) {
+            if (!*it || (*it)->Type() == eFloatingObjType::ADS_BALLOON || foundNoRoom(*it)) continue;
+            // The tap may take it off at once.
+            const Handle<FloatingObj> tapped = *it;
+            const eFloatingObjType type = tapped->Type();
+            if (TapWorld(Vec2(tapped->Position()))) {
+                ++_floatingTaps.taps;
+                _lastFloatingTap = {tapped, type, freeCells};
                 _bubblesAtLastTap = floating.size();
                 ++_idleBubbleTaps;
                 return true;
             }
         }
         return false;
+    }
+
+    /// What the last tap on a floating thing did, once the game has answered it: one that opened is gone, and one
+    /// that stays with the board's free cells as they were put nothing down.
+    void NoteLastFloatingTap() {
+        if (!_lastFloatingTap) return;
+        const auto [tapped, type, freeBefore] = *std::exchange(_lastFloatingTap, std::nullopt);
+        if (tapped) {
+            const bool putsDown =
+                type == eFloatingObjType::FLOWER_SEED || Utils::IsBubbleTypeFloating(static_cast<int>(type));
+            if (putsDown && CampEngine::GetCamp()->GetEmptyCellCount() >= freeBefore) {
+                std::erase_if(_foundNoRoom, [&](const auto& unopened) { return unopened.first == tapped; });
+                _foundNoRoom.emplace_back(tapped, freeBefore);
+            }
+            return;
+        }
+        if (type == eFloatingObjType::FLOWER_SEED) {
+            ++_floatingTaps.seedsCaught;
+        } else if (Utils::IsBubbleTypeFloating(static_cast<int>(type))) {
+            ++_floatingTaps.bubblesOpened;
+        } else {
+            ++_floatingTaps.othersOpened;
+        }
     }
 
     /// Land whose lock has opened shows a button over it. Each is tapped a few times, and all of them together twice
@@ -1759,6 +1811,16 @@ private:
     std::map<std::tuple<int, int, int>, double> _unusedSince;
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
+    FloatingTaps _floatingTaps;
+    /// The last floating thing tapped, what it was and the board's free cells before the tap.
+    struct FloatingTap {
+        Handle<FloatingObj> tapped;
+        eFloatingObjType type;
+        int freeCells;
+    };
+    std::optional<FloatingTap> _lastFloatingTap;
+    /// Bubbles that a tap left where they were, with the board's free cells at that tap.
+    std::vector<std::pair<Handle<FloatingObj>, int>> _foundNoRoom;
     std::size_t _bubblesAtLastTap = 0;
     /// Merges tried of each kind (chain and level), which a player gives up on when nothing comes of them.
     std::map<std::pair<int, int>, int> _mergeTries;
@@ -1848,6 +1910,16 @@ private:
     std::optional<int> _season;
 };
 
+/// What the player's taps on bubbles, seeds and balloons did.
+void ReportFloatingTaps(Driver& driver, Player& player) {
+    const Player::FloatingTaps& taps = player.TapsOnFloating();
+    driver.Output() << fmt::format(
+        "autoplay: taps on what floats: {}, of which {} caught a Life Seed, {} popped a bubble, {} opened another "
+        "kind; {} opened nothing\n",
+        taps.taps, taps.seedsCaught, taps.bubblesOpened, taps.othersOpened,
+        taps.taps - taps.seedsCaught - taps.bubblesOpened - taps.othersOpened);
+}
+
 /// What the player put into storage and took out of it; fails when a move lost or made something, or when what the
 /// storage holds now is not what it held at the start with those moves, restarts between.
 void ReportStorage(Driver& driver, const Player& player, int heldAtStart) {
@@ -1895,6 +1967,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         if (driver.State("seconds").AsDouble() - start > limit) {
             tally.Report();
             if (!mustReach) {
+                ReportFloatingTaps(driver, player);
                 ReportStorage(driver, player, heldAtStart);
                 if (spender) spender->Audit();
                 return;
@@ -1954,6 +2027,7 @@ void Autoplay(Driver& driver, Arguments& arguments) {
         }
     }
     tally.Report();
+    ReportFloatingTaps(driver, player);
     ReportStorage(driver, player, heldAtStart);
     driver.Output() << fmt::format("autoplay: restarts {}\n", restarts);
     if (spender) spender->Audit();

@@ -11,6 +11,7 @@
 class Dice;
 class MissionIsland;
 class MissionIslandAuto;
+class Module_missionAngel;
 struct ClusterCellSpec;
 struct CampMissionData;
 struct LevelTemplateCluster;
@@ -133,6 +134,7 @@ private:
     void ClearByShortcut(Vec3 displayPos);
     Routine OnAutoTouchAngel(float delay);
     void OnPurifyComplete();
+    void SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch);
     void PlaceWoodSign(CampCell* origin);
     void CheckFirebaseLogOnTutorial() const;
     void CheckClearTutorial() const;

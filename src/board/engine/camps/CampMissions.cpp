@@ -34,6 +34,7 @@
 #include "core/resources/E_Resource.h"
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
@@ -66,6 +67,9 @@ constexpr float AboutToActLead = 2;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
+/// What her going says: that the player's tap sent the island home, or that she did it of herself.
+constexpr int SentHomeByYourTouchText = 511821;
+constexpr int SentHomeByHerselfText = 511822;
 
 /// The island rises over this long, each object showing a while after its tile.
 constexpr float RiseSpread = 2;
@@ -572,23 +576,32 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     OnTouchAngel(false);
 }
 
-void Camp::OnTouchAngel(bool /*isTouch*/) {
+void Camp::OnTouchAngel(bool isTouch) {
     if (!_missionIsland || _isPurifying || !IsAngelReady()) return;
     StopAutoTouchAngelCoroutine();
     _isClearMission = false;
     _isCompleteShowAngel = false;
     _isPurifying = true;
     CampEngine::HideMissionAngel();
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    SayWhoSentTheIslandHome(angel, isTouch);
     PlaceWoodSign(_missionIsland->FindEmptyCell());
     // She may have come on a cell in sight rather than on the one picked for her: the healing spreads from where the
     // player sees her.
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     const auto& cells = _missionIsland->Cells;
     const auto standing = std::ranges::find_if(cells, [&](const CampCell* cell) {
         return angel && Vec2(cell->DisplayPos()) == Vec2(angel->Object().Position());
     });
     if (standing != cells.end()) _angelCellIdx = static_cast<int>(standing - cells.begin());
     _missionIsland->PurifyLand(_angelCellIdx, {this, &Camp::OnPurifyComplete});
+}
+
+void Camp::SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch) {
+    // Her going looks the same whoever set it off; a player who tapped her just as her own time ran out could not tell
+    // whether the tap counted.
+    if (angel)
+        ToastMessage::ShowWordsToReadOver(isTouch ? SentHomeByYourTouchText : SentHomeByHerselfText,
+                                          angel->OverHerHead());
 }
 
 void Camp::PlaceWoodSign(CampCell* origin) {

@@ -56,9 +56,12 @@ public:
     void DecreaseIdleHandlingCount();
     /// Shows one hint, unless something else is guiding the player.
     void ShowUserIdle();
-    /// The arrow at the open view's edge that points the way to the idle hint's mark while the mark lies out of
-    /// sight; none while there is no such hint or some of its mark shows.
+    /// The arrow that stands in for the idle hint's mark while that mark is not whole in the open: at the open view's
+    /// edge, pointing the way to a thing out of sight, or beside a thing in sight whose mark would run under the HUD.
+    /// None while there is no such hint or its mark shows whole.
     Handle<SceneObject> EdgeArrow() const;
+    /// Whether that arrow points the way to a thing out of sight.
+    bool IsEdgeArrowOutOfSight() const;
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;
@@ -140,7 +143,8 @@ private:
     /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
     /// points the way to it whenever it does not lie whole in the open: the hint leaves the view where it is, and the
     /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open.
-    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark = nullptr);
+    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Vec2>()> thing,
+                          Handle<SceneObject> ownMark = nullptr);
     void HideEdgeArrow();
 
     // What an interrupted tutorial or an older version of the game may have left undone.
@@ -161,6 +165,8 @@ private:
     Subscription _checkPlayer;
     /// The arrow at the view's edge, and what keeps it pointing.
     Handle<CampPoolItemContainer> _edgeArrow;
+    /// The arrow stands beside a thing in sight whose own mark would run under the HUD, rather than at the view's edge.
+    bool _isEdgeArrowBesideThing = false;
     Subscription _edgeWatch;
     /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
     /// what the floors below ask of it first asks whether the engine still has its modules.

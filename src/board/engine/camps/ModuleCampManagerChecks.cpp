@@ -5,6 +5,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/CreatureCampRepair.h"
@@ -41,6 +42,8 @@ constexpr int ManaStoneHintChain = 4202;
 constexpr int ManaStoneHintLevel = 9;
 constexpr int ManaStoneSeedChain = 9951;
 constexpr float HintCameraSize = 500;
+/// How long into a restarted eighth mission the view turns to what is left to do.
+constexpr float ManaStonePointDelay = 2;
 
 constexpr char LandPatchKey[] = "CheckExpansionCreatureCampArea_LatestAppVersionCode";
 constexpr char DioramaClearKey[] = "CheckDioramaClearPatch";
@@ -168,8 +171,15 @@ void ModuleCampManager::CheckTutorialInterrupted() {
             return;
         }
         case 8:
-            // The mission's talk, when it comes again, points at the parcels as it closes.
-            if (!tutorials.ResumeCutLesson()) Tweens::DelayedCall(2, {this, &ModuleCampManager::PointAtManaStone});
+            // The mission's talk, when it comes again, points at the parcels as it closes. Without it, the look at
+            // what is left to do comes a while into the game, when the player may already be tapping: it waits for
+            // their taps to pause, or it moves the view from under the finger.
+            if (!tutorials.ResumeCutLesson()) {
+                Tweens::DelayedCall(ManaStonePointDelay, {this, [this] {
+                                                              CampEngine::Mod_CameraMgr().AfterTapsPause(
+                                                                  {this, &ModuleCampManager::PointAtManaStone});
+                                                          }});
+            }
             return;
         default: tutorials.ResumeCutLesson(); return;
     }

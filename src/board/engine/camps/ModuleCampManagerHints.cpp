@@ -46,6 +46,8 @@ constexpr float IdleSeconds = 10;
 constexpr float EdgeArrowScale = 0.8f;
 constexpr float EdgeArrowInset = 60;
 constexpr float EdgeArrowGrowFrom = 900;
+/// How far from a thing in sight its arrow stands, in edge insets.
+constexpr float ThingArrowGap = 1.5f;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -109,6 +111,15 @@ Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
     return reach > 0 ? middle + way / reach : middle;
 }
 
+/// Where beside `thing`, `gap` away, an arrow stands whole in `inner` to point at it: over it, as a thing's own arrow
+/// stands, or else under it or to a side. None when the thing lies too near the open's edges for any.
+std::optional<Vec2> BesideInTheOpen(const Rect& inner, Vec2 thing, float gap) {
+    for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        if (const Vec2 at = thing + side * gap; inner.Contains(at)) return at;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ModuleCampManager::IncreaseIdleHandlingCount() {
@@ -169,6 +180,10 @@ void ModuleCampManager::ShowUserIdle() {
                 if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
                 return essence->ReachOfGuide(/*isArrow=*/true);
             },
+            [essence]() -> std::optional<Vec2> {
+                if (!essence) return std::nullopt;
+                return Vec2(essence->GetCenterPosition());
+            },
             arrow);
         return;
     }
@@ -181,6 +196,10 @@ void ModuleCampManager::ShowUserIdle() {
                 if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
                 return grown->ReachOfGuide(/*isArrow=*/false);
             },
+            [grown]() -> std::optional<Vec2> {
+                if (!grown) return std::nullopt;
+                return Vec2(grown->GetCenterPosition());
+            },
             hand);
         return;
     }
@@ -188,51 +207,72 @@ void ModuleCampManager::ShowUserIdle() {
     if (bubbles.empty()) return;
     const Handle<FloatingObj> bubble = bubbles.front();
     bubble->SetTutorialArrow(true);
-    PointFromTheEdge([bubble]() -> std::optional<Rect> {
-        const std::optional<Rect> arrow = bubble ? bubble->ArrowBounds() : std::nullopt;
-        if (!arrow) return std::nullopt;
-        return arrow->Including(Vec2(bubble->Position()));
-    });
+    PointFromTheEdge(
+        [bubble]() -> std::optional<Rect> {
+            const std::optional<Rect> arrow = bubble ? bubble->ArrowBounds() : std::nullopt;
+            if (!arrow) return std::nullopt;
+            return arrow->Including(Vec2(bubble->Position()));
+        },
+        [bubble]() -> std::optional<Vec2> {
+            if (!bubble) return std::nullopt;
+            return Vec2(bubble->Position());
+        });
 }
 
-void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach, Handle<SceneObject> ownMark) {
+void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,
+                                         std::function<std::optional<Vec2>()> thing, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
-    _edgeWatch = Streams::Interval(0, FirstTick::AtOnce).Subscribe(this, [this, reach = std::move(reach), ownMark] {
-        const std::optional<Rect> mark = reach();
-        const Handle<Camera> camera = Camera::Main();
-        if (!mark || !camera) return HideEdgeArrow();
-        const Rect open = HudBands::OpenPartOf(camera->ViewRect());
-        // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD column or off the
-        // window would end where a tap takes a button, or nowhere: it gives way to the arrow at the edge until the
-        // player brings it into the open.
-        const bool isWhole = open.Contains(mark->min) && open.Contains(mark->max);
-        if (ownMark) ownMark->SetActive(isWhole);
-        if (isWhole) {
-            if (_edgeArrow) _edgeArrow->Object().SetActive(false);
-            return;
-        }
-        if (!_edgeArrow) {
-            _edgeArrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
-            if (!_edgeArrow) return;
-            _edgeArrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
-        }
-        SceneObject& arrow = _edgeArrow->Object();
-        const float grow = std::max(1.0f, camera->OrthographicSize() / EdgeArrowGrowFrom);
-        const Vec2 target = mark->Centre();
-        const Vec2 at = EdgeToward(open, target, EdgeArrowInset * grow);
-        const Vec2 way = target - at;
-        arrow.SetPosition(Vec3(at, 0));
-        arrow.SetLocalScale(EdgeArrowScale * grow);
-        // The arrow's picture points down; it turns to point along the way.
-        arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
-        arrow.SetActive(true);
-    });
+    _edgeWatch = Streams::Interval(0, FirstTick::AtOnce)
+                     .Subscribe(this, [this, reach = std::move(reach), thing = std::move(thing), ownMark] {
+                         const std::optional<Rect> mark = reach();
+                         const Handle<Camera> camera = Camera::Main();
+                         if (!mark || !camera) return HideEdgeArrow();
+                         const Rect open = HudBands::OpenPartOf(camera->ViewRect());
+                         // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD column
+                         // or off the window would end where a tap takes a button, or nowhere: it gives way to the
+                         // arrow at the edge until the player brings it into the open.
+                         const bool isWhole = open.Contains(mark->min) && open.Contains(mark->max);
+                         if (ownMark) ownMark->SetActive(isWhole);
+                         if (isWhole) {
+                             if (_edgeArrow) _edgeArrow->Object().SetActive(false);
+                             return;
+                         }
+                         if (!_edgeArrow) {
+                             _edgeArrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
+                             if (!_edgeArrow) return;
+                             _edgeArrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
+                         }
+                         SceneObject& arrow = _edgeArrow->Object();
+                         const float grow = std::max(1.0f, camera->OrthographicSize() / EdgeArrowGrowFrom);
+                         const float inset = EdgeArrowInset * grow;
+                         // A thing the player sees in the open, whose own mark would run under the HUD, is pointed at
+                         // where it stands: an arrow at the view's edge, and words of something out of sight, would
+                         // send them looking for what is already before them.
+                         const std::optional<Vec2> place = thing();
+                         const Rect inner{open.min + Vec2(inset), open.max - Vec2(inset)};
+                         const std::optional<Vec2> beside = place && open.Contains(*place)
+                                                                ? BesideInTheOpen(inner, *place, ThingArrowGap * inset)
+                                                                : std::nullopt;
+                         _isEdgeArrowBesideThing = beside.has_value();
+                         const Vec2 target = beside ? *place : mark->Centre();
+                         const Vec2 at = beside ? *beside : EdgeToward(open, target, inset);
+                         const Vec2 way = target - at;
+                         arrow.SetPosition(Vec3(at, 0));
+                         arrow.SetLocalScale(EdgeArrowScale * grow);
+                         // The arrow's picture points down; it turns to point along the way.
+                         arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
+                         arrow.SetActive(true);
+                     });
 }
 
 void ModuleCampManager::HideEdgeArrow() {
     _edgeWatch.Dispose();
     if (const auto arrow = std::exchange(_edgeArrow, nullptr)) arrow->Release();
+}
+
+bool ModuleCampManager::IsEdgeArrowOutOfSight() const {
+    return EdgeArrow() && !_isEdgeArrowBesideThing;
 }
 
 Handle<SceneObject> ModuleCampManager::EdgeArrow() const {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/lobby/HudBands.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Canvas.h"
 
 REGISTER_CAMP_MODULE(ModuleCanvasEffectManager, CanvasEffectManager);
 
@@ -28,6 +30,20 @@ constexpr Announcement Announcements[] = {
     {Type::EASTEREVENT_CLEARED, "EasterEventCleared", "play"},
 };
 
+/// The ribbon's width, in units of the interface, and the most it swells in its burst over its resting size.
+constexpr float RibbonWidth = 640;
+constexpr float LargestSwell = 1.15f;
+
+/// An upright screen leaves less room between the button columns than a ribbon needs: there its banner is drawn
+/// smaller, so that not even its burst reaches over a button.
+void FitBetweenTheButtonColumns(const SceneObject& announcement) {
+    const float room = Canvas::ScreenSize().x - 2 * HudBands::Side;
+    const float scale = std::clamp(room / (RibbonWidth * LargestSwell), 0.0f, 1.0f);
+    for (const SceneObject* banner : announcement.Children()) {
+        if (const Handle<SceneObject> fit = banner->FindDescendant("fit")) fit->SetLocalScale(scale);
+    }
+}
+
 }  // namespace
 
 void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete) {
@@ -35,6 +51,7 @@ void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComple
     if (announcement == std::end(Announcements)) return onComplete();
 
     const Handle<Animator> animator = AnimatorOf(announcement->templateName);
+    FitBetweenTheButtonColumns(animator->Object());
     animator->Object().SetActive(true);
     animator->SetTrigger(announcement->trigger);
     StartRoutine(HideWhenPlayed(animator, std::move(onComplete)));

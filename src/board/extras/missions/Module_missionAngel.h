@@ -30,6 +30,11 @@ public:
     static Rect AreaAt(Vec2 place, bool withArrow);
     /// Where she stands now, with the arrow when her coming asks for a touch, whether or not it has come yet.
     Rect Area() const { return AreaAt(Vec2(Object().Position()), _asksForTouch); }
+    /// Just over her halo, where words about her stand clear of her.
+    Vec3 OverHerHead() const {
+        const Vec2 place(Object().Position());
+        return Vec3(place.x, AreaAt(place, false).max.y, 0);
+    }
     /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
     /// her nor her shadow.
     bool ShowsAt(Vec2 world) const;

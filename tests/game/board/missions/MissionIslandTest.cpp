@@ -94,6 +94,15 @@ protected:
         Main().OnTouchAngel(true);
     }
 
+    /// The words shown as she goes, while they show, and the clear after them.
+    void ExpectTheAngelGoesSaying(int words) {
+        Drive("until island.angelReady == false within 8");
+        const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+        EXPECT_TRUE(toast->IsBeforeItsFade());
+        EXPECT_EQ(toast->StringID(), words);
+        Drive(fmt::format("until missionLevel == {} within 15\nexpect errors == 0", PlainMission + 1));
+    }
+
     /// Ends the game as a kill would: the save files keep what they held, and what the quit writes is not kept.
     void KillAndRelaunch() {
         const Path folder = Game().LaunchOptions().desktop.dataDir;
@@ -210,6 +219,45 @@ TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen)
     Main().OnTouchAngel(true);
     EXPECT_FALSE(angel->IsReadyToClick());
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
+}
+
+// Her going looks the same whoever sets it off: what she says tells the player whether their tap counted or she went
+// of herself.
+TEST_F(MissionIslandTest, TheAngelSaysThatATapSentTheIslandHome) {
+    StartAt(PlainMission);
+    HealIsland();
+    TouchAngelWhenReady();
+    ExpectTheAngelGoesSaying(511821);
+}
+
+TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    ExpectTheAngelGoesSaying(511822);
+}
+
+// A clear wakes the island's nappers by its rules, with no sign of its own: the nap clock over the house would just go.
+// The words over the angel, where the view goes and the woken run, say why.
+TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
+    StartAt(PlainMission);
+    if (CampEngine::GetCamp()->TryGetAllCreatureHouse().empty()) {
+        const auto open = std::ranges::find_if(CampEngine::GetCamp()->Cells(), &CampCell::IsEmptyAndActive);
+        ASSERT_NE(open, CampEngine::GetCamp()->Cells().end());
+        Drive(fmt::format("put {} {} {}", (*open)->PosX(), (*open)->PosY(), LeafTent));
+    }
+    Drive("give-creature 2500201");
+    const Handle<RoruzeBase> napper = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+    napper->SetStamina(0);
+    for (int step = 0; step < 160 && napper->CurrentStateID() != STATE::SLEEP_ING; ++step) Drive("wait 0.25");
+    ASSERT_EQ(napper->CurrentStateID(), STATE::SLEEP_ING);
+    HealIsland();
+    Drive("until island.angelShown == true within 6");
+    EXPECT_TRUE(napper->IsAwakeState());
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    EXPECT_TRUE(toast->IsBeforeItsFade());
+    EXPECT_EQ(toast->StringID(), 511820);
+    Drive(fmt::format("until missionLevel == {} within 15\nexpect errors == 0", PlainMission + 1));
 }
 
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so

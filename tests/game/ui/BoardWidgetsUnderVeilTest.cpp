@@ -1,0 +1,55 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Owner.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetTree.h"
+#include "support/PlayTest.h"
+#include "ui/world/ReadableOnBoard.h"
+#include "ui/world/UIAreaUnlock.h"
+
+namespace {
+
+using BoardWidgetsUnderVeilTest = PlayTest;
+
+std::vector<Handle<UIAreaUnlock>> ShownGauges() {
+    std::vector<Handle<UIAreaUnlock>> shown;
+    for (const Handle<UIAreaUnlock>& gauge : World::Current().Scenes().FindAll<UIAreaUnlock>()) {
+        if (gauge->Object().IsActive()) shown.push_back(gauge);
+    }
+    return shown;
+}
+
+float ShadeOf(const UIAreaUnlock& gauge) {
+    return WidgetTree::StyleOf(gauge.Object()).shade;
+}
+
+// The "Creature Power to open" gauges are drawn over the lesson's veil, so that the orbs flying under them never hide
+// their count. While the lesson's hand shows they darken with the land all the same, and light up again once the move
+// is made: bright over the veil, they read as what the lesson is about.
+TEST_F(BoardWidgetsUnderVeilTest, ThePowerGaugesDarkenWithTheLandWhileALessonsHandShows) {
+    Drive(
+        "resize 1280 800\nlobby\nskip-lessons\nset-value TUTORIALMISSION7 \"\"\nlook-at-cell 17 16 1100\nwait 0.3\n"
+        "mission 7\nuntil conversation == Tutorial_Start_7 within 30\nwait 0.5\nclick next\nclick check\nwait 1.5");
+    const std::vector<Handle<UIAreaUnlock>> gauges = ShownGauges();
+    ASSERT_FALSE(gauges.empty());
+    for (const Handle<UIAreaUnlock>& gauge : gauges) EXPECT_LT(ShadeOf(*gauge), 0.5f) << "a gauge shows bright";
+    Drive("follow-hand\nwait 0.5");
+    for (const Handle<UIAreaUnlock>& gauge : gauges) EXPECT_FLOAT_EQ(ShadeOf(*gauge), 1) << "a gauge stays dark";
+}
+
+// A widget whose place is one that the veil leaves lit is part of what the player is to look at, and stays bright.
+TEST_F(BoardWidgetsUnderVeilTest, AWidgetOverALitPlaceStaysBright) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 1100\nwait 0.5");
+    const std::vector<Handle<UIAreaUnlock>> gauges = ShownGauges();
+    ASSERT_GE(gauges.size(), 1u);
+    const Vec2 place(gauges.front()->Object().Position());
+    const Owner veil;
+    ReadableOnBoard::DimWithBoard({Rect{place - Vec2(1), place + Vec2(1)}}, 0.3f, veil);
+    Drive("wait 0.2");
+    EXPECT_FLOAT_EQ(ShadeOf(*gauges.front()), 1);
+    for (size_t i = 1; i < gauges.size(); ++i) EXPECT_FLOAT_EQ(ShadeOf(*gauges[i]), 0.3f);
+}
+
+}  // namespace
