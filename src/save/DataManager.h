@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/Bytes.h"
 #include "base/OrderedMap.h"
 #include "base/Signal.h"
+#include "base/codec/RecordCache.h"
 #include "base/time/DateTime.h"
 #include "core/ModuleBase.h"
 #include "core/ServiceSlot.h"
@@ -23,7 +25,7 @@
 
 class ContainerBase;
 class SerializeDataBase;
-struct CampCellData;
+class CampCellData;
 struct ContainerKind;
 struct CreatureSpec;
 struct EventDataInfo;
@@ -311,6 +313,8 @@ private:
     bool SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom);
     /// Gives the Base64 text that it stored, if any.
     std::optional<std::string> SaveToPref(const ContainerKind& kind);
+    /// Null when the container could not be written, which is logged.
+    std::optional<Bytes> Serialize(const ContainerKind& kind);
     /// Throws `FileError`.
     void WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestFrom);
 
@@ -329,6 +333,8 @@ private:
     int _readyFlag = 0;
     LocalLoadResult _localLoadResult;
     std::shared_ptr<MPSpecification> _specification;
+    /// The bytes of each container's records as last saved, which a save takes again for those that have not changed.
+    std::map<eDataType, Codec::RecordCache> _saveCaches;
 
     double _serverTime = 0;
     /// The monotonic clock's reading when `_serverTime` arrived.

@@ -10,6 +10,9 @@
 #include "base/OrderedMap.h"
 #include "base/codec/Codec.h"
 #include "base/codec/Csv.h"
+#include "base/codec/MessagePack.h"
+#include "base/codec/RecordCache.h"
+#include "base/codec/Stamp.h"
 #include "base/time/DateTime.h"
 
 namespace {
@@ -341,6 +344,77 @@ TEST(CodecTest, EveryWayOfReadingARecordLetsItSetItselfOnceAfterItsFields) {
         const Counted counted = read();
         EXPECT_EQ(counted.reads, reads);
         EXPECT_EQ(counted.valueWhenRead, reads == 0 ? 0 : 2);
+    }
+}
+
+/// A record that changes only through its setter, which stamps it.
+class Tile {
+public:
+    explicit Tile(int height = 0) : _height(height) {}
+
+    void SetHeight(int height) {
+        _height = height;
+        _stamp.Renew();
+    }
+
+    std::uint64_t CodecStamp() const { return _stamp.Value(); }
+    void CodecAfterRead() { _stamp.Renew(); }
+
+    CODEC_FIELDS(Codec::Named("height", _height), Codec::Named("name", _name))
+
+private:
+    int _height;
+    std::string _name = "tile";
+    Codec::Stamp _stamp;
+};
+
+struct Ground {
+    std::vector<std::shared_ptr<Tile>> shared;
+    std::vector<Tile> held;
+
+    CODEC_FIELDS(shared, held)
+};
+
+TEST(CodecTest, ACacheWritesTheSameBytesAndTakesOnlyRecordsThatDidNotChange) {
+    Ground ground;
+    for (int i = 0; i < 8; ++i) ground.shared.push_back(std::make_shared<Tile>(i));
+    ground.held.resize(3);
+    Codec::RecordCache cache;
+    Codec::WriteMessagePack(Codec::RefTo(ground), &cache);
+    EXPECT_EQ(cache.Found(), 0u);
+    EXPECT_EQ(cache.Written(), 11u);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::size_t found;
+    } changes[] = {
+        {"none", [] {}, 11},
+        {"a setter", [&] { ground.shared[2]->SetHeight(40); }, 10},
+        {"an assignment", [&] { *ground.shared[3] = *ground.shared[0]; }, 10},
+        {"a copy of its fields", [&] { Codec::CopyFields(*ground.shared[1], *ground.shared[4]); }, 10},
+        {"a read",
+         [&] {
+             Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(Tile(9))), Codec::RefTo(*ground.shared[5]));
+         },
+         10},
+        {"a read of the whole", [&] { ground = Codec::Decode<Ground>(Codec::Encode(ground)); }, 0},
+        {"one added in front", [&] { ground.shared.insert(ground.shared.begin(), std::make_shared<Tile>(70)); }, 11},
+        {"one removed", [&] { ground.shared.erase(ground.shared.begin() + 4); }, 11},
+        {"two swapped", [&] { std::swap(ground.shared[1], ground.shared[6]); }, 11},
+        {"records moved", [&] { ground.held.erase(ground.held.begin()); }, 8},
+        {"the same copy changed twice",
+         [&] {
+             ground.shared[0]->SetHeight(1);
+             ground.shared[0]->SetHeight(0);
+         },
+         9},
+    };
+    for (const auto& [change, make, found] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(ground), &cache), Codec::WriteMessagePack(Codec::RefTo(ground)));
+        EXPECT_EQ(cache.Found(), found);
     }
 }
 

@@ -18,12 +18,12 @@ void Check(const ContainerKind& kind, const SaveStoreFile& file) {
     }
     if (!container) return;
 
-    const Bytes bytes = kind.operations.serialize(*container);
+    const Bytes bytes = kind.operations.serialize(*container, nullptr);
     SaveStoreFile saved;
     saved.Put(kind.key, bytes);
     const ContainerKind::Pointer again =
         kind.operations.deserialize(SaveStoreFile::Parse(saved.ToText()).Get(kind.key).value());
-    if (!again || kind.operations.serialize(*again) != bytes) std::abort();
+    if (!again || kind.operations.serialize(*again, nullptr) != bytes) std::abort();
 }
 
 /// An entry's bytes; an empty answer for one that holds none.

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Refusing is the right answer to most inputs.
         }
         const ContainerKind::Operations& operations = ContainerKind::Find(file.type)->operations;
-        if (container && !operations.deserialize(operations.serialize(*container))) std::abort();
+        if (container && !operations.deserialize(operations.serialize(*container, nullptr))) std::abort();
     }
     return 0;
 }

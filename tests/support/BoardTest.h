@@ -29,8 +29,7 @@ protected:
     template <typename Change>
     CampCell& Open(int x, int y, Change change) {
         auto record = std::make_shared<CampCellData>();
-        record->x = x;
-        record->y = y;
+        record->SetPosition(x, y);
         change(*record);
         camp.SetUserCell(record);
         return *camp.GetCell(x, y);

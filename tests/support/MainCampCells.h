@@ -17,15 +17,17 @@ inline void Open(int x, int y) {
     CampCell& cell = *CampEngine::GetCampCell(x, y);
     if (!cell.Celldata()) {
         auto fresh = std::make_shared<CampCellData>();
-        fresh->x = x;
-        fresh->y = y;
+        fresh->SetPosition(x, y);
         CampEngine::GetCamp()->SetUserCell(fresh);
     }
     cell.ClearObjects();
     CampCellData& record = *cell.Celldata();
-    record.isdisabled = record.isdummy = record.isDeactivated = record.isRequiredHeal = false;
-    record.CloudUnlockSequence = 0;
-    record.isMissionCell = false;
+    record.SetDisabled(false);
+    record.SetDummy(false);
+    record.SetDeactivated(false);
+    record.SetRequiredHeal(false);
+    record.SetCloudUnlockSequence(0);
+    record.SetMissionCell(false);
     cell.ApplyData();
 }
 

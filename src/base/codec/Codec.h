@@ -17,8 +17,9 @@ namespace Codec {
 
 /// MessagePack in the LZ4 envelope: the form of design tables, saves and the cloud copy.
 template <class T>
-Bytes Encode(const T& value, Lz4Envelope::Compress compress = Lz4Envelope::Compress::UnlessTiny) {
-    return Lz4Envelope::Wrap(WriteMessagePack(RefTo(value)), compress);
+Bytes Encode(const T& value, Lz4Envelope::Compress compress = Lz4Envelope::Compress::UnlessTiny,
+             RecordCache* cache = nullptr) {
+    return Lz4Envelope::Wrap(WriteMessagePack(RefTo(value), cache), compress);
 }
 
 /// Reads MessagePack, plain or in either LZ4 envelope. Ask for a `std::shared_ptr` where the whole value may be nil.

@@ -147,8 +147,17 @@ constexpr auto AfterReadOf() {
 }
 
 template <class T>
+constexpr auto StampOf() {
+    std::uint64_t (*stamp)(const void*) = nullptr;
+    if constexpr (requires(const T& record) { record.CodecStamp(); }) {
+        stamp = [](const void* record) -> std::uint64_t { return static_cast<const T*>(record)->CodecStamp(); };
+    }
+    return stamp;
+}
+
+template <class T>
 constexpr RecordType Fields() {
-    return {{Kind::Record, sizeof(T)}, Slots<T>, T::CodecNames, NeverNil<T>, AfterReadOf<T>()};
+    return {{Kind::Record, sizeof(T)}, Slots<T>, T::CodecNames, NeverNil<T>, AfterReadOf<T>(), StampOf<T>()};
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/codec/Error.h"
 #include "base/codec/PackStream.h"
+#include "base/codec/RecordCache.h"
 #include "base/codec/Timestamp.h"
 #include "base/time/DateTime.h"
 
@@ -19,11 +20,16 @@ constexpr std::size_t MaxDecodedSize = 256 << 20;
 constexpr std::size_t UnionLength = 2;
 constexpr std::size_t WriterStartSize = 32 << 10;
 
-void WriteHolder(PackWriter& out, Ref value);
+/// The bytes being written, and where stamped records may be taken from instead.
+struct Writer : PackWriter {
+    RecordCache* cache = nullptr;
+};
+
+void WriteHolder(Writer& out, Ref value);
 
 /// Writes any value. A save is mostly the small fields of records, so a scalar is written right here, in one call from
 /// the loop over a record's fields or a list's elements; only a value that holds others costs a second call.
-void Write(PackWriter& out, Ref value) {
+void Write(Writer& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Gap: return out.Nil();
         case Kind::Bool: return out.Bool(value.As<bool>());
@@ -40,13 +46,13 @@ void Write(PackWriter& out, Ref value) {
     }
 }
 
-void WriteList(PackWriter& out, Ref list) {
+void WriteList(Writer& out, Ref list) {
     const auto& type = list.Described<ListType>();
     out.ArrayHeader(type.count(list.object));
     type.forEach(list.object, [&](Ref element) { Write(out, element); });
 }
 
-void WriteMap(PackWriter& out, Ref map) {
+void WriteMap(Writer& out, Ref map) {
     const auto& type = map.Described<MapType>();
     out.MapHeader(type.count(map.object));
     type.forEach(map.object, [&](Ref key, Ref value) {
@@ -55,13 +61,26 @@ void WriteMap(PackWriter& out, Ref map) {
     });
 }
 
-void WriteRecord(PackWriter& out, Ref record) {
+void WriteFields(Writer& out, Ref record) {
     const std::span<const Slot> slots = SlotsOf(record);
     out.ArrayHeader(slots.size());
     for (const Slot& slot : slots) Write(out, At(record, slot));
 }
 
-void WriteUnion(PackWriter& out, Ref pointer) {
+void WriteRecord(Writer& out, Ref record) {
+    const auto stampOf = record.Described<RecordType>().stamp;
+    if (!out.cache || !stampOf) return WriteFields(out, record);
+    const std::uint64_t stamp = stampOf(record.object);
+    const std::size_t start = out.Size();
+    if (const std::optional<ByteView> kept = out.cache->Find(stamp)) {
+        out.Raw(*kept);
+    } else {
+        WriteFields(out, record);
+    }
+    out.cache->Keep(stamp, out.Since(start));
+}
+
+void WriteUnion(Writer& out, Ref pointer) {
     const auto active = pointer.Described<UnionType>().Active(pointer.object);
     if (!active) return out.Nil();
     out.ArrayHeader(UnionLength);
@@ -70,7 +89,7 @@ void WriteUnion(PackWriter& out, Ref pointer) {
 }
 
 /// Kept apart from Write, so that Write stays small: it holds only the scalars' cases.
-[[gnu::noinline]] void WriteHolder(PackWriter& out, Ref value) {
+[[gnu::noinline]] void WriteHolder(Writer& out, Ref value) {
     switch (value.GetKind()) {
         case Kind::Nullable: {
             const std::optional<Ref> held = value.Described<NullableType>().get(value.object);
@@ -199,12 +218,15 @@ private:
 
 }  // namespace
 
-Bytes WriteMessagePack(Ref value) {
-    PackWriter out;
+Bytes WriteMessagePack(Ref value, RecordCache* cache) {
+    Writer out;
+    out.cache = cache;
+    if (cache) cache->Begin();
     // Every value written here starts with this room, whatever its size. A save is mostly a few large containers,
     // which would otherwise grow the buffer from nothing many times over; a small value costs one roomy allocation.
     out.Reserve(WriterStartSize);
     Write(out, value);
+    if (cache) cache->Finish();
     return out.Take();
 }
 

@@ -9,7 +9,10 @@
 /// at their defaults and a longer one has its extra elements skipped, so older and newer data both read.
 namespace Codec {
 
-Bytes WriteMessagePack(Ref value);
+class RecordCache;
+
+/// With a cache, stamped records whose stamps have not moved since its last encoding are copied from it.
+Bytes WriteMessagePack(Ref value, RecordCache* cache = nullptr);
 void ReadMessagePack(ByteView plain, Ref value);
 
 }  // namespace Codec

@@ -85,6 +85,14 @@ public:
         if (_bytes.size() < size) _bytes.resize(size);
     }
 
+    /// Bytes already encoded, as they stand.
+    void Raw(ByteView bytes) { Append(bytes.data(), bytes.size()); }
+
+    /// How many bytes are written.
+    std::size_t Size() const { return _used; }
+    /// What was written from `start` on, valid until the next write.
+    ByteView Since(std::size_t start) const { return {_bytes.data() + start, _used - start}; }
+
     Bytes Take() {
         _bytes.resize(_used);
         _used = 0;

@@ -139,6 +139,8 @@ struct RecordType : Type {
     bool neverNil;
     /// Called after each read into a record of the type, when the type declares `void CodecAfterRead()`.
     void (*afterRead)(void* record);
+    /// The record's stamp (see Stamp.h), when the type declares `std::uint64_t CodecStamp() const`.
+    std::uint64_t (*stamp)(const void* record);
 };
 
 /// A shared pointer to a base class, stored with the key of the derived record that it points to. The base class

@@ -6,17 +6,17 @@
 #include "data/specs/camps/LandData.h"
 
 CampCellData::CampCellData(int areaSeq, int posX, int posY, bool needsHeal, int requiredHeal, bool disabled, bool dummy)
-    : areaid(areaSeq),
-      x(posX),
-      y(posY),
-      isdisabled(disabled),
-      isdummy(dummy),
-      isRequiredHeal(needsHeal),
-      intRequiredHeal(requiredHeal) {}
+    : _areaid(areaSeq),
+      _x(posX),
+      _y(posY),
+      _isdisabled(disabled),
+      _isdummy(dummy),
+      _isRequiredHeal(needsHeal),
+      _intRequiredHeal(requiredHeal) {}
 
 std::string CampCellData::ToString() const {
-    return fmt::format("[{}, {}] areaid : {}, isdisabled : {}, isdummy : {}", x, y, areaid, Text::ToString(isdisabled),
-                       Text::ToString(isdummy));
+    return fmt::format("[{}, {}] areaid : {}, isdisabled : {}, isdummy : {}", _x, _y, _areaid,
+                       Text::ToString(_isdisabled), Text::ToString(_isdummy));
 }
 
 // A cell's saved record is made here, beside the record, from the design's land.

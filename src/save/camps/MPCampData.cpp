@@ -63,7 +63,7 @@ void MPCampData::DeallocCell(const std::shared_ptr<CampCellData>& data) {
 
 int MPCampData::GetUnlockCellCount() const {
     const auto isUnlocked = [](const auto& cell) {
-        return !cell->isMissionCell && !cell->isdisabled && !cell->isRequiredHeal;
+        return !cell->IsMissionCell() && !cell->IsDisabled() && !cell->IsRequiredHeal();
     };
     return static_cast<int>(std::ranges::count_if(listCells, isUnlocked));
 }

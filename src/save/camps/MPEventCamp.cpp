@@ -79,8 +79,8 @@ void SEventData::AddGoalAreaActivated(int areaID) {
 }
 
 bool SEventData::IsFirstAreaValid(int areaID) const {
-    const auto first = RecordLists::FindFirst(Cells, [areaID](const auto& cell) { return cell.areaid == areaID; });
-    return first && !first->isdisabled;
+    const auto first = RecordLists::FindFirst(Cells, [areaID](const auto& cell) { return cell.Areaid() == areaID; });
+    return first && !first->IsDisabled();
 }
 
 std::shared_ptr<SCreatureData> SEventData::AllocCampCreatureData(const CreatureSpec& spec) {

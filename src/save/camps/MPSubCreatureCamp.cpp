@@ -17,7 +17,7 @@ constexpr int CellsOfAClearedDiorama = 10;
 constexpr int UnknownHours = -1;
 
 std::shared_ptr<CampCellData> FindCell(const RecordList<CampCellData>& cells, int x, int y) {
-    return RecordLists::FindFirst(cells, [=](const auto& cell) { return cell.x == x && cell.y == y; });
+    return RecordLists::FindFirst(cells, [=](const auto& cell) { return cell.X() == x && cell.Y() == y; });
 }
 
 std::shared_ptr<SCCDioramaData> FindDiorama(const RecordList<SCCDioramaData>& dioramas, int id) {
@@ -45,20 +45,21 @@ void SSubCreatureCampData::Clear() {
 bool SSubCreatureCampData::TrySetCellPaint(int x, int y, std::string paint, int decoLv) {
     const auto cell = FindCell(Cells, x, y);
     if (!cell) return false;
-    cell->CellPaint = std::move(paint);
-    cell->CellDecoLV = decoLv;
+    cell->SetCellPaint(std::move(paint));
+    cell->SetCellDecoLV(decoLv);
     return true;
 }
 
 bool SSubCreatureCampData::TrySetDioramaClearCell(int x, int y) {
     const auto cell = FindCell(Cells, x, y);
     if (!cell) return false;
-    cell->IsDioramaClearCell = true;
+    cell->SetDioramaClearCell(true);
     return true;
 }
 
 bool SSubCreatureCampData::IsGoalAreaCellDeactivated(int areaID) const {
-    return std::ranges::any_of(Cells, [=](const auto& cell) { return cell->areaid == areaID && cell->isDeactivated; });
+    return std::ranges::any_of(Cells,
+                               [=](const auto& cell) { return cell->Areaid() == areaID && cell->IsDeactivated(); });
 }
 
 int SSubCreatureCampData::GetObjectCount(int objectID) const {
@@ -85,7 +86,7 @@ void SSubCreatureCampData::SetDioramaArea(int dioramaID, int areaID) {
 }
 
 bool SSubCreatureCampData::IsOpenDioramaArea(int areaID) const {
-    return RecordLists::Contains(Cells, areaID, &CampCellData::areaid);
+    return RecordLists::Contains(Cells, areaID, &CampCellData::Areaid);
 }
 
 bool SSubCreatureCampData::IsAllOpenDioramaArea(const std::vector<int>& areaIDs) const {
@@ -95,7 +96,7 @@ bool SSubCreatureCampData::IsAllOpenDioramaArea(const std::vector<int>& areaIDs)
 bool SSubCreatureCampData::IsClearDioramaPatch(const std::vector<int>& areaIDs) const {
     std::ptrdiff_t cleared = 0;
     for (const auto& cell : Cells) {
-        if (cell->IsDioramaClearCell) cleared += std::ranges::count(areaIDs, cell->areaid);
+        if (cell->IsDioramaClearCell()) cleared += std::ranges::count(areaIDs, cell->Areaid());
     }
     return cleared == CellsOfAClearedDiorama;
 }

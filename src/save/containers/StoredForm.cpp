@@ -38,8 +38,8 @@ void RequireProfile(const MPUserData* container) {
 }  // namespace
 
 template <class T>
-Bytes Serialize(const T& value) {
-    return Codec::Encode(value, Lz4Envelope::Compress::Always);
+Bytes Serialize(const T& value, Codec::RecordCache* cache) {
+    return Codec::Encode(value, Lz4Envelope::Compress::Always, cache);
 }
 
 template <class T>
@@ -54,8 +54,8 @@ std::shared_ptr<T> Deserialize(ByteView stored) {
     return value;
 }
 
-#define STORED_TYPE(T)                  \
-    template Bytes Serialize(const T&); \
+#define STORED_TYPE(T)                                       \
+    template Bytes Serialize(const T&, Codec::RecordCache*); \
     template std::shared_ptr<T> Deserialize(ByteView)
 
 STORED_TYPE(MPUserData);

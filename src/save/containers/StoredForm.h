@@ -4,11 +4,16 @@
 
 #include "base/Bytes.h"
 
+namespace Codec {
+class RecordCache;
+}
+
 /// The bytes of a container, of the cloud container or of the footprint: its bare record, always compressed.
 namespace StoredForm {
 
+/// A cache takes the bytes of the records that have not changed since it was last given the same value.
 template <class T>
-Bytes Serialize(const T& value);
+Bytes Serialize(const T& value, Codec::RecordCache* cache = nullptr);
 
 /// Null for a stored nil. A nil in place of a record that a container holds directly gives a new record.
 /// Throws `Codec::Error` on bad input, which includes a nil in place of the player's profile.

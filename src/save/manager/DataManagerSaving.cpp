@@ -33,17 +33,6 @@ constexpr eDataType SaveOrder[] = {eDataType::USER,
                                    eDataType::REWARD,
                                    eDataType::SUB_CREATURE_CAMP};
 
-std::optional<Bytes> Serialize(const ContainerKind& kind, const DataManager& data) {
-    try {
-        const ContainerKind::Pointer container = kind.operations.get(data);
-        if (!container) throw std::logic_error(fmt::format("The container {} is not loaded", kind.key));
-        return kind.operations.serialize(*container);
-    } catch (const std::exception& error) {
-        SRLog::LogException(error);
-        return std::nullopt;
-    }
-}
-
 bool IsReadable(const ContainerKind& kind, ByteView bytes) {
     try {
         return kind.operations.deserialize(bytes) != nullptr;
@@ -63,6 +52,17 @@ void ReportUnsaved(const FileError& error) {
 }
 
 }  // namespace
+
+std::optional<Bytes> DataManager::Serialize(const ContainerKind& kind) {
+    try {
+        const ContainerKind::Pointer container = kind.operations.get(*this);
+        if (!container) throw std::logic_error(fmt::format("The container {} is not loaded", kind.key));
+        return kind.operations.serialize(*container, &_saveCaches[kind.type]);
+    } catch (const std::exception& error) {
+        SRLog::LogException(error);
+        return std::nullopt;
+    }
+}
 
 bool DataManager::SaveAll(eSaveOrigin requestFrom) {
     if (_isSaveSuspended || !IsReady()) return false;
@@ -90,7 +90,7 @@ void DataManager::SaveUserDataInternal(eDataType type) {
     const ContainerKind* kind = ContainerKind::Find(type);
     if (!kind) return SRLog::LogErrorFormat("[ SaveUserData ]Not Impl eDataType : {}", type);
     if (_isSaveSuspended) return;
-    if (const auto bytes = Serialize(*kind, *this)) SaveStorage::SaveFile(kind->key, kind->key, *bytes);
+    if (const auto bytes = Serialize(*kind)) SaveStorage::SaveFile(kind->key, kind->key, *bytes);
 }
 
 bool DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFrom) {
@@ -121,7 +121,7 @@ bool DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
 }
 
 std::optional<std::string> DataManager::SaveToPref(const ContainerKind& kind) {
-    const std::optional<Bytes> bytes = Serialize(kind, *this);
+    const std::optional<Bytes> bytes = Serialize(kind);
     std::string text = SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }

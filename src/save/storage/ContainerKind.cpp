@@ -22,7 +22,9 @@ constexpr ContainerKind::Operations OperationsOf() {
         .set = [](DataManager& data,
                   Pointer value) { (data.*Set)(std::static_pointer_cast<Container>(std::move(value))); },
         .serialize =
-            [](const ContainerBase& value) { return StoredForm::Serialize(static_cast<const Container&>(value)); },
+            [](const ContainerBase& value, Codec::RecordCache* cache) {
+                return StoredForm::Serialize(static_cast<const Container&>(value), cache);
+            },
         .deserialize = [](ByteView stored) -> Pointer { return StoredForm::Deserialize<Container>(stored); },
     };
 }

@@ -15,7 +15,8 @@ struct ContainerKind {
         Pointer (*make)();
         Pointer (*get)(const DataManager&);
         void (*set)(DataManager&, Pointer);
-        Bytes (*serialize)(const ContainerBase&);
+        /// The cache may be null.
+        Bytes (*serialize)(const ContainerBase&, Codec::RecordCache*);
         /// Null for a stored nil; throws on bad input.
         Pointer (*deserialize)(ByteView);
     };

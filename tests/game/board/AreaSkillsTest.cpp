@@ -44,9 +44,9 @@ TEST_F(AreaSkillsTest, AnUnlockIsSavedAtOnceThenShowsOneCellEveryFifthOfASecond)
     Skills().AddCampUnlockAreaSkill(1, 0, false);
     for (const auto& [layout, cell] : cells) {
         ASSERT_TRUE(cell->Celldata());
-        EXPECT_EQ(cell->Celldata()->areaid, 1);
-        EXPECT_EQ(cell->Celldata()->intRequiredHeal, layout.Energy);
-        EXPECT_EQ(cell->Celldata()->isRequiredHeal, layout.Energy != 0);
+        EXPECT_EQ(cell->Celldata()->Areaid(), 1);
+        EXPECT_EQ(cell->Celldata()->RequiredHeal(), layout.Energy);
+        EXPECT_EQ(cell->Celldata()->IsRequiredHeal(), layout.Energy != 0);
         const Handle<CampObjectBase>& object = cell->Campobject();
         EXPECT_EQ(object ? object->ObjectID() : 0, layout.ObjectID) << layout.Coodinate.x << "," << layout.Coodinate.y;
     }

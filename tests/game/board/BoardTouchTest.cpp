@@ -1045,14 +1045,14 @@ TEST_F(BoardTouchTest, ATreesCrownAnswersOverTheCellBehindWhereverItShows) {
     // The same cell under a locked area's clouds, or a mission's: what stands there is out of sight and out of reach,
     // and the tree's box takes the finger.
     const std::pair<const char*, std::function<void(CampCellData&)>> covers[] = {
-        {"area clouds", [](CampCellData& record) { record.isdisabled = true; }},
-        {"mission cloud", [](CampCellData& record) { record.CloudUnlockSequence = 1; }},
+        {"area clouds", [](CampCellData& record) { record.SetDisabled(true); }},
+        {"mission cloud", [](CampCellData& record) { record.SetCloudUnlockSequence(1); }},
     };
     for (const auto& [name, cover] : covers) {
         SCOPED_TRACE(name);
         CampCellData& record = *Cell(17, 18).Celldata();
-        record.isdisabled = false;
-        record.CloudUnlockSequence = 0;
+        record.SetDisabled(false);
+        record.SetCloudUnlockSequence(0);
         cover(record);
         Cell(17, 18).ApplyData();
         Step();

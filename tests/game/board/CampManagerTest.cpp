@@ -170,9 +170,9 @@ TEST_F(CampManagerTest, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToThe
     Build();
     CampCell* cell = CampEngine::GetCamp()->Cells().front();
     auto ground = std::make_shared<CampCellData>();
-    ground->isMissionCell = true;
-    ground->isRequiredHeal = true;
-    ground->intRequiredHeal = MissionEnergy::CompletelyDead;
+    ground->SetMissionCell(true);
+    ground->SetRequiredHeal(true);
+    ground->SetRequiredHealCount(MissionEnergy::CompletelyDead);
     cell->SetData(ground);
 
     const int alive = LifeSprout;
@@ -193,7 +193,7 @@ TEST_F(CampManagerTest, AnObjectThatCanNeverHealItsCompleteDeadCellGivesWayToThe
     ASSERT_NE(replacement, nullptr);
     EXPECT_EQ(replacement->ObjectID, LifeSapling);
     EXPECT_EQ(Vec2Int(replacement->PosX, replacement->PosY), cell->Pos());
-    ground->intRequiredHeal = 3;
+    ground->SetRequiredHealCount(3);
     EXPECT_EQ(ModuleCampManager::CheckMissionCell(cell, &mission, false, saved), nullptr) << "orbs can heal it";
 }
 
@@ -260,7 +260,7 @@ TEST_F(FullCampManagerTest, AShopItemIsNeverForcedOntoTheInventoryIslandAndFloat
     // The free cell nearest (0, 0) becomes inventory island land; one cell far off is left open for the item.
     CampCell* island = camp.FindCenterEmptyCell();
     ASSERT_TRUE(island);
-    island->Celldata()->areaid = InventoryIslandArea;
+    island->Celldata()->SetAreaid(InventoryIslandArea);
     const CellList& cells = camp.Cells();
     const auto last = std::ranges::find_if(cells.rbegin(), cells.rend(),
                                            [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); });

@@ -41,8 +41,7 @@ protected:
 
     void OpenWith(void (*change)(CampCellData&)) {
         auto record = std::make_shared<CampCellData>();
-        record->x = closed->PosX();
-        record->y = closed->PosY();
+        record->SetPosition(closed->PosX(), closed->PosY());
         change(*record);
         ASSERT_TRUE(CampEngine::GetCamp()->SetUserCell(record));
         closed->SetUnlock(false);
@@ -73,18 +72,18 @@ TEST_F(CellOnBoardTest, AnUnlockBlowsItsCloudAwayAndOpensTheLand) {
 
 TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     OpenWith([](CampCellData& record) {
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = 3;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(3);
     });
     EXPECT_FALSE(closed->IsEmptyAndActive());
     closed->ClarifyBySkill(1);
     closed->ClarifyBySkill(1);
     EXPECT_TRUE(closed->IsRequiredHeal());
     EXPECT_EQ(heals, 0);
-    EXPECT_EQ(closed->Celldata()->intCurrentHeal, 2) << "the save keeps what the orbs gave";
+    EXPECT_EQ(closed->Celldata()->CurrentHeal(), 2) << "the save keeps what the orbs gave";
     closed->ClarifyBySkill(1);
     EXPECT_FALSE(closed->IsRequiredHeal());
-    EXPECT_FALSE(closed->Celldata()->isRequiredHeal);
+    EXPECT_FALSE(closed->Celldata()->IsRequiredHeal());
     EXPECT_TRUE(closed->IsEmptyAndActive());
     EXPECT_EQ(heals, 1);
     closed->ClarifyBySkill(1);
@@ -99,14 +98,14 @@ TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
 
 TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     OpenWith([](CampCellData& record) {
-        record.CloudUnlockSequence = 2;
-        record.CellID = 7;
+        record.SetCloudUnlockSequence(2);
+        record.SetCellID(7);
     });
     closed->InitGrid(false);
     EXPECT_TRUE(closed->Isclosed());
     EXPECT_TRUE(HasCloud("MissionCloud"));
     EXPECT_EQ(closed->TryReleaseMissionCloud(), 7);
-    EXPECT_EQ(closed->Celldata()->CloudUnlockSequence, 0);
+    EXPECT_EQ(closed->Celldata()->CloudUnlockSequence(), 0);
     EXPECT_EQ(closed->TryReleaseMissionCloud(), std::nullopt) << "once";
     Drive("wait 2.2");
     EXPECT_FALSE(HasCloud("MissionCloud"));
@@ -115,9 +114,9 @@ TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {
 
 TEST_F(CellOnBoardTest, DeadLandHealedByAMergeUnderAMissionCloudTakesNothingUntilTheCloudLifts) {
     OpenWith([](CampCellData& record) {
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = 3;
-        record.CloudUnlockSequence = 1;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(3);
+        record.SetCloudUnlockSequence(1);
     });
     closed->InitGrid(false);
     const auto putDown = [this] {

@@ -41,12 +41,22 @@ TEST_F(CellTest, TakesItsStateFromTheRecord) {
     };
     const Case cases[] = {
         {"healthy", [](CampCellData&) {}, false, false, false},
-        {"dead", [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = 3; }, true, true, false},
-        {"complete dead", [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = -1; }, true, true, true},
-        {"clouded", [](CampCellData& r) { r.CloudUnlockSequence = 2; }, true, true, false},
-        {"deactivated", [](CampCellData& r) { r.isDeactivated = true; }, true, true, false},
-        {"dummy", [](CampCellData& r) { r.isdummy = true; }, true, true, false},
-        {"disabled", [](CampCellData& r) { r.isdisabled = true; }, true, true, false},
+        {"dead",
+         [](CampCellData& r) {
+             r.SetRequiredHeal(true);
+             r.SetRequiredHealCount(3);
+         },
+         true, true, false},
+        {"complete dead",
+         [](CampCellData& r) {
+             r.SetRequiredHeal(true);
+             r.SetRequiredHealCount(-1);
+         },
+         true, true, true},
+        {"clouded", [](CampCellData& r) { r.SetCloudUnlockSequence(2); }, true, true, false},
+        {"deactivated", [](CampCellData& r) { r.SetDeactivated(true); }, true, true, false},
+        {"dummy", [](CampCellData& r) { r.SetDummy(true); }, true, true, false},
+        {"disabled", [](CampCellData& r) { r.SetDisabled(true); }, true, true, false},
     };
     int index = 0;
     for (const Case& test : cases) {
@@ -61,7 +71,7 @@ TEST_F(CellTest, TakesItsStateFromTheRecord) {
 }
 
 TEST_F(CellTest, NamesItsTileAndCloudAfterItsPlace) {
-    Open(3, 4, [](CampCellData& r) { r.isMissionCell = true; });
+    Open(3, 4, [](CampCellData& r) { r.SetMissionCell(true); });
     Open(2, 2);
     EXPECT_EQ(camp.GetCell(3, 4)->GetTileAssetName(), "MissionGrid1");
     EXPECT_EQ(camp.GetCell(2, 2)->GetTileAssetName(), "DefaultGrid0");
@@ -71,7 +81,10 @@ TEST_F(CellTest, NamesItsTileAndCloudAfterItsPlace) {
 }
 
 TEST_F(CellTest, AMergeHealsCompleteDeadLandThatOrbsCannot) {
-    CampCell& cell = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = -1; });
+    CampCell& cell = Open(1, 1, [](CampCellData& r) {
+        r.SetRequiredHeal(true);
+        r.SetRequiredHealCount(-1);
+    });
     cell.InitGrid(false);
     cell.ClarifyBySkill(100);
     EXPECT_TRUE(cell.IsRequiredHeal());
@@ -83,8 +96,8 @@ TEST_F(CellTest, AMergeHealsCompleteDeadLandThatOrbsCannot) {
     EXPECT_FALSE(cell.IsRequiredHeal());
     EXPECT_FALSE(cell.IsCompleteDead());
     EXPECT_FALSE(cell.Isclosed());
-    EXPECT_FALSE(cell.Celldata()->isRequiredHeal);
-    EXPECT_EQ(cell.Celldata()->intRequiredHeal, 0);
+    EXPECT_FALSE(cell.Celldata()->IsRequiredHeal());
+    EXPECT_EQ(cell.Celldata()->RequiredHeal(), 0);
     EXPECT_EQ(clarified, 1);
     EXPECT_EQ(Count(QuestType::HEAL), 1);
     EXPECT_EQ(Count(QuestType::HEAL_BY_MERGE), 1);
@@ -95,9 +108,12 @@ TEST_F(CellTest, AMergeHealsCompleteDeadLandThatOrbsCannot) {
 }
 
 TEST_F(CellTest, ShowsItsLandAsTilesGreyWhileDead) {
-    CampCell& dead = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = 4; });
+    CampCell& dead = Open(1, 1, [](CampCellData& r) {
+        r.SetRequiredHeal(true);
+        r.SetRequiredHealCount(4);
+    });
     CampCell& healthy = Open(2, 1);
-    CampCell& closed = Open(3, 1, [](CampCellData& r) { r.isdisabled = true; });
+    CampCell& closed = Open(3, 1, [](CampCellData& r) { r.SetDisabled(true); });
     camp.InitGrid();
     ASSERT_TRUE(dead.TryGetTile());
     EXPECT_TRUE(dead.IsActiveGrid());
@@ -113,7 +129,10 @@ TEST_F(CellTest, ShowsItsLandAsTilesGreyWhileDead) {
 }
 
 TEST_F(CellTest, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
-    CampCell& cell = Open(1, 1, [](CampCellData& r) { r.isRequiredHeal = true, r.intRequiredHeal = 4; });
+    CampCell& cell = Open(1, 1, [](CampCellData& r) {
+        r.SetRequiredHeal(true);
+        r.SetRequiredHealCount(4);
+    });
     cell.InitGrid(false);
     const auto gaugeShown = [this] { return !world.Scenes().Active().FindAll<UILifeGauge>().empty(); };
     cell.SetTab();
@@ -136,7 +155,7 @@ TEST_F(BoardCellTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
 }
 
 TEST_F(CellTest, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
-    CampCell& cell = Open(2, 2, [](CampCellData& r) { r.isDeactivated = true; });
+    CampCell& cell = Open(2, 2, [](CampCellData& r) { r.SetDeactivated(true); });
     cell.InitGrid(false);
     EXPECT_TRUE(cell.Isclosed());
     EXPECT_FALSE(cell.IsHarvestable());
@@ -146,7 +165,7 @@ TEST_F(CellTest, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
     int changes = 0;
     EventManager::AddSimpleEventListner(SimpleEventType::OBJECT_ON_CAMP_CHANGED, &listening, [&] { ++changes; });
     EXPECT_TRUE(cell.TryActivate());
-    EXPECT_FALSE(cell.Celldata()->isDeactivated);
+    EXPECT_FALSE(cell.Celldata()->IsDeactivated());
     EXPECT_FALSE(cell.Isclosed());
     EXPECT_TRUE(cell.IsEmptyAndActive());
     EXPECT_EQ(changes, 1);
@@ -156,8 +175,8 @@ TEST_F(CellTest, DeactivatedLandWaitsUnderItsCloudUntilItsGoalAreaIsActivated) {
 
 TEST_F(CellTest, ATileShowsItsSideWhereNoTileLiesToTheLeftOrBelow) {
     OpenAll();
-    for (const int x : {0, 1, 2}) camp.GetCell(x, 0)->Celldata()->isdisabled = true;
-    camp.GetCell(2, 0)->Celldata()->isdummy = true;
+    for (const int x : {0, 1, 2}) camp.GetCell(x, 0)->Celldata()->SetDisabled(true);
+    camp.GetCell(2, 0)->Celldata()->SetDummy(true);
     for (CampCell* cell : camp.Cells()) cell->ApplyData();
     camp.InitGrid();
     // Row 0 has no tile at (0, 0) or (1, 0); the dummy at (2, 0) shows its tile.

@@ -639,8 +639,8 @@ TEST_F(FloatingTest, ABubbleThrownOverDeadLandComesDownOffIt) {
         for (int dy = -1; dy <= 1; ++dy) MainCampCells::Open(anchor->PosX() + dx, anchor->PosY() + dy);
     }
     CampCell& dead = *CampEngine::GetCampCell(anchor->PosX(), anchor->PosY());
-    dead.Celldata()->isRequiredHeal = true;
-    dead.Celldata()->intRequiredHeal = 1;
+    dead.Celldata()->SetRequiredHeal(true);
+    dead.Celldata()->SetRequiredHealCount(1);
     dead.ApplyData();
     ASSERT_TRUE(isDead(&dead));
     const Vec3 place = dead.DisplayPos() + Vec3(CampEngine::CellMiddle, 0);

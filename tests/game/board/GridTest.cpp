@@ -34,7 +34,7 @@ TEST_F(GridTest, IsBuiltRowByRowWithEachCellInItsPlace) {
 
 TEST_F(GridTest, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
     auto outside = std::make_shared<CampCellData>();
-    outside->x = 9;
+    outside->SetPosition(9, 0);
     EXPECT_FALSE(camp.SetUserCell(outside));
 
     CampCell& cell = Open(2, 3);
@@ -42,9 +42,8 @@ TEST_F(GridTest, ARecordGoesToItsCellOnceAndOnlyInsideTheGrid) {
     EXPECT_TRUE(cell.IsEmptyAndActive());
     // A second record takes the place of the first.
     auto again = std::make_shared<CampCellData>();
-    again->x = 2;
-    again->y = 3;
-    again->isRequiredHeal = true;
+    again->SetPosition(2, 3);
+    again->SetRequiredHeal(true);
     EXPECT_FALSE(camp.SetUserCell(again));
     EXPECT_EQ(cell.Celldata(), again);
     EXPECT_TRUE(cell.IsRequiredHeal());
@@ -68,7 +67,7 @@ TEST_F(GridTest, TheCentreSearchNeverGivesTheCornerItself) {
 }
 
 TEST_F(GridTest, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
-    CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
+    CampCell& inventory = Open(0, 0, [](CampCellData& record) { record.SetAreaid(InventoryIslandArea); });
     EXPECT_TRUE(CampBase::IsCellEmpty(inventory));
     EXPECT_FALSE(inventory.IsEmptyAndActive());
     EXPECT_EQ(camp.GetEmptyCell(0, 0), nullptr);
@@ -79,7 +78,7 @@ TEST_F(GridTest, FreeAndEmptyAndActiveDifferOnTheInventoryIsland) {
 TEST_F(GridTest, AFootprintFitsOnlyOnOpenCellsInsideTheGrid) {
     OpenAll();
     CampCell& dead = *camp.GetCell(1, 1);
-    dead.Celldata()->isRequiredHeal = true;
+    dead.Celldata()->SetRequiredHeal(true);
     dead.ApplyData();
     const CampCell& corner = *camp.GetCell(4, 3);
     EXPECT_TRUE(camp.CheckSizeFit(corner, {2, 2}, false));
@@ -107,7 +106,7 @@ TEST_F(GridTest, FarCellsAreBeyondTheNearestSearch) {
     TestCamp wide(102, 1);
     for (const int x : {0, 101}) {
         auto record = std::make_shared<CampCellData>();
-        record->x = x;
+        record->SetPosition(x, 0);
         wide.SetUserCell(record);
     }
     // A squared distance of 10000 is past the search's bound, whatever the caller allows.
@@ -117,11 +116,11 @@ TEST_F(GridTest, FarCellsAreBeyondTheNearestSearch) {
 
 TEST_F(BesideABoardGridTest, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     // Nearer to (0, 0) than (2, 1) and (1, 2) lies only land where nothing can be put down.
-    Open(1, 0, [](CampCellData& record) { record.areaid = InventoryIslandArea; });
-    Open(0, 1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
-    Open(1, 1, [](CampCellData& record) { record.isRequiredHeal = true; });
-    Open(2, 0, [](CampCellData& record) { record.isDeactivated = true; });
-    Open(0, 2, [](CampCellData& record) { record.isdummy = true; });
+    Open(1, 0, [](CampCellData& record) { record.SetAreaid(InventoryIslandArea); });
+    Open(0, 1, [](CampCellData& record) { record.SetCloudUnlockSequence(1); });
+    Open(1, 1, [](CampCellData& record) { record.SetRequiredHeal(true); });
+    Open(2, 0, [](CampCellData& record) { record.SetDeactivated(true); });
+    Open(0, 2, [](CampCellData& record) { record.SetDummy(true); });
     Open(1, 2);
     Open(2, 1);
     const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Twigs);
@@ -132,8 +131,8 @@ TEST_F(BesideABoardGridTest, AHarvestIsDroppedOnlyWhereItCanBePutDown) {
     // The plain nearest search still takes the inventory island for free land, as its other callers expect.
     EXPECT_EQ(At(camp.FindNearestEmptyCellFromOrigin(camp.GetCell(0, 0))), Vec2Int(1, 0));
 
-    camp.GetCell(2, 1)->Celldata()->areaid = InventoryIslandArea;
-    camp.GetCell(1, 2)->Celldata()->areaid = InventoryIslandArea;
+    camp.GetCell(2, 1)->Celldata()->SetAreaid(InventoryIslandArea);
+    camp.GetCell(1, 2)->Celldata()->SetAreaid(InventoryIslandArea);
     EXPECT_EQ(camp.FindHarvestObjectDropZone(*result), nullptr) << "no room at all";
 }
 

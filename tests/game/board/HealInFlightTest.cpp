@@ -36,8 +36,8 @@ constexpr int YoungTree = 1100102;
 int SavedHealMissing() {
     int missing = 0;
     for (const auto& cell : Global::DataMgr().CampData()->listCells) {
-        if (cell && cell->isRequiredHeal && cell->intRequiredHeal > 0) {
-            missing += cell->intRequiredHeal - cell->intCurrentHeal;
+        if (cell && cell->IsRequiredHeal() && cell->RequiredHeal() > 0) {
+            missing += cell->RequiredHeal() - cell->CurrentHeal();
         }
     }
     return missing;
@@ -152,9 +152,9 @@ TEST_F(HealInFlightTest, TheHealStillInTheAirIsInTheNextStart) {
 // orbs past the two splits spends a hop on each point that it carries, more than 64 here.
 TEST_F(HealInFlightTest, PowerLandedAtOnceHealsAsFarAsInPlay) {
     const auto pointACell = [](CampCellData& record) {
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = 1;
-        record.intCurrentHeal = 0;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(1);
+        record.SetCurrentHeal(0);
     };
     std::vector<CampCell*> dead = DeadLand(12, pointACell);
     // The open land too, for more hops than the dead land of these areas gives.
@@ -175,7 +175,7 @@ TEST_F(HealInFlightTest, PowerLandedAtOnceHealsAsFarAsInPlay) {
 // on 64 times from such land and stops: one orb, its two, and their four for 63 hops more, each showing that the land
 // took nothing.
 TEST_F(HealInFlightTest, PowerLandedAtOnceThatFindsOnlyCloudsStopsAfter64Hops) {
-    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) { record.CloudUnlockSequence = 1; });
+    const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) { record.SetCloudUnlockSequence(1); });
     ASSERT_FALSE(dead.empty());
     ModuleSkillManager& skills = CampEngine::Mod_SkillMgr();
     CampSkillClarify2& heal = skills.Add<CampSkillClarify2>(*dead.front(), 1, 1);
@@ -242,9 +242,9 @@ TEST_F(HealInFlightTest, ACloudOverTheDeadLandThatAnOrbHealsThinsUntilTheOrbsAre
 // not, every orb goes to one that shows, so that the player sees where the spark's heal goes.
 TEST_F(HealInFlightTest, AnOrbWithAChoiceOfDeadCellsGoesToOneInSight) {
     const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = 40;
-        record.intCurrentHeal = 0;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(40);
+        record.SetCurrentHeal(0);
     });
     const auto open = [] { return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()); };
     const auto isInSight = [&](const CampCell* cell) {
@@ -277,12 +277,12 @@ TEST_F(HealInFlightTest, AnOrbWithAChoiceOfDeadCellsGoesToOneInSight) {
 // one that shows: here the orb heals the one grey cell beside the spark's, and what it has left goes on to two cells
 // that lie as near, one in sight and one out of it.
 TEST_F(HealInFlightTest, ThePowerThatTravelsOnGoesToADeadCellInSight) {
-    const std::vector<CampCell*> land = DeadLand(1, [](CampCellData& record) { record.isRequiredHeal = false; });
+    const std::vector<CampCell*> land = DeadLand(1, [](CampCellData& record) { record.SetRequiredHeal(false); });
     const auto need = [](CampCell& cell, int points) {
         CampCellData& record = *cell.Celldata();
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = points;
-        record.intCurrentHeal = 0;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(points);
+        record.SetCurrentHeal(0);
         cell.ApplyData();
     };
     const auto isInSight = [](const CampCell* cell) {
@@ -345,8 +345,8 @@ TEST_F(HealInFlightTest, ThePowerThatTravelsOnGoesToADeadCellInSight) {
 // its place and says why, as it does with no dead land at all, rather than being spent on orbs that nobody throws.
 TEST_F(HealInFlightTest, ASparkWithOnlyDeadLandThatOrbsNeverReachStaysAndSaysSo) {
     const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
-        record.IsBonusMissionCell = true;
-        record.CloudUnlockSequence = 1;
+        record.SetBonusMissionCell(true);
+        record.SetCloudUnlockSequence(1);
     });
     ASSERT_FALSE(dead.empty());
     ASSERT_FALSE(CampEngine::GetCamp()->FineDeathUnlockedCell().empty()) << "the land still asks for heal";
@@ -371,9 +371,9 @@ TEST_F(HealInFlightTest, ASparkWithOnlyDeadLandThatOrbsNeverReachStaysAndSaysSo)
 TEST_F(HealInFlightTest, AnOrbSetsOutFromAndCirclesOverTheMiddlesOfItsCells) {
     constexpr float OrbitReach = 30;
     const std::vector<CampCell*> dead = DeadLand(1, [](CampCellData& record) {
-        record.isRequiredHeal = true;
-        record.intRequiredHeal = 40;
-        record.intCurrentHeal = 0;
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(40);
+        record.SetCurrentHeal(0);
     });
     const auto middle = [](const CampCell& cell) { return Vec2(cell.DisplayPos()) + CampEngine::CellMiddle; };
     const auto origin = std::ranges::find_if(dead, [](const CampCell* cell) { return !cell->IsCompleteDead(); });

@@ -101,7 +101,7 @@ TEST_F(ContainersTest, ClearingTheMainCampLeavesItsFixedCells) {
     ASSERT_FALSE(layout->DummyCells.empty());
     EXPECT_EQ(camp.listCells.size(),
               layout->DisabledCells.size() + layout->DummyCells.size() + layout->MissionAreaCells.size());
-    EXPECT_EQ(std::ranges::count(camp.listCells, true, &CampCellData::isdummy), std::ssize(layout->DummyCells));
+    EXPECT_EQ(std::ranges::count(camp.listCells, true, &CampCellData::IsDummy), std::ssize(layout->DummyCells));
     EXPECT_EQ(camp.GetUnlockCellCount(), 0);
     EXPECT_EQ(camp.GetUnlockAreaCount(), 0);
     EXPECT_FALSE(camp.GetMissionData(5));

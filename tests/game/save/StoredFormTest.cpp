@@ -78,7 +78,8 @@ TEST_F(StoredFormTest, TheCloudCopyHoldsEveryFieldAndSharesNone) {
     const auto copy = MPCloudDataContainer::Capture(data);
     all.DataInfo = copy->DataInfo;
     const std::string expected = Codec::ToJsonText(all);
-    ++all.CampData->listCells[0]->x;
+    CampCellData& first = *all.CampData->listCells[0];
+    first.SetPosition(first.X() + 1, first.Y());
     const auto fetched = MPCloudDataContainer::FromBase64(copy->ToBase64());
 
     EXPECT_TRUE(Codec::ToJsonText(*fetched) == expected) << "the whole save, too long to print";
@@ -127,7 +128,7 @@ TEST_F(StoredFormTest, TheWrittenBytesStayAsTheyWere) {
 
 TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {
     const Bytes empty{0x90};
-    EXPECT_EQ(Codec::Decode<CampCellData>(empty).CellPaint, "fff8e2");
+    EXPECT_EQ(Codec::Decode<CampCellData>(empty).CellPaint(), "fff8e2");
     EXPECT_EQ(Codec::Decode<SFloatingData>(empty).Overlapping, 1);
     EXPECT_EQ(Codec::Decode<SUserData>(empty).CCBubbleMax, 20);
     EXPECT_EQ(Codec::Decode<MPGachaData::GachaUserData>(empty).QuestData.size(), 7u);

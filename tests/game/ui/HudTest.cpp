@@ -409,7 +409,7 @@ TEST_F(HudTest, TheQuestBadgeCountsAStatueWhoseCellOpensAfterTheQuestsWereTold) 
         {"risen with its island", [&] { cell.RaiseToTop(false, 1.8f, false); }, [&] { Drive("wait 3"); }},
         {"uncovered by its cloud",
          [&] {
-             cell.Celldata()->CloudUnlockSequence = 1;
+             cell.Celldata()->SetCloudUnlockSequence(1);
              cell.ApplyData();
              cell.TrySetMissionCloud();
          },

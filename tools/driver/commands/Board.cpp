@@ -156,13 +156,13 @@ Json EmptyCells(Driver&) {
 Json PaintedCells(Driver&) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
-    const std::string unpainted = CampCellData().CellPaint;
+    const std::string unpainted = CampCellData().CellPaint();
     Json::Object cells;
     for (const CampCell* cell : camp->Cells()) {
         const auto& record = cell->Celldata();
-        if (!record || record->CellPaint == unpainted) continue;
+        if (!record || record->CellPaint() == unpainted) continue;
         cells.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
-                           Json::Array{record->CellPaint, record->CellDecoLV});
+                           Json::Array{record->CellPaint(), record->CellDecoLV()});
     }
     return cells;
 }

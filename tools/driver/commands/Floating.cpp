@@ -204,7 +204,7 @@ const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
                                            const auto isLand = [camp](Vec2Int cell) {
                                                const CampCell* campCell = camp ? camp->GetCell(cell) : nullptr;
                                                return campCell && campCell->IsActiveGrid() &&
-                                                      !(campCell->Celldata() && campCell->Celldata()->isMissionCell);
+                                                      !(campCell->Celldata() && campCell->Celldata()->IsMissionCell());
                                            };
                                            int inSky = 0;
                                            for (const auto& bubble : Floating().GetBubbles()) {

@@ -131,7 +131,7 @@ class CurrencyFirst : public BreadcrumbWatch {
         const ContainerKind& user = *ContainerKind::Find(eDataType::USER);
         const ContainerKind::Pointer record = user.operations.get(Global::DataMgr());
         if (!record) return;
-        SaveStorage::SaveByteToPref(user.operations.serialize(*record), user.key);
+        SaveStorage::SaveByteToPref(user.operations.serialize(*record, nullptr), user.key);
         // The save batches its writes on this thread; another writes through at once.
         std::thread([] { SaveStorage::FlushPreferences(); }).join();
         std::this_thread::sleep_for(Linger);

@@ -98,9 +98,9 @@ bool CampBase::SetUserCell(std::shared_ptr<CampCellData> record) {
         SRLog::LogError("[Camp][SetUserCell] no record");
         return false;
     }
-    CampCell* cell = GetCell(record->x, record->y);
+    CampCell* cell = GetCell(record->X(), record->Y());
     if (!cell) {
-        SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {} Y = {}", record->x, record->y);
+        SRLog::LogErrorFormat("[Camp][SetUserCell] CELL 이 없다. X = {} Y = {}", record->X(), record->Y());
         return false;
     }
     return cell->SetData(std::move(record));

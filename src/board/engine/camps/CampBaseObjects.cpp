@@ -61,7 +61,7 @@ Handle<CampObjectBase> CampBase::TryGetLowestAreaNumberQuestStatue() const {
         const Handle<CampObjectBase>& object = cell->Campobject();
         if (!object || object->ChainType() != eChainType::EVENT_FORGOTTEN_STATUE) continue;
         if (cell->IsRequiredHeal() || cell->Isdisabled() || cell->IsDeactivated()) continue;
-        const int area = cell->Celldata() ? cell->Celldata()->areaid : 0;
+        const int area = cell->Celldata() ? cell->Celldata()->Areaid() : 0;
         if (!lowest || area < lowestArea) {
             lowest = object;
             lowestArea = area;

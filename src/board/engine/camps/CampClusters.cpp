@@ -208,13 +208,13 @@ void Camp::GenerateStartCluster(int templateID, const ClusterList& clusters, Cel
     CellList dead;
     std::ranges::copy_if(cells, std::back_inserter(dead), [](const CampCell* cell) { return IsPlainDead(*cell); });
     int energySum = 0;
-    for (const CampCell* cell : dead) energySum += cell->Celldata() ? cell->Celldata()->intRequiredHeal : 0;
+    for (const CampCell* cell : dead) energySum += cell->Celldata() ? cell->Celldata()->RequiredHeal() : 0;
     for (CampCell* cell : dead) {
         const auto& record = cell->Celldata();
         if (!record) continue;
-        record->intRequiredHeal = RescaleRequiredHeal(budget, energySum, record->intRequiredHeal);
+        record->SetRequiredHealCount(RescaleRequiredHeal(budget, energySum, record->RequiredHeal()));
         cell->ApplyData();
-        totalHealAmount += record->intRequiredHeal;
+        totalHealAmount += record->RequiredHeal();
     }
 
     for (const auto& [key, made] : byCluster) {

@@ -161,11 +161,11 @@ void Camp::ClearMissionArea() {
         CampCell* cell = GetCell(land.Pos);
         if (!cell) continue;
         if (const auto& record = cell->Celldata()) {
-            record->areaid = 0;
-            record->isRequiredHeal = false;
-            record->intRequiredHeal = 0;
-            record->isdisabled = true;
-            record->isMissionCell = true;
+            record->SetAreaid(0);
+            record->SetRequiredHeal(false);
+            record->SetRequiredHealCount(0);
+            record->SetDisabled(true);
+            record->SetMissionCell(true);
         }
         cell->ClearObjects();
         cell->SetHide();
@@ -202,17 +202,16 @@ void Camp::StartPresetMission(int level, const std::shared_ptr<MissionSpec>& spe
 void Camp::FillMissionCellRecord(CampCell& cell, int areaid, int cellID, int energy, int cloudSequence) {
     if (!cell.Celldata()) cell.SetData(NewCellRecord());
     CampCellData& record = *cell.Celldata();
-    record.isdisabled = false;
-    record.areaid = areaid;
-    record.CellID = cellID;
-    record.CloudUnlockSequence = cloudSequence;
-    record.x = cell.PosX();
-    record.y = cell.PosY();
-    record.isMissionCell = true;
-    record.IsBonusMissionCell = true;
-    record.intRequiredHeal = energy;
-    record.intCurrentHeal = 0;
-    record.isRequiredHeal = energy != 0;
+    record.SetDisabled(false);
+    record.SetAreaid(areaid);
+    record.SetCellID(cellID);
+    record.SetCloudUnlockSequence(cloudSequence);
+    record.SetPosition(cell.PosX(), cell.PosY());
+    record.SetMissionCell(true);
+    record.SetBonusMissionCell(true);
+    record.SetRequiredHealCount(energy);
+    record.SetCurrentHeal(0);
+    record.SetRequiredHeal(energy != 0);
     cell.ApplyData();
     cell.InitGrid(true);
 
@@ -295,7 +294,7 @@ void Camp::CheckMissionValidation(const CellList& cells) {
         const Handle<CampObjectBase>& occupant = cell->Campobject();
         if (occupant && occupant->IsMergeable()) continue;
         // Nothing here could be merged on the cell: it heals like ordinary dead land instead.
-        if (const auto& record = cell->Celldata()) record->intRequiredHeal = 1;
+        if (const auto& record = cell->Celldata()) record->SetRequiredHealCount(1);
         cell->ApplyData();
         cell->InitGrid(true);
     }
@@ -411,7 +410,7 @@ void Camp::LoadAutoMission(std::shared_ptr<CampMissionData> record, std::shared_
         for (int y = origin.y; y < origin.y + CampEngineConfig::MISSION_ISLAND_LENGTH; ++y) {
             CampCell* cell = GetCell(x, y);
             const CampCellData* data = cell ? cell->Celldata().get() : nullptr;
-            if (!data || !data->isMissionCell || data->areaid != templateID) continue;
+            if (!data || !data->IsMissionCell() || data->Areaid() != templateID) continue;
             cell->RefreshMissionCellGrid(false);
             island.AddCell(*cell);
         }
@@ -773,7 +772,7 @@ void Camp::OnTotalCreaturePowerChanged() {
 
 bool Camp::IsMissionCell(int missionID, const CampCell* cell) {
     const CampCellData* record = cell ? cell->Celldata().get() : nullptr;
-    return record && record->isMissionCell && record->areaid == missionID;
+    return record && record->IsMissionCell() && record->Areaid() == missionID;
 }
 
 bool Camp::IsMissioncellNullorEmpty(const CampCell* cell) {

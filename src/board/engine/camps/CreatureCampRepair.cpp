@@ -88,7 +88,7 @@ void CheckAndReposition(const CellList& cells, CreatureCamp& camp, const KeyOf& 
         const auto entry = table.find(*key);
         if (entry == table.end()) continue;
         const Vec2Int target = entry->second;
-        if (cell->Celldata() && target == Vec2Int{cell->Celldata()->x, cell->Celldata()->y}) continue;
+        if (cell->Celldata() && target == Vec2Int{cell->Celldata()->X(), cell->Celldata()->Y()}) continue;
         CampCell* targetCell = camp.GetCell(target);
         if (!targetCell) continue;
 

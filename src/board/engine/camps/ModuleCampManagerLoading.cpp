@@ -254,7 +254,7 @@ std::shared_ptr<SCampObjectData> ModuleCampManager::CheckMissionCell(const CampC
                                                                      const SCampObjectData& objData) {
     if (!cell || !cell->Celldata()) return nullptr;
     const CampCellData& ground = *cell->Celldata();
-    if (!ground.isMissionCell || !ground.isRequiredHeal || ground.intRequiredHeal != MissionEnergy::CompletelyDead) {
+    if (!ground.IsMissionCell() || !ground.IsRequiredHeal() || ground.RequiredHeal() != MissionEnergy::CompletelyDead) {
         return nullptr;
     }
 

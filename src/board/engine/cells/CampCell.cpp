@@ -71,7 +71,7 @@ void CampCell::ApplyData() {
     switch (CampEngine::CurrentCampType()) {
         case eCampType::EVENT:
             if (const auto spec = Global::SpecMgr().GetEventCampSpec()) {
-                const int category = spec->GetAreaCategory(record.areaid);
+                const int category = spec->GetAreaCategory(record.Areaid());
                 if (category == EVENT_SPECIAL_CELL_CATEGORY_1 || category == EVENT_SPECIAL_CELL_CATEGORY_2) {
                     _isEventCampSpecialCell = true;
                 }
@@ -79,19 +79,19 @@ void CampCell::ApplyData() {
             break;
         case eCampType::SUB_CREATURE:
             if (const auto spec = Global::SpecMgr().CreatureCampSpec()) {
-                if (spec->GetAreaCategory(record.areaid) == CC_STATUE_CELL_CATEGORY) _isCCStatueCell = true;
+                if (spec->GetAreaCategory(record.Areaid()) == CC_STATUE_CELL_CATEGORY) _isCCStatueCell = true;
             }
             break;
         default: break;
     }
-    _currentHealCnt = _healRealCnt = record.intCurrentHeal;
-    _requiredHealCnt = record.intRequiredHeal;
-    _areaid = record.areaid;
-    _isRequiredHeal = record.isRequiredHeal;
-    _isCompleteDead = record.intRequiredHeal == -1;
-    _isDisabled = record.isdisabled;
-    _isDummy = record.isdummy;
-    _isDeactivated = record.isDeactivated;
+    _currentHealCnt = _healRealCnt = record.CurrentHeal();
+    _requiredHealCnt = record.RequiredHeal();
+    _areaid = record.Areaid();
+    _isRequiredHeal = record.IsRequiredHeal();
+    _isCompleteDead = record.RequiredHeal() == -1;
+    _isDisabled = record.IsDisabled();
+    _isDummy = record.IsDummy();
+    _isDeactivated = record.IsDeactivated();
     RefreshClosed();
 }
 
@@ -112,7 +112,7 @@ bool CampCell::IsClouded() const {
 }
 
 bool CampCell::IsInventoryIslandCell() const {
-    return _celldata && _celldata->areaid == GameConst::INVENTORY_ISLAND_AREA_ID;
+    return _celldata && _celldata->Areaid() == GameConst::INVENTORY_ISLAND_AREA_ID;
 }
 
 bool CampCell::IsCCStatueCell() const {
@@ -169,7 +169,7 @@ std::string CampCell::GetTileAssetName() const {
         case eCampType::EVENT: {
             const auto spec = Global::SpecMgr().GetEventCampSpec();
             if (_celldata && spec) {
-                const std::string imageID = spec->GetTileImageID(_celldata->areaid);
+                const std::string imageID = spec->GetTileImageID(_celldata->Areaid());
                 if (!imageID.empty()) return areaLook(imageID);
             }
             return ordinary();
@@ -177,12 +177,12 @@ std::string CampCell::GetTileAssetName() const {
         case eCampType::SUB_CREATURE: {
             const auto spec = Global::SpecMgr().CreatureCampSpec();
             if (_celldata && !spec) return ordinary();
-            const std::string imageID = _celldata ? spec->GetTileImageID(_celldata->areaid) : std::string();
+            const std::string imageID = _celldata ? spec->GetTileImageID(_celldata->Areaid()) : std::string();
             if (!imageID.empty()) return areaLook(imageID);
             return parity == 0 ? "CreatureGrid_1" : "CreatureGrid_2";
         }
         default:
-            if (_celldata && (_celldata->isMissionCell || _celldata->isdisabled)) {
+            if (_celldata && (_celldata->IsMissionCell() || _celldata->IsDisabled())) {
                 return parity == 0 ? "MissionGrid0" : "MissionGrid1";
             }
             return ordinary();

@@ -13,7 +13,7 @@
 class CampObjectBase;
 class TileMono;
 class UILifeGauge;
-struct CampCellData;
+class CampCellData;
 
 /// One square of a camp's grid. It ties the saved record of the ground to the object standing there, and to the
 /// tile, clouds and gauges that show it. A cell lives as long as its camp: store a `Handle` to outlast that.

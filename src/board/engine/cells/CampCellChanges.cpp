@@ -52,14 +52,14 @@ void CampCell::ClarifyBySkill(int amount) {
         gauge->currentlife = _currentHealCnt;
         gauge->PlayClarifyAction(_currentHealCnt);
     }
-    _celldata->intCurrentHeal = _currentHealCnt;
+    _celldata->SetCurrentHeal(_currentHealCnt);
     if (_currentHealCnt >= _requiredHealCnt) CompleteHealBySkill();
     CampEngine::CheckMissionCloudState();
 }
 
 void CampCell::CompleteHealBySkill() {
     _isRequiredHeal = false;
-    _celldata->isRequiredHeal = false;
+    _celldata->SetRequiredHeal(false);
     SetStatus();
     RefreshClosed();
     ShowBonePileGuide();
@@ -88,7 +88,7 @@ void CampCell::OnHealingComplete() {
     RefreshObjectStatus(true);
     CLARIFIED.Emit(*this);
     ShowPurifyEffect();
-    if (_celldata && _celldata->isMissionCell) CampEngine::CheckMissionIslandComplete();
+    if (_celldata && _celldata->IsMissionCell()) CampEngine::CheckMissionIslandComplete();
 }
 
 void CampCell::ClarifyByMerge() {
@@ -100,8 +100,8 @@ void CampCell::ClarifyByMerge() {
     _isRequiredHeal = false;
     _isCompleteDead = false;
     if (_celldata) {
-        _celldata->isRequiredHeal = false;
-        _celldata->intRequiredHeal = 0;
+        _celldata->SetRequiredHeal(false);
+        _celldata->SetRequiredHealCount(0);
     }
     SetStatus();
     RefreshClosed();
@@ -161,7 +161,7 @@ void CampCell::ShowMissionCloud(bool isActive) {
 
 std::optional<int> CampCell::TryReleaseMissionCloud() {
     if (!_celldata || !_celldata->IsCloudedCell()) return std::nullopt;
-    _celldata->CloudUnlockSequence = 0;
+    _celldata->SetCloudUnlockSequence(0);
     if (_missionCloud) {
         CloseCloudStatus();
         const auto opened = [this] {
@@ -175,7 +175,7 @@ std::optional<int> CampCell::TryReleaseMissionCloud() {
             opened();
         }
     }
-    return _celldata->CellID;
+    return _celldata->CellID();
 }
 
 void CampCell::TellQuestsIfOpen() const {

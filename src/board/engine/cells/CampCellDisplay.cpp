@@ -169,12 +169,12 @@ void CampCell::SetBaseGridSkin() {
         _tile.SetShown(true);
     }
     if (CampEngine::CurrentCampType() != eCampType::SUB_CREATURE || !_celldata) return;
-    if (_celldata->CellPaint.empty()) {
+    if (_celldata->CellPaint().empty()) {
         DoPaintGrid(GameConst::CREATURE_GRID_DEFAULT_COLOR, 0);
     } else {
-        DoPaintGrid(_celldata->CellPaint, _celldata->CellDecoLV);
+        DoPaintGrid(_celldata->CellPaint(), _celldata->CellDecoLV());
     }
-    if (_celldata->IsDioramaClearCell) SetCompleteDiorama();
+    if (_celldata->IsDioramaClearCell()) SetCompleteDiorama();
 }
 
 void CampCell::SetDeadObject() {
@@ -191,8 +191,8 @@ void CampCell::ConstructLandStatusIndicator() {
     if (!_gauge && !_gauge.Take("PotionGauge", _displayPos)) return;
     const Handle<UILifeGauge> gauge = Gauge();
     if (_celldata && gauge) {
-        gauge->maxlife = _celldata->intRequiredHeal;
-        gauge->currentlife = gauge->showinglife = _celldata->intCurrentHeal;
+        gauge->maxlife = _celldata->RequiredHeal();
+        gauge->currentlife = gauge->showinglife = _celldata->CurrentHeal();
         gauge->Refresh();
         gauge->COMPLETE.RemoveAll(this);
         gauge->COMPLETE.Add(this, &CampCell::OnHealingComplete);
@@ -304,8 +304,8 @@ void CampCell::ShowUnLockEffect(Vec3 position, bool isPremiumArea) {
             RefreshGrid();
             const auto spec = Global::SpecMgr().CreatureCampSpec();
             if (spec && _celldata) {
-                const std::string colour = spec->GetLandColor(_celldata->areaid);
-                const int decoLv = spec->GetLandDeco(_celldata->areaid);
+                const std::string colour = spec->GetLandColor(_celldata->Areaid());
+                const int decoLv = spec->GetLandDeco(_celldata->Areaid());
                 const auto camp = Global::DataMgr().CurSubCreatureCampData();
                 if (camp && camp->TrySetCellPaint(_position.x, _position.y, colour, decoLv)) {
                     DoPaintGrid(colour, decoLv);
@@ -360,7 +360,7 @@ void CampCell::SetDeactivated() {
 
 bool CampCell::TryActivate() {
     if (!_isDeactivated) return false;
-    _celldata->isDeactivated = false;
+    _celldata->SetDeactivated(false);
     ApplyData();
     if (_isEventCampSpecialCell) {
         PlayPooledEffect("EffDeactivatedCloud2", _displayPos, SpecialCloudLiftSeconds);

@@ -87,7 +87,7 @@ int MissionIsland::GetCellIndexByDisplayPosition(Vec3 pos) const {
 bool MissionIsland::TryCountingCloudedCell() const {
     return std::ranges::none_of(Cells, [](const CampCell* cell) {
         const auto& record = cell->Celldata();
-        return record && record->CloudUnlockSequence == 0 && cell->IsRequiredHeal();
+        return record && record->CloudUnlockSequence() == 0 && cell->IsRequiredHeal();
     });
 }
 
@@ -95,10 +95,10 @@ void MissionIsland::DecreaseCloudUnlockSequence() {
     for (CampCell* cell : Cells) {
         const auto& record = cell->Celldata();
         if (!record) continue;
-        if (record->CloudUnlockSequence == 1) {
+        if (record->CloudUnlockSequence() == 1) {
             ReleaseMissionCloud(*cell);
-        } else if (record->CloudUnlockSequence > 1) {
-            --record->CloudUnlockSequence;
+        } else if (record->CloudUnlockSequence() > 1) {
+            record->SetCloudUnlockSequence(record->CloudUnlockSequence() - 1);
         }
     }
 }
@@ -195,13 +195,13 @@ void MissionIsland::Destroy() {
 void MissionIsland::ResetCells() {
     for (CampCell* cell : Cells) {
         if (const auto& record = cell->Celldata()) {
-            record->areaid = 0;
-            record->isRequiredHeal = false;
-            record->intRequiredHeal = 0;
-            record->isdisabled = true;
-            record->isMissionCell = true;
-            record->IsBonusMissionCell = false;
-            record->CloudUnlockSequence = 0;
+            record->SetAreaid(0);
+            record->SetRequiredHeal(false);
+            record->SetRequiredHealCount(0);
+            record->SetDisabled(true);
+            record->SetMissionCell(true);
+            record->SetBonusMissionCell(false);
+            record->SetCloudUnlockSequence(0);
         }
         cell->ClearObjects();
         cell->SetHide();

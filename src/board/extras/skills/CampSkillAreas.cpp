@@ -101,15 +101,14 @@ void CampSkillAreaBase::PreSetData(const Placing& placing) {
         if (!cell || (placing.onlyMissingRecords && cell->Celldata())) continue;
 
         const std::shared_ptr<CampCellData> record = Global::DataMgr().AllocCampCellData(campType);
-        record->areaid = _areaid;
-        record->x = cell->PosX();
-        record->y = cell->PosY();
-        record->isMissionCell = false;
-        record->intRequiredHeal = layout.Energy;
-        record->intCurrentHeal = 0;
-        record->isRequiredHeal = layout.Energy != 0;
-        record->isdisabled = placing.forcedisable;
-        record->isDeactivated = placing.deactivated;
+        record->SetAreaid(_areaid);
+        record->SetPosition(cell->PosX(), cell->PosY());
+        record->SetMissionCell(false);
+        record->SetRequiredHealCount(layout.Energy);
+        record->SetCurrentHeal(0);
+        record->SetRequiredHeal(layout.Energy != 0);
+        record->SetDisabled(placing.forcedisable);
+        record->SetDeactivated(placing.deactivated);
         cell->SetData(record);
         _targetCells.push_back(cell);
         recorded.emplace_back(&layout, cell);
@@ -154,7 +153,7 @@ void CampSkillAreaBase::PrepareActivation() {
     for (const CellData& layout : _targetDatas) {
         CampCell* cell = CampEngine::GetCampCellOnCoordinate(layout.Coodinate);
         if (!cell || !cell->Celldata()) continue;
-        cell->Celldata()->isDeactivated = false;
+        cell->Celldata()->SetDeactivated(false);
         _targetCells.push_back(cell);
     }
 }

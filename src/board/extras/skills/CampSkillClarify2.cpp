@@ -67,7 +67,7 @@ const Curve& FlyingTimeCurve() {
 bool IsOrbTarget(const CampCell& cell, bool includecompletedead) {
     const auto& record = cell.Celldata();
     return cell.IsRequiredHeal() && (includecompletedead || !cell.IsCompleteDead()) &&
-           !(record && record->IsBonusMissionCell && record->IsCloudedCell());
+           !(record && record->IsBonusMissionCell() && record->IsCloudedCell());
 }
 
 /// One of the dead cells that the power may go to, at random: of those whose middle shows in the open part of the
@@ -315,7 +315,7 @@ void CampSkillClarify2::ClarifyOrb::Throw() {
 void CampSkillClarify2::ClarifyOrb::OnThrowComplete(float duration) {
     const auto& record = targetcell->Celldata();
     if (CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::IsInitMission() && record &&
-        !record->isMissionCell) {
+        !record->IsMissionCell()) {
         BoardTutorial::Running().ShowMainCellHealTutorial();
     }
     _throwTween = {};

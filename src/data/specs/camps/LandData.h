@@ -4,7 +4,7 @@
 
 #include "base/Geometry.h"
 
-struct CampCellData;
+class CampCellData;
 
 /// The area number, in every camp, of cells that are never part of the board.
 inline constexpr int DisabledAreaSeq = 9999;

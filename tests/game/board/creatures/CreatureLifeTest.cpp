@@ -882,7 +882,7 @@ TEST_F(CreatureOnTheGrownIslandTest, ARestThatBeginsBesideACloudBeginsWithAStepA
         }
     }
     ASSERT_GE(room, 2) << "no room beside a cloud";
-    cloud->Celldata()->isDeactivated = true;
+    cloud->Celldata()->SetDeactivated(true);
     cloud->ApplyData();
     // Its feet in the middle of the spot, both of them on it.
     const Vec2 middle(CampEngine::CellMiddlePosition(spot->Pos()));
@@ -937,13 +937,13 @@ TEST_F(CreatureLifeTest, AWalkAboutFromGreyLandEndsOnHealedLandWithinReach) {
     for (CampCell* cell : land) {
         const float at = along(*cell, side);
         if (at < 0) {
-            cell->Celldata()->isRequiredHeal = true;
+            cell->Celldata()->SetRequiredHeal(true);
             if (at > -150 && (!start || glm::distance(Vec2(FeetOn(*cell)), Vec2(middle)) <
                                             glm::distance(Vec2(FeetOn(*start)), Vec2(middle)))) {
                 start = cell;
             }
         } else if (at > 200) {
-            cell->Celldata()->isDeactivated = true;
+            cell->Celldata()->SetDeactivated(true);
         } else if (at > 60) {
             ++healed;
         }
@@ -986,7 +986,7 @@ TEST_F(CreatureLifeTest, ACreatureToSpeakOverGreyLandWalksIntoTheViewAndSpeaks) 
         if (!cell->Celldata() || !cell->IsActiveGrid() || cell->IsLocked()) continue;
         const float away = outside(*cell);
         if (away < 60) {
-            cell->Celldata()->isRequiredHeal = true;
+            cell->Celldata()->SetRequiredHeal(true);
             cell->ApplyData();
         } else if (cell->IsEmpty() && away < 300 && (!start || away < outside(*start))) {
             start = cell;
@@ -1161,7 +1161,7 @@ TEST_F(CreatureLifeTest, ACreatureSteppingIntoSightKeepsToTheLand) {
     for (CampCell* cell : land) {
         const float x = middleX(*cell) - left;
         if (x > 60 && x < 200) {
-            cell->Celldata()->isDeactivated = true;
+            cell->Celldata()->SetDeactivated(true);
             cell->ApplyData();
         } else if (x >= 200) {
             ++beyond;
@@ -1827,7 +1827,7 @@ TEST_F(CreatureLifeTest, OnAFullBoardTheCarriedResultWaitsForRoomAwayFromTheInve
     });
     ASSERT_NE(near, cells.end());
     CampCell& island = **near;
-    island.Celldata()->areaid = InventoryIslandArea;
+    island.Celldata()->SetAreaid(InventoryIslandArea);
     const auto fill = [this](const CampCell* spare) {
         for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
             if (cell != spare && cell->IsEmptyAndActive()) {

@@ -401,7 +401,7 @@ TEST_F(MissionIslandTest, ABonusIslandLiftsItsCloudsWaveByWave) {
     const auto cellsOfWave = [](int wave) {
         std::vector<CampCell*> cells;
         std::ranges::copy_if(Island().Cells, std::back_inserter(cells),
-                             [wave](const CampCell* cell) { return cell->Celldata()->CloudUnlockSequence == wave; });
+                             [wave](const CampCell* cell) { return cell->Celldata()->CloudUnlockSequence() == wave; });
         return cells;
     };
     const auto first = cellsOfWave(1);
@@ -456,7 +456,7 @@ Layout LayoutOf(const MissionIsland& island) {
     Layout layout;
     for (const CampCell* cell : island.Cells) {
         const Handle<CampObjectBase>& object = cell->Campobject();
-        layout.emplace_back(cell->PosX(), cell->PosY(), cell->Celldata()->intRequiredHeal,
+        layout.emplace_back(cell->PosX(), cell->PosY(), cell->Celldata()->RequiredHeal(),
                             object ? object->ObjectID() : 0);
     }
     std::ranges::sort(layout);
@@ -489,12 +489,12 @@ TEST_F(MissionIslandTest, AGeneratedIslandFollowsItsTemplateAndItsSeed) {
     int deadHealing = 0;
     for (const CampCell* cell : island.Cells) {
         const CampCellData& record = *cell->Celldata();
-        EXPECT_EQ(record.areaid, templateID);
-        EXPECT_TRUE(record.isMissionCell);
+        EXPECT_EQ(record.Areaid(), templateID);
+        EXPECT_TRUE(record.IsMissionCell());
         if (cell->IsRequiredHeal() && !cell->IsCompleteDead()) {
-            EXPECT_GE(record.intRequiredHeal, 10);
-            EXPECT_EQ(record.intRequiredHeal % 10, 0);
-            deadHealing += record.intRequiredHeal;
+            EXPECT_GE(record.RequiredHeal(), 10);
+            EXPECT_EQ(record.RequiredHeal() % 10, 0);
+            deadHealing += record.RequiredHeal();
         }
         // Land that only a merge heals always has something to merge.
         if (cell->IsCompleteDead()) EXPECT_TRUE(cell->Campobject() && cell->Campobject()->IsMergeable());

@@ -1,0 +1,68 @@
+#include "base/codec/RecordCache.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Codec {
+namespace {
+
+/// Records come in the order of the last encoding, but for those added, removed or changed since: a record is
+/// looked for this far behind and ahead of where the last one was found before the whole of it is searched.
+constexpr std::size_t SearchBehind = 2;
+constexpr std::size_t SearchAhead = 4;
+
+}  // namespace
+
+void RecordCache::Begin() {
+    _next.entries.clear();
+    _next.bytes.clear();
+    _cursor = 0;
+    _foundNow = 0;
+}
+
+std::optional<std::size_t> RecordCache::Locate(std::uint64_t stamp) {
+    const std::size_t count = _last.entries.size();
+    if (_cursor < count && _last.entries[_cursor].stamp == stamp) return _cursor;
+    // A stamp newer than any kept was taken since: the record is new or has changed.
+    if (stamp > _newestKept) return std::nullopt;
+    const std::size_t first = _cursor > SearchBehind ? _cursor - SearchBehind : 0;
+    for (std::size_t at = first; at < std::min(count, _cursor + SearchAhead + 1); ++at) {
+        if (_last.entries[at].stamp == stamp) return at;
+    }
+    // Only records that moved far come here, so the whole is indexed only for them.
+    if (_index.empty()) {
+        for (std::size_t at = 0; at < count; ++at) _index.emplace(_last.entries[at].stamp, at);
+    }
+    const auto found = _index.find(stamp);
+    if (found == _index.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<ByteView> RecordCache::Find(std::uint64_t stamp) {
+    const std::optional<std::size_t> at = Locate(stamp);
+    if (!at) {
+        // Most often the record in this place has changed: the next one is looked for after it.
+        ++_cursor;
+        return std::nullopt;
+    }
+    _cursor = *at + 1;
+    const Entry& entry = _last.entries[*at];
+    ++_foundNow;
+    return ByteView(_last.bytes.data() + entry.offset, entry.size);
+}
+
+void RecordCache::Keep(std::uint64_t stamp, ByteView bytes) {
+    _next.entries.push_back({stamp, _next.bytes.size(), bytes.size()});
+    _next.bytes.insert(_next.bytes.end(), bytes.begin(), bytes.end());
+}
+
+void RecordCache::Finish() {
+    _written = _next.entries.size() - _foundNow;
+    _found = std::exchange(_foundNow, 0);
+    std::swap(_last, _next);
+    _newestKept = 0;
+    for (const Entry& entry : _last.entries) _newestKept = std::max(_newestKept, entry.stamp);
+    _index.clear();
+}
+
+}  // namespace Codec

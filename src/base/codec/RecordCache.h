@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Bytes.h"
+
+namespace Codec {
+
+/// Keeps the MessagePack bytes of stamped records (see Stamp.h) from one encoding of a value to the next, so that a
+/// record whose stamp has not moved is copied rather than walked. Each encoding keeps only what it wrote, in the order
+/// it wrote it, so a cache serves one value encoded again and again. A stamp stands for one state of one record, so a
+/// wrong match is impossible whatever is encoded with it; a record that is not found is only encoded again.
+class RecordCache {
+public:
+    /// Starts an encoding, dropping what one that did not finish had kept.
+    void Begin();
+    /// The bytes kept under the stamp, valid until `Finish`; nothing when they were not kept.
+    std::optional<ByteView> Find(std::uint64_t stamp);
+    /// Keeps the bytes of a record for the next encoding.
+    void Keep(std::uint64_t stamp, ByteView bytes);
+    /// Ends an encoding: what it kept replaces what the one before it kept.
+    void Finish();
+
+    /// How many records the last encoding took from the cache, and how many it wrote anew.
+    std::size_t Found() const { return _found; }
+    std::size_t Written() const { return _written; }
+
+private:
+    struct Entry {
+        std::uint64_t stamp;
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    /// What the last encoding kept, in its order.
+    struct Kept {
+        std::vector<Entry> entries;
+        Bytes bytes;
+    };
+
+    std::optional<std::size_t> Locate(std::uint64_t stamp);
+
+    Kept _last;
+    Kept _next;
+    /// The newest stamp in `_last`.
+    std::uint64_t _newestKept = 0;
+    /// Where each stamp of `_last` lies, made when a record is first looked for beyond the cursor's reach.
+    std::unordered_map<std::uint64_t, std::size_t> _index;
+    /// Where in the last encoding's entries the next record is looked for first.
+    std::size_t _cursor = 0;
+    std::size_t _found = 0;
+    std::size_t _written = 0;
+    std::size_t _foundNow = 0;
+};
+
+}  // namespace Codec

@@ -1,0 +1,59 @@
+#include <optional>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "base/text/Base64.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
+#include "save/DataManager.h"
+#include "save/storage/ContainerKind.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+/// A save keeps the bytes of the records that did not change since the one before; what it stores must still be
+/// what the state encoded afresh gives, after every kind of play.
+class SavedBytesTest : public PlayTest {
+protected:
+    void SaveAndCompare(std::string_view after) {
+        SCOPED_TRACE(after);
+        Drive("save");
+        const DataManager& data = Global::DataMgr();
+        for (const ContainerKind& kind : ContainerKind::All()) {
+            const ContainerKind::Pointer container = kind.operations.get(data);
+            if (!container) continue;
+            const std::optional<Bytes> stored = Base64::TryDecode(PlayerPrefsManager::GetString(kind.key));
+            ASSERT_TRUE(stored) << kind.key;
+            EXPECT_TRUE(*stored == kind.operations.serialize(*container, nullptr)) << kind.key;
+        }
+    }
+};
+
+TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
+    Drive("lobby");
+    SaveAndCompare("the load");
+    // Merges, moves, harvests, heals, hatches and walks, as a player makes them.
+    Drive("autoplay mission 6 within 3000");
+    SaveAndCompare("play up to mission 6");
+    Drive("store success\nstore buy quillmara_diamondpack_1\nuntil storeOpen == 0 within 5\nwait 2");
+    SaveAndCompare("a purchase");
+    Drive("wait 20");
+    SaveAndCompare("creatures walking");
+    Drive("bubble 1100101 3\nwait 2\nmagnet\nwait 2\ntap-floating\nwait 3");
+    SaveAndCompare("bubbles");
+    Drive("heal-island\nwait 3");
+    SaveAndCompare("a healed island");
+    Drive("event-points 200\ncamp EVENT\nuntil camp == EVENT within 10\nopen-area 1\nwait 3");
+    SaveAndCompare("the event camp");
+    Drive("camp SUB_CREATURE\nuntil camp == SUB_CREATURE within 10\nwait 3");
+    SaveAndCompare("the creature camp");
+    Drive("camp MAIN\nuntil camp == MAIN within 10\nwait 3");
+    SaveAndCompare("back in the main camp");
+    Drive("relaunch 60\nlobby");
+    SaveAndCompare("a load of the save");
+    Drive("autoplay mission 7 within 3000");
+    SaveAndCompare("play after the load");
+}
+
+}  // namespace
