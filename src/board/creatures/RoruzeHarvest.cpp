@@ -22,6 +22,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/Time.h"
@@ -45,6 +46,19 @@ constexpr float ChaseArrivalSquared = 6625;
 constexpr Vec2 ChaseOffset{30, 50};
 constexpr float DropSearchSeconds = 1;
 constexpr int HarvestTutorialMission = 3;
+constexpr int OneFetchLeftText = 511831;
+constexpr int OffToNapText = 511832;
+/// Words about a creature stand this far over its feet, clear of its head.
+constexpr float OverTheHead = 220;
+
+/// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
+/// player hears of it one fetch ahead, and again as it goes, rather than find it asleep.
+void WarnOfComingNap(const RoruzeBase& creature) {
+    const int stamina = creature.GetCurrentStemina();
+    if (stamina > 1) return;
+    ToastMessage::ShowWordsToReadOver(stamina == 1 ? OneFetchLeftText : OffToNapText,
+                                      creature.GetPosition() + Vec3(0, OverTheHead, 0));
+}
 
 bool EndsHarvest(EVT_OBJECT evt) {
     switch (evt) {
@@ -339,6 +353,7 @@ Routine RoruzeBase::Harvest() {
     StopListeningToTarget();
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         DecreaseStamina();
+        WarnOfComingNap(*this);
         if (Global::DataMgr().MissionLevel() == HarvestTutorialMission) {
             BoardTutorial::Running().StartFirstHarvestOnMission3();
         }

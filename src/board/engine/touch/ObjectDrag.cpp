@@ -39,6 +39,7 @@ constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
 /// "Dead land can't hold anything until it's healed, so this was put down just before it."
 constexpr int DropOnDeadLandText = 511367;
+constexpr int PairOnlySwapsText = 511833;
 /// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
 
@@ -349,6 +350,8 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
             CampEngine::CheckAndMerge(object, pivot, 1, candidates);
         } else {
             RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
+            // A pair pushed apart looks like a merge gone wrong unless the player hears it takes three.
+            ToastMessage::ShowWordsToReadOver(PairOnlySwapsText, pivot->DisplayPos());
         }
         Finish();
         return;
