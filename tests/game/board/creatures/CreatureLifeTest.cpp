@@ -1243,6 +1243,23 @@ TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk)
     Drive("expect errors == 0");
 }
 
+// The night visitor spends stamina on its fetches too, but it goes home when its visit is over, not when its stamina
+// runs out: words of a nap after its last fetch would be false.
+TEST_F(CreatureLifeTest, TheNightVisitorSaysNothingOfANapAsItsStaminaRunsOut) {
+    const Handle<RoruzeBase> visitor = Creatures().MakeCreatureByID(CreatureSpec::ID_CREATURE_FRIEND_NIGHT);
+    visitor->ActivateFSM(STATE::INIT_HATCH);
+    EXPECT_TRUE(PlayUntilState(visitor, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    Drive("wait 4");
+    visitor->SetStamina(1);
+    visitor->OnOrderHarvest(*cell.Campobject());
+    EXPECT_TRUE(PlayUntilState(visitor, STATE::HARVEST_MOVE_DROP));
+    EXPECT_EQ(visitor->GetCurrentStemina(), 0);
+    EXPECT_EQ(State("toast"), Json()) << "the visitor spoke of a nap that its stamina does not bring";
+    Drive("expect errors == 0");
+}
+
 // Sent to a tree, a creature goes four times its walking pace. It must be seen to run there, hopping, or it seems to
 // glide or jump across the island; a walk about and the work itself keep the calm bob.
 TEST_F(CreatureLifeTest, ACreatureSentToATreeRunsThereAndWalksWhenItRoams) {
