@@ -1213,8 +1213,8 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     Drive("expect errors == 0");
 }
 
-// A creature with two stamina left says at the end of its fetch that one more is left before its nap; a talk that
-// lets the creatures work on takes the screen, and the words wait for no one under it.
+// A creature with two stamina left says at the end of its fetch that one more is left before its nap; while a talk
+// that lets the creatures work on is open, it says nothing, as the words would lie over the talk.
 TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
