@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/time/DateTime.h"
+#include "board/creatures/FriendRoruzeBase.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/AttachType.h"
@@ -21,6 +22,9 @@
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
+#include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/RandomPicks.h"
@@ -52,10 +56,13 @@ constexpr int OffToNapText = 511832;
 constexpr float OverTheHead = 220;
 
 /// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
-/// player hears of it one fetch ahead, and again as it goes, rather than find it asleep.
+/// player hears of it one fetch ahead, and again as it goes, rather than find it asleep. The night visitor goes home
+/// when its visit is over instead, so it says nothing. A talk that lets the creatures work on has the screen: words
+/// over it would hide what it says.
 void WarnOfComingNap(const RoruzeBase& creature) {
     const int stamina = creature.GetCurrentStemina();
-    if (stamina > 1) return;
+    if (stamina > 1 || dynamic_cast<const FriendRoruzeBase*>(&creature)) return;
+    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     ToastMessage::ShowWordsToReadOver(stamina == 1 ? OneFetchLeftText : OffToNapText,
                                       creature.GetPosition() + Vec3(0, OverTheHead, 0));
 }

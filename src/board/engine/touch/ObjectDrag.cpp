@@ -39,7 +39,7 @@ constexpr float DropBubbleRadius = 50;
 constexpr float LostBubbleRadius = 100;
 /// "Dead land can't hold anything until it's healed, so this was put down just before it."
 constexpr int DropOnDeadLandText = 511367;
-constexpr int PairOnlySwapsText = 511833;
+constexpr int PairDoesNotMergeText = 511833;
 /// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
 
@@ -351,7 +351,7 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
         } else {
             RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
             // A pair pushed apart looks like a merge gone wrong unless the player hears it takes three.
-            ToastMessage::ShowWordsToReadOver(PairOnlySwapsText, pivot->DisplayPos());
+            ToastMessage::ShowWordsToReadOver(PairDoesNotMergeText, pivot->DisplayPos());
         }
         Finish();
         return;

@@ -68,6 +68,7 @@
 #include "support/PlayTest.h"
 #include "support/SentEvents.h"
 #include "support/ShippedObjects.h"
+#include "tutorial/dialogue/DialogueManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRoruzeAwake.h"
 #include "ui/popups/notices/NoticePopups.h"
@@ -1209,6 +1210,53 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
     EXPECT_EQ(creature->GetCurrentStemina(), stamina - 1);
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     EXPECT_EQ(State("objects").AsInt(), objects + 1);
+    Drive("expect errors == 0");
+}
+
+// A creature with two stamina left says at the end of its fetch that one more is left before its nap; while a talk
+// that lets the creatures work on is open, it says nothing, as the words would lie over the talk.
+TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    const Handle<CampObjectBase> tree = cell.Campobject();
+    const auto fetchWithTwoLeft = [&] {
+        creature->SetStamina(2);
+        creature->OnOrderHarvest(*tree);
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
+        EXPECT_EQ(State("toast"), Json()) << "the words came before the fetch was done";
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+        EXPECT_EQ(creature->GetCurrentStemina(), 1);
+    };
+
+    fetchWithTwoLeft();
+    Drive("expect-text screenToastMessage Tiring: one more fetch, then a nap at home.");
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 4");
+
+    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(Quillmara::UI::Dialogue::DialogueType::Merge, {},
+                                                                      /*isHarvestable=*/true, /*isDim=*/true);
+    Drive("until popup == Popup_Dialogue within 3");
+    fetchWithTwoLeft();
+    EXPECT_EQ(State("toast"), Json()) << "the words came over the talk";
+    Drive("expect errors == 0");
+}
+
+// The night visitor spends stamina on its fetches too, but it goes home when its visit is over, not when its stamina
+// runs out: words of a nap after its last fetch would be false.
+TEST_F(CreatureLifeTest, TheNightVisitorSaysNothingOfANapAsItsStaminaRunsOut) {
+    const Handle<RoruzeBase> visitor = Creatures().MakeCreatureByID(CreatureSpec::ID_CREATURE_FRIEND_NIGHT);
+    visitor->ActivateFSM(STATE::INIT_HATCH);
+    EXPECT_TRUE(PlayUntilState(visitor, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
+    Drive("wait 4");
+    visitor->SetStamina(1);
+    visitor->OnOrderHarvest(*cell.Campobject());
+    EXPECT_TRUE(PlayUntilState(visitor, STATE::HARVEST_MOVE_DROP));
+    EXPECT_EQ(visitor->GetCurrentStemina(), 0);
+    EXPECT_EQ(State("toast"), Json()) << "the visitor spoke of a nap that its stamina does not bring";
     Drive("expect errors == 0");
 }
 
