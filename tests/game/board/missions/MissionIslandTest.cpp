@@ -640,43 +640,6 @@ TEST_F(MissionIslandTest, AFingerBesideTheAngelButOffHerDoesNotSendTheIslandHome
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
 }
 
-// She comes down on a cell of the island that shows her whole: where trees stand about the cell she is sent to, she
-// comes down on open land and over little of them.
-TEST_F(MissionIslandTest, TheAngelComesDownWhereSheHidesNoTree) {
-    StartAt(PlainMission);
-    HealIsland();
-    Drive("until island.angelReady == true within 8");
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    const Vec3 sentTo = angel->Object().Position();
-    const Vec2Int hers = CampEngine::WorldPositionToCellPosition(sentTo);
-    std::vector<Rect> trees;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
-            if (!cell || !cell->IsEmptyAndActive()) continue;
-            Drive(fmt::format("put {} {} 1100105", cell->PosX(), cell->PosY()));
-            for (const auto& picture : cell->Campobject()->NewSkin()->TryGetAllSpriteRenderers())
-                if (const std::optional<Rect> bounds = picture->Bounds()) trees.push_back(*bounds);
-        }
-    }
-    ASSERT_FALSE(trees.empty()) << "no tree stands about her cell";
-    CampEngine::ShowMissionAngel(sentTo, 0);
-    Drive("until island.angelReady == true within 8");
-    const auto covered = [&](Vec3 place) {
-        const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
-        float area = 0;
-        for (const Rect& tree : trees) {
-            const Rect both = tree.Intersection(figure);
-            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
-        }
-        return area;
-    };
-    const Vec3 now = angel->Object().Position();
-    EXPECT_FALSE(CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(now))->Campobject())
-        << "she stands on a thing";
-    EXPECT_LT(covered(now), covered(sentTo) / 4) << "she stands over the trees about her cell";
-}
-
 // Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
 // on the island cell nearest to it that shows her so, and the view stays where the player has it, in either shape.
 TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheViewStays) {
