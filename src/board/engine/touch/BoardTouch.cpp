@@ -402,18 +402,14 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
 }
 
 /// The angel's touch box takes in all of her, wing tip to wing tip and shadow to halo, and so also the land and the
-/// things beside her hem and under her wings, where she does not show. A finger there on the picture of a thing, a
-/// bubble or a creature means what it sees; over bare land the box is still hers.
+/// things beside her hem and under her wings, where she does not show. Only a finger on her drawn body, or on the arrow
+/// over her head, means her: one on the land or a coin stack beside her beam must not send the island home.
 void GiveWayBesideTheAngel(std::vector<Handle<Collider>>& hits, Vec2 world) {
     const std::string_view angelTag = PickedTags[static_cast<std::size_t>(Picked::MissionAngel)];
     const auto angel = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == angelTag; });
     if (angel == hits.end()) return;
     const Handle<Module_missionAngel> body = (*angel)->Object().GetComponent<Module_missionAngel>();
-    if (!body || body->ShowsAt(world)) return;
-    const bool isOtherShown = std::ranges::any_of(hits, [&](const Handle<Collider>& hit) {
-        return hit != *angel && ShowsAt(hit->Object().GetComponentsInChildren<SpriteRenderer>(), world);
-    });
-    if (isOtherShown) hits.erase(angel);
+    if (!body || !body->IsUnderFinger(world)) hits.erase(angel);
 }
 
 /// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.

@@ -45,6 +45,13 @@ bool Module_missionAngel::ShowsAt(Vec2 world) const {
     return std::ranges::any_of(_body, [world](const Handle<SpriteRenderer>& part) { return ::ShowsAt(*part, world); });
 }
 
+bool Module_missionAngel::IsUnderFinger(Vec2 world) const {
+    if (ShowsAt(world)) return true;
+    if (!_tapArrow->IsActive()) return false;
+    return std::ranges::any_of(_tapArrow->GetComponentsInChildren<SpriteRenderer>(),
+                               [world](const Handle<SpriteRenderer>& part) { return ::ShowsAt(*part, world); });
+}
+
 void Module_missionAngel::ShowTapArrow(bool isShown) {
     _tapArrow->SetActive(isShown);
 }

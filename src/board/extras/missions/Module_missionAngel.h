@@ -38,6 +38,8 @@ public:
     /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
     /// her nor her shadow.
     bool ShowsAt(Vec2 world) const;
+    /// Whether a finger at a point of the world is on her: on her body, or on the arrow over her head while it shows.
+    bool IsUnderFinger(Vec2 world) const;
     /// The top of her body as drawn this frame, in the world; none while nothing of her shows.
     std::optional<float> DrawnTop() const;
 

@@ -630,6 +630,32 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
 }
 
+// Her box is a rectangle about her: a finger in it on the land beside her beam, off her body and her arrow, is not on
+// her, and she still waits for her touch.
+TEST_F(MissionIslandTest, AFingerBesideTheAngelButOffHerDoesNotSendTheIslandHome) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Collider& box = *angel->Object().GetComponent<Collider>();
+    const Vec2 feet(angel->Object().Position());
+    const auto isOffHer = [&](Vec2 at) {
+        return std::ranges::all_of(
+            std::array{Vec2(0, 0), Vec2(-8, 0), Vec2(8, 0), Vec2(0, -8), Vec2(0, 8)},
+            [&](Vec2 step) { return box.Contains(at + step) && !angel->IsUnderFinger(at + step); });
+    };
+    std::optional<Vec2> point;
+    for (float y = -30; y <= 60 && !point; y += 6) {
+        for (float x = 40; x <= 130 && !point; x += 6) {
+            if (isOffHer(feet + Vec2(x, y))) point = feet + Vec2(x, y);
+        }
+    }
+    ASSERT_TRUE(point) << "no point of her box lies off her";
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*point);
+    Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
+    EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+}
+
 // Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
 // on the island cell nearest to it that shows her so, and the view stays where the player has it, in either shape.
 TEST_F(MissionIslandTest, TheAngelComesWholeIntoTheOpenViewOnTheIslandAndTheViewStays) {
