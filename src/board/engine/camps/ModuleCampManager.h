@@ -142,8 +142,9 @@ private:
     void StartIdleWatch();
     /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
     /// points the way to it whenever it does not lie whole in the open: the hint leaves the view where it is, and the
-    /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open.
-    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Vec2>()> thing,
+    /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open. While
+    /// the thing's picture, which `thing` tells, lies whole in the open, the arrow stands beside it instead.
+    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Rect>()> thing,
                           Handle<SceneObject> ownMark = nullptr);
     void HideEdgeArrow();
 
