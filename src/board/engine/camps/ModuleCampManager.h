@@ -62,6 +62,9 @@ public:
     Handle<SceneObject> EdgeArrow() const;
     /// Whether that arrow points the way to a thing out of sight.
     bool IsEdgeArrowOutOfSight() const;
+    /// Shows the arrow over `marked`, which a lesson asks the player to tap, and that edge arrow in its stead while the
+    /// arrow does not lie whole in the open, until the arrow is taken away or another hint comes.
+    void ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> marked);
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;

@@ -187,18 +187,7 @@ void ModuleCampManager::ShowUserIdle() {
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
     // there, the nearest. The hint leaves the view where it is: an idle player may be looking at something.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
-        const Handle<SceneObject> arrow = essence->ShowArrowGuid();
-        PointFromTheEdge(
-            [essence]() -> std::optional<Rect> {
-                if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
-                return essence->ReachOfGuide(/*isArrow=*/true);
-            },
-            [essence]() -> std::optional<Rect> {
-                if (!essence) return std::nullopt;
-                return PictureOf(*essence);
-            },
-            arrow);
-        return;
+        return ShowArrowFollowedFromTheEdge(essence);
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
@@ -227,6 +216,21 @@ void ModuleCampManager::ShowUserIdle() {
             return arrow->Including(Vec2(bubble->Position()));
         },
         [bubble]() -> std::optional<Rect> { return bubble ? bubble->PictureBounds() : std::nullopt; });
+}
+
+void ModuleCampManager::ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> marked) {
+    if (!marked) return;
+    const Handle<SceneObject> arrow = marked->ShowArrowGuid();
+    PointFromTheEdge(
+        [marked]() -> std::optional<Rect> {
+            if (!marked || !marked->IsArrowGuideShown()) return std::nullopt;
+            return marked->ReachOfGuide(/*isArrow=*/true);
+        },
+        [marked]() -> std::optional<Rect> {
+            if (!marked) return std::nullopt;
+            return PictureOf(*marked);
+        },
+        arrow);
 }
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,
