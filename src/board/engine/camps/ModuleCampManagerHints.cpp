@@ -46,8 +46,9 @@ constexpr float IdleSeconds = 10;
 constexpr float EdgeArrowScale = 0.8f;
 constexpr float EdgeArrowInset = 60;
 constexpr float EdgeArrowGrowFrom = 900;
-/// How far from the picture of a thing in sight its arrow's middle stands, in edge insets.
-constexpr float ThingArrowGap = 1.5f;
+/// How far from the edge of the picture of a thing in sight its arrow's middle stands, in edge insets: the arrow just
+/// clears the picture.
+constexpr float ThingArrowGap = 1;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
