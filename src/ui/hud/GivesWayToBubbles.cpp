@@ -170,16 +170,16 @@ void GivesWayToBubbles::Update() {
     if (_standsFirm) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
-    if (!widget || !canvas) return;
-    const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
-    if (!canvasToScreen) return;
-    const Rect area = widget->WorldRect();
-    const Rect onScreen = canvasToScreen->Bounds(area);
-    HudBands::ShownHudParts::Current().Add(onScreen);
+    const std::optional<Affine> canvasToScreen = widget && canvas ? canvas->ToScreenMapping() : std::nullopt;
+    const Rect area = widget ? widget->WorldRect() : Rect{};
+    const Rect onScreen = canvasToScreen ? canvasToScreen->Bounds(area) : Rect{};
+    // A widget on the board itself, such as an area's gauge, moves with the land and is no part of the HUD.
+    if (canvasToScreen && canvas->IsInScreenSpace()) HudBands::ShownHudParts::Current().Add(onScreen);
     if (_whileLessonsPoint) {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
+    if (!canvasToScreen) return;
     PointsUnderTheHud& under = World::Current().System<PointsUnderTheHud>();
     under.FindThisFrame();
     // Most frames have nothing that a part could stand over, and then the points are not mapped onto the part.
