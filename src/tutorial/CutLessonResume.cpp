@@ -5,6 +5,7 @@
 #include <span>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -84,7 +85,7 @@ bool ModuleTutorialManager::ResumeCutLesson() {
                  CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
                 if (!statue || !statue->Campcell() || statue->IsArrowGuideShown()) continue;
                 HideTreeAndOrbGuides();
-                statue->ShowArrowGuid();
+                CampEngine::Mod_CampMgr().ShowArrowFollowedFromTheEdge(statue);
                 // The camp may open on a view that leaves the statue out; the line below asks for a tap on it.
                 if (!isShown) {
                     const Vec2Int cell = statue->Campcell()->Pos();

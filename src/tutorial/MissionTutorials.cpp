@@ -736,7 +736,7 @@ void ModuleTutorialManager::StartArea1RevealCompleteTutorial() {
     HideTreeAndOrbGuides();
     for (const auto& statue :
          CampEngine::GetCampObjectsFromChainType(eChainType::FORGOTTEN_STATUE, StatueLevel, false)) {
-        if (statue) statue->ShowArrowGuid();
+        if (statue) CampEngine::Mod_CampMgr().ShowArrowFollowedFromTheEdge(statue);
     }
     Global::DataMgr().KeyValuePair()->SetValue(StatueArrowKey, "1");
     PlayOrQueue(script, Step(&ModuleTutorialManager::ShowTutorialPopupArea1Reveal));

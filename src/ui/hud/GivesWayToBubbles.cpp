@@ -168,24 +168,25 @@ void GivesWayToBubbles::Update() {
     _isGivingWay = false;
     _sparksUnder.clear();
     if (_standsFirm) return;
+    const Handle<Widget> widget = Optional<Widget>();
+    const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
+    const std::optional<Affine> canvasToScreen = widget && canvas ? canvas->ToScreenMapping() : std::nullopt;
+    const Rect area = widget ? widget->WorldRect() : Rect{};
+    const Rect onScreen = canvasToScreen ? canvasToScreen->Bounds(area) : Rect{};
+    // A widget on the board itself, such as an area's gauge, moves with the land and is no part of the HUD.
+    if (canvasToScreen && canvas->IsInScreenSpace()) HudBands::ShownHudParts::Current().Add(onScreen);
     if (_whileLessonsPoint) {
         const BoardTutorial* const lessons = ServiceSlot<BoardTutorial>::Get();
         if ((_isGivingWay = lessons && lessons->IsLessonPointing())) return;
     }
+    if (!canvasToScreen) return;
     PointsUnderTheHud& under = World::Current().System<PointsUnderTheHud>();
     under.FindThisFrame();
-    // Most frames have nothing that a part could stand over, and then the mappings are not worked out.
+    // Most frames have nothing that a part could stand over, and then the points are not mapped onto the part.
     if (under.IsEmpty()) return;
-    const Handle<Widget> widget = Optional<Widget>();
-    const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
-    if (!widget || !canvas) return;
-    const std::optional<Affine> canvasToScreen = canvas->ToScreenMapping();
-    if (!canvasToScreen) return;
     const Affine fromScreen = canvasToScreen->Inverse();
-    const Rect area = widget->WorldRect();
     // A point a pixel or more outside the part's place on the screen is outside it whatever the rounding; the rest
     // are mapped back onto the part's canvas.
-    const Rect onScreen = canvasToScreen->Bounds(area);
     const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
     const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
     if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;

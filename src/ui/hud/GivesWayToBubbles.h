@@ -18,6 +18,8 @@
 /// not thin with the part around it but shows whole, so that it never looks dead; with `fadesTo` as well it thins no
 /// further than that, as a currency bar's amount and icon do, which still read as live over a bar that gave way.
 /// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
+/// Each part also tells the board where on the screen it shows, so that a hint knows what of the board lies in plain
+/// sight beside a column whose buttons fill only part of its band.
 /// Over a Life Spark alone, a part lets through only a touch on the spark's picture: a spark often lies under no more
 /// than an edge of a button or bar, and the rest of it still answers. A part with `keepsTouch` lets it through only
 /// while it hides the spark's middle: over a spark's edge alone, such as its shadow, it keeps every tap.

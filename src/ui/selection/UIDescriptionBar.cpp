@@ -66,6 +66,8 @@ constexpr int OpenTheLandHintString = 510956;
 /// While a lesson's arrow points at something, the line says what to do with it: the Forgotten Statue that the first
 /// new area shows, or the wake-up button of a house where everyone naps.
 constexpr int StatueArrowHintString = 510981;
+/// Once the statue's task is done before that tap, the tap wakes it: the line asks for that instead.
+constexpr int DoneStatueArrowHintString = 511811;
 constexpr int NapArrowHintString = 510982;
 /// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
 constexpr int CoinArrowHintString = 510984;
@@ -180,6 +182,17 @@ bool IsArrowOn(eChainType kind) {
     const auto marked = camp->GetAllObjects(kind, 0);
     return std::ranges::any_of(marked,
                                [](const Handle<CampObjectBase>& object) { return object->IsArrowGuideShown(); });
+}
+
+/// Whether a Forgotten Statue that wears a lesson's arrow has its task done, and waits for the tap that wakes it.
+bool IsArrowedStatueDone() {
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return false;
+    return std::ranges::any_of(
+        camp->GetAllObjects(eChainType::FORGOTTEN_STATUE, 0), [](const Handle<CampObjectBase>& statue) {
+            const Handle<QuestBehaviour> quest = statue->GetQuestBehaviour();
+            return statue->IsArrowGuideShown() && quest && quest->CurrentCount() >= quest->GoalCount();
+        });
 }
 
 /// Whether coins on the board wear the arrow of their first finding.
@@ -489,7 +502,9 @@ int UIDescriptionBar::IdleHintString() const {
     const int mission = LessonMission();
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;
-    if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) return StatueArrowHintString;
+    if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
+        return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
+    }
     if (IsArrowOnCoins()) return CoinArrowHintString;
     if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) return EdgeArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the

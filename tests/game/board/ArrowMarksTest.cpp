@@ -407,8 +407,9 @@ TEST_F(ArrowMarksTest, AnIdleHintOverAThingPartlyUnderTheHudPointsFromTheEdgeIns
     const Thing things[] = {
         {"a spark", LifeSpark, "arrow", true, [](CampObjectBase& o) { o.HideArrowGuide(); }},
         {"a grown tree", 1100102, "hand", false, [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
-    const Place places[] = {{"half off the left edge, under the side column", {0.01f, 0.5f}},
-                            {"partly under the side column", {0.1f, 0.5f}},
+    // The side column holds only the Quests button here: the land above it lies in plain sight.
+    const Place places[] = {{"half off the left edge, under the Quests button", {0.01f, 0.32f}},
+                            {"partly under the Quests button", {0.07f, 0.32f}},
                             {"its mark under the top bar", {0.5f, 0.78f}}};
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
     const Camera& camera = *Camera::Main();

@@ -62,6 +62,9 @@ public:
     Handle<SceneObject> EdgeArrow() const;
     /// Whether that arrow points the way to a thing out of sight.
     bool IsEdgeArrowOutOfSight() const;
+    /// Shows the arrow over `marked`, which a lesson asks the player to tap, and that edge arrow in its stead while the
+    /// arrow does not lie whole in the open, until the arrow is taken away or another hint comes.
+    void ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> marked);
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;
@@ -142,8 +145,9 @@ private:
     void StartIdleWatch();
     /// For as long as `reach` tells where a hint's mark stands, in the world, an arrow at the edge of the open view
     /// points the way to it whenever it does not lie whole in the open: the hint leaves the view where it is, and the
-    /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open.
-    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Vec2>()> thing,
+    /// player follows. The mark's own picture, `ownMark` when given, shows only while it lies whole in the open. While
+    /// the thing's picture, which `thing` tells, lies whole in the open, the arrow stands beside it instead.
+    void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Rect>()> thing,
                           Handle<SceneObject> ownMark = nullptr);
     void HideEdgeArrow();
 

@@ -46,8 +46,9 @@ constexpr float IdleSeconds = 10;
 constexpr float EdgeArrowScale = 0.8f;
 constexpr float EdgeArrowInset = 60;
 constexpr float EdgeArrowGrowFrom = 900;
-/// How far from a thing in sight its arrow stands, in edge insets.
-constexpr float ThingArrowGap = 1.5f;
+/// How far from the edge of the picture of a thing in sight its arrow's middle stands, in edge insets: the arrow just
+/// clears the picture.
+constexpr float ThingArrowGap = 1;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -111,13 +112,26 @@ Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
     return reach > 0 ? middle + way / reach : middle;
 }
 
-/// Where beside `thing`, `gap` away, an arrow stands whole in `inner` to point at it: over it, as a thing's own arrow
-/// stands, or else under it or to a side. None when the thing lies too near the open's edges for any.
-std::optional<Vec2> BesideInTheOpen(const Rect& inner, Vec2 thing, float gap) {
+/// Where an arrow of half size `reach` stands beside a thing whose picture is `picture`, whole in the open, to point at
+/// it: over it, as a thing's own arrow stands, or else under it or to a side. None for a thing that the player does not
+/// see whole in the open, which the arrow at the view's edge points the way to, or that lies too near the HUD for any.
+std::optional<Vec2> BesideInTheOpen(const HudBands::OpenView& open, const Rect& picture, float reach) {
+    if (!open.Contains(picture)) return std::nullopt;
+    const Vec2 half = picture.Size() / 2.0f + Vec2(ThingArrowGap * reach);
     for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-        if (const Vec2 at = thing + side * gap; inner.Contains(at)) return at;
+        if (const Vec2 at = picture.Centre() + side * half; open.Contains(Rect::Around(at, Vec2(2 * reach)))) return at;
     }
     return std::nullopt;
+}
+
+/// Where the player sees `object`: its picture, which may stand well above its cell, as a Life Spark's floats; the
+/// middle of its cells while it has none.
+Rect PictureOf(const CampObjectBase& object) {
+    const Handle<ObjectSkin> skin = object.NewSkin();
+    const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+    const Vec2 middle(object.GetCenterPosition());
+    return drawn.value_or(Rect{middle, middle});
 }
 
 }  // namespace
@@ -174,18 +188,7 @@ void ModuleCampManager::ShowUserIdle() {
     // With life essences on the board, the hint is theirs. One whose mark the player sees whole comes first; with none
     // there, the nearest. The hint leaves the view where it is: an idle player may be looking at something.
     if (const Handle<CampObjectBase> essence = EssenceForArrowHint(HintReach::Anywhere)) {
-        const Handle<SceneObject> arrow = essence->ShowArrowGuid();
-        PointFromTheEdge(
-            [essence]() -> std::optional<Rect> {
-                if (!essence || !essence->IsArrowGuideShown()) return std::nullopt;
-                return essence->ReachOfGuide(/*isArrow=*/true);
-            },
-            [essence]() -> std::optional<Vec2> {
-                if (!essence) return std::nullopt;
-                return Vec2(essence->GetCenterPosition());
-            },
-            arrow);
-        return;
+        return ShowArrowFollowedFromTheEdge(essence);
     }
     if (const auto trees = camp->GetAllObjects(eChainType::TREE_OF_LIFE, 0); !trees.empty()) {
         const Handle<CampObjectBase> grown = TreeForDoubleTapHint(HintReach::Anywhere);
@@ -196,9 +199,9 @@ void ModuleCampManager::ShowUserIdle() {
                 if (!grown || !grown->IsDoubleTabGuideShown()) return std::nullopt;
                 return grown->ReachOfGuide(/*isArrow=*/false);
             },
-            [grown]() -> std::optional<Vec2> {
+            [grown]() -> std::optional<Rect> {
                 if (!grown) return std::nullopt;
-                return Vec2(grown->GetCenterPosition());
+                return PictureOf(*grown);
             },
             hand);
         return;
@@ -213,14 +216,26 @@ void ModuleCampManager::ShowUserIdle() {
             if (!arrow) return std::nullopt;
             return arrow->Including(Vec2(bubble->Position()));
         },
-        [bubble]() -> std::optional<Vec2> {
-            if (!bubble) return std::nullopt;
-            return Vec2(bubble->Position());
-        });
+        [bubble]() -> std::optional<Rect> { return bubble ? bubble->PictureBounds() : std::nullopt; });
+}
+
+void ModuleCampManager::ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> marked) {
+    if (!marked) return;
+    const Handle<SceneObject> arrow = marked->ShowArrowGuid();
+    PointFromTheEdge(
+        [marked]() -> std::optional<Rect> {
+            if (!marked || !marked->IsArrowGuideShown()) return std::nullopt;
+            return marked->ReachOfGuide(/*isArrow=*/true);
+        },
+        [marked]() -> std::optional<Rect> {
+            if (!marked) return std::nullopt;
+            return PictureOf(*marked);
+        },
+        arrow);
 }
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,
-                                         std::function<std::optional<Vec2>()> thing, Handle<SceneObject> ownMark) {
+                                         std::function<std::optional<Rect>()> thing, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
     _edgeWatch = Streams::Interval(0, FirstTick::AtOnce)
@@ -229,10 +244,11 @@ void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> re
                          const Handle<Camera> camera = Camera::Main();
                          if (!mark || !camera) return HideEdgeArrow();
                          const Rect open = HudBands::OpenPartOf(camera->ViewRect());
-                         // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD column
+                         const HudBands::OpenView clear = HudBands::OpenView::Of(*camera);
+                         // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD button
                          // or off the window would end where a tap takes a button, or nowhere: it gives way to the
                          // arrow at the edge until the player brings it into the open.
-                         const bool isWhole = open.Contains(mark->min) && open.Contains(mark->max);
+                         const bool isWhole = clear.Contains(*mark);
                          if (ownMark) ownMark->SetActive(isWhole);
                          if (isWhole) {
                              if (_edgeArrow) _edgeArrow->Object().SetActive(false);
@@ -249,13 +265,11 @@ void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> re
                          // A thing the player sees in the open, whose own mark would run under the HUD, is pointed at
                          // where it stands: an arrow at the view's edge, and words of something out of sight, would
                          // send them looking for what is already before them.
-                         const std::optional<Vec2> place = thing();
-                         const Rect inner{open.min + Vec2(inset), open.max - Vec2(inset)};
-                         const std::optional<Vec2> beside = place && open.Contains(*place)
-                                                                ? BesideInTheOpen(inner, *place, ThingArrowGap * inset)
-                                                                : std::nullopt;
+                         const std::optional<Rect> picture = thing();
+                         const std::optional<Vec2> beside =
+                             picture ? BesideInTheOpen(clear, *picture, inset) : std::nullopt;
                          _isEdgeArrowBesideThing = beside.has_value();
-                         const Vec2 target = beside ? *place : mark->Centre();
+                         const Vec2 target = beside ? picture->Centre() : mark->Centre();
                          const Vec2 at = beside ? *beside : EdgeToward(open, target, inset);
                          const Vec2 way = target - at;
                          arrow.SetPosition(Vec3(at, 0));

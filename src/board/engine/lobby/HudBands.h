@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/Geometry.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 
@@ -64,6 +67,36 @@ private:
     std::vector<Entry> _reaches;
 };
 
+/// Where the HUD's parts that stand over the board show, on the screen in pixels: the bands tell where such a part may
+/// stand, these where one does. On an upright screen a side column holds its buttons at one end only, and the board
+/// beside the rest of its band lies in plain sight. Each part tells its place as it is laid out in a frame; one that
+/// has stopped showing is gone from the next.
+class ShownHudParts final : public WorldSystem {
+public:
+    static ShownHudParts& Current() { return World::Current().System<ShownHudParts>(); }
+
+    void Add(const Rect& onScreen) {
+        const std::int64_t frame = Time::Frame();
+        if (frame != _frame) {
+            _before = frame == _frame + 1 ? std::move(_now) : std::vector<Rect>{};
+            _now.clear();
+            _frame = frame;
+        }
+        _now.push_back(onScreen);
+    }
+    /// Those of the last frame that all of them have told: the one before this, or this one until it begins.
+    std::vector<Rect> Parts() const {
+        const std::int64_t frame = Time::Frame();
+        if (frame == _frame) return _before;
+        return frame == _frame + 1 ? _now : std::vector<Rect>{};
+    }
+
+private:
+    std::int64_t _frame = -2;
+    std::vector<Rect> _now;
+    std::vector<Rect> _before;
+};
+
 /// The part of a view of the board, in the world, that the bands leave open; `view` is what the whole screen shows.
 inline Rect OpenPartOf(const Rect& view) {
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
@@ -72,5 +105,34 @@ inline Rect OpenPartOf(const Rect& view) {
     const float bottom = std::max(Bottom, panels.Bottom());
     return {view.min + Vec2(Side, bottom) * worldPerUnit, view.max - Vec2(Side, top) * worldPerUnit};
 }
+
+/// What of a view of the board the player sees clear of the HUD: what lies between the top and bottom bands, and
+/// under none of the HUD's parts where they show.
+class OpenView {
+public:
+    /// The view of `camera` as the HUD's parts stood in the last frame.
+    static OpenView Of(const Camera& camera) {
+        const Rect view = camera.ViewRect();
+        const Rect open = OpenPartOf(view);
+        OpenView clear;
+        clear._between = {{view.min.x, open.min.y}, {view.max.x, open.max.y}};
+        const Affine fromScreen = camera.WorldToScreenMapping().Inverse();
+        for (const Rect& part : ShownHudParts::Current().Parts()) clear._parts.push_back(fromScreen.Bounds(part));
+        return clear;
+    }
+
+    bool Contains(Vec2 point) const { return Contains(Rect{point, point}); }
+    bool Contains(const Rect& area) const {
+        if (!_between.Contains(area.min) || !_between.Contains(area.max)) return false;
+        return std::ranges::none_of(_parts, [&area](const Rect& part) {
+            return area.min.x < part.max.x && area.max.x > part.min.x && area.min.y < part.max.y &&
+                   area.max.y > part.min.y;
+        });
+    }
+
+private:
+    Rect _between;
+    std::vector<Rect> _parts;
+};
 
 }  // namespace HudBands
