@@ -78,15 +78,18 @@ std::string Bitmap::ToPacked() const {
 
 Bitmap Bitmap::FromPacked(std::string_view bytes, Vec2Int size) {
     constexpr auto Largest = static_cast<std::size_t>(std::numeric_limits<int>::max());
-    if (size.x < 0 || size.y < 0 || static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel) > Largest ||
-        bytes.size() > Largest) {
+    // No LZ4 block unpacks to more than this many times its own length, so a size beyond it is refused before its
+    // pixels are made: a damaged index line would otherwise cost gigabytes for one picture, or end the game.
+    constexpr std::size_t MaxExpansion = 255;
+    const std::size_t plainSize = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Pixel);
+    if (size.x < 0 || size.y < 0 || plainSize > Largest || bytes.size() > Largest ||
+        plainSize > bytes.size() * MaxExpansion) {
         throw std::runtime_error("The packed pixels are out of range");
     }
     Bitmap bitmap(size);
-    const auto plainSize = static_cast<int>(bitmap._pixels.size() * sizeof(Pixel));
     const int unpacked = LZ4_decompress_safe(bytes.data(), reinterpret_cast<char*>(bitmap.Bytes()),
-                                             static_cast<int>(bytes.size()), plainSize);
-    if (unpacked != plainSize) throw std::runtime_error("The packed pixels are damaged");
+                                             static_cast<int>(bytes.size()), static_cast<int>(plainSize));
+    if (unpacked != static_cast<int>(plainSize)) throw std::runtime_error("The packed pixels are damaged");
     return bitmap;
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "base/Ambient.h"
 #include "base/files/TemporaryFolder.h"
@@ -58,6 +59,29 @@ TEST(SpriteLibraryTest, PackedPixelsComeBackAsTheyWereAndDamagedOnesCostOnlyThei
     EXPECT_EQ(library.Get("Bark").GetTexture()->Pixels()->Size(), Vec2Int(1, 1));
     EXPECT_TRUE(log.Contains("Bark"));
     EXPECT_EQ(library.Get("Leaf").GetTexture()->Pixels()->Size(), Vec2Int(3, 2));
+}
+
+// A damaged index line can give a picture any size up to two gigabytes. Where that much memory cannot be had, making
+// its pixels before the block is looked at threw an error that no picture's reader catches, and the game ended.
+TEST(SpriteLibraryTest, ASizeNoBlockCouldUnpackToIsRefusedBeforeItsPixelsAreMade) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "A sanitizer's own memory does not fit under a limit on the address space";
+#endif
+#endif
+    const auto unpackUnderAGigabyte = [packed = Bitmap({3, 2}, Pixel::From(Green)).ToPacked()] {
+        rlimit limit{};
+        limit.rlim_cur = 1UL << 30;
+        limit.rlim_max = RLIM_INFINITY;
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            Bitmap::FromPacked(packed, {23000, 23000});
+        } catch (const std::runtime_error&) {
+            std::_Exit(0);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(unpackUnderAGigabyte(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
