@@ -251,8 +251,11 @@ void CancelQuestInfo() {
 
 /// A press on the HUD closes the bar's quest, and the statue whose quest it told is let go with it. Kept picked out
 /// with its bar gone, a later tap on open land, meant for a creature that walked off, say, would move the statue
-/// there with nothing on screen to say that it was still picked.
-void CancelQuestInfoAndItsStatue() {
+/// there with nothing on screen to say that it was still picked. A press on the quest's own panel, as its swap
+/// button, is for that quest: both stay.
+void CancelQuestInfoAndItsStatue(const Handle<Control>& pressed) {
+    const SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get();
+    if (pressed && panes && panes->IsPartOfQuestInfo(pressed->Object())) return;
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CancelQuestInfo();
     if (selected && selected->HasQuestBehaviour()) CampEngine::DeselectCurrentObject();
@@ -665,7 +668,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
         return;
     }
     if (selected && selected->Object().Name() == "btn_Ads") return;
-    CancelQuestInfoAndItsStatue();
+    CancelQuestInfoAndItsStatue(selected);
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {
