@@ -121,6 +121,7 @@ public:
     void ShowObjectInfo(const ObjectSpec& spec) override;
     void ShowRoruzeInfo(RoruzeBase& creature) override;
     void CancelQuestInfo() override;
+    bool IsPartOfQuestInfo(const SceneObject& pressed) const override;
     /// Cancels the bar's selection and hides both panels.
     void CancelInfo() override;
     /// The same, and the quest too.

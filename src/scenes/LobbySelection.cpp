@@ -62,6 +62,10 @@ void Lobby::CancelQuestInfo() {
     if (_uiDescription) _uiDescription->CancelQuestInfo();
 }
 
+bool Lobby::IsPartOfQuestInfo(const SceneObject& pressed) const {
+    return _uiDescription && _uiDescription->IsPartOfQuestInfo(pressed);
+}
+
 void Lobby::CancelInfo() {
     if (_uiDescription) _uiDescription->CancelSelect();
     CancelObjectExtensionUI();

@@ -488,8 +488,10 @@ bool RoruzeBase::TryDropItem(CampCell& cell) {
         if (covered->Campobject()) return refuse("the cell is taken");
     }
     if (Utils::TryGetEmptyCellWithSize(cell, item.ObjSize(), true).empty()) return refuse("the land is not active");
+    const std::optional<Vec3> heldUpAt = item.HeldUpMiddle();
     if (!item.TryAttachToActiveCampCellOnly(&cell, eAttachType::CREATURE_FSM_DROP_ITEM)) return false;
     item.SetMoveTo(cell.DisplayPos());
+    if (heldUpAt) item.SetMoveStartInHands(*heldUpAt);
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_put_down);
     return true;
 }

@@ -300,9 +300,11 @@ bool CampEngine::TryDropObjectToNearCellNotBubbling(Vec3 dropPosition, CampObjec
     CampCell* nearest = GetNearestCampCell(dropPosition);
     if (!nearest) return false;
     CampCell* target = Camp().TryGetNearlistEmptyCellWithSize(nearest, object.ObjSize(), false, false);
+    const std::optional<Vec3> heldUpAt = object.HeldUpMiddle();
     if (!target || !object.TryAttachToActiveCampCellOnly(target, attachType)) return false;
     object.Object().SetParent(ModuleObjectFactory::ObjectParent(), Keep::World);
     object.SetMoveTo(target->DisplayPos());
+    if (heldUpAt) object.SetMoveStartInHands(*heldUpAt);
     return true;
 }
 

@@ -310,8 +310,17 @@ public:
     struct MoveStart {
         Vec3 from{0};
         double at = 0;
+        /// Let go from a creature's hands: the middle of its picture as the creature held it up over its head.
+        std::optional<Vec3> heldUpMiddle;
     };
     const std::optional<MoveStart>& LatestMoveStart() const { return _now->latestMoveStart; }
+    /// The middle of its picture while a creature holds it up, drawn over the creature's head; none otherwise. Taken
+    /// before it is let go onto a cell, for `SetMoveStartInHands`.
+    std::optional<Vec3> HeldUpMiddle() const;
+    /// Its latest short move began from a creature's hands, where its picture's middle showed at `heldUpMiddle`.
+    void SetMoveStartInHands(Vec3 heldUpMiddle) {
+        if (_now->latestMoveStart) _now->latestMoveStart->heldUpMiddle = heldUpMiddle;
+    }
     void ReturnToCampCell();
     /// Leans towards the place of a coming merge.
     void PullABit(Vec3 target);

@@ -12,6 +12,7 @@
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/pools/PoolItemDespawner.h"
 #include "data/specs/SpecManager.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 
@@ -67,6 +68,12 @@ void CampObjectBase::SetMoveTo(Vec3 displayPos, Callback<CampObjectBase&> onComp
     _now->currentTween = Tweens::MoveLocal(Object(), displayPos, MoveSeconds);
     if (onComplete)
         _now->currentTween.OnComplete({this, [this, onComplete = std::move(onComplete)] { onComplete(*this); }});
+}
+
+std::optional<Vec3> CampObjectBase::HeldUpMiddle() const {
+    const Handle<SpriteRenderer> picture = _skin && _skin->IsHeldLookShown() ? _skin->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    return drawn ? std::optional(Vec3(drawn->Centre(), 0)) : std::nullopt;
 }
 
 void CampObjectBase::ReturnToCampCell() {

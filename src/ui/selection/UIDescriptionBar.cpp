@@ -477,6 +477,14 @@ void UIDescriptionBar::CancelQuestInfo() {
     if (_currentType == E_DESCTYPE::QUEST) CancelSelect();
 }
 
+bool UIDescriptionBar::IsPartOfQuestInfo(const SceneObject& object) const {
+    if (_currentType != E_DESCTYPE::QUEST) return false;
+    for (const SceneObject* up = &object; up; up = up->Parent().Get()) {
+        if (up == &_canvasGroupQuestAll->Object()) return true;
+    }
+    return false;
+}
+
 void UIDescriptionBar::OnLanguageChanged() {
     // The texts are set from the string table when shown: those on show now are told again, in the new language.
     _cardLine = 0;

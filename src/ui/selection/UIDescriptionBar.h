@@ -93,6 +93,8 @@ public:
     /// step, which the description would otherwise hide just when it is needed.
     void KeepLessonWords();
     void CancelQuestInfo();
+    /// Whether the object is the quest's panel or within it, while the bar tells of a quest.
+    bool IsPartOfQuestInfo(const SceneObject& object) const;
     void SetShow(E_DESCTYPE type);
 
     E_DESCTYPE CurrentType() const { return _currentType; }

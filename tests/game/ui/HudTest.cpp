@@ -371,6 +371,16 @@ TEST_F(HudTest, AHudPressThatClosesAStatuesQuestLetsTheStatueGoSoNoLaterTapMoves
     EXPECT_EQ(State("errors"), Json(0));
 }
 
+// The statue's quest bar offers, past the first play, to swap the quest: a press on that button is for the quest the
+// bar tells of, and neither closes the bar nor lets the statue go before the button can act.
+TEST_F(HudTest, TheSwapQuestButtonOnAStatuesBarOpensItsOfferAndKeepsTheStatuePicked) {
+    Drive("lobby\nskip-lessons\nwait 3\nput 16 15 1102003\nwait 1\nrelaunch\nlobby\nwait 3\nlook-at-cell 16 15 500");
+    Drive("wait 1\ntap-cell 16 15\nwait 0.5\nexpect selected == 1102003\nclick btnShowChagneQuest\nwait 1");
+    EXPECT_EQ(State("popup"), Json("Popup_Ads_ChangeQuest"));
+    EXPECT_EQ(State("selected"), Json(1102003));
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
 // The event's own art is laid beside the button's event icons, not inside them: coming home must take it down too.
 TEST_F(HudTest, BackHomeTheQuestButtonDropsTheEventCampsArt) {
     // With no statue in reach the grey face is the one on screen.

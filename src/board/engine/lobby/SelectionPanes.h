@@ -5,6 +5,7 @@
 class CampObjectBase;
 class FloatingObj;
 class RoruzeBase;
+class SceneObject;
 struct ObjectSpec;
 
 /// The panes that tell of the selected object: the description bar at the bottom of the screen, and the panels that
@@ -23,6 +24,9 @@ public:
     virtual void ShowObjectInfo(const ObjectSpec& spec) = 0;
     virtual void ShowRoruzeInfo(RoruzeBase& creature) = 0;
     virtual void CancelQuestInfo() = 0;
+    /// Whether the object pressed is part of the quest the bar tells of, as its swap button: its press acts on that
+    /// quest, and must find it still told.
+    virtual bool IsPartOfQuestInfo(const SceneObject& pressed) const = 0;
     /// Cancels the bar's selection and hides both panels.
     virtual void CancelInfo() = 0;
     /// The same, and the quest too.

@@ -108,27 +108,40 @@ bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
 constexpr double SeenAMomentAgoSeconds = 0.5;
 /// The points of the way down at which a finger is tried on the picture, from where it started.
 constexpr std::array<float, 4> WayPoints{0, 0.25f, 0.5f, 0.75f};
+/// Only where it was held up until a moment ago.
+constexpr std::array<float, 1> StartOfTheWay{0};
+
+/// From where the thing's picture is drawn now back to where it started its latest move; for one a creature held up,
+/// to where it was drawn over the creature's head, however near its feet it stood.
+Vec2 WayBack(const CampObjectBase& object, const ObjectSkin& skin, bool isFromHands) {
+    const CampObjectBase::MoveStart& start = *object.LatestMoveStart();
+    const Handle<SpriteRenderer> picture = skin.GetSpriteRenderer();
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (isFromHands && start.heldUpMiddle && drawn) return Vec2(*start.heldUpMiddle) - drawn->Centre();
+    return Vec2(start.from - object.Object().Position());
+}
 
 /// The touch box of a thing put down or dropped onto its cell a moment ago, as a creature puts down what it carried or
-/// a bubble lets out what it held, whose picture showed under the finger somewhere on its way there; none where no
-/// such thing was.
-Handle<Collider> JustMovedUnder(Vec2 world) {
+/// a bubble lets out what it held, whose picture showed under the finger on its way there; none where no such thing
+/// was. `isInHandsOnly`: only a thing a creature held up, and only where it held it.
+Handle<Collider> JustMovedUnder(Vec2 world, bool isInHandsOnly) {
     const CampBase* camp = CampEngine::GetCamp();
     if (!camp) return nullptr;
     const double now = Time::Now();
-    const CampObjectList moved = camp->GetAllObjects([now](const CampObjectBase& object) {
+    const CampObjectList moved = camp->GetAllObjects([now, isInHandsOnly](const CampObjectBase& object) {
         const auto& start = object.LatestMoveStart();
-        return start && now - start->at <= SeenAMomentAgoSeconds && object.Campcell() &&
-               !object.Campcell()->IsClouded();
+        return start && now - start->at <= SeenAMomentAgoSeconds && (start->heldUpMiddle || !isInHandsOnly) &&
+               object.Campcell() && !object.Campcell()->IsClouded();
     });
+    const std::span<const float> wayPoints = isInHandsOnly ? std::span<const float>(StartOfTheWay) : WayPoints;
     for (const Handle<CampObjectBase>& object : moved) {
         const Handle<ObjectSkin> skin = object->NewSkin();
         const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
         if (!box || !box->IsEnabled()) continue;
-        const Vec2 back = Vec2(object->LatestMoveStart()->from - object->Object().Position());
         const auto pictures = skin->TryGetAllSpriteRenderers();
+        const Vec2 back = WayBack(*object, *skin, isInHandsOnly);
         const bool wasShown =
-            std::ranges::any_of(WayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
+            std::ranges::any_of(wayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
         if (wasShown) return box;
     }
     return nullptr;
@@ -251,8 +264,11 @@ void CancelQuestInfo() {
 
 /// A press on the HUD closes the bar's quest, and the statue whose quest it told is let go with it. Kept picked out
 /// with its bar gone, a later tap on open land, meant for a creature that walked off, say, would move the statue
-/// there with nothing on screen to say that it was still picked.
-void CancelQuestInfoAndItsStatue() {
+/// there with nothing on screen to say that it was still picked. A press on the quest's own panel, as its swap
+/// button, is for that quest: both stay.
+void CancelQuestInfoAndItsStatue(const Handle<Control>& pressed) {
+    const SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get();
+    if (pressed && panes && panes->IsPartOfQuestInfo(pressed->Object())) return;
     const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
     CancelQuestInfo();
     if (selected && selected->HasQuestBehaviour()) CampEngine::DeselectCurrentObject();
@@ -629,8 +645,11 @@ void BoardTouch::HandleTouchBeganIdle() {
     // there.
     const bool isOnNothingShown = !pick || ((pick->kind == Picked::Creature || pick->kind == Picked::CampObject) &&
                                             !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
-    if (isOnNothingShown && !isTapRepeated) {
-        if (const Handle<Collider> moved = JustMovedUnder(Vec2(world))) {
+    // Where a thing's picture shows, as a tree's crown, a creature may have held what it carried up in front of it
+    // until a moment ago: the finger came down on that, drawn in front, as it was put down at the creature's feet.
+    if (!isTapRepeated && (isOnNothingShown || pick->kind == Picked::CampObject)) {
+        const Handle<Collider> moved = JustMovedUnder(Vec2(world), !isOnNothingShown);
+        if (moved && (isOnNothingShown || moved != pick->collider)) {
             TouchCampObject(*moved);
             return;
         }
@@ -661,7 +680,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
         return;
     }
     if (selected && selected->Object().Name() == "btn_Ads") return;
-    CancelQuestInfoAndItsStatue();
+    CancelQuestInfoAndItsStatue(selected);
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {

@@ -1753,6 +1753,43 @@ TEST_F(CreatureLifeTest, ASparkCarriedOverATreeAnswersATapWhereItShows) {
     Drive("expect errors == 0");
 }
 
+// A creature puts down at its feet the spark it held up in front of a tree: a finger that lands a moment later where
+// the spark showed was aimed at the spark, though the tree shows there now.
+TEST_F(CreatureLifeTest, ASparkJustPutDownFromOverATreeAnswersAFingerWhereItShowed) {
+    Drive("set-value consume_confirm 0");
+    const Handle<RoruzeBase> creature = Give();
+    const Handle<CampObjectBase> spark = SparkCarriedBy(creature);
+    ASSERT_TRUE(spark);
+    const Handle<SpriteRenderer> picture = spark->NewSkin()->GetSpriteRenderer();
+    ASSERT_TRUE(picture && picture->Bounds());
+    const Rect shown = *picture->Bounds();
+    // A tree on the cell behind the creature, where the spark it holds up shows, drawn over the tree's trunk.
+    CampCell* behind = CampEngine::GetCamp()->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(shown.Centre(), 0)));
+    ASSERT_TRUE(behind && behind->IsEmptyAndActive());
+    Drive(fmt::format("put {} {} {}", behind->PosX(), behind->PosY(), FruitingLifeTree));
+    const Handle<CampObjectBase> tree = behind->Campobject();
+    ASSERT_TRUE(tree);
+    // The art here is drawn smaller than the game's: drawn larger, as the game's is, the tree reaches in under it.
+    tree->NewSkin()->Object().SetLocalScale(Vec3(1.5f, 1.5f, 1));
+    Drive("wait 0.02");
+    std::optional<Vec2> onBoth;
+    for (float y = shown.min.y; y <= shown.max.y && !onBoth; y += 2) {
+        for (float x = shown.min.x; x <= shown.max.x && !onBoth; x += 2) {
+            if (ShowsAt(*picture, Vec2(x, y)) && ShowsAt(*tree->NewSkin()->GetSpriteRenderer(), Vec2(x, y))) {
+                onBoth = Vec2(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(onBoth) << "the spark does not show over the tree";
+    const Vec2 finger = CampEngine::WorldCamera().WorldToScreen(*onBoth);
+    ASSERT_TRUE(creature->PutDownCarriedResultNear(creature->GetPosition()));
+    Drive(fmt::format("wait 0.05\ntap {} {}\nwait 0.3", finger.x, World::Current().ScreenSize().y - finger.y));
+
+    EXPECT_NE(CampEngine::SelectedObject(), tree) << "the tree was not what the finger meant";
+    EXPECT_EQ(CampEngine::SelectedObject(), spark);
+    Drive("expect errors == 0");
+}
+
 // Held over the creature's head, a spark with its ground shadow looks as if it lay on the land or cloud behind. It
 // shows without the shadow while carried, and with it again however it leaves the creature's hands.
 TEST_F(CreatureLifeTest, ACarriedSparkShowsWithoutItsGroundShadowOnlyWhileCarried) {
