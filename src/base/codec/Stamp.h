@@ -34,7 +34,7 @@ public:
     std::uint64_t Value() const { return _value; }
 
 private:
-    /// Records are also made on the loading thread.
+    /// Any thread may make a record; the values need only be unique, not ordered between threads.
     static std::uint64_t Next();
 
     std::uint64_t _value;

@@ -3,9 +3,11 @@
 
 #include "base/Crypto.h"
 #include "base/codec/Codec.h"
+#include "base/codec/RecordCache.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "save/DataManager.h"
+#include "save/camps/MPCampData.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "save/containers/StoredForm.h"
@@ -124,6 +126,43 @@ TEST_F(StoredFormTest, TheWrittenBytesStayAsTheyWere) {
     const std::string text = file.ToText();
     EXPECT_EQ(digest(AsBytes(text)), "d5afb8320db6eee3a1c396e43555c9d0189cd9116f23c7e859e2a1c900ef9901");
     EXPECT_TRUE(nlohmann::ordered_json::parse(text).dump() == text) << "the whole save, too long to print";
+}
+
+TEST_F(StoredFormTest, ASaveThatKeepsCellsBytesWritesEveryChangeToACell) {
+    struct Change {
+        std::string_view name;
+        void (*make)(CampCellData&);
+        std::size_t written;
+    };
+    const Change changes[] = {
+        {"area", [](CampCellData& cell) { cell.SetAreaid(7); }, 1},
+        {"mission cell id", [](CampCellData& cell) { cell.SetCellID(7); }, 1},
+        {"x", [](CampCellData& cell) { cell.SetPosition(7, 1); }, 1},
+        {"y", [](CampCellData& cell) { cell.SetPosition(1, 7); }, 1},
+        {"disabled", [](CampCellData& cell) { cell.SetDisabled(true); }, 1},
+        {"deactivated", [](CampCellData& cell) { cell.SetDeactivated(true); }, 1},
+        {"dummy", [](CampCellData& cell) { cell.SetDummy(true); }, 1},
+        {"dead", [](CampCellData& cell) { cell.SetRequiredHeal(true); }, 1},
+        {"heals needed", [](CampCellData& cell) { cell.SetRequiredHealCount(3); }, 1},
+        {"heals taken", [](CampCellData& cell) { cell.SetCurrentHeal(2); }, 1},
+        {"mission cell", [](CampCellData& cell) { cell.SetMissionCell(true); }, 1},
+        {"bonus mission cell", [](CampCellData& cell) { cell.SetBonusMissionCell(true); }, 1},
+        {"cloud", [](CampCellData& cell) { cell.SetCloudUnlockSequence(2); }, 1},
+        {"paint", [](CampCellData& cell) { cell.SetCellPaint("ffffff"); }, 1},
+        {"decoration", [](CampCellData& cell) { cell.SetCellDecoLV(2); }, 1},
+        {"diorama", [](CampCellData& cell) { cell.SetDioramaClearCell(true); }, 1},
+        {"the same place again", [](CampCellData& cell) { cell.SetPosition(1, 1); }, 0},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        MPCampData camp;
+        for (int x = 0; x < 3; ++x) camp.AllocCampCellData()->SetPosition(x, 1);
+        Codec::RecordCache cache;
+        StoredForm::Serialize(camp, &cache);
+        change.make(*camp.listCells[1]);
+        EXPECT_TRUE(StoredForm::Serialize(camp, &cache) == StoredForm::Serialize(camp));
+        EXPECT_EQ(cache.Written(), change.written);
+    }
 }
 
 TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {
