@@ -976,9 +976,10 @@ private:
             // The tap may take it off at once.
             const Handle<FloatingObj> tapped = *it;
             const eFloatingObjType type = tapped->Type();
+            const bool wasAtRest = !tapped->IsFlying();
             if (TapWorld(Vec2(tapped->Position()))) {
                 ++_floatingTaps.taps;
-                _lastFloatingTap = {tapped, type, freeCells};
+                _lastFloatingTap = {tapped, type, freeCells, wasAtRest};
                 _bubblesAtLastTap = floating.size();
                 ++_idleBubbleTaps;
                 return true;
@@ -987,15 +988,17 @@ private:
         return false;
     }
 
-    /// What the last tap on a floating thing did, once the game has answered it: one that opened is gone, and one
-    /// that stays with the board's free cells as they were put nothing down.
+    /// What the last tap on a floating thing did, once the game has answered it: one that opened is gone, one that
+    /// holds several lets one out onto the board, and one that stays with the board's free cells as they were put
+    /// nothing down. One still in flight when tapped may only have been missed, and is tried again once it rests.
     void NoteLastFloatingTap() {
         if (!_lastFloatingTap) return;
-        const auto [tapped, type, freeBefore] = *std::exchange(_lastFloatingTap, std::nullopt);
-        if (tapped) {
+        const auto [tapped, type, freeBefore, wasAtRest] = *std::exchange(_lastFloatingTap, std::nullopt);
+        const bool letOneOut = CampEngine::GetCamp()->GetEmptyCellCount() < freeBefore;
+        if (tapped && !letOneOut) {
             const bool putsDown =
                 type == eFloatingObjType::FLOWER_SEED || Utils::IsBubbleTypeFloating(static_cast<int>(type));
-            if (putsDown && CampEngine::GetCamp()->GetEmptyCellCount() >= freeBefore) {
+            if (putsDown && wasAtRest) {
                 std::erase_if(_foundNoRoom, [&](const auto& unopened) { return unopened.first == tapped; });
                 _foundNoRoom.emplace_back(tapped, freeBefore);
             }
@@ -1812,11 +1815,12 @@ private:
     /// Taps on bubbles since their number last changed.
     int _idleBubbleTaps = 0;
     FloatingTaps _floatingTaps;
-    /// The last floating thing tapped, what it was and the board's free cells before the tap.
+    /// The last floating thing tapped, what it was, the board's free cells before the tap and whether it lay at rest.
     struct FloatingTap {
         Handle<FloatingObj> tapped;
         eFloatingObjType type;
         int freeCells;
+        bool wasAtRest;
     };
     std::optional<FloatingTap> _lastFloatingTap;
     /// Bubbles that a tap left where they were, with the board's free cells at that tap.
