@@ -922,3 +922,22 @@ TEST_F(AngelInALessonTest, TheAngelComesDownWithinWhatTheViewShowsOfHer) {
 }
 
 }  // namespace
+
+// The arrow that bounces over her head asks for a tap on her: a finger on it is on her, as on a thing's arrow.
+TEST_F(MissionIslandTest, AFingerOnTheArrowOverTheAngelIsOnHer) {
+    StartAt(3);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    ASSERT_TRUE(angel->Object().Find("tapArrow")->IsActive());
+    const Vec2 feet(angel->Object().Position());
+    std::optional<Vec2> onArrow;
+    for (float y = 250; y <= 420 && !onArrow; y += 4) {
+        if (angel->IsUnderFinger(feet + Vec2(0, y)) && !angel->ShowsAt(feet + Vec2(0, y)))
+            onArrow = feet + Vec2(0, y + 30);
+    }
+    ASSERT_TRUE(onArrow && angel->IsUnderFinger(*onArrow)) << "no point of the arrow over her";
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*onArrow);
+    Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
+    EXPECT_FALSE(angel->IsReadyToClick()) << "the tap on her arrow did not reach her";
+}
