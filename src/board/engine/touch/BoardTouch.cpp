@@ -191,10 +191,12 @@ bool LiesOnlyAtTheRim(const Rect& picture, const Rect& area) {
 /// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
 /// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
 /// Which of a creature and a thing the finger means is settled by their pictures before the choice, so a creature
-/// keeps it.
+/// keeps it. So does the angel: she is drawn in front of all on the island, and she is among the hits only where her
+/// body or her arrow shows under the finger, out to her wing tips at the rim of her box.
 std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
                                 Vec2 world) {
-    if (static_cast<Picked>(winner) == Picked::Creature) return std::nullopt;
+    const Picked kind = static_cast<Picked>(winner);
+    if (kind == Picked::Creature || kind == Picked::MissionAngel) return std::nullopt;
     const Rect area = firsts[winner]->Bounds();
     const float winnerOut = Outwardness(area, world);
     if (winnerOut <= RimOutwardness) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(Module_missionAngel);
@@ -36,6 +37,8 @@ void Module_missionAngel::Bind() {
     _animator = Require<Animator>();
     _figure = Require("figure");
     _tapArrow = Require("tapArrow");
+    _box = Require<BoxCollider>();
+    _bodyBox = Rect::Around(_box->Offset(), _box->Size());
     for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
         _body.push_back(Require<SpriteRenderer>(std::string("figure/") + part));
     }
@@ -54,6 +57,11 @@ bool Module_missionAngel::IsUnderFinger(Vec2 world) const {
 
 void Module_missionAngel::ShowTapArrow(bool isShown) {
     _tapArrow->SetActive(isShown);
+    // The arrow bounces above her halo, clear of her box: while it shows the box reaches up over it, so that a finger
+    // on the arrow that asks for her comes to her.
+    const Rect box = isShown ? Rect{_bodyBox.min, Vec2(_bodyBox.max.x, ArrowTop)} : _bodyBox;
+    _box->SetOffset(box.Centre());
+    _box->SetSize(box.Size());
 }
 
 void Module_missionAngel::Init() {

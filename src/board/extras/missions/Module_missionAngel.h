@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class BoxCollider;
 class SpriteRenderer;
 
 /// The goddess who descends on a healed island. Touching her purifies it.
@@ -70,6 +71,9 @@ private:
     Handle<Animator> _animator;
     Handle<SceneObject> _figure;
     Handle<SceneObject> _tapArrow;
+    Handle<BoxCollider> _box;
+    /// Her box as the template sets it, about her body alone.
+    Rect _bodyBox;
     std::vector<Handle<SpriteRenderer>> _body;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;

@@ -938,3 +938,64 @@ TEST_F(AngelInALessonTest, TheAngelComesDownWithinWhatTheViewShowsOfHer) {
 }
 
 }  // namespace
+
+// The arrow that bounces over her head asks for a tap on her: a finger on it is on her, as on a thing's arrow.
+TEST_F(MissionIslandTest, AFingerOnTheArrowOverTheAngelIsOnHer) {
+    StartAt(3);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    ASSERT_TRUE(angel->Object().Find("tapArrow")->IsActive());
+    const Vec2 feet(angel->Object().Position());
+    std::optional<Vec2> onArrow;
+    for (float y = 250; y <= 420 && !onArrow; y += 4) {
+        if (angel->IsUnderFinger(feet + Vec2(0, y)) && !angel->ShowsAt(feet + Vec2(0, y)))
+            onArrow = feet + Vec2(0, y + 30);
+    }
+    ASSERT_TRUE(onArrow && angel->IsUnderFinger(*onArrow)) << "no point of the arrow over her";
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*onArrow);
+    Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
+    EXPECT_FALSE(angel->IsReadyToClick()) << "the tap on her arrow did not reach her";
+}
+
+struct WingTipCase {
+    const char* size;
+    float side;
+    const char* name;
+};
+void PrintTo(const WingTipCase& row, std::ostream* out) {
+    *out << row.name;
+}
+class AngelWingTipTest : public MissionIslandTest, public testing::WithParamInterface<WingTipCase> {};
+
+// Her wings reach out to the rim of her box, over what stands beside her: a finger on either wing tip is on her, as on
+// the rest of her, in either shape of the window.
+TEST_P(AngelWingTipTest, AFingerOnTheAngelsWingTipIsOnHer) {
+    const WingTipCase& row = GetParam();
+    Drive(std::string("resize ") + row.size);
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Vec2 feet(angel->Object().Position());
+    std::optional<Vec2> tip;
+    for (float y = 100; y <= 240; y += 2) {
+        for (float x = 0; x <= 160; x += 2) {
+            const Vec2 point = feet + Vec2(row.side * x, y);
+            if (angel->ShowsAt(point) && (!tip || x > std::abs(tip->x - feet.x))) tip = point;
+        }
+    }
+    ASSERT_TRUE(tip) << "no wing drawn";
+    // A little in from the very tip, where the finger is plainly on the feathers.
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*tip - Vec2(row.side * 3, 0));
+    Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
+    EXPECT_FALSE(angel->IsReadyToClick()) << "the tap on her wing tip did not reach her";
+}
+constexpr WingTipCase WingTipCases[] = {
+    {"1280 800", -1, "LeftWingWide"},
+    {"1280 800", 1, "RightWingWide"},
+    {"720 1280", -1, "LeftWingUpright"},
+    {"720 1280", 1, "RightWingUpright"},
+};
+INSTANTIATE_TEST_SUITE_P(Wings, AngelWingTipTest, testing::ValuesIn(WingTipCases),
+                         [](const auto& info) { return std::string(info.param.name); });
