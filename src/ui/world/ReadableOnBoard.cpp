@@ -662,7 +662,12 @@ private:
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
-            if (widget.widget->_thinsOverMarks) widget.widget->ThinOver(shown, AskedFor(widget.widget->Object(), view));
+            // What is asked for lies in view, so a widget out of it is spared the search: the clocks over houses
+            // of a whole camp would otherwise each gather every mark in every frame.
+            if (widget.widget->_thinsOverMarks) {
+                widget.widget->ThinOver(
+                    shown, shown.Overlaps(view) ? AskedFor(widget.widget->Object(), view) : std::vector<Rect>{});
+            }
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =
