@@ -105,6 +105,14 @@ void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsToReadOver(std::string text, Vec3 boardPos) {
+    if (!_instance) return;
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    toast.SetText(std::move(text), Canvas::ScreenSize().x - 2 * _side);
+    _instance->Begin(boardPos, false, 1);
+    toast.IgniteForReading();
+}
+
 bool ToastMessage::IsStillReading(int keyId) {
     if (!_instance) return false;
     const ToastEffect& toast = *_instance->_screenToastMessage;

@@ -29,6 +29,8 @@ public:
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
+    /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
+    static void ShowWordsToReadOver(std::string text, Vec3 boardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide

@@ -1215,7 +1215,7 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
 
 // A creature with two stamina left says at the end of its fetch that one more is left before its nap; while a talk
 // that lets the creatures work on is open, it says nothing, as the words would lie over the talk.
-TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk) {
+TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapButNotOverATalk) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& cell = EmptyCell();
@@ -1231,7 +1231,7 @@ TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk)
     };
 
     fetchWithTwoLeft();
-    Drive("expect-text screenToastMessage Tiring: one more fetch, then a nap at home.");
+    Drive("expect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.");
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     Drive("wait 4");
 
