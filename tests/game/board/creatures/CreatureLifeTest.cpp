@@ -247,6 +247,37 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWearsThatOnesFaceAndItsPopupNamesIt) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 10");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
+    ASSERT_TRUE(timer);
+    const Handle<SceneObject> face = timer->Object().FindDescendant("imgWakes");
+    ASSERT_TRUE(face);
+    struct Offer {
+        const Handle<RoruzeBase>& wakes;
+        bool wearsAFace;
+    };
+    // The panel counts the first one's nap; a video that wakes it needs no face, one that wakes the other does.
+    for (const Offer offer : {Offer{first, false}, Offer{second, true}}) {
+        offer.wakes->SetAdAwakeRoruze();
+        Drive("wait 0.2");
+        ASSERT_EQ(timer->Sleeper(), first->UID());
+        EXPECT_EQ(face->IsActive(), offer.wearsAFace);
+        Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\nexpect popup == PopupRoruzeAwake",
+                          house->Campcell()->PosX(), house->Campcell()->PosY()));
+        const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->AwakeRoruzeUID(), offer.wakes->UID());
+        Drive("key Escape\nwait 1");
+    }
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillStandsOverIt) {
     // The house on 17 17, and a young tree on the cell behind it, up the screen, where the panel stands.
     Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
