@@ -54,6 +54,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/CampCellData.h"
@@ -275,6 +276,35 @@ TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWe
         EXPECT_EQ(popup->AwakeRoruzeUID(), offer.wakes->UID());
         Drive("key Escape\nwait 1");
     }
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThePress) {
+    const Handle<CreatureHouse> house = PutHouse();
+    PutToSleep(Give());
+    Drive(
+        fmt::format("network off\nset-diamonds 500\nlook-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\n"
+                    "expect popup == PopupRoruzeAwake",
+                    house->Campcell()->PosX(), house->Campcell()->PosY()));
+    const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::DIAMOND_ONLY);
+    const auto shown = [&] {
+        return std::stoi(popup->Object().FindDescendant("btnDiamondOnly")->GetComponentInChildren<Label>()->Text());
+    };
+    // The naps run down after the popup has drawn its price in a frame: the finger lifts on the frame where the price
+    // worked out afresh has fallen and the drawn one has not yet, and the press takes what the player saw.
+    const int before = shown();
+    const Vec2 button = *WidgetSearch::ScreenCentre(Widget::Of(*popup->Object().FindDescendant("btnDiamondOnly")));
+    const auto press = fmt::format("{} {}", button.x, World::Current().ScreenSize().y - button.y);
+    Drive("press " + press);
+    for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() == before; ++frame) Drive("wait 0.02");
+    ASSERT_LT(CreatureWakeCostCalculator().Result(), before) << "the price never fell";
+    const int price = shown();
+    const int held = Global::DataMgr().CurUserData()->Diamond;
+    Drive("release " + press + "\nwait 1");
+    EXPECT_EQ(held - Global::DataMgr().CurUserData()->Diamond, price);
+    EXPECT_EQ(Creatures().TryGetSleepCreatureList().size(), 0u);
     Drive("expect errors == 0");
 }
 
