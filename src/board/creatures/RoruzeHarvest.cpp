@@ -61,17 +61,22 @@ constexpr float OverTheHead = 220;
 
 /// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
 /// player hears of it one fetch ahead, and again as it goes, rather than find it asleep. The night visitor goes home
-/// when its visit is over instead, so it says nothing. A talk that lets the creatures work on has the screen: words
-/// over it would hide what it says.
-void WarnOfComingNap(const RoruzeBase& creature) {
+/// when its visit is over instead, so it says nothing. The words wait their turn: behind words being read, and under a
+/// talk that lets the creatures work on, which they would hide. Once the creature naps, its nap clock says the rest.
+void WarnOfComingNap(RoruzeBase& creature) {
     const int stamina = creature.GetCurrentStemina();
     if (stamina > 1 || dynamic_cast<const FriendRoruzeBase*>(&creature)) return;
-    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
     // Two creatures may work side by side: the words say which of them will nap.
     const std::string name = creature.Spec() ? Utils::GetLocalString(creature.Spec()->StrIdName) : std::string();
-    ToastMessage::ShowWordsToReadOver(
+    const Handle<RoruzeBase> speaker(&creature);
+    ToastMessage::ShowWordsToReadOverInTurn(
         Text::Format(Utils::GetLocalString(stamina == 1 ? OneFetchLeftText : OffToNapText), name),
-        creature.GetPosition() + Vec3(0, OverTheHead, 0));
+        [speaker]() -> std::optional<Vec3> {
+            const Popups* popups = ServiceSlot<Popups>::Get();
+            if (popups && popups->IsShow(E_Resource::Popup_Dialogue)) return std::nullopt;
+            return speaker->GetPosition() + Vec3(0, OverTheHead, 0);
+        },
+        [speaker] { return speaker && speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING; });
 }
 
 bool EndsHarvest(EVT_OBJECT evt) {

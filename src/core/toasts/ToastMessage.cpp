@@ -180,7 +180,25 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     }
 }
 
+void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+                                             std::function<bool()> stillTrue) {
+    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue)});
+    // With nothing before them they show at once.
+    if (_instance) _instance->ShowNextInTurn();
+}
+
+void ToastMessage::ShowNextInTurn() {
+    std::erase_if(_inTurn, [](const WordsInTurn& words) { return !words.stillTrue(); });
+    if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;
+    const std::optional<Vec3> where = _inTurn.front().where();
+    if (!where) return;
+    std::string text = std::move(_inTurn.front().text);
+    _inTurn.pop_front();
+    ShowWordsToReadOver(std::move(text), *where);
+}
+
 void ToastMessage::Update() {
+    ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
     if (_targetWorldPos) FollowTarget(*_targetWorldPos);
     _screenToastMessage->UpdateMe(Time::Delta());

@@ -42,6 +42,7 @@
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
@@ -1276,31 +1277,55 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
 
 // A creature with two stamina left says at the end of its fetch that one more is left before its nap; while a talk
 // that lets the creatures work on is open, it says nothing, as the words would lie over the talk.
-TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapButNotOverATalk) {
+TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsTurnAfterWordsBeingReadAndATalk) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& cell = EmptyCell();
     Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
     const Handle<CampObjectBase> tree = cell.Campobject();
-    const auto fetchWithTwoLeft = [&] {
+    const auto fetchWithTwoLeft = [&](bool isQuietBefore = true) {
         creature->SetStamina(2);
         creature->OnOrderHarvest(*tree);
         EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
-        EXPECT_EQ(State("toast"), Json()) << "the words came before the fetch was done";
+        if (isQuietBefore) EXPECT_EQ(State("toast"), Json()) << "the words came before the fetch was done";
         EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
         EXPECT_EQ(creature->GetCurrentStemina(), 1);
     };
 
+    constexpr char Tiring[] =
+        "expect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.";
     fetchWithTwoLeft();
-    Drive("expect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.");
+    Drive(Tiring);
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     Drive("wait 4");
 
+    // Words that the player is reading stay; the creature's words come once they have gone.
+    constexpr int PairDoesNotMergeText = 511833;
+    ToastMessage::ShowWordsToRead(PairDoesNotMergeText, Vec2(300, 300));
+    fetchWithTwoLeft(false);
+    Drive(
+        "wait 0.5\nexpect-text screenToastMessage Two alike don't merge: it takes three. The one already there moves "
+        "aside.");
+    for (int frame = 0; frame < 500 && ToastMessage::IsStillReading(PairDoesNotMergeText); ++frame) Drive("wait 0.05");
+    Drive("wait 0.3");
+    Drive(Tiring);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 4");
+
+    // Under a talk that lets the creatures work on they wait, and say it once the talk is done.
+    for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
     Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(Quillmara::UI::Dialogue::DialogueType::Merge, {},
                                                                       /*isHarvestable=*/true, /*isDim=*/true);
     Drive("until popup == Popup_Dialogue within 3");
-    fetchWithTwoLeft();
+    fetchWithTwoLeft(false);
+    Drive("wait 1");
     EXPECT_EQ(State("toast"), Json()) << "the words came over the talk";
+    for (int page = 0; page < 10 && PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue); ++page) {
+        Drive(WidgetSearch::FindVisible("check") ? "click check\nwait 0.5" : "click next\nwait 0.5");
+    }
+    ASSERT_FALSE(PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue));
+    Drive("wait 0.5");
+    Drive(Tiring);
     Drive("expect errors == 0");
 }
 
