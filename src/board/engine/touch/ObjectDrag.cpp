@@ -40,8 +40,7 @@ constexpr float LostBubbleRadius = 100;
 /// "Dead land can't hold anything until it's healed, so this was put down just before it."
 constexpr int DropOnDeadLandText = 511367;
 constexpr int PairDoesNotMergeText = 511833;
-/// "These two aren't alike, so they don't merge, and what sleeps on dead land can't move aside. Three alike merge and
-/// heal the land."
+/// "Not alike, so no merge, and a sleeper on dead land can't move aside."
 constexpr int NotAlikeText = 511870;
 /// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
