@@ -646,8 +646,8 @@ TEST_F(FloatingTest, ABubbleMovedAsideFromTheLandInSightStaysByItRatherThanOverT
             MainCampCells::Open(anchor->PosX() + dx, anchor->PosY() + dy);
             if (dx == 0 && dy == 0) continue;
             CampCell& dead = *CampEngine::GetCampCell(anchor->PosX() + dx, anchor->PosY() + dy);
-            dead.Celldata()->isRequiredHeal = true;
-            dead.Celldata()->intRequiredHeal = 1;
+            dead.Celldata()->SetRequiredHeal(true);
+            dead.Celldata()->SetRequiredHealCount(1);
             dead.ApplyData();
         }
     }
