@@ -804,7 +804,7 @@ TEST_F(FloatingTest, AChestAtTheViewsEdgeThrowsItsBubblesIntoViewAndOverTheLandA
 
     std::vector<Handle<CampObjectBase>> contents;
     for (int i = 0; i < 16; ++i) contents.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
-    ChestContents::ThrowOut(contents, origin, 200, 0, false);
+    ChestContents::ThrowOut(contents, origin, 200, 0, false, Rect{});
     Play(2);
     const auto bubbles = Floating().GetRestingBubbles();
     ASSERT_EQ(bubbles.size(), 4u);

@@ -352,11 +352,11 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
-void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius,
-                                            float seconds) {
+void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius, float seconds,
+                                            const Rect& tapped) {
     if (!bubble) return;
-    const Vec2 landing =
-        ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), {}, false, nullptr, false, true);
+    const Vec2 landing = ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), std::span(&tapped, 1), false,
+                                       nullptr, false, true);
     bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
 }
 
