@@ -1,5 +1,7 @@
 #include "save/objects/SCampObjectData.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text/Format.h"
@@ -102,6 +104,10 @@ void SCampObjectData::SetPos(int posX, int posY) {
 }
 
 namespace {
+
+// `Now` holds every stored member: the eight of the object's own and the twelve behaviours' records.
+static_assert(std::ranges::count(SCampObjectData::CodecNames, ',') + 1 == 20,
+              "a member added to the object's field list must be added to what its stamp compares");
 
 template <class Record>
 std::uint64_t StampOf(const std::shared_ptr<Record>& record) {
