@@ -121,7 +121,7 @@ bool InAppPurchaser::FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& sp
     if (!CampEngine::IsConstructed()) return true;
     for (const auto& box : CampEngine::GetCampObjectsFromChainType(eChainType::FIRE_FLY_BOX, 1, true)) {
         const auto& record = box ? box->Data() : nullptr;
-        if (record && record->IsLocked && record->FireflymboxData && record->FireflymboxData->fid == spec.IID) {
+        if (record && record->IsLocked && record->FireflymboxData && record->FireflymboxData->Fid() == spec.IID) {
             target = box.Get();
             return true;
         }
@@ -131,7 +131,7 @@ bool InAppPurchaser::FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& sp
     if (made && made->Data()) {
         if (!made->Data()->FireflymboxData)
             made->Data()->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
-        made->Data()->FireflymboxData->fid = spec.IID;
+        made->Data()->FireflymboxData->SetFid(spec.IID);
         target = made.Get();
     }
     return true;

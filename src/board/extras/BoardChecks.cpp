@@ -49,8 +49,8 @@ void CheckCCQuestClear(const CampObjectBase& campObject) {
     const auto& record = campObject.Data();
     if (!campObject.HasQuestBehaviour() || !record || !record->QuestData) return;
 
-    const auto quest = Global::SpecMgr().TryGetQuestSpec(record->QuestData->qid);
-    if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({})", record->QuestData->qid);
+    const auto quest = Global::SpecMgr().TryGetQuestSpec(record->QuestData->Qid());
+    if (!quest) return SRLog::LogErrorFormat("QuestSpec is null : qid({})", record->QuestData->Qid());
 
     const int target = MakeObjectID(quest->TargetID, quest->TargetLevel, /*isMainCamp=*/false);
     if (Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(target)) {

@@ -86,27 +86,29 @@ void CampObjectBase::OnHarvestFinish() {
 }
 
 int CampObjectBase::RemainSpawnCount() const {
-    return _data && _data->SpawnData ? _data->SpawnData->remainSpawnCount : 0;
+    return _data && _data->SpawnData ? _data->SpawnData->RemainSpawnCount() : 0;
 }
 
 void CampObjectBase::SetRemainSpawnCount(int count) {
-    if (_data && _data->SpawnData) _data->SpawnData->remainSpawnCount = count;
+    if (_data && _data->SpawnData) _data->SpawnData->SetRemainSpawnCount(count);
 }
 
 void CampObjectBase::SetConsumeCount(int count) {
-    if (_data && _data->ConsumeData) _data->ConsumeData->remainConsumeCount = count;
+    if (_data && _data->ConsumeData) _data->ConsumeData->SetRemainConsumeCount(count);
 }
 
 void CampObjectBase::DecreaseConsumeCount() {
-    if (_data && _data->ConsumeData) --_data->ConsumeData->remainConsumeCount;
+    if (_data && _data->ConsumeData) {
+        _data->ConsumeData->SetRemainConsumeCount(_data->ConsumeData->RemainConsumeCount() - 1);
+    }
 }
 
 bool CampObjectBase::IsConsumed() const {
-    return !_data || !_data->ConsumeData || _data->ConsumeData->remainConsumeCount < 1;
+    return !_data || !_data->ConsumeData || _data->ConsumeData->RemainConsumeCount() < 1;
 }
 
 int CampObjectBase::RemainCreationPackItemCount() const {
-    return _data && _data->CreationPackData ? static_cast<int>(_data->CreationPackData->items.size()) : 0;
+    return _data && _data->CreationPackData ? static_cast<int>(_data->CreationPackData->Items().size()) : 0;
 }
 
 bool CampObjectBase::IsQuestBehaviourReadyToClear() const {
@@ -128,11 +130,11 @@ bool CampObjectBase::CanPauseCharge() const {
 
 void CampObjectBase::SetChargePause() {
     if (!CanPauseCharge() || !_now->charge) return;
-    bool& isPaused = _data->ChargeData->isChargePause;
-    isPaused = !isPaused;
+    const bool isPaused = !_data->ChargeData->IsChargePause();
+    _data->ChargeData->SetChargePause(isPaused);
     _now->charge->SetChargePause(isPaused);
 }
 
 bool CampObjectBase::GetChargePause() const {
-    return CanPauseCharge() && _data->ChargeData->isChargePause;
+    return CanPauseCharge() && _data->ChargeData->IsChargePause();
 }

@@ -41,10 +41,10 @@ void OpenQuestArea(const ObjectQuestDataToSave& quest, const CampCell& cell) {
     const auto campSpec = Global::SpecMgr().GetEventCampSpec();
     if (!campSpec) return;
     ModuleCampManager& camps = CampEngine::Mod_CampMgr();
-    if (campSpec->IsGoalArea(quest.targetID)) {
-        camps.ActivateGoalArea(quest.targetID, "Quest", cell.PosX(), cell.PosY(), quest.qid, 0);
+    if (campSpec->IsGoalArea(quest.TargetID())) {
+        camps.ActivateGoalArea(quest.TargetID(), "Quest", cell.PosX(), cell.PosY(), quest.Qid(), 0);
     } else {
-        camps.OpenEventCampArea(quest.targetID, "Quest", cell.PosX(), cell.PosY(), quest.qid, 0);
+        camps.OpenEventCampArea(quest.TargetID(), "Quest", cell.PosX(), cell.PosY(), quest.Qid(), 0);
     }
 }
 
@@ -234,9 +234,9 @@ void CampObjectBase::DespawnByCCQuest(QuestType type) {
     CampCell* origin = Campcell();
     DetachFromCampCells();
     const auto saved = _data && type == QuestType::DISCORVER_CC_STATUE ? _data->QuestData : nullptr;
-    if (const auto quest = saved ? Global::SpecMgr().TryGetQuestSpec(saved->qid) : nullptr) {
+    if (const auto quest = saved ? Global::SpecMgr().TryGetQuestSpec(saved->Qid()) : nullptr) {
         const int containedID = Utils::MakeObjectID(quest->TargetID, quest->RewardLv, /*isMainCamp=*/false);
-        LeaveSilhouette(origin, containedID, saved->targetID);
+        LeaveSilhouette(origin, containedID, saved->TargetID());
     } else {
         SRLog::LogErrorFormat("QuestType : {}", type);
     }

@@ -52,10 +52,10 @@ template <typename Exists>
 std::optional<eShilhoutteUIStatus> StatusOf(const CampObjectBase* host, const SilhouetteDataToSave* silhouette,
                                             Exists exists) {
     if (!host || !host->Data() || !silhouette) return std::nullopt;
-    if (silhouette->isTargetGiven) return eShilhoutteUIStatus::ReadyToOpen;
+    if (silhouette->IsTargetGiven()) return eShilhoutteUIStatus::ReadyToOpen;
     const CampBase* camp = CampEngine::GetCamp();
-    return camp && exists(*camp, silhouette->containedID) ? eShilhoutteUIStatus::TargetExists
-                                                          : eShilhoutteUIStatus::NoTarget;
+    return camp && exists(*camp, silhouette->ContainedID()) ? eShilhoutteUIStatus::TargetExists
+                                                            : eShilhoutteUIStatus::NoTarget;
 }
 
 void Apply(SceneObject& marker, SceneObject& give, SceneObject& open, const Handle<ObjectSkin>& figure,

@@ -106,7 +106,7 @@ void MakeAtCamera(int id, int count, std::optional<eFloatingObjType> bubble) {
 
 bool IsLockedBoxOnOpenCell(const CampObjectBase& box, int iid) {
     const auto& record = box.Data();
-    if (!record || !record->IsLocked || !record->FireflymboxData || record->FireflymboxData->fid != iid) return false;
+    if (!record || !record->IsLocked || !record->FireflymboxData || record->FireflymboxData->Fid() != iid) return false;
     const CampCell* cell = box.Campcell();
     return cell && !cell->IsLocked();
 }
@@ -238,7 +238,7 @@ bool MailReward_FireflyBox::EarnReward(int rewardIndex, int /*count*/) {
         CampEngine::Mod_ObjectFct().Make(Utils::MakeObjectIDByChainType(eChainType::FIRE_FLY_BOX, 1));
     if (!box || !box->Data()) return false;
     if (!box->Data()->FireflymboxData) box->Data()->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
-    box->Data()->FireflymboxData->fid = rewardIndex;
+    box->Data()->FireflymboxData->SetFid(rewardIndex);
     if (auto* consume = box->Object().GetComponent<FireFlyMagicBoxConsume>().Get()) consume->OnUnlockSuccess();
     CampBase* camp = CampEngine::Mod_CampMgr().GetCamp();
     CampCell* cell = camp ? camp->FindRandomEmptyCellWithSize(box->ObjSize()) : nullptr;

@@ -474,7 +474,8 @@ bool PopupUserissue::Grant() {
             Handle<CampObjectBase> target;
             for (const auto& object : CampEngine::GetCampObjectsFromChainType(eChainType::FIRE_FLY_BOX, 1, true)) {
                 const auto& record = object ? object->Data() : nullptr;
-                if (record && record->IsLocked && record->FireflymboxData && record->FireflymboxData->fid == box.IID) {
+                if (record && record->IsLocked && record->FireflymboxData &&
+                    record->FireflymboxData->Fid() == box.IID) {
                     target = object;
                     break;
                 }
@@ -485,7 +486,7 @@ bool PopupUserissue::Grant() {
                 if (!target->Data()->FireflymboxData) {
                     target->Data()->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
                 }
-                target->Data()->FireflymboxData->fid = box.IID;
+                target->Data()->FireflymboxData->SetFid(box.IID);
             }
             if (auto* consume = target->Object().GetComponent<FireFlyMagicBoxConsume>().Get()) {
                 consume->OnUnlockSuccess();

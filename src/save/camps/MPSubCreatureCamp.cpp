@@ -72,7 +72,7 @@ bool SSubCreatureCampData::IsExistsQObject() const {
 
 bool SSubCreatureCampData::IsExistCCSilhouette() const {
     return std::ranges::any_of(Objects, [](const auto& object) {
-        return object->CCSilhouetteData && object->CCSilhouetteData->containedID != 0;
+        return object->CCSilhouetteData && object->CCSilhouetteData->ContainedID() != 0;
     });
 }
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 std::string ObjectQuestDataToSave::ToString() const {
-    return fmt::format("qid : {}, progress : {}, targetID : {}", qid, progress, targetID);
+    return fmt::format("qid : {}, progress : {}, targetID : {}", _qid, _progress, _targetID);
 }
 
 void CreatureSilhouetteDataToSave::Init(int id, int unlockAreaID, int leftoverObjectID, int rewardSetIndex) {
-    containedID = id;
-    unlockID = unlockAreaID;
-    isTargetGiven = false;
-    silhouetteLeftoverObjectID = leftoverObjectID;
-    silhouetteRewardSetIndex = rewardSetIndex;
+    SetContainedID(id);
+    SetUnlockID(unlockAreaID);
+    SetTargetGiven(false);
+    Set(_silhouetteLeftoverObjectID, leftoverObjectID);
+    Set(_silhouetteRewardSetIndex, rewardSetIndex);
 }

@@ -1,5 +1,7 @@
 #include "save/objects/SCampObjectData.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text/Format.h"
@@ -22,7 +24,7 @@ Record& Make(std::shared_ptr<Record>& slot) {
 
 void AddHarvest(SCampObjectData& object) {
     if (const auto harvest = Global::SpecMgr().TryGetHarvestBehaviourSpec(object.ObjectID)) {
-        Make(object.HarvestData).remainHarvestCount = harvest->Limit;
+        Make(object.HarvestData).SetRemainHarvestCount(harvest->Limit);
     } else {
         SRLog::LogErrorFormat("HarvestBehaviourSpec is null! => objectID : {}", object.ObjectID);
     }
@@ -30,8 +32,9 @@ void AddHarvest(SCampObjectData& object) {
 
 void AddCharge(SCampObjectData& object, ObjectSpec& spec) {
     if (const auto charge = Global::SpecMgr().TryGetChargeBehaviourSpec(object.ObjectID)) {
-        Make(object.ChargeData) = {.chargedItems = {ObjectChargeDataToSave::NotFilledYet},
-                                   .remainChargeableCount = charge->Limit};
+        ObjectChargeDataToSave& record = Make(object.ChargeData);
+        record.SetChargedItems({ObjectChargeDataToSave::NotFilledYet});
+        record.SetRemainChargeableCount(charge->Limit);
     } else {
         SRLog::LogErrorFormat("[ERROR] TryGetChargeBehaviourSpec : {}", object.ObjectID);
         spec.SetNoneIsChargable();
@@ -40,7 +43,7 @@ void AddCharge(SCampObjectData& object, ObjectSpec& spec) {
 
 void AddSpawn(SCampObjectData& object) {
     if (const auto spawn = Global::SpecMgr().TryGetSpawnBehaviourSpec(object.ObjectID)) {
-        Make(object.SpawnData).remainSpawnCount = spawn->Limit;
+        Make(object.SpawnData).SetRemainSpawnCount(spawn->Limit);
     } else {
         SRLog::LogErrorFormat("SpawnBehaviourSpec is null! => objectID : {}", object.ObjectID);
     }
@@ -49,8 +52,8 @@ void AddSpawn(SCampObjectData& object) {
 void AddFireflyBox(SCampObjectData& object) {
     FireFlyMagicBoxDataToSave& box = Make(object.FireflymboxData);
     if (const auto offer = Global::SpecMgr().TryGetRandomFireflyMagicBoxSpec()) {
-        box.fid = offer->IID;
-        box.spawnTime = DateTime::Now().Ticks();
+        box.SetFid(offer->IID);
+        box.SetSpawnTime(DateTime::Now().Ticks());
     }
     object.IsLocked = true;
 }
@@ -58,7 +61,7 @@ void AddFireflyBox(SCampObjectData& object) {
 void AddConsume(SCampObjectData& object, eConsumeType type) {
     Make(object.ConsumeData);
     switch (type) {
-        case eConsumeType::DIMENSION: Make(object.DimensionData).spawnTime = DateTime::Now().Ticks(); break;
+        case eConsumeType::DIMENSION: Make(object.DimensionData).SetSpawnTime(DateTime::Now().Ticks()); break;
         case eConsumeType::FIREFLYMAGICBOX: AddFireflyBox(object); break;
         case eConsumeType::EVENT_SILHOUETTE: Make(object.SilhouetteData); break;
         case eConsumeType::CREATURE_CAMP_SILHOUETTE: Make(object.CCSilhouetteData); break;
@@ -79,9 +82,9 @@ SCampObjectData::SCampObjectData(ObjectSpec& spec) : ObjectID(spec.ObjectID) {
     AddConsume(*this, spec.ConsumeType);
     Make(QuestData);
     if (const auto pack = Global::SpecMgr().TryGetCreationPackBehaviourSpec(ObjectID)) {
-        Make(CreationPackData).items = pack->GetSerializedRewardIDs();
+        Make(CreationPackData).SetItems(pack->GetSerializedRewardIDs());
     }
-    if (spec.IsGrowable) Make(GrowData).spawnTime = DateTime::Now().Ticks();
+    if (spec.IsGrowable) Make(GrowData).SetSpawnTime(DateTime::Now().Ticks());
 }
 
 std::string SCampObjectData::ToString() const {
@@ -98,4 +101,39 @@ void SCampObjectData::Clear() {
 void SCampObjectData::SetPos(int posX, int posY) {
     PosX = posX;
     PosY = posY;
+}
+
+namespace {
+
+// `Now` holds every stored member: the eight of the object's own and the twelve behaviours' records.
+static_assert(std::ranges::count(SCampObjectData::CodecNames, ',') + 1 == 20,
+              "a member added to the object's field list must be added to what its stamp compares");
+
+template <class Record>
+std::uint64_t StampOf(const std::shared_ptr<Record>& record) {
+    return record ? record->StampValue() : 0;
+}
+
+}  // namespace
+
+SCampObjectData::Written SCampObjectData::Now() const {
+    return {.uid = UID,
+            .objectID = ObjectID,
+            .posX = PosX,
+            .posY = PosY,
+            .createdDateTicks = CreatedDateTicks,
+            .flags = {IsLocked, IsLookInverted, IsStatuObj},
+            .behaviours = {StampOf(HarvestData), StampOf(ChargeData), StampOf(SpawnData), StampOf(ConsumeData),
+                           StampOf(DimensionData), StampOf(FireflymboxData), StampOf(QuestData),
+                           StampOf(CreationPackData), StampOf(GrowData), StampOf(SilhouetteData),
+                           StampOf(CCSilhouetteData), StampOf(EventRewardSilhouetteData)}};
+}
+
+std::uint64_t SCampObjectData::CodecStamp() const {
+    // A record's stamp stands for one state of one record, so equal stamps mean the same records as they were.
+    if (Written now = Now(); now != _written) {
+        _written = now;
+        _stamp.Renew();
+    }
+    return _stamp.Value();
 }

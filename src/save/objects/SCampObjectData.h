@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "base/codec/Stamp.h"
 #include "save/containers/ContainerBase.h"
 #include "save/objects/BehaviourRecords.h"
 
 struct CampObjectData;
 struct ObjectSpec;
 
-/// One object, on a board, in a bubble or in the inventory. A behaviour that it lacks has a null record.
+/// One object, on a board, in a bubble or in the inventory. A behaviour that it lacks has a null record. A save keeps
+/// the object's bytes and writes them again only when the object or one of its behaviours' records has changed.
 struct SCampObjectData : SerializeDataBase {
     /// Both coordinates of an object that has left its cells.
     static constexpr int NoCell = -1;
@@ -54,7 +57,32 @@ struct SCampObjectData : SerializeDataBase {
     std::int64_t CreatedDateTicks = 0;
     bool IsStatuObj = false;
 
+    /// Taken new whenever the object's own fields, or the stamp of any of its behaviours' records, differ from what
+    /// they were when it was last asked for. Behaviour records may be shared with a clone, so each object compares
+    /// them for itself rather than being told of a change.
+    std::uint64_t CodecStamp() const;
+    void CodecAfterRead() { _stamp.Renew(); }
+
     CODEC_FIELDS(UID, ObjectID, PosX, PosY, IsLocked, HarvestData, ChargeData, SpawnData, ConsumeData, DimensionData,
                  FireflymboxData, QuestData, CreationPackData, GrowData, SilhouetteData, CCSilhouetteData,
                  IsLookInverted, EventRewardSilhouetteData, CreatedDateTicks, IsStatuObj)
+
+private:
+    /// What the object's bytes were last written from: its own fields and each behaviour record's stamp (0 for none).
+    struct Written {
+        int uid = 0;
+        int objectID = 0;
+        int posX = 0;
+        int posY = 0;
+        std::int64_t createdDateTicks = 0;
+        std::array<bool, 3> flags{};
+        std::array<std::uint64_t, 12> behaviours{};
+
+        bool operator==(const Written&) const = default;
+    };
+
+    Written Now() const;
+
+    mutable Codec::Stamp _stamp;
+    mutable Written _written;
 };

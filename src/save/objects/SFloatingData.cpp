@@ -25,12 +25,12 @@ std::optional<int> DefaultContentOf(eFloatingObjType type) {
 }
 
 bool IsFireflyBox(const std::shared_ptr<SCampObjectData>& object) {
-    return object->FireflymboxData && object->FireflymboxData->spawnTime > 0;
+    return object->FireflymboxData && object->FireflymboxData->SpawnTime() > 0;
 }
 
 bool IsExpiredFireflyBox(const std::shared_ptr<SCampObjectData>& object) {
     if (!IsFireflyBox(object) || !object->IsLocked) return false;
-    const TimeSpan age = DateTime::Now() - DateTime(object->FireflymboxData->spawnTime);
+    const TimeSpan age = DateTime::Now() - DateTime(object->FireflymboxData->SpawnTime());
     return age.TotalSeconds() >= GameConst::DURATION_SEC_FIREFLY_MAGIC_CHEST;
 }
 

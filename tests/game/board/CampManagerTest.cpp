@@ -336,8 +336,8 @@ TEST_F(RepairsCampManagerTest, TheQuestRepairMendsValuesAndSkipsSlotsWithoutLand
     const size_t before = camp.GetAllCampObjects().size();
 
     CreatureCampRepair::CheckWrongQuestForgottenStatue(camp);
-    EXPECT_EQ(statue->Data()->QuestData->qid, 90100004);
-    EXPECT_EQ(statue->Data()->QuestData->targetID, 901010);
+    EXPECT_EQ(statue->Data()->QuestData->Qid(), 90100004);
+    EXPECT_EQ(statue->Data()->QuestData->TargetID(), 901010);
     // The ten other slots lie on land that is not open: no statue is made for them.
     EXPECT_EQ(camp.GetAllCampObjects().size(), before);
 }

@@ -285,13 +285,13 @@ TEST_F(FloatingTest, ASealLeavesItsBubbleWithAtLeastAMinuteToGo) {
         const DateTime now = Ambient<Clock>::Get().LocalNow();
         auto record = NewRecord(MysteriousSeal);
         record->DimensionData = std::make_shared<DimesionDataToSave>();
-        record->DimensionData->containedID = Twigs;
-        record->DimensionData->spawnTime = now.AddSeconds(c.secondsLeft - 3600).Ticks();
+        record->DimensionData->SetContainedID(Twigs);
+        record->DimensionData->SetSpawnTime(now.AddSeconds(c.secondsLeft - 3600).Ticks());
         const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE_DIMENSIONCONSUME, Somewhere(),
                                                  SFloatingData::Objects{record});
         Floating().OnClickFloatingObject(bubble);
         ASSERT_FALSE(bubble);
-        const DateTime opens = DateTime(LatestSaved()->DimensionData->spawnTime).AddSeconds(3600);
+        const DateTime opens = DateTime(LatestSaved()->DimensionData->SpawnTime()).AddSeconds(3600);
         EXPECT_NEAR((opens - now).TotalSeconds(), c.secondsLeftAfter, 0.001) << c.secondsLeft;
     }
 }

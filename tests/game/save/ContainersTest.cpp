@@ -116,10 +116,10 @@ TEST_F(ContainersTest, ANewObjectGetsTheRecordsOfItsBehaviours) {
 
     ObjectSpec spec{.ObjectID = 1100101, .IsHarvestable = true, .IsGrowable = true, .IsChargable = true};
     const SCampObjectData tree(spec);
-    EXPECT_EQ(tree.HarvestData->remainHarvestCount, 4);
-    EXPECT_EQ(tree.ChargeData->remainChargeableCount, 6);
-    EXPECT_THAT(tree.ChargeData->chargedItems, ElementsAre(-1));
-    EXPECT_EQ(tree.GrowData->spawnTime, DateTime::Now().Ticks());
+    EXPECT_EQ(tree.HarvestData->RemainHarvestCount(), 4);
+    EXPECT_EQ(tree.ChargeData->RemainChargeableCount(), 6);
+    EXPECT_THAT(tree.ChargeData->ChargedItems(), ElementsAre(-1));
+    EXPECT_EQ(tree.GrowData->SpawnTime(), DateTime::Now().Ticks());
     EXPECT_TRUE(tree.ConsumeData && tree.QuestData && !tree.SpawnData && !tree.IsLocked);
     EXPECT_EQ(tree.Clone()->ChargeData, tree.ChargeData);
 
@@ -173,7 +173,7 @@ TEST_F(ContainersTest, LockedFireflyBoxesInABubbleExpireAfterAnHour) {
         const auto box = RecordLists::AppendNew(bubble.ObjectDatas);
         box->IsLocked = isLocked;
         box->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
-        box->FireflymboxData->spawnTime = DateTime::Now().Ticks();
+        box->FireflymboxData->SetSpawnTime(DateTime::Now().Ticks());
     }
     services.clock.AdvanceSeconds(3599);
     EXPECT_FALSE(bubble.CheckFireFlyBoxItem());
@@ -336,7 +336,7 @@ TEST_F(ContainersTest, OldRecordsAreTakenOver) {
         "listObjects": [{"objectID": 5, "x": 3, "growData": {"spawnTime": 8}}], "listCreatures": [{"_stamina": 4}]})"));
     EXPECT_EQ(event.Currency, 9);
     EXPECT_EQ(event.LastRewardClaimedTier, 2);
-    EXPECT_EQ(event.Objects.at(0)->GrowData->spawnTime, 8);
+    EXPECT_EQ(event.Objects.at(0)->GrowData->SpawnTime(), 8);
     EXPECT_EQ(event.Creatures.at(0)->Stamina, 4);
 
     MPUserExperienceData seen;

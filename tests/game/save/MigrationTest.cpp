@@ -36,7 +36,7 @@ TEST_F(MigrationTest, ConvertsTheOldFilesOnce) {
     EXPECT_EQ(Data().CurUserData()->Coin, 555);
     EXPECT_EQ(Data().CurUserData()->Diamond, 110);
     EXPECT_EQ(Data().CurUserData()->Newmembertime, 637400000000000001);
-    EXPECT_EQ(Data().CampObjectData()->Datas.at(0)->ChargeData->chargedItems, std::vector{-1});
+    EXPECT_EQ(Data().CampObjectData()->Datas.at(0)->ChargeData->ChargedItems(), std::vector{-1});
     EXPECT_EQ(Data().CreatureData()->Datas.at(0)->Stamina, 4);
     EXPECT_EQ(Data().UserExperienceData()->dictListObjectExp.at(7), EUserObjectExperience{3});
 

@@ -54,6 +54,11 @@ TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
     SaveAndCompare("a load of the save");
     Drive("autoplay mission 7 within 3000");
     SaveAndCompare("play after the load");
+    // Seals' records are made with them, their clocks run, and their time runs out.
+    Drive("fill 1100104\nwait 2");
+    SaveAndCompare("seals on every free cell");
+    Drive("skip 3700\nwait 2");
+    SaveAndCompare("the seals' hour over");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "save/logs/LocalLoadResult.h"
 #include "save/logs/LocalSaveLog.h"
 #include "save/logs/MPSpecification.h"
+#include "save/objects/MPCampObject.h"
 #include "save/player/MPUserData.h"
 #include "save/storage/SaveStoreFile.h"
 #include "support/FillRecord.h"
@@ -163,6 +164,111 @@ TEST_F(StoredFormTest, ASaveThatKeepsCellsBytesWritesEveryChangeToACell) {
         EXPECT_TRUE(StoredForm::Serialize(camp, &cache) == StoredForm::Serialize(camp));
         EXPECT_EQ(cache.Written(), change.written);
     }
+}
+
+namespace {
+
+/// An object with a record for every behaviour, each left at its defaults.
+std::shared_ptr<SCampObjectData> ObjectWithEveryBehaviour(int x) {
+    auto object = std::make_shared<SCampObjectData>();
+    object->ObjectID = 1000 + x;
+    object->SetPos(x, 1);
+    object->HarvestData = std::make_shared<ObjectHarvestDataToSave>();
+    object->ChargeData = std::make_shared<ObjectChargeDataToSave>();
+    object->SpawnData = std::make_shared<ObjectSpawnDataToSave>();
+    object->ConsumeData = std::make_shared<ObjectConsumeDataToSave>();
+    object->DimensionData = std::make_shared<DimesionDataToSave>();
+    object->FireflymboxData = std::make_shared<FireFlyMagicBoxDataToSave>();
+    object->QuestData = std::make_shared<ObjectQuestDataToSave>();
+    object->CreationPackData = std::make_shared<ObjectCreationPackDataToSave>();
+    object->GrowData = std::make_shared<ObjectGrowDataToSave>();
+    object->SilhouetteData = std::make_shared<SilhouetteDataToSave>();
+    object->CCSilhouetteData = std::make_shared<CreatureSilhouetteDataToSave>();
+    object->EventRewardSilhouetteData = std::make_shared<EventRewardSilhouetteDataToSave>();
+    return object;
+}
+
+}  // namespace
+
+TEST_F(StoredFormTest, ASaveThatKeepsObjectsBytesWritesEveryChangeToAnObjectOrItsBehaviours) {
+    using Object = SCampObjectData;
+    struct Change {
+        std::string_view name;
+        void (*make)(Object&);
+        std::size_t written;
+    };
+    const Change changes[] = {
+        {"house number", [](Object& object) { object.UID = 7; }, 1},
+        {"kind", [](Object& object) { object.ObjectID = 7; }, 1},
+        {"x", [](Object& object) { object.PosX = 7; }, 1},
+        {"y", [](Object& object) { object.PosY = 7; }, 1},
+        {"locked", [](Object& object) { object.IsLocked = true; }, 1},
+        {"mirrored", [](Object& object) { object.IsLookInverted = true; }, 1},
+        {"made at", [](Object& object) { object.CreatedDateTicks = 7; }, 1},
+        {"statue", [](Object& object) { object.SetStatuObject(); }, 1},
+        {"harvests left", [](Object& object) { object.HarvestData->SetRemainHarvestCount(7); }, 1},
+        {"harvest cool-down", [](Object& object) { object.HarvestData->SetNextHarvestTime(7); }, 1},
+        {"charged items", [](Object& object) { object.ChargeData->SetChargedItems({7}); }, 1},
+        {"charges left", [](Object& object) { object.ChargeData->SetRemainChargeableCount(7); }, 1},
+        {"charge begun", [](Object& object) { object.ChargeData->SetChargeStarTime(7); }, 1},
+        {"charge time left", [](Object& object) { object.ChargeData->SetNextChargeTime(7); }, 1},
+        {"charge paused", [](Object& object) { object.ChargeData->SetChargePause(true); }, 1},
+        {"spawns left", [](Object& object) { object.SpawnData->SetRemainSpawnCount(7); }, 1},
+        {"next spawn", [](Object& object) { object.SpawnData->SetNextSpawnTime(7); }, 1},
+        {"uses left", [](Object& object) { object.ConsumeData->SetRemainConsumeCount(7); }, 1},
+        {"chest contents", [](Object& object) { object.ConsumeData->SetFixedChestContentsID(7); }, 1},
+        {"seal made", [](Object& object) { object.DimensionData->SetSpawnTime(7); }, 1},
+        {"sealed object", [](Object& object) { object.DimensionData->SetContainedID(7); }, 1},
+        {"box offer", [](Object& object) { object.FireflymboxData->SetFid(7); }, 1},
+        {"box paying", [](Object& object) { object.FireflymboxData->SetPaymentProcessing(true); }, 1},
+        {"box made", [](Object& object) { object.FireflymboxData->SetSpawnTime(7); }, 1},
+        {"quest", [](Object& object) { object.QuestData->SetQid(7); }, 1},
+        {"quest progress", [](Object& object) { object.QuestData->SetProgress(7); }, 1},
+        {"quest target", [](Object& object) { object.QuestData->SetTargetID(7); }, 1},
+        {"pack items", [](Object& object) { object.CreationPackData->SetItems({7}); }, 1},
+        {"growth", [](Object& object) { object.GrowData->SetSpawnTime(7); }, 1},
+        {"silhouette asks", [](Object& object) { object.SilhouetteData->SetContainedID(7); }, 1},
+        {"silhouette opens", [](Object& object) { object.SilhouetteData->SetUnlockID(7); }, 1},
+        {"silhouette given", [](Object& object) { object.SilhouetteData->SetTargetGiven(true); }, 1},
+        {"creature silhouette", [](Object& object) { object.CCSilhouetteData->Init(7, 7, 7, 7); }, 1},
+        {"creature silhouette done", [](Object& object) { object.CCSilhouetteData->SetFinish(); }, 1},
+        {"reward silhouette", [](Object& object) { object.EventRewardSilhouetteData->SetTargetGiven(true); }, 1},
+        {"a behaviour's record replaced",
+         [](Object& object) { object.GrowData = std::make_shared<ObjectGrowDataToSave>(); }, 1},
+        {"a behaviour's record dropped", [](Object& object) { object.QuestData = nullptr; }, 1},
+        {"the same values again",
+         [](Object& object) {
+             object.SetPos(1, 1);
+             object.QuestData->SetProgress(0);
+             object.ChargeData->SetChargedItems({});
+         },
+         0},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        MPCampObject objects;
+        for (int x = 0; x < 3; ++x) objects.Datas.push_back(ObjectWithEveryBehaviour(x));
+        Codec::RecordCache cache;
+        StoredForm::Serialize(objects, &cache);
+        change.make(*objects.Datas[1]);
+        EXPECT_TRUE(StoredForm::Serialize(objects, &cache) == StoredForm::Serialize(objects));
+        EXPECT_EQ(cache.Written(), change.written);
+    }
+}
+
+// A clone shares its behaviours' records, so a change made through either object is one both must write.
+TEST_F(StoredFormTest, ASaveThatKeepsObjectsBytesWritesAChangeToARecordAClonedObjectShares) {
+    MPCampObject objects;
+    objects.Datas.push_back(ObjectWithEveryBehaviour(0));
+    objects.Datas.push_back(objects.Datas[0]->Clone());
+    objects.Datas.push_back(ObjectWithEveryBehaviour(2));
+    Codec::RecordCache cache;
+    StoredForm::Serialize(objects, &cache);
+    objects.Datas[1]->QuestData->SetProgress(3);
+    EXPECT_TRUE(StoredForm::Serialize(objects, &cache) == StoredForm::Serialize(objects));
+    EXPECT_EQ(cache.Written(), 2u);
+    StoredForm::Serialize(objects, &cache);
+    EXPECT_EQ(cache.Written(), 0u);
 }
 
 TEST_F(StoredFormTest, OlderRecordsKeepTheDefaultsOfWhatTheyLack) {

@@ -59,14 +59,15 @@ Json::Object SavedBehaviours(const CampObjectBase& object) {
     const SCampObjectData& record = *object.Data();
     Json::Object saved;
     if (record.ChargeData) {
-        saved.emplace_back("charged", static_cast<int>(record.ChargeData->chargedItems.size()));
-        saved.emplace_back("chargeable", record.ChargeData->remainChargeableCount);
+        saved.emplace_back("charged", static_cast<int>(record.ChargeData->ChargedItems().size()));
+        saved.emplace_back("chargeable", record.ChargeData->RemainChargeableCount());
     }
-    if (record.HarvestData) saved.emplace_back("harvests", record.HarvestData->remainHarvestCount);
-    if (record.SpawnData) saved.emplace_back("spawns", record.SpawnData->remainSpawnCount);
-    if (record.CreationPackData) saved.emplace_back("pack", static_cast<int>(record.CreationPackData->items.size()));
-    if (record.QuestData) saved.emplace_back("quest", Json::Array{record.QuestData->qid, record.QuestData->progress});
-    if (record.GrowData) saved.emplace_back("grow", record.GrowData->spawnTime);
+    if (record.HarvestData) saved.emplace_back("harvests", record.HarvestData->RemainHarvestCount());
+    if (record.SpawnData) saved.emplace_back("spawns", record.SpawnData->RemainSpawnCount());
+    if (record.CreationPackData) saved.emplace_back("pack", static_cast<int>(record.CreationPackData->Items().size()));
+    if (record.QuestData)
+        saved.emplace_back("quest", Json::Array{record.QuestData->Qid(), record.QuestData->Progress()});
+    if (record.GrowData) saved.emplace_back("grow", record.GrowData->SpawnTime());
     return saved;
 }
 

@@ -56,7 +56,7 @@ CellList CreatureCamp::GetDioramaSilhouetteStatueCell() const {
     return OccupiedCellsWhere([](const CampCell&, const CampObjectBase& object) {
         const auto& record = object.Data();
         return object.ObjectID() == GameConst::OBJECT_SILHOUETTE_ID && record && record->SilhouetteData &&
-               record->SilhouetteData->unlockID != 0;
+               record->SilhouetteData->UnlockID() != 0;
     });
 }
 

@@ -147,7 +147,7 @@ void PlaceForgottenStatue(CampCell& cell, const Slot& slot) {
 
 std::optional<int> QuestOf(const CampObjectBase& object) {
     if (!object.Data() || !object.Data()->QuestData) return std::nullopt;
-    return object.Data()->QuestData->qid;
+    return object.Data()->QuestData->Qid();
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void CheckWrongPosForgottenStatue(CreatureCamp& camp) {
 void CheckWrongPosSilhouette(CreatureCamp& camp) {
     const KeyOf unlockID = [](const CampObjectBase& object) -> std::optional<int> {
         if (!object.Data() || !object.Data()->SilhouetteData) return std::nullopt;
-        return object.Data()->SilhouetteData->unlockID;
+        return object.Data()->SilhouetteData->UnlockID();
     };
     CheckAndReposition(camp.GetDioramaSilhouetteStatueCell(), camp, unlockID, TableOf(&Slot::silhouetteUnlockID));
 }
@@ -184,9 +184,9 @@ void CheckWrongQuestForgottenStatue(CreatureCamp& camp) {
         if (occupant->ObjectID() == GameConst::OBJECT_FORGOTTENSTATUE_ID) {
             if (const auto& record = occupant->Data(); record && record->QuestData) {
                 auto& quest = *record->QuestData;
-                if (quest.qid != slot.questID || quest.targetID != slot.questTargetID) {
-                    quest.qid = slot.questID;
-                    quest.targetID = slot.questTargetID;
+                if (quest.Qid() != slot.questID || quest.TargetID() != slot.questTargetID) {
+                    quest.SetQid(slot.questID);
+                    quest.SetTargetID(slot.questTargetID);
                 }
             }
             continue;

@@ -147,7 +147,7 @@ void FloatingObj::ShowRandomFace() {
     const auto face = Random::Pick(_data->ObjectDatas);
     if (!face) return;
     if (_data->Type == eFloatingObjType::BUBBLE_DIMENSIONCONSUME) {
-        const int inner = face->DimensionData ? face->DimensionData->containedID : 0;
+        const int inner = face->DimensionData ? face->DimensionData->ContainedID() : 0;
         _skin->SetSprite_DimensionConsume(face->ObjectID, inner);
     } else {
         _skin->SetSprite(face->ObjectID, face->IsLocked);

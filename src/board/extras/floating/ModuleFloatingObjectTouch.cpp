@@ -88,8 +88,8 @@ void TopUpSealTime(SCampObjectData& record) {
                                         : GameConst::DURATION_SEC_MYSTERIOUS_SEAL.Get();
     const double least = GameConst::DURATION_SEC_MYSTERIOUS_SEAL_FROMBUBBLE.Get();
     const DateTime now = Ambient<Clock>::Get().LocalNow();
-    const double elapsed = (now - DateTime(record.DimensionData->spawnTime)).TotalSeconds();
-    if (least > duration - elapsed) record.DimensionData->spawnTime = now.AddSeconds(least - duration).Ticks();
+    const double elapsed = (now - DateTime(record.DimensionData->SpawnTime())).TotalSeconds();
+    if (least > duration - elapsed) record.DimensionData->SetSpawnTime(now.AddSeconds(least - duration).Ticks());
 }
 
 bool IsOneCell(const CampObjectBase& object) {

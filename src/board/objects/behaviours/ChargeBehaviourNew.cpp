@@ -93,13 +93,13 @@ void ChargeBehaviourNew::SetSkinColor(SkinColorType type) {
 
 bool ChargeBehaviourNew::IsTapable() const {
     const auto& record = Record().ChargeData;
-    return record && !record->chargedItems.empty() && record->chargedItems != std::vector{Unlimited};
+    return record && !record->ChargedItems().empty() && record->ChargedItems() != std::vector{Unlimited};
 }
 
 bool ChargeBehaviourNew::IsReadyToDespawn() const {
     const auto& record = Record().ChargeData;
-    return _chargeSpec->Limit != Unlimited && record && record->remainChargeableCount < 1 &&
-           record->chargedItems.empty();
+    return _chargeSpec->Limit != Unlimited && record && record->RemainChargeableCount() < 1 &&
+           record->ChargedItems().empty();
 }
 
 bool ChargeBehaviourNew::IsUnlimitable() const {
@@ -108,49 +108,51 @@ bool ChargeBehaviourNew::IsUnlimitable() const {
 
 bool ChargeBehaviourNew::CanCharging() const {
     const ObjectChargeDataToSave& record = Saved();
-    if (static_cast<int>(record.chargedItems.size()) >= _chargeSpec->MaxChargeCount) return false;
-    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && record.isChargePause) return false;
-    return _chargeSpec->Limit == Unlimited || record.remainChargeableCount > 0;
+    if (static_cast<int>(record.ChargedItems().size()) >= _chargeSpec->MaxChargeCount) return false;
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && record.IsChargePause()) return false;
+    return _chargeSpec->Limit == Unlimited || record.RemainChargeableCount() > 0;
 }
 
 void ChargeBehaviourNew::ItemCharge() {
     ObjectChargeDataToSave& record = Saved();
-    if (_chargeSpec->Limit != Unlimited) --record.remainChargeableCount;
+    if (_chargeSpec->Limit != Unlimited) record.SetRemainChargeableCount(record.RemainChargeableCount() - 1);
     // A table that yields nothing is broken design data: the charge is spent, and no item waits that no tap could
     // ever make.
     const std::optional<int> item = _chargeSpec->DiceResult.TryRollDice();
     if (!item)
         return SRLog::LogErrorFormat("ChargeBehaviourNew: the table of {} yields nothing", _chargeSpec->ObjectID);
-    record.chargedItems.push_back(*item);
+    std::vector<int> items = record.ChargedItems();
+    items.push_back(*item);
+    record.SetChargedItems(std::move(items));
 }
 
 void ChargeBehaviourNew::CheckDataCompromised() {
     ObjectChargeDataToSave& record = Saved();
-    if (record.chargedItems == std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
+    if (record.ChargedItems() == std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
     const auto name = [&] { return Utils::GetLocalString(HostObject()->Spec()->StrIdObjName); };
     const int limit = _chargeSpec->Limit;
     bool isSound = true;
     // Only a limited one holds all its items at once; an unlimited one keeps -1 as its count and fills over time.
     if (_chargeSpec->SpitType == ChargeSpitType::AT_ONCE && limit != Unlimited &&
-        (record.remainChargeableCount != 0 || record.chargedItems.empty())) {
+        (record.RemainChargeableCount() != 0 || record.ChargedItems().empty())) {
         SRLog::LogErrorFormat("데이터 오류 발견[한뱉, remain 오류] OBJECT NAME = {}", name());
         isSound = false;
     }
-    if (limit != Unlimited && limit < record.remainChargeableCount + static_cast<int>(record.chargedItems.size())) {
+    if (limit != Unlimited && limit < record.RemainChargeableCount() + static_cast<int>(record.ChargedItems().size())) {
         SRLog::LogErrorFormat("데이터 오류 발견[총수치오류] OBJECT NAME = {}", name());
         isSound = false;
     }
     if (isSound) return;
-    record.chargedItems = {ObjectChargeDataToSave::NotFilledYet};
+    record.SetChargedItems({ObjectChargeDataToSave::NotFilledYet});
     CheckNeedToFullCharge();
 }
 
 void ChargeBehaviourNew::CheckNeedToFullCharge() {
     ObjectChargeDataToSave& record = Saved();
-    if (record.chargedItems != std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
-    record.remainChargeableCount = _chargeSpec->Limit;
-    record.chargedItems.clear();
-    record.chargeStarTime = LocalTicks();
+    if (record.ChargedItems() != std::vector{ObjectChargeDataToSave::NotFilledYet}) return;
+    record.SetRemainChargeableCount(_chargeSpec->Limit);
+    record.SetChargedItems({});
+    record.SetChargeStarTime(LocalTicks());
     if (_chargeSpec->SpitType == ChargeSpitType::AT_ONCE) {
         for (int i = 0; i < _chargeSpec->Limit; ++i) ItemCharge();
     } else {
@@ -159,7 +161,7 @@ void ChargeBehaviourNew::CheckNeedToFullCharge() {
 }
 
 void ChargeBehaviourNew::RealTimeCharging() {
-    const std::int64_t elapsed = LocalTicks() - Saved().chargeStarTime;
+    const std::int64_t elapsed = LocalTicks() - Saved().ChargeStarTime();
     if (elapsed < 0) {
         SRLog::LogError("디바이스 시간을 돌리셨네요.");
         AppEventManager::Instance().SendChangedDeviceTime();
@@ -197,9 +199,9 @@ Routine ChargeBehaviourNew::DoCharging() {
     while (HostObject() && HostObject()->Data()) {
         if (!CanCharging()) break;
         ObjectChargeDataToSave& record = Saved();
-        record.chargeStarTime = LocalTicks();
-        const bool isResumable = record.nextChargeTime > 0 && record.nextChargeTime <= _chargeSpec->MaxTime;
-        _remainChargingTime = isResumable ? static_cast<float>(record.nextChargeTime) : NewChargeDuration();
+        record.SetChargeStarTime(LocalTicks());
+        const bool isResumable = record.NextChargeTime() > 0 && record.NextChargeTime() <= _chargeSpec->MaxTime;
+        _remainChargingTime = isResumable ? static_cast<float>(record.NextChargeTime()) : NewChargeDuration();
         if (IsRealTimeCharging() && _realtimeElapsed != -1) {
             _remainChargingTime -= static_cast<float>(std::exchange(_realtimeElapsed, -1));
         }
@@ -209,10 +211,10 @@ Routine ChargeBehaviourNew::DoCharging() {
             co_await NextFrame();
             if (!HostObject() || !HostObject()->Data()) co_return;
             _remainChargingTime -= Time::Delta();
-            Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
+            Saved().SetNextChargeTime(static_cast<std::int64_t>(_remainChargingTime));
         } while (_remainChargingTime > 0);
         _remainChargingTime = 0;
-        Saved().nextChargeTime = 0;
+        Saved().SetNextChargeTime(0);
         if (!CanCharging()) break;
         ItemCharge();
         UpdateChargedItemDisplay();
@@ -225,7 +227,7 @@ void ChargeBehaviourNew::SetChargePause(bool isChargePause) {
     if (isChargePause) {
         if (_chargeRoutine.IsRunning()) {
             StopCharging();
-            Saved().nextChargeTime = static_cast<std::int64_t>(_remainChargingTime);
+            Saved().SetNextChargeTime(static_cast<std::int64_t>(_remainChargingTime));
         }
         return;
     }
@@ -307,7 +309,7 @@ bool ChargeBehaviourNew::TryItemReleaseAll() {
 bool ChargeBehaviourNew::TryItemReleaseOne() {
     if (!IsTapable()) return false;
     CampObjectBase& host = *HostObject();
-    const int id = CampEngine::Mod_Weather().GetBoostTab(host.ChainID(), Saved().chargedItems.back());
+    const int id = CampEngine::Mod_Weather().GetBoostTab(host.ChainID(), Saved().ChargedItems().back());
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
         CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
     } else {
@@ -317,7 +319,10 @@ bool ChargeBehaviourNew::TryItemReleaseOne() {
         if (!life.IsAlive()) return false;
         if (!IsHandedOut(placed)) return false;
     }
-    Saved().chargedItems.pop_back();
+    ObjectChargeDataToSave& record = Saved();
+    std::vector<int> items = record.ChargedItems();
+    items.pop_back();
+    record.SetChargedItems(std::move(items));
     return true;
 }
 
@@ -325,14 +330,14 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
     if (!HostObject()) return;
     CampObjectBase& host = *HostObject();
     const auto& record = host.Data() ? host.Data()->ChargeData : nullptr;
-    const bool hasItems = record && !record->chargedItems.empty();
+    const bool hasItems = record && !record->ChargedItems().empty();
     if (hasItems && IsTypeShowingChargeEffect() && !IsChargeTabBlockedByOthers()) {
         host.ShowChargedEffect();
     } else {
         host.HideChargedEffect();
     }
 
-    const size_t count = record ? record->chargedItems.size() : 0;
+    const size_t count = record ? record->ChargedItems().size() : 0;
     for (size_t i = 0; i < _itemPivots.size(); ++i) {
         Handle<ObjectSkin>& skin = _itemSkins[i];
         if (i >= count) {
@@ -341,7 +346,7 @@ void ChargeBehaviourNew::UpdateChargedItemDisplay() {
             continue;
         }
         if (!_itemPivots[i] || !_itemPivots[i]->Children().empty()) continue;
-        const int itemID = record->chargedItems[i];
+        const int itemID = record->ChargedItems()[i];
         const auto spec = Global::SpecMgr().TryGetObjectSpec(itemID);
         if (!spec) {
             SRLog::LogErrorFormat("차지된 아이템의 스펙 가져오기 실패 {}", itemID);
@@ -373,6 +378,6 @@ void ChargeBehaviourNew::CheckShrinking() {
         return;
     }
     const float ratio =
-        static_cast<float>(Saved().chargedItems.size()) / static_cast<float>(_chargeSpec->MaxChargeCount);
+        static_cast<float>(Saved().ChargedItems().size()) / static_cast<float>(_chargeSpec->MaxChargeCount);
     ShrinkRule::Apply(host, ratio);
 }

@@ -10,7 +10,7 @@
 class BnWSpriteRenderer;
 class ObjectSkin;
 struct ChargeBehaviourSpec;
-struct ObjectChargeDataToSave;
+class ObjectChargeDataToSave;
 
 /// Turns its host into a generator: it charges items from its table into a small store on top of it, and a tap
 /// releases them onto the cells nearby. A limited generator makes a fixed number of items in its life.

@@ -52,12 +52,12 @@ bool CreationPackBehaviour::IsTapActionType() const {
 
 bool CreationPackBehaviour::IsItemRemained() const {
     const CampObjectBase* host = HostObject().Get();
-    return host && host->Data() && host->Data()->CreationPackData && !host->Data()->CreationPackData->items.empty();
+    return host && host->Data() && host->Data()->CreationPackData && !host->Data()->CreationPackData->Items().empty();
 }
 
 std::optional<int> CreationPackBehaviour::TryGetRandomObjectID() const {
     if (!IsItemRemained()) return std::nullopt;
-    return Random::Pick(HostObject()->Data()->CreationPackData->items);
+    return Random::Pick(HostObject()->Data()->CreationPackData->Items());
 }
 
 CampCell* CreationPackBehaviour::FindTargetCell(int objectId) const {
@@ -123,9 +123,11 @@ void CreationPackBehaviour::PostSpawnProcess(int handedOutId) {
     const Handle<CampObjectBase> host = HostObject();
     if (!host || !host->Data() || !host->Data()->CreationPackData) return;
     host->DoSpawnBehaviourTween();
-    std::vector<int>& items = host->Data()->CreationPackData->items;
+    ObjectCreationPackDataToSave& pack = *host->Data()->CreationPackData;
+    std::vector<int> items = pack.Items();
     if (const auto found = std::ranges::find(items, handedOutId); found != items.end()) items.erase(found);
-    if (!items.empty()) return;
+    pack.SetItems(std::move(items));
+    if (!pack.Items().empty()) return;
     if (CampEngine::CurrentCampType() == eCampType::MAIN) {
         AppEventManager::Instance().CreationPackEarned(host->ObjectID(), host->Spec()->IsLumora);
     }

@@ -22,8 +22,8 @@ void GrowBehaviour::StartGrowing() {
     auto& record = Record().GrowData;
     if (!record) record = std::make_shared<ObjectGrowDataToSave>();
     // A new object holds its creation ticks, which are always more than the time to grow.
-    const auto saved = static_cast<float>(record->spawnTime);
-    _remainSec = record->spawnTime == 0 || saved > _spec->GrowTime ? _spec->GrowTime : saved;
+    const auto saved = static_cast<float>(record->SpawnTime());
+    _remainSec = record->SpawnTime() == 0 || saved > _spec->GrowTime ? _spec->GrowTime : saved;
     if (_remainSec <= 0) _remainSec = 1;
     StartRoutine(Growing());
 }
@@ -39,7 +39,7 @@ Routine GrowBehaviour::Growing() {
             _remainSec = _spec->GrowTime;
         } else {
             _remainSec -= Time::Delta();
-            host->Data()->GrowData->spawnTime = static_cast<std::int64_t>(_remainSec);
+            host->Data()->GrowData->SetSpawnTime(static_cast<std::int64_t>(_remainSec));
         }
     }
     Grow();

@@ -67,7 +67,7 @@ bool HarvestBehaviour::IsRemain() const {
     const CampObjectBase* host = HostObject().Get();
     if (!host || !host->Data()) return false;
     const auto& record = host->Data()->HarvestData;
-    return _harvestSpec->Limit == Unlimited || (record && record->remainHarvestCount > 0);
+    return _harvestSpec->Limit == Unlimited || (record && record->RemainHarvestCount() > 0);
 }
 
 float HarvestBehaviour::GetHarvestTime() const {
@@ -91,13 +91,13 @@ Handle<CampObjectBase> HarvestBehaviour::TryGetHarvestObject() {
     CampObjectBase& host = *HostObject();
     auto& record = Record().HarvestData;
     if (!record) record = std::make_shared<ObjectHarvestDataToSave>();
-    if (_harvestSpec->Limit != Unlimited) --record->remainHarvestCount;
+    if (_harvestSpec->Limit != Unlimited) record->SetRemainHarvestCount(record->RemainHarvestCount() - 1);
     CheckShrinking();
 
     const int id = CampEngine::Mod_Weather().GetBoostHarvest(host.ChainID(), *rolled);
     const Handle<CampObjectBase> made = CampEngine::Mod_ObjectFct().Make(id);
     if (_harvestSpec->Cooltime != 0) {
-        record->nextHarvestTime = _harvestSpec->Cooltime;
+        record->SetNextHarvestTime(_harvestSpec->Cooltime);
         CheckTimer();
     }
     return made;
@@ -105,7 +105,7 @@ Handle<CampObjectBase> HarvestBehaviour::TryGetHarvestObject() {
 
 void HarvestBehaviour::CheckTimer() {
     const auto& record = Record().HarvestData;
-    const std::int64_t saved = record ? record->nextHarvestTime : 0;
+    const std::int64_t saved = record ? record->NextHarvestTime() : 0;
     const auto left = static_cast<float>(std::min<std::int64_t>(_harvestSpec->Cooltime, saved));
     if (left <= 0) {
         _isCooldownReady = true;
@@ -128,7 +128,7 @@ Routine HarvestBehaviour::CoolDown(float seconds) {
         left -= delta;
         CampObjectBase* host = HostObject().Get();
         if (!host || !host->Data()) break;
-        if (auto& record = host->Data()->HarvestData) record->nextHarvestTime = static_cast<std::int64_t>(left);
+        if (auto& record = host->Data()->HarvestData) record->SetNextHarvestTime(static_cast<std::int64_t>(left));
         co_await NextFrame();
         delta = Time::Delta();
     }
@@ -142,5 +142,6 @@ void HarvestBehaviour::CheckShrinking() {
     if (!host->Data()) return SRLog::LogError("HarvestBehaviour::CheckShrinking => hostObject.data is null");
     const auto& record = host->Data()->HarvestData;
     if (!record) return SRLog::LogError("HarvestBehaviour::CheckShrinking => hostObject.data.HarvestData is null");
-    ShrinkRule::Apply(*host, static_cast<float>(record->remainHarvestCount) / static_cast<float>(_harvestSpec->Limit));
+    ShrinkRule::Apply(*host,
+                      static_cast<float>(record->RemainHarvestCount()) / static_cast<float>(_harvestSpec->Limit));
 }

@@ -76,11 +76,11 @@ void QuestBehaviour::OnDespawn() {
 }
 
 void QuestBehaviour::SetTargetID(int id) {
-    Saved().targetID = id;
+    Saved().SetTargetID(id);
 }
 
 int QuestBehaviour::CurrentCount() const {
-    return Record().QuestData ? Record().QuestData->progress : 0;
+    return Record().QuestData ? Record().QuestData->Progress() : 0;
 }
 int QuestBehaviour::GoalCount() const {
     return _questSpec ? _questSpec->GoalCount : 0;
@@ -112,21 +112,21 @@ void QuestBehaviour::UpdateQuestData() {
     if (_fixedQuestID != 0) {
         _questSpec = specs.TryGetQuestSpec(_fixedQuestID);
         if (_questSpec) {
-            saved.qid = _questSpec->QuestID;
+            saved.SetQid(_questSpec->QuestID);
             _fixedQuestID = 0;
         } else {
             SRLog::LogErrorFormat("_fixedQuestID FALSE : {}", _fixedQuestID);
         }
-    } else if (saved.qid != 0) {
-        _questSpec = specs.TryGetQuestSpec(saved.qid);
+    } else if (saved.Qid() != 0) {
+        _questSpec = specs.TryGetQuestSpec(saved.Qid());
     } else {
         _questSpec = CampEngine::Mod_QuestMgr().TryGetNewQuest();
         if (!_questSpec) return HostObject()->OnQuestAssignFailed();
-        saved.qid = _questSpec->QuestID;
+        saved.SetQid(_questSpec->QuestID);
     }
 
     CampObjectBase& host = *HostObject();
-    if (!_questSpec || saved.progress >= _questSpec->GoalCount) {
+    if (!_questSpec || saved.Progress() >= _questSpec->GoalCount) {
         PrepareQuestCompleted();
         CampEngine::Mod_QuestMgr().AddQuestBehaviour(host);
         return;
@@ -135,21 +135,21 @@ void QuestBehaviour::UpdateQuestData() {
     ShowPreComplete(false);
     ListenForProgress();
     CampEngine::Mod_QuestMgr().AddQuestBehaviour(host);
-    SetActiveInProgress(saved.progress > 0);
+    SetActiveInProgress(saved.Progress() > 0);
     RaiseIfAlreadyDiscovered();
 }
 
 void QuestBehaviour::ResetQuestInfo() {
     StopListening();
     ObjectQuestDataToSave& saved = Saved();
-    saved.progress = 0;
+    saved.SetProgress(0);
     _questSpec = CampEngine::Mod_QuestMgr().TryGetNewQuest();
     if (!_questSpec) return HostObject()->OnQuestAssignFailed();
-    saved.qid = _questSpec->QuestID;
+    saved.SetQid(_questSpec->QuestID);
     _isCleared = false;
     ShowPreComplete(false);
     ListenForProgress();
-    SetActiveInProgress(saved.progress > 0);
+    SetActiveInProgress(saved.Progress() > 0);
     RaiseIfAlreadyDiscovered();
 }
 
@@ -188,11 +188,11 @@ void QuestBehaviour::OnQuestProgress(QuestEvent::Info info) {
 
     ShowEvtOccured();
     ObjectQuestDataToSave& saved = Saved();
-    saved.progress = std::clamp(saved.progress + std::max(info.targetCount, 0), saved.progress,
-                                std::max(saved.progress, _questSpec->GoalCount));
+    saved.SetProgress(std::clamp(saved.Progress() + std::max(info.targetCount, 0), saved.Progress(),
+                                 std::max(saved.Progress(), _questSpec->GoalCount)));
     CampEngine::Mod_QuestMgr().AddQuestBehaviourProgress(*HostObject());
-    SetActiveInProgress(saved.progress > 0);
-    if (saved.progress >= _questSpec->GoalCount) PrepareQuestCompleted();
+    SetActiveInProgress(saved.Progress() > 0);
+    if (saved.Progress() >= _questSpec->GoalCount) PrepareQuestCompleted();
 }
 
 void QuestBehaviour::PrepareQuestCompleted() {
@@ -321,7 +321,7 @@ void EventQuestBehaviour::OnTab() {
 
 void EventQuestBehaviour::OnEventAreaUnlocked() {
     if (_isTabed || !HostObject() || !HostObject()->Data()) return;
-    const int area = Saved().targetID;
+    const int area = Saved().TargetID();
     const auto campSpec = Global::SpecMgr().GetEventCampSpec();
     const auto event = Global::DataMgr().CurUserEventData();
     if (campSpec && !campSpec->IsGoalArea(area) && event && event->IsAreaUnlocked(area)) ClearWithoutTap();
@@ -330,7 +330,7 @@ void EventQuestBehaviour::OnEventAreaUnlocked() {
 void EventQuestBehaviour::OnEventGoalAreaActivated() {
     if (_isTabed || !HostObject() || !HostObject()->Data()) return;
     const auto event = Global::DataMgr().CurUserEventData();
-    if (event && event->IsGoalAreaActivated(Saved().targetID)) ClearWithoutTap();
+    if (event && event->IsGoalAreaActivated(Saved().TargetID())) ClearWithoutTap();
 }
 
 void EventQuestBehaviour::ClearWithoutTap() {

@@ -8,7 +8,7 @@
 #include "core/events/QuestType.h"
 #include "engine/tweens/Tween.h"
 
-struct ObjectQuestDataToSave;
+class ObjectQuestDataToSave;
 struct QuestSpec;
 
 /// Gives a statue one quest: it counts the matching news of the board while it stands on usable land, shows its

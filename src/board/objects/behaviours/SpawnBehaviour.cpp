@@ -42,7 +42,7 @@ void SpawnBehaviour::Initialize(CampObjectBase& host) {
 void SpawnBehaviour::OnSpawn() {
     auto& record = Record().SpawnData;
     if (!record) record = std::make_shared<ObjectSpawnDataToSave>();
-    if (record->remainSpawnCount == CountNotSet) record->remainSpawnCount = _spawnSpec->Limit;
+    if (record->RemainSpawnCount() == CountNotSet) record->SetRemainSpawnCount(_spawnSpec->Limit);
     CheckShrinking();
     StartSpawning();
 }
@@ -56,7 +56,7 @@ void SpawnBehaviour::OnDespawn() {
 bool SpawnBehaviour::IsInvalidObject() const {
     const CampObjectBase* host = HostObject().Get();
     if (!host || !host->Data() || !host->Data()->SpawnData) return false;
-    if (host->Data()->SpawnData->remainSpawnCount != 0) return false;
+    if (host->Data()->SpawnData->RemainSpawnCount() != 0) return false;
     SRLog::LogErrorFormat("Invalid spawner: {}", host->Object().Name());
     return true;
 }
@@ -66,8 +66,8 @@ void SpawnBehaviour::RestoreObject() {
     if (!_spawnSpec) return;
     auto& record = Record().SpawnData;
     if (!record) record = std::make_shared<ObjectSpawnDataToSave>();
-    record->remainSpawnCount = _spawnSpec->Limit;
-    record->nextSpawnTime = _spawnSpec->MaxTime;
+    record->SetRemainSpawnCount(_spawnSpec->Limit);
+    record->SetNextSpawnTime(_spawnSpec->MaxTime);
     StartSpawning();
 }
 
@@ -77,9 +77,9 @@ float SpawnBehaviour::NewWait() const {
 
 void SpawnBehaviour::StartSpawning() {
     const ObjectSpawnDataToSave& record = *Record().SpawnData;
-    if (record.remainSpawnCount == 0) return;
-    const bool isResumable = record.nextSpawnTime > 0 && record.nextSpawnTime <= _spawnSpec->MaxTime;
-    RandomWaitSec = isResumable ? static_cast<float>(record.nextSpawnTime) : NewWait();
+    if (record.RemainSpawnCount() == 0) return;
+    const bool isResumable = record.NextSpawnTime() > 0 && record.NextSpawnTime() <= _spawnSpec->MaxTime;
+    RandomWaitSec = isResumable ? static_cast<float>(record.NextSpawnTime()) : NewWait();
     _routine.Stop();
     _countedFrom.reset();
     _routine = StartRoutine(Spawning());
@@ -155,7 +155,7 @@ bool SpawnBehaviour::CanCount() const {
 void SpawnBehaviour::SetWait(double seconds) {
     RandomWaitSec = static_cast<float>(seconds);
     // From the exact time: a float rounded up to the next whole second would hold that second for a second more.
-    HostObject()->Data()->SpawnData->nextSpawnTime = static_cast<std::int64_t>(seconds);
+    HostObject()->Data()->SpawnData->SetNextSpawnTime(static_cast<std::int64_t>(seconds));
 }
 
 bool SpawnBehaviour::TrySpawnOnce() {
@@ -181,9 +181,9 @@ bool SpawnBehaviour::TrySpawnOnce() {
     host.DoSpawnBehaviourTween();
     if (_spawnSpec->Limit == Unlimited) return false;
     ObjectSpawnDataToSave& record = *Record().SpawnData;
-    --record.remainSpawnCount;
+    record.SetRemainSpawnCount(record.RemainSpawnCount() - 1);
     CheckShrinking();
-    if (record.remainSpawnCount > 0) return false;
+    if (record.RemainSpawnCount() > 0) return false;
     host.DespawnBySpawn();
     return true;
 }
@@ -214,5 +214,5 @@ void SpawnBehaviour::CheckShrinking() {
     const auto& record = Record().SpawnData;
     if (!record) return;
     ShrinkRule::Apply(*HostObject(),
-                      static_cast<float>(record->remainSpawnCount) / static_cast<float>(_spawnSpec->Limit));
+                      static_cast<float>(record->RemainSpawnCount()) / static_cast<float>(_spawnSpec->Limit));
 }

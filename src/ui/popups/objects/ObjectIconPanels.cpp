@@ -64,7 +64,7 @@ void ObjectIconPanels::Show(const CampObjectBase& object) {
             return;
         }
         if (const int slot = SealSlotFor(object.Size()); slot >= 0) {
-            _sealSlots[slot]->SetContext(record->DimensionData->containedID);
+            _sealSlots[slot]->SetContext(record->DimensionData->ContainedID());
         }
         return;
     }

@@ -86,7 +86,7 @@ void PopupMysteriousSealOpen::SetOjbect(CampObjectBase& object, DimensionConsume
 
     for (const auto& slot : _listIconContainer) slot->Object().SetActive(false);
     const auto& record = object.Data();
-    _containedID = record && record->DimensionData ? record->DimensionData->containedID : 0;
+    _containedID = record && record->DimensionData ? record->DimensionData->ContainedID() : 0;
     if (const int slot = ObjectIconPanels::SealSlotFor(object.Size()); slot >= 0 && _containedID != 0) {
         _listIconContainer[slot]->SetContext(_containedID);
     }
@@ -174,7 +174,7 @@ void PopupMysteriousSealOpen::OnBuy() {
                 FirebaseWrapper::SetCustomKey("hostObject_.data", record->ToString());
                 if (record->DimensionData) {
                     FirebaseWrapper::SetCustomKey("hostObject_.data.DimensionData",
-                                                  std::to_string(record->DimensionData->containedID));
+                                                  std::to_string(record->DimensionData->ContainedID()));
                 }
             }
         }

@@ -98,12 +98,12 @@ TEST_F(BehavioursTest, ANewGeneratorStartsFullByItsKindOfRelease) {
     oneByOne.MaxChargeCount = 3;
     oneByOne.Limit = 10;
     const auto limited = Place(OneByOneGenerator);
-    EXPECT_EQ(Charged(limited).chargedItems.size(), 3u);
-    EXPECT_EQ(Charged(limited).remainChargeableCount, 7);
+    EXPECT_EQ(Charged(limited).ChargedItems().size(), 3u);
+    EXPECT_EQ(Charged(limited).RemainChargeableCount(), 7);
 
     const auto atOnce = Place(AtOnceGenerator);
-    EXPECT_EQ(Charged(atOnce).chargedItems.size(), 5u);
-    EXPECT_EQ(Charged(atOnce).remainChargeableCount, 0);
+    EXPECT_EQ(Charged(atOnce).ChargedItems().size(), 5u);
+    EXPECT_EQ(Charged(atOnce).RemainChargeableCount(), 0);
 }
 
 TEST_F(BehavioursTest, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorGoes) {
@@ -113,7 +113,7 @@ TEST_F(BehavioursTest, ATapReleasesTheNewestItemOrEverythingAndAUsedUpGeneratorG
     const auto limited = Place(OneByOneGenerator);
     const size_t before = SavedObjects();
     limited->PlaySingleTabAction();
-    EXPECT_EQ(Charged(limited).chargedItems.size(), 2u);
+    EXPECT_EQ(Charged(limited).ChargedItems().size(), 2u);
     EXPECT_EQ(SavedObjects(), before + 1);
     // A third of its store left, and it never grows back while it lives.
     limited->PlaySingleTabAction();
@@ -129,7 +129,7 @@ TEST_F(BehavioursTest, AFullBoardReleasesNothing) {
     FillBoard();
     const size_t before = SavedObjects();
     atOnce->PlaySingleTabAction();
-    EXPECT_EQ(Charged(atOnce).chargedItems.size(), 5u);
+    EXPECT_EQ(Charged(atOnce).ChargedItems().size(), 5u);
     EXPECT_EQ(SavedObjects(), before);
 }
 
@@ -141,17 +141,17 @@ TEST_F(BehavioursTest, AGeneratorChargesOverPlayAndResumesItsChargeAfterALoad) {
     spec.MaxTime = 10;
     auto generator = Place(OneByOneGenerator);
     generator->PlaySingleTabAction();
-    ASSERT_EQ(Charged(generator).chargedItems.size(), 1u);
+    ASSERT_EQ(Charged(generator).ChargedItems().size(), 1u);
     Play(4);
-    EXPECT_EQ(Charged(generator).nextChargeTime, 5);
+    EXPECT_EQ(Charged(generator).NextChargeTime(), 5);
 
     // Outside the creature camp the time away counts for nothing: the charge goes on where it stood.
     services.clock.AdvanceSeconds(86400);
     generator = Reload(generator);
     Play(4);
-    EXPECT_EQ(Charged(generator).chargedItems.size(), 1u);
+    EXPECT_EQ(Charged(generator).ChargedItems().size(), 1u);
     Play(2);
-    EXPECT_EQ(Charged(generator).chargedItems.size(), 2u);
+    EXPECT_EQ(Charged(generator).ChargedItems().size(), 2u);
 
     // Each item waits in a slot of its own at the generator's foot.
     const Handle<SceneObject> slots = generator->NewSkin()->Object().FindDescendant("pivotCharge");
@@ -167,20 +167,20 @@ TEST_F(BehavioursTest, AnUnlimitedAtOnceGeneratorKeepsItsItemsOnALoad) {
     spec.Limit = -1;
     auto generator = Place(AtOnceGenerator);
     // It starts empty and charges over time; its count stays at -1.
-    EXPECT_TRUE(Charged(generator).chargedItems.empty());
+    EXPECT_TRUE(Charged(generator).ChargedItems().empty());
     Play(3);
-    ASSERT_FALSE(Charged(generator).chargedItems.empty());
-    const auto items = Charged(generator).chargedItems;
+    ASSERT_FALSE(Charged(generator).ChargedItems().empty());
+    const auto items = Charged(generator).ChargedItems();
     generator = Reload(generator);
-    EXPECT_EQ(Charged(generator).chargedItems, items);
+    EXPECT_EQ(Charged(generator).ChargedItems(), items);
 }
 
 TEST_F(BehavioursTest, ABrokenLimitedRecordIsRefilledAsNew) {
     auto generator = Place(AtOnceGenerator);
-    generator->Data()->ChargeData->remainChargeableCount = 3;
+    generator->Data()->ChargeData->SetRemainChargeableCount(3);
     generator = Reload(generator);
-    EXPECT_EQ(Charged(generator).chargedItems.size(), 5u);
-    EXPECT_EQ(Charged(generator).remainChargeableCount, 0);
+    EXPECT_EQ(Charged(generator).ChargedItems().size(), 5u);
+    EXPECT_EQ(Charged(generator).RemainChargeableCount(), 0);
 }
 
 TEST_F(BehavioursTest, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNoFrame) {
@@ -192,7 +192,7 @@ TEST_F(BehavioursTest, AGeneratorWhoseTableYieldsNothingChargesNothingAndHoldsNo
     spec.MaxTime = 0;
     const auto generator = Place(OneByOneGenerator);
     Play(1);
-    EXPECT_TRUE(Charged(generator).chargedItems.empty());
+    EXPECT_TRUE(Charged(generator).ChargedItems().empty());
     EXPECT_FALSE(generator->PlaySingleTabAction()) << "nothing to release, so the tap is left over";
 }
 
@@ -202,7 +202,7 @@ TEST_F(BehavioursTest, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedS
     CampCell* cell = snow->Campcell();
     Play(growTime - 10);
     ASSERT_TRUE(snow);
-    const std::int64_t left = snow->Data()->GrowData->spawnTime;
+    const std::int64_t left = snow->Data()->GrowData->SpawnTime();
     EXPECT_NEAR(static_cast<double>(left), 10, 1);
     snow = Reload(snow);
     Play(static_cast<double>(left) + 1);
@@ -292,7 +292,7 @@ TEST_F(BehavioursTest, ASpawnersWaitRunsFrameForFrameAndStopsWhileItIsOffItsCell
     // A full wait, from a frame's end: it ends in the frame in which the time counted reaches it.
     spawn->RestoreObject();
     Step(45 * 5 + 10);
-    EXPECT_EQ(saved.nextSpawnTime, wait - 6) << "the save holds the whole seconds left";
+    EXPECT_EQ(saved.NextSpawnTime(), wait - 6) << "the save holds the whole seconds left";
     EXPECT_EQ(framesUntilItTries(), 45 * wait - (45 * 5 + 10));
 
     // Off its cells for twenty seconds, at the end of a frame: the wait stands still, from the next frame on.
@@ -300,9 +300,9 @@ TEST_F(BehavioursTest, ASpawnersWaitRunsFrameForFrameAndStopsWhileItIsOffItsCell
     spawn->RestoreObject();
     Step(45 * 10);
     spawner->DetachFromCampCells();
-    const std::int64_t left = saved.nextSpawnTime;
+    const std::int64_t left = saved.NextSpawnTime();
     Step(45 * 20);
-    EXPECT_EQ(saved.nextSpawnTime, left);
+    EXPECT_EQ(saved.NextSpawnTime(), left);
     ASSERT_TRUE(spawner->TryAttachToActiveCampCellOnly(cell, eAttachType::TEST));
     const int frames = framesUntilItTries();
     EXPECT_GE(frames, 45 * (wait - 10));

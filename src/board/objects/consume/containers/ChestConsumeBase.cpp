@@ -200,10 +200,10 @@ void ChestConsumeBase::ReportDeal(DealWithChest::DEAL deal) {
 }
 
 void ChestConsume::SetFixedContents(int id) {
-    Record().ConsumeData->fixedChestContentsID = id;
+    Record().ConsumeData->SetFixedChestContentsID(id);
 }
 
 int ChestConsume::TakeFixedContents() {
     const auto& consume = Record().ConsumeData;
-    return consume ? consume->fixedChestContentsID : 0;
+    return consume ? consume->FixedChestContentsID() : 0;
 }

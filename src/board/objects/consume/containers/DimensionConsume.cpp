@@ -107,7 +107,8 @@ void DimensionConsume::OnSpawn() {
     const float duration = CampEngine::CurrentCampType() == eCampType::EVENT
                                ? GameConst::DURATION_SEC_MYSTERIOUS_SEAL_EVENT.Get()
                                : GameConst::DURATION_SEC_MYSTERIOUS_SEAL.Get();
-    CheckTimer(Record().DimensionData->spawnTime, duration);
+    DimesionDataToSave& seal = *Record().DimensionData;
+    CheckTimer(seal.SpawnTime(), duration, [&seal](std::int64_t ticks) { seal.SetSpawnTime(ticks); });
     // Time over may have despawned it.
     if (!HostObject() || HostObject()->IsTerminated()) return;
     UpdateSkin();
@@ -119,7 +120,7 @@ void DimensionConsume::OnTimerStarted() {
 }
 
 void DimensionConsume::SetContainedItem(int id) {
-    Record().DimensionData->containedID = id;
+    Record().DimensionData->SetContainedID(id);
     UpdateSkin();
     RefreshAdsButton();
 }
@@ -128,7 +129,7 @@ int DimensionConsume::GetHostObjectContainedID() const {
     // The record outlives the save while the paid seal plays its breaking.
     if (!HostObject() || !HasRecord()) return 0;
     const auto& dimension = Record().DimensionData;
-    return dimension ? dimension->containedID : 0;
+    return dimension ? dimension->ContainedID() : 0;
 }
 
 bool DimensionConsume::IsDimensionRvOptionEnabled() const {

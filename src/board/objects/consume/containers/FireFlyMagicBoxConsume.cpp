@@ -51,8 +51,9 @@ void FireFlyMagicBoxConsume::OnSpawn() {
     if (!Record().IsLocked) {
         ShowTimer(false);
     } else if (Record().FireflymboxData) {
-        CheckTimer(Record().FireflymboxData->spawnTime,
-                   static_cast<float>(GameConst::DURATION_SEC_FIREFLY_MAGIC_CHEST.Get()));
+        FireFlyMagicBoxDataToSave& box = *Record().FireflymboxData;
+        CheckTimer(box.SpawnTime(), static_cast<float>(GameConst::DURATION_SEC_FIREFLY_MAGIC_CHEST.Get()),
+                   [&box](std::int64_t ticks) { box.SetSpawnTime(ticks); });
     }
 }
 
@@ -63,7 +64,7 @@ bool FireFlyMagicBoxConsume::IsTimeLimited() const {
 
 std::shared_ptr<FireflyMagicBoxSpec> FireFlyMagicBoxConsume::SetSpec() {
     if (!_ffmSpec && Record().FireflymboxData) {
-        _ffmSpec = Global::SpecMgr().TryGetFireflyMagicBoxSpec(Record().FireflymboxData->fid);
+        _ffmSpec = Global::SpecMgr().TryGetFireflyMagicBoxSpec(Record().FireflymboxData->Fid());
     }
     return _ffmSpec;
 }
@@ -86,7 +87,7 @@ void FireFlyMagicBoxConsume::OnTimeOver() {
 
 void FireFlyMagicBoxConsume::OnConsume(Callback<bool> onFinished) {
     _consumeFinished = std::move(onFinished);
-    const int fid = Record().FireflymboxData ? Record().FireflymboxData->fid : 0;
+    const int fid = Record().FireflymboxData ? Record().FireflymboxData->Fid() : 0;
     if (!SetSpec()) {
         SRLog::LogErrorFormat("반딧불상자 스펙 데이터 없음 fid = {}", fid);
         return _consumeFinished(false);

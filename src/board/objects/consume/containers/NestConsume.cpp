@@ -39,20 +39,20 @@ void NestConsume::Initialize(CampObjectBase& host) {
 void NestConsume::OnSpawn() {
     // A new nest rolls its eggs once; a loaded one keeps those it has left.
     ObjectConsumeDataToSave& consume = *Record().ConsumeData;
-    if (consume.remainConsumeCount < 1) {
+    if (consume.RemainConsumeCount() < 1) {
         const std::optional<int> eggs = _nestSpec->DiceEggCount.TryRollDice();
         if (!eggs) {
             SRLog::LogErrorFormat("[Error] 알둥지 {}의 최대 알 갯수 계산중 오류 발생 .", HostObject()->ObjectID());
             return RemoveImmediate();
         }
-        consume.remainConsumeCount = *eggs;
+        consume.SetRemainConsumeCount(*eggs);
     }
     UpdateImages();
 }
 
 void NestConsume::UpdateImages() {
     if (_listImgEggs.size() != EggPictures) return;
-    const int left = Record().ConsumeData->remainConsumeCount;
+    const int left = Record().ConsumeData->RemainConsumeCount();
     _listImgEggs[0]->SetActive(left > 2);
     _listImgEggs[1]->SetActive(left > 1);
     _listImgEggs[2]->SetActive(true);
@@ -68,7 +68,7 @@ void NestConsume::OnConsume(Callback<bool> onFinished) {
     } else {
         SRLog::LogErrorFormat("[Error] 알둥지 {}이 내보낼 알 결정 실패 ", host.ObjectID());
     }
-    if (Record().ConsumeData->remainConsumeCount <= 1 && CampEngine::CurrentCampType() == eCampType::MAIN) {
+    if (Record().ConsumeData->RemainConsumeCount() <= 1 && CampEngine::CurrentCampType() == eCampType::MAIN) {
         TryDropWoodSign();
     }
     if (isReleased) CampEngine::Mod_SkillMgr().AddCampFX("EffTapCollect", CollectEffectSeconds, host.GetPosition());

@@ -17,12 +17,13 @@ void TimedOfferConsume::ShowTimer(bool show) {
     if (_uiRemainTimer) _uiRemainTimer->Object().SetActive(show);
 }
 
-void TimedOfferConsume::CheckTimer(std::int64_t& spawnTime, float duration) {
+void TimedOfferConsume::CheckTimer(std::int64_t spawnTime, float duration,
+                                   const std::function<void(std::int64_t)>& resetSpawnTime) {
     const DateTime now = DateTime::Now();
     const double elapsed = (now - DateTime(spawnTime)).TotalSeconds();
     if (elapsed < 0) {
         SRLog::LogError("시간 조작!");
-        spawnTime = now.Ticks();
+        resetSpawnTime(now.Ticks());
         _remainSec = duration;
     } else {
         _remainSec = static_cast<float>(duration - elapsed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "board/objects/consume/ConsumeBehaviour.h"
 
@@ -19,9 +20,9 @@ public:
     void UpdateTimer(float seconds);
 
 protected:
-    /// Starts the countdown of `duration` seconds from `spawnTime` (local ticks), which a clock set back resets to now.
-    /// One found over waits for the lobby scene before it ends.
-    void CheckTimer(std::int64_t& spawnTime, float duration);
+    /// Starts the countdown of `duration` seconds from `spawnTime` (local ticks); a clock set back resets it to now
+    /// through `resetSpawnTime`. One found over waits for the lobby scene before it ends.
+    void CheckTimer(std::int64_t spawnTime, float duration, const std::function<void(std::int64_t)>& resetSpawnTime);
     /// The time is up, and no purchase popup is open for it.
     virtual void OnTimeOver() = 0;
     /// Whether the end of the countdown still matters.

@@ -58,7 +58,7 @@ void CreatureSilhouetteConsume::OnSpawn() {
     ConsumeBehaviour::OnSpawn();
     if (_uiBtn) _uiBtn->SetAction({this, &CreatureSilhouetteConsume::OnOpenRequested});
     const auto& saved = Record().CCSilhouetteData;
-    if (saved && saved->containedID > 0) SetObjectSkin(saved->containedID);
+    if (saved && saved->ContainedID() > 0) SetObjectSkin(saved->ContainedID());
 }
 
 void CreatureSilhouetteConsume::OnDespawn() {
@@ -100,8 +100,8 @@ void CreatureSilhouetteConsume::SetObjectSkin(int creatureID) {
 
 void CreatureSilhouetteConsume::TestSilhouetteFinish() {
     auto& saved = Record().CCSilhouetteData;
-    const bool isFinished =
-        _isDeadLand != true && saved && Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(saved->containedID);
+    const bool isFinished = _isDeadLand != true && saved &&
+                            Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(saved->ContainedID());
     if (isFinished) saved->SetFinish();
     _status = isFinished ? eCCSilhoutteUIStatus::READY_TO_OPEN : eCCSilhoutteUIStatus::NONE;
 
@@ -175,17 +175,18 @@ void CreatureSilhouetteConsume::OnOpenRequested() {
 
     if (!cell) return SRLog::LogError("hostObject.Campcell is null");
     if (!Global::SpecMgr().CreatureCampSpec()) return SRLog::LogError("CreatureCampSpec is null");
-    CampEngine::Mod_CampMgr().OpenCampArea(saved.unlockID, 0);
+    CampEngine::Mod_CampMgr().OpenCampArea(saved.UnlockID(), 0);
     CampEngine::Mod_SkillMgr().AddCampFX("EffEventSilhouetteDone", DoneEffectSeconds, cell->DisplayPos());
-    CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, saved.silhouetteLeftoverObjectID,
+    CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(cell, saved.SilhouetteLeftoverObjectID(),
                                                                   eAttachType::SILHOUETTE_CONSUME);
-    if (saved.silhouetteRewardSetIndex != 0) {
-        if (const auto rewards = Global::SpecMgr().TryGetCreatureSilhouetteChestSpec(saved.silhouetteRewardSetIndex)) {
+    if (saved.SilhouetteRewardSetIndex() != 0) {
+        if (const auto rewards =
+                Global::SpecMgr().TryGetCreatureSilhouetteChestSpec(saved.SilhouetteRewardSetIndex())) {
             ServiceSlot<RewardQueue>::Require().AddCreatureCampReward(*rewards);
         }
     }
-    AppEventManager::Instance().SendCCAreaUnlockedAppEvent(saved.unlockID, creatureID);
-    const Utils::ChainAndLevel leftover = Utils::ParseObjectID(saved.silhouetteLeftoverObjectID);
+    AppEventManager::Instance().SendCCAreaUnlockedAppEvent(saved.UnlockID(), creatureID);
+    const Utils::ChainAndLevel leftover = Utils::ParseObjectID(saved.SilhouetteLeftoverObjectID());
     EventManager::TriggerEvent(
         QuestEvent(QuestType::DISCORVER_CC_STATUE, {.targetId = leftover.chainID, .targetLevel = leftover.level}));
 }

@@ -73,13 +73,13 @@ void SilhouetteConsumeBase::LightReady() {
 
 void SilhouetteConsumeBase::SetContainedItem(int id, int targetAreaID) {
     SilhouetteDataToSave& saved = Saved();
-    saved.containedID = id;
-    saved.unlockID = targetAreaID;
+    saved.SetContainedID(id);
+    saved.SetUnlockID(targetAreaID);
     UpdateSkin();
 }
 
 void SilhouetteConsumeBase::UpdateSkin() {
-    const int wanted = Saved().containedID;
+    const int wanted = Saved().ContainedID();
     if (wanted == 0 || _obSkin) return;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(wanted);
     if (!spec) return SRLog::LogErrorFormat("ObjectSpec is null! => objectID : {}", wanted);
@@ -137,13 +137,13 @@ void SilhouetteConsumeBase::OnGiveRequested() {
 
 void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
     SilhouetteDataToSave& saved = Saved();
-    saved.isTargetGiven = true;
+    saved.SetTargetGiven(true);
     RefreshMarker();
     if (_keyAnimator) _keyAnimator->SetTrigger("open");
     LightReady();
 
-    const int containedID = saved.containedID;
-    const int unlockID = saved.unlockID;
+    const int containedID = saved.ContainedID();
+    const int unlockID = saved.UnlockID();
     CampObjectBase& host = *HostObject();
     CampCell* cell = host.Campcell();
     host.DetachFromCampCells();
@@ -171,20 +171,20 @@ void SilhouetteConsumeBase::Given(Handle<CampObjectBase> givenObject) {
 void SilhouetteConsumeBase::OnAreaUnlocked() {
     const SilhouetteDataToSave& saved = Saved();
     const auto campSpec = Global::SpecMgr().GetEventCampSpec();
-    if (campSpec && campSpec->IsGoalArea(saved.unlockID)) return;
+    if (campSpec && campSpec->IsGoalArea(saved.UnlockID())) return;
     const auto event = Global::DataMgr().CurUserEventData();
-    if (!event || !event->IsAreaUnlocked(saved.unlockID)) return;
+    if (!event || !event->IsAreaUnlocked(saved.UnlockID())) return;
     LeaveForOpenedArea();
 }
 
 void SilhouetteConsumeBase::OnGoalAreaActivated() {
     const auto event = Global::DataMgr().CurUserEventData();
-    if (event && event->IsGoalAreaActivated(Saved().unlockID)) LeaveForOpenedArea();
+    if (event && event->IsGoalAreaActivated(Saved().UnlockID())) LeaveForOpenedArea();
 }
 
 void SilhouetteConsumeBase::LeaveForOpenedArea() {
-    const bool wasGiven = Saved().isTargetGiven;
-    const int containedID = Saved().containedID;
+    const bool wasGiven = Saved().IsTargetGiven();
+    const int containedID = Saved().ContainedID();
     CampObjectBase& host = *HostObject();
     CampCell* cell = host.Campcell();
     host.Despawn();

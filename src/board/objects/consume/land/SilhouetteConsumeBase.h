@@ -7,7 +7,7 @@ class Animator;
 class CampCell;
 class CampPoolItemContainer;
 class ObjectSkin;
-struct SilhouetteDataToSave;
+class SilhouetteDataToSave;
 enum class eShilhoutteUIStatus;
 
 /// An outline of the object that it wants, holding back an area until it is given that object. While the object stands

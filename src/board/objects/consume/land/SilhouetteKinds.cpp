@@ -98,7 +98,7 @@ SilhouetteDataToSave& SilhouetteConsume::Saved() const {
 
 Handle<CampObjectBase> SilhouetteConsume::FindObjectToGive() const {
     const CampBase* camp = CampEngine::GetCamp();
-    return camp ? camp->GetObjectWithOutStatue(Saved().containedID) : nullptr;
+    return camp ? camp->GetObjectWithOutStatue(Saved().ContainedID()) : nullptr;
 }
 
 void SilhouetteConsume::OpenArea(CampCell& cell, int containedID, int unlockID) {
@@ -148,13 +148,13 @@ SilhouetteDataToSave& EventRewardSilhouetteConsume::Saved() const {
 
 Handle<CampObjectBase> EventRewardSilhouetteConsume::FindObjectToGive() const {
     const CampBase* camp = CampEngine::GetCamp();
-    return camp ? camp->GetObject(Saved().containedID, true) : nullptr;
+    return camp ? camp->GetObject(Saved().ContainedID(), true) : nullptr;
 }
 
 void EventRewardSilhouetteConsume::OnThrowStarted() {
     // The camera goes to the goal that the throw opens.
     const auto campSpec = Global::SpecMgr().GetEventCampSpec();
-    const auto goal = campSpec ? campSpec->GetGoalAreaData(Saved().unlockID) : nullptr;
+    const auto goal = campSpec ? campSpec->GetGoalAreaData(Saved().UnlockID()) : nullptr;
     if (goal && !goal->Cells.empty()) {
         const Vec3 target = CampEngine::CellPositionToWorldPosition(goal->GetPositionCellForUI().Coodinate);
         if (target != Vec3{0}) {

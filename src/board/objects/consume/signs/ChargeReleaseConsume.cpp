@@ -25,7 +25,7 @@ void ChargeReleaseConsume::Initialize(CampObjectBase& host) {
 void ChargeReleaseConsume::OnSpawn() {
     _data = Record().ChargeData;
     if (_data) {
-        HostObject()->SetConsumeCount(_data->remainChargeableCount);
+        HostObject()->SetConsumeCount(_data->RemainChargeableCount());
         RealTimeCharging();
         StartCharging();
     }
@@ -35,13 +35,14 @@ void ChargeReleaseConsume::OnSpawn() {
 bool ChargeReleaseConsume::CanCharging() const {
     if (!_data || !_chargeSpec) return false;
     const auto held =
-        std::ranges::count_if(_data->chargedItems, [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
-    return held < _chargeSpec->MaxChargeCount && (IsUnlimitable() || _data->remainChargeableCount > 0);
+        std::ranges::count_if(_data->ChargedItems(), [](int id) { return id != ObjectChargeDataToSave::NotFilledYet; });
+    return held < _chargeSpec->MaxChargeCount && (IsUnlimitable() || _data->RemainChargeableCount() > 0);
 }
 
 bool ChargeReleaseConsume::IsHolding() const {
-    if (!_data || _data->chargedItems.empty()) return false;
-    return !(_data->chargedItems.size() == 1 && _data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet);
+    if (!_data || _data->ChargedItems().empty()) return false;
+    return !(_data->ChargedItems().size() == 1 &&
+             _data->ChargedItems().front() == ObjectChargeDataToSave::NotFilledYet);
 }
 
 bool ChargeReleaseConsume::IsTapable() const {
@@ -58,7 +59,7 @@ bool ChargeReleaseConsume::IsUnlimitable() const {
 
 void ChargeReleaseConsume::RealTimeCharging() {
     if (!IsRealTimeCharging()) return;
-    auto elapsed = static_cast<std::int64_t>((DateTime::Now() - DateTime(_data->chargeStarTime)).TotalSeconds());
+    auto elapsed = static_cast<std::int64_t>((DateTime::Now() - DateTime(_data->ChargeStarTime())).TotalSeconds());
     if (elapsed < 0) {
         SRLog::LogError("디바이스 시간을 돌리셨네요.");
         AppEventManager::Instance().SendChangedDeviceTime();
@@ -86,7 +87,7 @@ Routine ChargeReleaseConsume::DoCharging() {
     while (CanCharging()) {
         remainChargingTime = static_cast<float>(
             Random::Range(_chargeSpec->MinTime, std::max(_chargeSpec->MinTime + 1, _chargeSpec->MaxTime)));
-        _data->chargeStarTime = DateTime::Now().Ticks();
+        _data->SetChargeStarTime(DateTime::Now().Ticks());
         if (_realtimeElapsed != -1) {
             remainChargingTime -= static_cast<float>(_realtimeElapsed);
             _realtimeElapsed = -1;
@@ -104,20 +105,20 @@ Routine ChargeReleaseConsume::DoCharging() {
 }
 
 void ChargeReleaseConsume::ItemCharge() {
-    if (_data->chargedItems.size() == 1 && _data->chargedItems.front() == ObjectChargeDataToSave::NotFilledYet) {
-        _data->chargedItems.clear();
-    }
+    std::vector<int> items = _data->ChargedItems();
+    if (items == std::vector{ObjectChargeDataToSave::NotFilledYet}) items.clear();
     if (const std::optional<int> id = _chargeSpec->DiceResult.TryRollDice()) {
-        _data->chargedItems.push_back(*id);
+        items.push_back(*id);
     } else {
         SRLog::LogErrorFormat("[Charge] {} rolled no charged item.", HostObject()->ObjectID());
     }
-    if (_chargeSpec->Limit != -1) --_data->remainChargeableCount;
+    _data->SetChargedItems(std::move(items));
+    if (_chargeSpec->Limit != -1) _data->SetRemainChargeableCount(_data->RemainChargeableCount() - 1);
 }
 
 bool ChargeReleaseConsume::TryItemReleaseOne() {
-    if (_data->chargedItems.empty()) return false;
-    const int id = _data->chargedItems.back();
+    if (_data->ChargedItems().empty()) return false;
+    const int id = _data->ChargedItems().back();
     CampObjectBase& host = *HostObject();
     if (ModuleFloatingObjectManager::IsFloatingObject(id)) {
         CampEngine::Mod_FloatingObjectMgr().ReleaseFrom(id, host.GetPosition());
@@ -130,7 +131,9 @@ bool ChargeReleaseConsume::TryItemReleaseOne() {
         // An item that makes nothing would keep the sign from ever emptying.
         SRLog::LogErrorFormat("[Charge] {} charged item {}, which has no record.", host.ObjectID(), id);
     }
-    _data->chargedItems.pop_back();
+    std::vector<int> items = _data->ChargedItems();
+    items.pop_back();
+    _data->SetChargedItems(std::move(items));
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "board/objects/consume/ConsumeBehaviour.h"
 
 struct ChargeBehaviourSpec;
-struct ObjectChargeDataToSave;
+class ObjectChargeDataToSave;
 
 /// A kind that charges up items over time by its charge table and gives them out one per tap, last in first out. Once
 /// it holds none, a tap runs the kind's end step. The host's ordinary charge behaviour shares the same saved record.

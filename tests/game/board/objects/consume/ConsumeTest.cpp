@@ -238,7 +238,7 @@ TEST_F(ConsumeTest, ANestShowsTheEggsThatItStillHolds) {
         }
         return shown;
     };
-    const int eggs = At(20, 17)->Data()->ConsumeData->remainConsumeCount;
+    const int eggs = At(20, 17)->Data()->ConsumeData->RemainConsumeCount();
     ASSERT_GE(eggs, 3);
     for (int left = eggs; left > 0; --left) {
         ASSERT_TRUE(At(20, 17));
@@ -311,7 +311,7 @@ TEST_F(ConsumeTest, APaidFireflyBoxStaysUnlockedAndItsNextTapGivesItsBonusesAndD
     Drive(fmt::format("put 17 16 {}\nwait 1", FireflyBox));
     const Handle<CampObjectBase> box = At(17, 16);
     ASSERT_TRUE(box);
-    const auto product = Global::SpecMgr().TryGetFireflyMagicBoxSpec(box->Data()->FireflymboxData->fid);
+    const auto product = Global::SpecMgr().TryGetFireflyMagicBoxSpec(box->Data()->FireflymboxData->Fid());
     ASSERT_TRUE(product);
     const int diamonds = State("diamond").AsInt();
     box->GetConsumeBehaviour().As<FireFlyMagicBoxConsume>()->OnUnlockSuccess();
@@ -404,7 +404,7 @@ TEST_F(ConsumeTest, ATallThingIsTouchedAroundAllThatItShowsAsThatChanges) {
     // level, so the discovery is written as one would leave it.
     Drive(fmt::format("wait {}", CreatureSilhouetteConsume::DISCOVER_ME_TIME - 2.5));
     ASSERT_TRUE(hint.IsActiveSelf());
-    Global::DataMgr().UserExperienceData()->dictListObjectExp[pedestal->Data()->CCSilhouetteData->containedID] =
+    Global::DataMgr().UserExperienceData()->dictListObjectExp[pedestal->Data()->CCSilhouetteData->ContainedID()] =
         EUserObjectExperience::DISCOVERED;
     pedestal->GetConsumeBehaviour().As<CreatureSilhouetteConsume>()->TestSilhouetteFinish();
     Drive("wait 0.1");
