@@ -121,8 +121,8 @@ public:
 
     /// Puts the loaded creatures into their houses, to sleep or to work.
     void ActivateAllCreatures();
-    /// Wakes up to `wakeupCount` sleepers, house by house; night houses are left alone.
-    void WakeAllRoruzeUp(int wakeupCount, bool isShowToast);
+    /// Wakes up to `wakeupCount` sleepers, house by house; night houses are left alone. Gives how many woke.
+    int WakeAllRoruzeUp(int wakeupCount, bool isShowToast);
     /// Reports and spends `cost` diamonds, then wakes every sleeper with a toast. False, with nothing spent, when the
     /// player has fewer diamonds.
     bool TryWakeAllForDiamonds(int cost);

@@ -174,18 +174,22 @@ void ModuleCreatureManager::RebuildSleepQueues() {
 
 // Waking.
 
-void ModuleCreatureManager::WakeAllRoruzeUp(int wakeupCount, bool isShowToast) {
+int ModuleCreatureManager::WakeAllRoruzeUp(int wakeupCount, bool isShowToast) {
     CampBase* camp = CampEngine::GetCamp();
     bool isFirst = true;
+    int woken = 0;
     for (const Handle<CreatureHouse>& house :
          camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{}) {
         if (wakeupCount < 1) break;
         // Night houses keep their sleeper: the visiting creature has a time of its own.
         if (!house || house->ChainID() == ObjectSpec::ID_CHAIN_HOUSE_NIGHT) continue;
-        wakeupCount -= house->AwakeAllCreaturesByMissonClear(wakeupCount, isShowToast && isFirst);
+        const int fromHouse = house->AwakeAllCreaturesByMissonClear(wakeupCount, isShowToast && isFirst);
+        wakeupCount -= fromHouse;
+        woken += fromHouse;
         isFirst = false;
     }
     TryUpdateAwakeLocalNotification();
+    return woken;
 }
 
 void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {

@@ -435,6 +435,8 @@ private:
     /// The flight of `PlayMoveAndZoomCamera`, which looks a little above its target.
     void MoveAndZoomTo(Vec3 target, float postDelay, Callback<> callback);
     Routine ShowAngelAfter(Vec3 displayPos, float delay);
+    /// She comes down on a place already chosen to show her.
+    static void ShowAngelAt(Vec3 place);
     void ShowAngelHerald(std::optional<Vec3> place);
     void SendFirstPlayLocalPush();
     void UpdateCameraUse();

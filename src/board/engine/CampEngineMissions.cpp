@@ -1,4 +1,6 @@
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -11,9 +13,12 @@
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/ServiceSlot.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/SpriteRenderer.h"
 
 namespace {
 
@@ -41,9 +46,36 @@ Rect OpenPartOfComingView() {
     return HudBands::OpenPartOf({centre - half, centre + half});
 }
 
-/// She descends on a random cell of the island, which may lie at the screen's edge, under the HUD or off the screen.
-/// She comes instead on the island's cell nearest to it that shows her whole in the open part of the view, so that the
-/// player sees whom to touch without the view moving under them. Where no cell of the island does, she keeps her cell.
+/// The pictures of the things on the board, where they are drawn now.
+std::vector<Rect> ThingsDrawn(const Camp& camp) {
+    std::vector<Rect> drawn;
+    for (const Handle<CampObjectBase>& thing : camp.GetAllCampObjects()) {
+        const Handle<ObjectSkin> skin = thing ? thing->NewSkin() : nullptr;
+        if (!skin) continue;
+        for (const Handle<SpriteRenderer>& picture : skin->TryGetAllSpriteRenderers()) {
+            if (!picture->Object().IsActive()) continue;
+            if (const std::optional<Rect> bounds = picture->Bounds(); bounds && !bounds->IsEmpty())
+                drawn.push_back(*bounds);
+        }
+    }
+    return drawn;
+}
+
+/// How much of the things' pictures her figure would stand over, in square world units.
+float CoveredBy(const Rect& figure, const std::vector<Rect>& drawn) {
+    float covered = 0;
+    for (const Rect& picture : drawn) {
+        const Rect both = figure.Intersection(picture);
+        if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
+    }
+    return covered;
+}
+
+/// She descends on a random cell of the island, which may lie at the screen's edge, under the HUD or off the screen,
+/// or on a tree. She comes instead on the island's cell that shows her whole in the open part of the view, is empty
+/// where one is, and stands over the least of the things there, the nearest such to her own: the player sees whom to
+/// touch without the view moving under them, and what she would hide. Where no cell of the island shows her whole, she
+/// keeps her cell.
 Vec3 PlaceInSight(Vec3 displayPos) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const Camp* camp = PlayedMainCamp();
@@ -51,21 +83,32 @@ Vec3 PlaceInSight(Vec3 displayPos) {
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (!cameras.HasCamera() || !island || !angel) return displayPos;
     const Rect open = OpenPartOfComingView();
-    const auto inSight = [&](Vec3 place) {
-        const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
-        return open.Intersection(figure) == figure;
+    const std::vector<Rect> drawn = ThingsDrawn(*camp);
+    const auto figureAt = [&](Vec3 place) { return Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch()); };
+    const auto inSight = [&](Vec3 place) { return open.Intersection(figureAt(place)) == figureAt(place); };
+    // On an empty cell first, then over what she covers, then how far she is moved from her own cell.
+    const auto cost = [&](Vec3 place) {
+        const CampCell* under = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(place));
+        return std::tuple(under && under->Campobject(), CoveredBy(figureAt(place), drawn),
+                          glm::distance(Vec2(place), Vec2(displayPos)));
     };
-    if (inSight(displayPos)) return displayPos;
-    std::optional<Vec3> nearest;
+    std::optional<Vec3> best;
+    if (inSight(displayPos)) best = displayPos;
     for (const CampCell* cell : island->Cells) {
         const Vec3 place = cell->DisplayPos();
-        if (!inSight(place)) continue;
-        if (!nearest ||
-            glm::distance(Vec2(place), Vec2(displayPos)) < glm::distance(Vec2(*nearest), Vec2(displayPos))) {
-            nearest = place;
-        }
+        if (inSight(place) && (!best || cost(place) < cost(*best))) best = place;
     }
-    return nearest.value_or(displayPos);
+    return best.value_or(displayPos);
+}
+
+/// The light's place, once she comes: where the light stood, so that the player who watched it finds her there, unless
+/// the view has moved since and no longer shows her whole there.
+Vec3 KeepInSight(Vec3 place) {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!CampEngine::Mod_CameraMgr().HasCamera() || !angel) return place;
+    const Rect open = OpenPartOfComingView();
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
+    return open.Intersection(figure) == figure ? place : PlaceInSight(place);
 }
 
 /// Where no cell of the island shows her whole, the view glides,
@@ -162,13 +205,17 @@ void CampEngine::ShowAngelHerald(std::optional<Vec3> place) {
 
 Routine CampEngine::ShowAngelAfter(Vec3 displayPos, float delay) {
     co_await Seconds(delay);
-    ShowAngel(displayPos);
+    ShowAngelAt(KeepInSight(displayPos));
 }
 
 void CampEngine::ShowAngel(Vec3 displayPos) {
+    ShowAngelAt(PlaceInSight(displayPos));
+}
+
+void CampEngine::ShowAngelAt(Vec3 place) {
     Registered()->_bWaitAngel = false;
     Registered()->ShowAngelHerald(std::nullopt);
-    SetPlayShowMissionAngelModule(PlaceInSight(displayPos));
+    SetPlayShowMissionAngelModule(place);
     Registered()->StartRoutine(GlideToAngelOnceFree());
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }

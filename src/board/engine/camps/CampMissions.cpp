@@ -72,6 +72,8 @@ constexpr int SentHomeByYourTouchText = 511821;
 constexpr int SentHomeByHerselfText = 511822;
 /// A tap while the words on the nappers that her coming woke are still read: it says both.
 constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
+/// The nappers that a new island's rise woke.
+constexpr int WokenByTheRiseText = 511860;
 
 /// The island rises over this long, each object showing a while after its tile.
 constexpr float RiseSpread = 2;
@@ -469,7 +471,9 @@ void Camp::StartNextMissionTimer(float seconds) {
 void Camp::NextMissionTimerDone() {
     _nextMissionDelayTween.Kill();
     StartMission(false);
-    CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_APPEARED.Get(), false);
+    // The rise wakes a few nappers by the island's rules, with no sign of its own: their nap clocks would just go.
+    if (CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_APPEARED.Get(), false) > 0)
+        ToastMessage::ShowScreenMessage(WokenByTheRiseText);
 }
 
 // Completion.

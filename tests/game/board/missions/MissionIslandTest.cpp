@@ -59,6 +59,18 @@ constexpr int GeneratedMission = 500;
 /// The rise of an island, and a little more.
 constexpr char AfterRise[] = "wait 3.5";
 
+/// How many empty cells of the board lie about a cell, itself among them.
+int EmptyCellsAbout(const CampCell* cell) {
+    int empty = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const CampCell* near = CampEngine::GetCampCell(cell->PosX() + dx, cell->PosY() + dy);
+            if (near && near->IsEmptyAndActive()) ++empty;
+        }
+    }
+    return empty;
+}
+
 /// The whole game in the main camp, with the island of a chosen level standing.
 class MissionIslandTest : public PlayTest {
 protected:
@@ -591,6 +603,9 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     HealIsland();
     Drive("until island.angelReady == true within 8");
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    // She comes down clear of the things, so she is set where the most empty cells lie about her for the trees.
+    const auto cells = Island().Cells;
+    angel->SetPosition((*std::ranges::max_element(cells, {}, EmptyCellsAbout))->DisplayPos());
     const Collider& box = *angel->Object().GetComponent<Collider>();
     const Vec2 feet(angel->Object().Position());
     const Vec2Int hers = CampEngine::WorldPositionToCellPosition(Vec3(feet, 0));
@@ -654,6 +669,51 @@ TEST_F(MissionIslandTest, AFingerBesideTheAngelButOffHerDoesNotSendTheIslandHome
     const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(*point);
     Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+}
+
+// She comes down on a cell of the island that shows her whole: where trees stand about the cell she is sent to, she
+// comes down on open land and over little of them.
+TEST_F(MissionIslandTest, TheAngelComesDownWhereSheHidesNoTree) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    // Sent to the cell in sight with the most room about it, where the trees will stand.
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    std::vector<CampCell*> inSight;
+    std::ranges::copy_if(Island().Cells, std::back_inserter(inSight), [&](const CampCell* cell) {
+        const Rect figure = Module_missionAngel::AreaAt(Vec2(cell->DisplayPos()), angel->AsksForTouch());
+        return open.Intersection(figure) == figure;
+    });
+    ASSERT_FALSE(inSight.empty());
+    const Vec3 sentTo = (*std::ranges::max_element(inSight, {}, EmptyCellsAbout))->DisplayPos();
+    const Vec2Int hers = CampEngine::WorldPositionToCellPosition(sentTo);
+    std::vector<Rect> trees;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
+            if (!cell || !cell->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1100105", cell->PosX(), cell->PosY()));
+            for (const auto& picture : cell->Campobject()->NewSkin()->TryGetAllSpriteRenderers())
+                if (const std::optional<Rect> bounds = picture->Bounds()) trees.push_back(*bounds);
+        }
+    }
+    ASSERT_FALSE(trees.empty()) << "no tree stands about her cell";
+    CampEngine::ShowMissionAngel(sentTo, 0);
+    Drive("until island.angelReady == true within 8");
+    const auto covered = [&](Vec3 place) {
+        const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
+        float area = 0;
+        for (const Rect& tree : trees) {
+            const Rect both = tree.Intersection(figure);
+            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
+        }
+        return area;
+    };
+    const Vec3 now = angel->Object().Position();
+    EXPECT_FALSE(CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(now))->Campobject())
+        << "she stands on a thing";
+    EXPECT_LT(covered(now), covered(sentTo) / 4) << "she stands over the trees about her cell";
 }
 
 // Her cell is picked at random and may lie at the view's edge or off it. She comes whole into the open part of the view
