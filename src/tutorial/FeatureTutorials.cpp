@@ -67,7 +67,7 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
              // a mission's parcels and stones wait there.
              NotePlayersView();
              // No talk comes with this look: without a word the view seems to slide off by itself, and back.
-             ShowWordsNearTheTop(ManaStoneLookText);
+             ToastMessage::ShowWordsToReadNearTheTop(ManaStoneLookText);
              const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {

@@ -19,7 +19,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/PopupTutorial.h"
@@ -42,8 +41,6 @@ constexpr float SkinRestScale = 1;
 constexpr int LessonRefusalText = 510895;
 /// "Not that one: drag the one the hand carries onto the glowing cell."
 constexpr int LikeOneRefusalText = 511810;
-/// Where a lesson's words stand, in interface units below the screen's top: under the top bars, above its frame.
-constexpr float WordsBelowTop = 120;
 /// Names the opening lesson whose talk has not yet closed.
 constexpr char OpeningTalkKey[] = "lesson_opening_talk";
 
@@ -91,12 +88,6 @@ bool ModuleTutorialManager::CheckMoveCellToTargetCell(const CampCell* moveCell, 
     return CheckAnimAndMoveCell(moveCell) && _tutorialAnimationController.IsTargetCell(targetCell);
 }
 
-void ModuleTutorialManager::ShowWordsNearTheTop(int keyId) {
-    const float scale = Canvas::ScreenScale();
-    const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowWordsToRead(keyId, Vec2(pixels.x / 2, pixels.y - WordsBelowTop * scale));
-}
-
 void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     // The object shakes its head with the board's "no" and, while a hand shows the move, says so in words, for a
     // player who hears nothing, near the screen's top where it hides neither the hand nor the cells it points at; the
@@ -104,7 +95,7 @@ void ModuleTutorialManager::ShowRefusedMove(CampObjectBase& object) {
     // player to it would point at nothing.
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
     if (_tutorialAnimationController.IsHandShown())
-        ShowWordsNearTheTop(IsLikeTheCarriedOne(object) ? LikeOneRefusalText : LessonRefusalText);
+        ToastMessage::ShowWordsToReadNearTheTop(IsLikeTheCarriedOne(object) ? LikeOneRefusalText : LessonRefusalText);
     if (const auto skin = object.NewSkin()) {
         SceneObject& picture = skin->Object();
         // Each object has its own shake; a second press starts it again from the rest scale.

@@ -112,10 +112,6 @@ public:
     void StartWelcomeCreatureCamp();
     void ShowQObject(int step) override;
 
-    /// Words for a player who hears nothing, across the screen's top under the top bars, clear of what a lesson or a
-    /// look at something frames in the middle. They take no taps, and stay as long as their length needs.
-    static void ShowWordsNearTheTop(int keyId);
-
 private:
     enum class CampGuard { None, NotInEventCamp, MainCampOnly, CreatureCampOnly };
     /// A tutorial that is marked up front never runs again, even if it is interrupted.

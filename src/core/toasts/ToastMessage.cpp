@@ -25,6 +25,9 @@ bool IsZero(Vec3 point) {
     return glm::dot(point, point) < SmallestSquare;
 }
 
+/// Where words near the top stand, in units of the interface below the screen's top: under the top bars.
+constexpr float WordsBelowTop = 120;
+
 /// How finely the places for a toast that must hide no control are tried, in units of the interface.
 constexpr float SearchStep = 4;
 
@@ -93,6 +96,12 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     const bool isShowingThem = toast.IsBeforeItsFade() && toast.StringID() == keyId && !_instance->_targetWorldPos;
     if (!isShowingThem) ShowToastMessage(keyId, Vec3(screenPos, 0), true);
     toast.IgniteForReading();
+}
+
+void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
+    const float scale = Canvas::ScreenScale();
+    const Vec2 pixels = Canvas::ScreenSize() * scale;
+    ShowWordsToRead(keyId, Vec2(pixels.x / 2, pixels.y - WordsBelowTop * scale));
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {

@@ -30,6 +30,9 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
+    /// As `ShowWordsToRead`, across the screen's top under the top bars, for words about what the middle of the screen
+    /// shows, such as a lesson's frame or a move of the view, which they must not hide.
+    static void ShowWordsToReadNearTheTop(int keyId);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.

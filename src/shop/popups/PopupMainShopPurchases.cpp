@@ -13,6 +13,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Texts.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -26,7 +27,6 @@
 #include "shop/SubscriptionProductManager.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
 #include "shop/popups/PopupMainShop.h"
-#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ void PopupMainShop::ShowAllPurchaseEffect() {
             // the top, clear of the thing it turns to.
             const Vec2 from(CampEngine::MainCameraPosition());
             if (IsViewLocked() && glm::distance(from, Vec2(last)) >= LeastTurn) {
-                ModuleTutorialManager::ShowWordsNearTheTop(LockedViewTurnsText);
+                ToastMessage::ShowWordsToReadNearTheTop(LockedViewTurnsText);
             }
             CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, last.x, last.y, CampEngine::KeepZoom);
         }

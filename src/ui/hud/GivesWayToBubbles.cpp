@@ -58,8 +58,9 @@ bool IsAtWork(const RoruzeBase& creature) {
 /// board's camera once a frame, in the first part's update.
 class PointsUnderTheHud final : public WorldSystem {
 public:
-    /// The two opposite corners of a Life Spark's picture on the screen.
-    struct SparkPicture {
+    /// Something that a part lets a touch through to only where it shows, a Life Spark's picture or one of the last
+    /// dead cells, by two opposite corners on the screen.
+    struct Opening {
         Vec2 corner;
         Vec2 oppositeCorner;
     };
@@ -68,8 +69,8 @@ public:
         if (_frame == Time::Frame()) return;
         _frame = Time::Frame();
         _points.clear();
-        _sparkPoints.clear();
-        _sparkPictures.clear();
+        _openingPoints.clear();
+        _openings.clear();
         if (!CampEngine::IsInited()) return;
         // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried
         // under the HUD shows under a part that stays whole.
@@ -99,20 +100,21 @@ public:
         const float reach = HudBands::CloudBankReach();
         const float bank = reach > 0 ? (reach - HudBands::CloudBankRim) * Canvas::ScreenScale() : 0;
         const float screenHeight = World::Current().ScreenSize().y;
-        for (std::vector<Vec2>* points : {&_points, &_sparkPoints}) {
+        for (std::vector<Vec2>* points : {&_points, &_openingPoints}) {
             for (Vec2& point : *points) point = toScreen.Apply(point);
             std::erase_if(*points, [&](Vec2 point) { return point.y < bank || point.y > screenHeight - bank; });
         }
-        for (SparkPicture& picture : _sparkPictures) {
+        for (Opening& picture : _openings) {
             picture = {toScreen.Apply(picture.corner), toScreen.Apply(picture.oppositeCorner)};
         }
     }
 
-    bool IsEmpty() const { return _points.empty() && _sparkPoints.empty(); }
+    bool IsEmpty() const { return _points.empty() && _openingPoints.empty(); }
     /// The points of the bubbles, the creatures at work and the lessons' marks.
     const std::vector<Vec2>& Points() const { return _points; }
-    const std::vector<Vec2>& SparkPoints() const { return _sparkPoints; }
-    const std::vector<SparkPicture>& SparkPictures() const { return _sparkPictures; }
+    /// The points of the openings.
+    const std::vector<Vec2>& OpeningPoints() const { return _openingPoints; }
+    const std::vector<Opening>& Openings() const { return _openings; }
 
 private:
     /// The lessons' arrows and hands over the board's objects, and the Life Sparks, each by the middle of its picture
@@ -137,13 +139,14 @@ private:
             const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
             const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
             if (!drawn) continue;
-            _sparkPictures.push_back({drawn->min, drawn->max});
-            AddAround(_sparkPoints, *drawn);
+            _openings.push_back({drawn->min, drawn->max});
+            AddAround(_openingPoints, *drawn);
         }
     }
 
     /// The last few dead cells that the mission's island asks to be healed, open to a drop, by their diamonds: the
-    /// player hunting for them must see them, and drop a spark on them, wherever they lie.
+    /// player hunting for them must see them, and drop a spark on them, wherever they lie. They lie still under a part
+    /// for as long as the view does, so the part keeps its own taps beside them, as it does beside a spark.
     void AddTheLastDeadCells() {
         const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
         const MissionIsland* island = camp && CampEngine::GetCamp() == camp ? camp->CurrentMissionIsland() : nullptr;
@@ -154,7 +157,11 @@ private:
             if (dead.size() == LastDeadCells) return;
             dead.push_back(cell->Pos());
         }
-        for (const Vec2Int cell : dead) AddAround(_points, AreaOfCells(std::span(&cell, 1)));
+        for (const Vec2Int cell : dead) {
+            const Rect area = AreaOfCells(std::span(&cell, 1));
+            _openings.push_back({area.min, area.max});
+            AddAround(_openingPoints, area);
+        }
     }
 
     /// The middle of `area` and the points halfway from it to each side.
@@ -170,8 +177,8 @@ private:
 
     std::int64_t _frame = -1;
     std::vector<Vec2> _points;
-    std::vector<Vec2> _sparkPoints;
-    std::vector<SparkPicture> _sparkPictures;
+    std::vector<Vec2> _openingPoints;
+    std::vector<Opening> _openings;
 };
 
 }  // namespace
@@ -188,7 +195,7 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
 
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
-    _sparksUnder.clear();
+    _openingsUnder.clear();
     if (_standsFirm) return;
     const Handle<Widget> widget = Optional<Widget>();
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
@@ -212,21 +219,21 @@ void GivesWayToBubbles::Update() {
     const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
     const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
     if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;
-    _isGivingWay = std::ranges::any_of(under.SparkPoints(), isUnder);
+    _isGivingWay = std::ranges::any_of(under.OpeningPoints(), isUnder);
     if (!_isGivingWay) return;
-    // A spark may lie under only an edge of a button or bar: the rest of it still takes its taps, and a tap on the
-    // spark that shows through it reaches the spark. A part that is itself a control keeps even that tap while the
-    // spark's middle shows outside it, where the spark takes its own.
-    for (const PointsUnderTheHud::SparkPicture& picture : under.SparkPictures()) {
+    // A spark or a dead cell may lie under only an edge of a button or bar: the rest of it still takes its taps, and a
+    // tap on what shows through it reaches that. A part that is itself a control keeps even that tap while the
+    // opening's middle shows outside it, where the opening takes its own.
+    for (const PointsUnderTheHud::Opening& picture : under.Openings()) {
         if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
-        if (shown.Overlaps(area)) _sparksUnder.push_back(shown);
+        if (shown.Overlaps(area)) _openingsUnder.push_back(shown);
     }
 }
 
 bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
-    return std::ranges::any_of(_sparksUnder, [point](const Rect& spark) { return spark.Contains(point); });
+    return std::ranges::any_of(_openingsUnder, [point](const Rect& opening) { return opening.Contains(point); });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
@@ -240,6 +247,6 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     if (!_isGivingWay) return;
     WidgetStyle fade;
     fade.opacity = _fadesTo;
-    fade.blocksHits = _keepsTouch || !_sparksUnder.empty();
+    fade.blocksHits = _keepsTouch || !_openingsUnder.empty();
     FadeGroup::Fade(style, fade);
 }

@@ -20,9 +20,10 @@
 /// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
 /// Each part also tells the board where on the screen it shows, so that a hint knows what of the board lies in plain
 /// sight beside a column whose buttons fill only part of its band.
-/// Over a Life Spark alone, a part lets through only a touch on the spark's picture: a spark often lies under no more
-/// than an edge of a button or bar, and the rest of it still answers. A part with `keepsTouch` lets it through only
-/// while it hides the spark's middle: over a spark's edge alone, such as its shadow, it keeps every tap.
+/// Over a Life Spark, or one of the mission island's last few dead cells, alone, a part lets through only a touch on
+/// what shows: a spark often lies under no more than an edge of a button or bar, a dead cell may lie under it for as
+/// long as the view stays, and the rest of it still answers. A part with `keepsTouch` lets it through only while it
+/// hides the opening's middle: over a spark's edge alone, such as its shadow, it keeps every tap.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
@@ -41,8 +42,8 @@ private:
     bool _isGivingWay = false;
     /// How far it thins while it gives way.
     float _fadesTo = 0.3f;
-    /// Where the Life Sparks under it show, in the world of its widgets, while only they make it give way.
-    std::vector<Rect> _sparksUnder;
+    /// Where the sparks and dead cells under it show, in the world of its widgets, while only they make it give way.
+    std::vector<Rect> _openingsUnder;
     /// How much of the part around a firm control showed before it gave way, which the control keeps.
     mutable float _opacityBeforeGivingWay = 1;
 };
