@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -495,7 +496,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         SCOPED_TRACE(beat);
         Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
         const std::string tap = fmt::format("tap 640 400\nwait {}", beat);
-        Drive(tap + "\n" + tap);
+        Drive(fmt::format("{0}\n{0}", tap));
         Tutorials().StartCoinAppear();
         int taps = 0;
         for (; taps < 16 && State("popup").AsString().empty(); ++taps) Drive(tap);
