@@ -398,6 +398,7 @@ TEST_F(TutorialRoadTest, BubblesOverTheMoveThatAHandShowsStepAsideFromIt) {
     const Rect area = AreaOfCells(move);
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     std::vector<Handle<FloatingObj>> bubbles;
+    bubbles.reserve(move.size());
     for (const Vec2Int cell : move) {
         bubbles.push_back(floating.AddObject(
             eFloatingObjType::BUBBLE, CampEngine::CellMiddlePosition(cell) + Vec3(0, 0, -5),
