@@ -58,6 +58,7 @@ TYPED_TEST(AnyFileSystemFilesTest, ListsNamesAndKindsAsTheWholeListDoes) {
     }
     const auto brief = [](const std::vector<FileInfo>& entries) {
         std::vector<std::pair<std::string, bool>> kinds;
+        kinds.reserve(entries.size());
         for (const FileInfo& entry : entries) kinds.emplace_back(entry.path.filename(), entry.isFolder);
         return kinds;
     };

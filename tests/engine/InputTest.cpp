@@ -134,8 +134,8 @@ TEST_F(InputTest, APickedColliderIsFoundWhereverItsShapeOrAnyParentMovesItNext) 
 }
 
 TEST_F(InputTest, CollidersLeftAfterMostAreGoneArePickedNewestFirstAndFollowTheirMoves) {
-    std::vector<BoxCollider*> boxes;
-    for (int i = 0; i < 10; ++i) boxes.push_back(&SceneObject::Create().AddComponent<BoxCollider>());
+    std::vector<BoxCollider*> boxes(10);
+    for (BoxCollider*& box : boxes) box = &SceneObject::Create().AddComponent<BoxCollider>();
     Collider::PickAll({0, 0});
     for (const int gone : {0, 2, 3, 5, 6, 8, 9}) boxes[gone]->RemoveImmediate();
 

@@ -255,7 +255,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
     // A lesson's hand shows the player where to move: a creature standing there would hide the cell it points at.
     const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
-    if (floating && floating->LessonMove()) over.push_back(*floating->LessonMove());
+    const std::optional<Rect> lessonMove = floating ? floating->LessonMove() : std::nullopt;
+    if (lessonMove) over.push_back(*lessonMove);
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
@@ -358,17 +359,17 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
             return first;
         }
     }
-    std::optional<Vec3> best;
-    Score bestScore{};
+    constexpr Score Perfect{true, true, true, true, true, true, true, true, true};
+    Vec3 best = first;
+    Score bestScore = scoreOf(first);
     RandomSource& chance = draws ? *draws : Ambient<RandomSource>::Get();
-    for (int i = 0; i < StandingDraws; ++i) {
-        const Vec3 point = i == 0 ? first : drawAgain(chance);
+    for (int i = 1; i < StandingDraws && bestScore != Perfect; ++i) {
+        const Vec3 point = drawAgain(chance);
         const Score score = scoreOf(point);
-        if (!best || score > bestScore) {
+        if (score > bestScore) {
             best = point;
             bestScore = score;
         }
-        if (score == Score{true, true, true, true, true, true, true, true, true}) break;
     }
     // The draws of a walk about are few: on an island still grey nearly all over, they may find only grey land where
     // healed land lies within its reach, and at the land's edge only places under the clouds drawn over it or under
@@ -403,7 +404,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     const bool isStillOutOfSight = isStayingInSight && hasView && (!std::get<2>(bestScore) || !std::get<3>(bestScore));
     const bool isOnLand = !isPut && cellAt(from) != nullptr;
     const bool isStepCutOff = (isStayingInSight || avoid) && isOnLand && !std::get<1>(bestScore);
-    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return *best;
+    if ((std::get<0>(bestScore) || !isToLandWhenNone) && !isStillOutOfSight && !isStepCutOff) return best;
     const Vec2 here = toWorld.Apply(Vec2(from));
     const auto nearestCell = [&](bool isToBeSeen) -> std::optional<Vec3> {
         const CampCell* nearest = nullptr;
@@ -442,8 +443,8 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
         if (const std::optional<Vec3> seen = nearestCell(true)) return *seen;
     }
     if (isStepCutOff) return from;
-    if (std::get<0>(bestScore) || !isToLandWhenNone) return *best;
-    return nearestCell(false).value_or(*best);
+    if (std::get<0>(bestScore) || !isToLandWhenNone) return best;
+    return nearestCell(false).value_or(best);
 }
 
 Routine RoruzeBase::Roam() {

@@ -36,10 +36,12 @@ float IdleSecondsAfter(STATE previous) {
     }
 }
 
-/// The states a creature leaves for a rest at the end of its own walk or work, rather than where the player put it or
-/// where it wakes.
-bool IsRestAfterItsOwnWay(STATE previous) {
+/// The states after which a creature's rest may begin where the player does not see it whole, so that it first steps
+/// into sight; not those where the player put it.
+bool IsToStepIntoSightAfter(STATE previous) {
     switch (previous) {
+        // Where a walk or a piece of work ended is not always where the player sees it: the walk was cut short, led
+        // to the angel or into view, or a bubble, a widget or the view came over its end on the way.
         case STATE::ROAMING:
         case STATE::HARVEST_MOVE_TARGET:
         case STATE::A_HARVEST_MOVE_TARGET:
@@ -51,7 +53,14 @@ bool IsRestAfterItsOwnWay(STATE previous) {
         case STATE::WAIT_MOVE_HOME:
         case STATE::SLEEP_MOVE_HOME:
         case STATE::MOVE_TO_ANGEL:
-        case STATE::SPEECH_BUBBLE: return true;
+        case STATE::SPEECH_BUBBLE:
+        // A creature that hatches where its egg was, or wakes on its house, may stand inside a bubble over that cell,
+        // on the house itself or beside the cloud at the land's edge: it steps out to where it is seen, and stays where
+        // it is when it is seen there already.
+        case STATE::INIT_HATCH:
+        case STATE::INIT_MERGE:
+        case STATE::SLEEP_ING:
+        case STATE::WAIT_ING: return true;
         default: return false;
     }
 }
@@ -231,16 +240,7 @@ void RoruzeBase::EnterIdle() {
         (before == STATE::ROAMING || before == STATE::HARVEST_MOVE_DROP || before == STATE::A_HARVEST_MOVE_DROP ||
          before == STATE::HARVEST_WAIT_DROP)) {
         StepAside(*cameDown);
-    } else if (IsRestAfterItsOwnWay(before)) {
-        // Where a walk or a piece of work ended is not always where the player sees it: the walk was cut short, led
-        // to the angel or into view, or a bubble, a widget or the view came over its end on the way. What the player
-        // put somewhere stays.
-        StepIntoSight();
-    } else if (before == STATE::INIT_HATCH || before == STATE::INIT_MERGE || before == STATE::SLEEP_ING ||
-               before == STATE::WAIT_ING) {
-        // A creature that hatches where its egg was, or wakes on its house, may stand inside a bubble over that cell,
-        // on the house itself or beside the cloud at the land's edge: it steps out to where it is seen, and stays where
-        // it is when it is seen there already.
+    } else if (IsToStepIntoSightAfter(before)) {
         StepIntoSight();
     } else if (before == STATE::INIT_IDLE) {
         // A loaded creature is put about its house, which may lie out of the view, over the sky or under a thing, a

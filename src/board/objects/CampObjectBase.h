@@ -319,7 +319,7 @@ public:
     std::optional<Vec3> HeldUpMiddle() const;
     /// Its latest short move began from a creature's hands, where its picture's middle showed at `heldUpMiddle`.
     void SetMoveStartInHands(Vec3 heldUpMiddle) {
-        if (_now->latestMoveStart) _now->latestMoveStart->heldUpMiddle = heldUpMiddle;
+        if (std::optional<MoveStart>& start = _now->latestMoveStart) start->heldUpMiddle = heldUpMiddle;
     }
     void ReturnToCampCell();
     /// Leans towards the place of a coming merge.

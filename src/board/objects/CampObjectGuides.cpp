@@ -1,4 +1,4 @@
-#include <charconv>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -6,6 +6,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
+#include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -134,14 +135,10 @@ std::vector<Vec2Int> ReadCells(std::string_view text) {
         const std::string_view entry = text.substr(0, text.find(';'));
         text.remove_prefix(std::min(text.size(), entry.size() + 1));
         const std::size_t comma = entry.find(',');
-        Vec2Int cell{};
         if (comma == std::string_view::npos) continue;
-        const char* end = entry.data() + entry.size();
-        const auto x = std::from_chars(entry.data(), entry.data() + comma, cell.x);
-        const auto y = std::from_chars(entry.data() + comma + 1, end, cell.y);
-        if (x.ec == std::errc{} && x.ptr == entry.data() + comma && y.ec == std::errc{} && y.ptr == end) {
-            cells.push_back(cell);
-        }
+        const std::optional<int> x = Text::TryParse<int>(entry.substr(0, comma));
+        const std::optional<int> y = Text::TryParse<int>(entry.substr(comma + 1));
+        if (x && y) cells.emplace_back(*x, *y);
     }
     return cells;
 }

@@ -18,10 +18,15 @@ constexpr float GreySteps = 8;
 /// The texture coordinates at a rectangle's bottom left and top right.
 constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
+/// A colour byte for a value from 0 to 255, rounded half up.
+std::uint8_t ByteOf(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and another rounding would change pixels.
+    return static_cast<std::uint8_t>(value + 0.5f);
+}
+
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto mix = [&](std::uint8_t Pixel::* channel) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and another rounding would change pixels.
-        return static_cast<std::uint8_t>(from.color.*channel + (to.color.*channel - from.color.*channel) * t + 0.5f);
+        return ByteOf(from.color.*channel + (to.color.*channel - from.color.*channel) * t);
     };
     return {from.position + (to.position - from.position) * t,
             from.uv + (to.uv - from.uv) * t,
@@ -30,7 +35,7 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
 
 /// The colour with only `shade` of its light: what it hides, or adds unhidden, stays as it was.
 Pixel Shaded(Pixel color, float shade) {
-    const auto dim = [shade](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * shade + 0.5f); };
+    const auto dim = [shade](std::uint8_t channel) { return ByteOf(channel * shade); };
     return {dim(color.b), dim(color.g), dim(color.r), color.a};
 }
 

@@ -427,6 +427,7 @@ private:
             (widget.widget->_pinned ? pinned : plates).push_back(widget.widget->ShownRect());
         }
         std::vector<std::string> words;
+        words.reserve(pinned.size());
         for (size_t i = 0; i < pinned.size(); ++i) {
             words.push_back(resting[i].widget->_saysOnce ? WordsOf(resting[i].widget->Object()) : std::string());
         }

@@ -120,7 +120,7 @@ TEST(TextureVariantTest, OnePictureShownInSeveralWaysIsReadOnceAndGivesTheBytesO
     int reads = 0;
     const auto texture = std::make_shared<Texture>(art.Size(), [&] {
         ++reads;
-        return art;
+        return Bitmap(art);
     });
     const Greying dead{.amount = 0.8f};
     std::vector<DrawList::Batch> ways;
@@ -133,6 +133,7 @@ TEST(TextureVariantTest, OnePictureShownInSeveralWaysIsReadOnceAndGivesTheBytesO
         ways.push_back(batch);
     }
     std::vector<const DrawList::Batch*> pointers;
+    pointers.reserve(ways.size());
     for (const DrawList::Batch& batch : ways) pointers.push_back(&batch);
 
     const std::vector<std::shared_ptr<const Bitmap>> together = TextureVariant::FreshPixelsOf(pointers);

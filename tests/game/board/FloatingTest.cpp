@@ -802,8 +802,8 @@ TEST_F(FloatingTest, AChestAtTheViewsEdgeThrowsItsBubblesIntoViewAndOverTheLandA
     ASSERT_LT(shown.min.x, origin.x);
     ASSERT_GT(shown.min.x, origin.x - 100);
 
-    std::vector<Handle<CampObjectBase>> contents;
-    for (int i = 0; i < 16; ++i) contents.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
+    std::vector<Handle<CampObjectBase>> contents(16);
+    for (Handle<CampObjectBase>& thing : contents) thing = CampEngine::Mod_ObjectFct().Make(Twigs);
     ChestContents::ThrowOut(contents, origin, 200, 0, false, Rect{});
     Play(2);
     const auto bubbles = Floating().GetRestingBubbles();

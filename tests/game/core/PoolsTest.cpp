@@ -140,8 +140,8 @@ TEST_F(PoolsTest, ADespawnerReleasesItsItemOnceAndGoes) {
 
 TEST_F(PoolsTest, ABurstLeftIdleIsGivenBackToAFewItemsKeptReady) {
     constexpr int Burst = 12;
-    std::vector<Handle<CampPoolItemContainer>> items;
-    for (int i = 0; i < Burst; ++i) items.push_back(factory.GetItem("Spark"));
+    std::vector<Handle<CampPoolItemContainer>> items(Burst);
+    for (Handle<CampPoolItemContainer>& item : items) item = factory.GetItem("Spark");
     const Handle<CampPoolItemContainer> held = items.back();
     items.pop_back();
     held->GetItem().SetParent(SceneObject::Create());
@@ -157,8 +157,8 @@ TEST_F(PoolsTest, ABurstLeftIdleIsGivenBackToAFewItemsKeptReady) {
     Play(1);
     EXPECT_EQ(pool.ChildCount(), CampPoolGroup::KeptIdle);
     EXPECT_TRUE(held && held->Object().IsActive()) << "an item in use was given back";
-    std::vector<const SceneObject*> kept;
-    for (std::size_t i = 0; i < CampPoolGroup::KeptIdle; ++i) kept.push_back(TakeObject());
+    std::vector<const SceneObject*> kept(CampPoolGroup::KeptIdle);
+    for (const SceneObject*& object : kept) object = TakeObject();
     EXPECT_EQ(kept.back(), lastUsed) << "the item used last is kept, and handed out after those idle longer";
     EXPECT_EQ(factory.ExpandReport(), "");
 }
@@ -167,8 +167,8 @@ TEST_F(PoolsTest, ALargeBurstGoesOverSeveralFramesAndThePoolGrowsAgainAfter) {
     constexpr int PerFrame = ModulePrefabFactory::GivenBackPerFrame;
     constexpr int Burst = CampPoolGroup::KeptIdle + 2 * PerFrame + 3;
     const auto takeAndReleaseBurst = [&] {
-        std::vector<Handle<CampPoolItemContainer>> items;
-        for (int i = 0; i < Burst; ++i) items.push_back(factory.GetItem("Spark"));
+        std::vector<Handle<CampPoolItemContainer>> items(Burst);
+        for (Handle<CampPoolItemContainer>& item : items) item = factory.GetItem("Spark");
         for (const auto& item : items) factory.ReleaseItem(item);
     };
 

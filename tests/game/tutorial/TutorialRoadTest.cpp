@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -397,6 +398,7 @@ TEST_F(TutorialRoadTest, BubblesOverTheMoveThatAHandShowsStepAsideFromIt) {
     const Rect area = AreaOfCells(move);
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     std::vector<Handle<FloatingObj>> bubbles;
+    bubbles.reserve(move.size());
     for (const Vec2Int cell : move) {
         bubbles.push_back(floating.AddObject(
             eFloatingObjType::BUBBLE, CampEngine::CellMiddlePosition(cell) + Vec3(0, 0, -5),
@@ -495,7 +497,7 @@ TEST_F(TutorialRoadTest, ATalkThatComesAmidTapsWaitsForThemToPause) {
         SCOPED_TRACE(beat);
         Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
         const std::string tap = fmt::format("tap 640 400\nwait {}", beat);
-        Drive(tap + "\n" + tap);
+        Drive(fmt::format("{0}\n{0}", tap));
         Tutorials().StartCoinAppear();
         int taps = 0;
         for (; taps < 16 && State("popup").AsString().empty(); ++taps) Drive(tap);

@@ -973,7 +973,7 @@ private:
         };
         for (auto it = floating.rbegin(); it != floating.rend(); ++it) {
             if (!*it || (*it)->Type() == eFloatingObjType::ADS_BALLOON || foundNoRoom(*it)) continue;
-            // The tap may take it off at once.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the tap may take it off the list at once.
             const Handle<FloatingObj> tapped = *it;
             const eFloatingObjType type = tapped->Type();
             const bool wasAtRest = !tapped->IsFlying();
@@ -992,8 +992,9 @@ private:
     /// holds several lets one out onto the board, and one that stays with the board's free cells as they were put
     /// nothing down. One still in flight when tapped may only have been missed, and is tried again once it rests.
     void NoteLastFloatingTap() {
-        if (!_lastFloatingTap) return;
-        const auto [tapped, type, freeBefore, wasAtRest] = *std::exchange(_lastFloatingTap, std::nullopt);
+        const std::optional<FloatingTap> last = std::exchange(_lastFloatingTap, std::nullopt);
+        if (!last) return;
+        const auto [tapped, type, freeBefore, wasAtRest] = *last;
         const bool letOneOut = CampEngine::GetCamp()->GetEmptyCellCount() < freeBefore;
         if (tapped && !letOneOut) {
             const bool putsDown =

@@ -134,8 +134,6 @@ void ModuleCampManager::CheckTutorialInterrupted() {
         }
         case 2: tutorials.ResumeCutLesson(); return;
         case 3:
-            if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();
-            return;
         case 4:
             // A lesson that comes again starts the watch at its end.
             if (!tutorials.ResumeCutLesson()) tutorials.ResumeTutorialObserver();

@@ -211,7 +211,7 @@ void ModuleCampManager::ShowUserIdle() {
     }
     const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE);
     if (bubbles.empty()) return;
-    const Handle<FloatingObj> bubble = bubbles.front();
+    const Handle<FloatingObj>& bubble = bubbles.front();
     bubble->SetTutorialArrow(true);
     PointFromTheEdge(
         [bubble]() -> std::optional<Rect> {

@@ -113,8 +113,8 @@ constexpr std::array<float, 1> StartOfTheWay{0};
 
 /// From where the thing's picture is drawn now back to where it started its latest move; for one a creature held up,
 /// to where it was drawn over the creature's head, however near its feet it stood.
-Vec2 WayBack(const CampObjectBase& object, const ObjectSkin& skin, bool isFromHands) {
-    const CampObjectBase::MoveStart& start = *object.LatestMoveStart();
+Vec2 WayBack(const CampObjectBase& object, const CampObjectBase::MoveStart& start, const ObjectSkin& skin,
+             bool isFromHands) {
     const Handle<SpriteRenderer> picture = skin.GetSpriteRenderer();
     const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
     if (isFromHands && start.heldUpMiddle && drawn) return Vec2(*start.heldUpMiddle) - drawn->Centre();
@@ -137,9 +137,10 @@ Handle<Collider> JustMovedUnder(Vec2 world, bool isInHandsOnly) {
     for (const Handle<CampObjectBase>& object : moved) {
         const Handle<ObjectSkin> skin = object->NewSkin();
         const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
-        if (!box || !box->IsEnabled()) continue;
+        const std::optional<CampObjectBase::MoveStart>& start = object->LatestMoveStart();
+        if (!box || !box->IsEnabled() || !start) continue;
         const auto pictures = skin->TryGetAllSpriteRenderers();
-        const Vec2 back = WayBack(*object, *skin, isInHandsOnly);
+        const Vec2 back = WayBack(*object, *start, *skin, isInHandsOnly);
         const bool wasShown =
             std::ranges::any_of(wayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
         if (wasShown) return box;

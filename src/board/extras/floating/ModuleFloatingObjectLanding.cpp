@@ -634,6 +634,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
         if (const std::optional<Rect> area = object->MarkedArea()) marks.emplace_back(object, *area);
     }
     std::vector<Rect> areas;
+    areas.reserve(marks.size());
     for (const auto& mark : marks) areas.push_back(mark.second);
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);

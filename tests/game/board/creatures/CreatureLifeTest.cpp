@@ -697,7 +697,7 @@ TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
     constexpr float Size = 600;
     const float halfWidth = cameras.GetMainCamera().Aspect() * Size;
     const auto drawnOver = [&](const Rect& body) {
-        const Handle<CampObjectBase> thing = spot.Campobject();
+        const Handle<CampObjectBase>& thing = spot.Campobject();
         if (!thing) return false;
         return std::ranges::any_of(thing->NewSkin()->TryGetAllSpriteRenderers(), [&](const auto& renderer) {
             const std::optional<Rect> drawn = renderer->IsEnabled() ? renderer->Bounds() : std::nullopt;
@@ -884,7 +884,7 @@ protected:
 TEST_F(CreatureOnTheGrownIslandTest, ARestThatBeginsBesideACloudBeginsWithAStepAwayFromIt) {
     const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
     ASSERT_FALSE(creatures.empty());
-    const Handle<RoruzeBase> creature = creatures.front();
+    const Handle<RoruzeBase>& creature = creatures.front();
     ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::IDLE; }, 40)) << creature->ToString();
     const auto isOpen = [](const CampCell* cell) {
         return cell && cell->Celldata() && cell->IsActiveGrid() && !cell->IsLocked() && !cell->IsDeactivated() &&
