@@ -253,9 +253,11 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
     if (avoid) over.push_back(*avoid);
     std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
-    // A lesson's hand shows the player where to move: a creature standing there would hide the cell it points at.
+    // A lesson's hand shows the player where to move, and an arrow what to tap: a creature standing there would hide
+    // what it points at, and take the tap meant for it.
     const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
     if (floating && floating->LessonMove()) over.push_back(*floating->LessonMove());
+    if (floating) std::ranges::move(floating->MarkedAreas(), std::back_inserter(over));
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
@@ -529,6 +531,13 @@ bool RoruzeBase::IsUnderAWidget() const {
                                [&body](const Rect& area) { return area.Overlaps(body); });
 }
 
+bool RoruzeBase::IsOnAMarkedThing() const {
+    const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
+    if (!floating) return false;
+    const Rect body = BodyArea();
+    return std::ranges::any_of(floating->MarkedAreas(), [&body](const Rect& area) { return area.Overlaps(body); });
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
@@ -595,10 +604,14 @@ void RoruzeBase::KeepInSightOfTheView() {
     const bool isUnderAWidget = IsUnderAWidget();
     const bool hasAWidgetCome = isUnderAWidget && !_wasUnderAWidget;
     _wasUnderAWidget = isUnderAWidget;
-    if (view == _restView && !hasABubbleCome && !hasAWidgetCome) return;
+    // And an arrow or a hand that comes to show on the thing it stands on: the player is asked to reach that thing.
+    const bool isOnAMarkedThing = IsOnAMarkedThing();
+    const bool hasAMarkCome = isOnAMarkedThing && !_wasOnAMarkedThing;
+    _wasOnAMarkedThing = isOnAMarkedThing;
+    if (view == _restView && !hasABubbleCome && !hasAWidgetCome && !hasAMarkCome) return;
     _restView = view;
     const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
-    if (hasABubbleCome || isUnderTheHud || isUnderAWidget) StepIntoSight();
+    if (hasABubbleCome || isUnderTheHud || isUnderAWidget || isOnAMarkedThing) StepIntoSight();
 }
 
 // Waiting.
