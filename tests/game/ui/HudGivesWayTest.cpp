@@ -467,7 +467,8 @@ wait 3)"},
         ASSERT_TRUE(words) << "the chest is full and asks for a tap";
         const Rect shown =
             button.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(button).WorldRect());
-        ASSERT_TRUE(shown.Overlaps(CampEngine::WorldCamera().WorldToScreenMapping().Bounds(*words))) << "the words lie under the button";
+        ASSERT_TRUE(shown.Overlaps(CampEngine::WorldCamera().WorldToScreenMapping().Bounds(*words)))
+            << "the words lie under the button";
         EXPECT_TRUE(givesWay->IsGivingWay());
 
         Vec3 chest;
