@@ -92,7 +92,7 @@ public:
     bool IsUnderABubble() const;
     /// Whether a gauge, plate or label shown over the board covers its body.
     bool IsUnderAWidget() const;
-    /// Whether it stands over a thing that wears a lesson's arrow or hand, or under the mark itself.
+    /// Whether it stands over a thing that wears an arrow asking for a tap, or under the arrow or its name.
     bool IsOnAMarkedThing() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
@@ -372,7 +372,7 @@ private:
     bool _wasUnderABubble = false;
     /// The same for the widgets shown over the board.
     bool _wasUnderAWidget = false;
-    /// And for the things that wear a lesson's arrow or hand.
+    /// And for the things that wear an arrow.
     bool _wasOnAMarkedThing = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;

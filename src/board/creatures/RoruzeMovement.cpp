@@ -112,6 +112,18 @@ std::vector<Rect> BubblesAtRest() {
     return areas;
 }
 
+/// Around the things on the board that wear an arrow, with the arrow and its name: what the player is asked to tap.
+/// A hand that asks for a double tap on a tree is left out, for that tap sends a creature to stand by the tree.
+std::vector<Rect> ArrowedThings() {
+    std::vector<Rect> areas;
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
+    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (!thing || !thing->Campcell() || !thing->IsArrowGuideShown()) continue;
+        if (const std::optional<Rect> area = thing->MarkedArea()) areas.push_back(*area);
+    }
+    return areas;
+}
+
 /// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
 bool IsCloudOver(const Rect& body) {
     const std::array points{body.Centre(), body.min, body.max, Vec2(body.min.x, body.max.y),
@@ -257,7 +269,7 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     // what it points at, and take the tap meant for it.
     const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
     if (floating && floating->LessonMove()) over.push_back(*floating->LessonMove());
-    if (floating) std::ranges::move(floating->MarkedAreas(), std::back_inserter(over));
+    std::ranges::copy(ArrowedThings(), std::back_inserter(over));
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
@@ -532,10 +544,8 @@ bool RoruzeBase::IsUnderAWidget() const {
 }
 
 bool RoruzeBase::IsOnAMarkedThing() const {
-    const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
-    if (!floating) return false;
     const Rect body = BodyArea();
-    return std::ranges::any_of(floating->MarkedAreas(), [&body](const Rect& area) { return area.Overlaps(body); });
+    return std::ranges::any_of(ArrowedThings(), [&body](const Rect& area) { return area.Overlaps(body); });
 }
 
 void RoruzeBase::StepAside(const Rect& area) {
@@ -604,7 +614,7 @@ void RoruzeBase::KeepInSightOfTheView() {
     const bool isUnderAWidget = IsUnderAWidget();
     const bool hasAWidgetCome = isUnderAWidget && !_wasUnderAWidget;
     _wasUnderAWidget = isUnderAWidget;
-    // And an arrow or a hand that comes to show on the thing it stands on: the player is asked to reach that thing.
+    // And an arrow that comes to show on the thing it stands on: the player is asked to tap that thing.
     const bool isOnAMarkedThing = IsOnAMarkedThing();
     const bool hasAMarkCome = isOnAMarkedThing && !_wasOnAMarkedThing;
     _wasOnAMarkedThing = isOnAMarkedThing;

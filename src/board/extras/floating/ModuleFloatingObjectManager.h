@@ -136,9 +136,6 @@ public:
     void ForgetLessonMove() { _lessonMove.reset(); }
     /// The cells of the move that a lesson's hand shows, while it shows.
     const std::optional<Rect>& LessonMove() const { return _lessonMove; }
-    /// The areas of the things that wear a lesson's arrow or hand and stand on the board, with the mark and its name:
-    /// what the player is asked to reach there, which neither a bubble nor a creature at rest may cover.
-    std::vector<Rect> MarkedAreas() const;
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
     /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
     /// place to go, that the first lessons keep where it is, or that the pointer stands over, stays, and the HUD gives
@@ -207,6 +204,8 @@ private:
     /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                    std::string_view reason = "a lesson marks what lies under it", bool staysNear = false);
+    /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
+    std::vector<Rect> MarkedAreas() const;
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
