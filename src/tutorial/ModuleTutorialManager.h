@@ -112,6 +112,10 @@ public:
     void StartWelcomeCreatureCamp();
     void ShowQObject(int step) override;
 
+    /// Words for a player who hears nothing, across the screen's top under the top bars, clear of what a lesson or a
+    /// look at something frames in the middle. They take no taps, and stay as long as their length needs.
+    static void ShowWordsNearTheTop(int keyId);
+
 private:
     enum class CampGuard { None, NotInEventCamp, MainCampOnly, CreatureCampOnly };
     /// A tutorial that is marked up front never runs again, even if it is interrupted.
@@ -156,9 +160,6 @@ private:
     static bool IsInItsCamp(const QueuedStep& queued);
     /// Lets the creatures harvest, or holds them while a lesson talks.
     static void SetHarvest(bool isOn);
-    /// Words for a player who hears nothing, across the screen's top under the top bars, clear of what a lesson
-    /// frames in the middle. They take no taps, and stay as long as their length needs.
-    static void ShowWordsNearTheTop(int keyId);
     /// Whether the tutorial is to run. One that is marked up front is done from here on.
     bool Admit(const Script& script);
     /// Runs an admitted tutorial's first step, or queues it while another plays. True when it ran.

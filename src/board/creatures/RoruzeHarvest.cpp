@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "board/creatures/FriendRoruzeBase.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -27,6 +28,7 @@
 #include "core/resources/E_Resource.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/Time.h"
@@ -50,21 +52,31 @@ constexpr float ChaseArrivalSquared = 6625;
 constexpr Vec2 ChaseOffset{30, 50};
 constexpr float DropSearchSeconds = 1;
 constexpr int HarvestTutorialMission = 3;
-constexpr int OneFetchLeftText = 511831;
-constexpr int OffToNapText = 511832;
+/// "{0} is tiring: one more fetch, then a nap at home."
+constexpr int OneFetchLeftText = 511871;
+/// "{0} is worn out: off home for a nap."
+constexpr int OffToNapText = 511872;
 /// Words about a creature stand this far over its feet, clear of its head.
 constexpr float OverTheHead = 220;
 
 /// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
 /// player hears of it one fetch ahead, and again as it goes, rather than find it asleep. The night visitor goes home
-/// when its visit is over instead, so it says nothing. A talk that lets the creatures work on has the screen: words
-/// over it would hide what it says.
-void WarnOfComingNap(const RoruzeBase& creature) {
+/// when its visit is over instead, so it says nothing. The words wait their turn: behind words being read, and under a
+/// talk that lets the creatures work on, which they would hide. Once the creature naps, its nap clock says the rest.
+void WarnOfComingNap(RoruzeBase& creature) {
     const int stamina = creature.GetCurrentStemina();
     if (stamina > 1 || dynamic_cast<const FriendRoruzeBase*>(&creature)) return;
-    if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShow(E_Resource::Popup_Dialogue)) return;
-    ToastMessage::ShowWordsToReadOver(stamina == 1 ? OneFetchLeftText : OffToNapText,
-                                      creature.GetPosition() + Vec3(0, OverTheHead, 0));
+    // Two creatures may work side by side: the words say which of them will nap.
+    const std::string name = creature.Spec() ? Utils::GetLocalString(creature.Spec()->StrIdName) : std::string();
+    const Handle<RoruzeBase> speaker(&creature);
+    ToastMessage::ShowWordsToReadOverInTurn(
+        Text::Format(Utils::GetLocalString(stamina == 1 ? OneFetchLeftText : OffToNapText), name),
+        [speaker]() -> std::optional<Vec3> {
+            const Popups* popups = ServiceSlot<Popups>::Get();
+            if (popups && popups->IsShow(E_Resource::Popup_Dialogue)) return std::nullopt;
+            return speaker->GetPosition() + Vec3(0, OverTheHead, 0);
+        },
+        [speaker] { return speaker && speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING; });
 }
 
 bool EndsHarvest(EVT_OBJECT evt) {

@@ -27,6 +27,7 @@ void UIRemainTimer::Bind() {
     _iconVideo = Optional("btnAd/iconVideo");
     _iconDiamond = Optional("btnAd/iconDiamond");
     _txtFree = Optional("btnAd/txtFree");
+    _imgWakes = Optional<Image>("btnAd/imgWakes");
     _clock = Optional("pill/clock");
     _imgSleeper = Optional<Image>("pill/imgSleeper");
     _btnPlate = Optional<Button>("btnPlate");
@@ -87,6 +88,18 @@ void UIRemainTimer::RefreshAdButtonFace() {
     _txtFree->SetActive(way == eCreatureWakeWay::FREE);
     _iconVideo->SetActive(way == eCreatureWakeWay::AD);
     _iconDiamond->SetActive(way == eCreatureWakeWay::DIAMOND);
+    ShowWhomTheVideoWakes(way == eCreatureWakeWay::AD ? _roruzeUID : 0);
+}
+
+void UIRemainTimer::ShowWhomTheVideoWakes(int uID) {
+    if (!_imgWakes) return;
+    // The video wakes one creature, picked among the strongest sleepers, which need not be the one whose nap the
+    // panel counts: then the button wears its face, and the popup that it opens names that one.
+    const Handle<RoruzeBase> creature =
+        uID != 0 && uID != _sleeperUID ? CampEngine::Mod_CreatureMgr().TryGetCreature(uID) : nullptr;
+    const bool hasFace = creature && creature->Spec();
+    if (hasFace) IconManager::Instance().SetIconIntoImage(*_imgWakes, creature->Spec()->CreatureID);
+    _imgWakes->Object().SetActive(hasFace);
 }
 
 bool UIRemainTimer::IsShowAdButton() const {
@@ -111,6 +124,7 @@ void UIRemainTimer::SetSleeper(int uID) {
     if (_imgSleeper) _imgSleeper->Object().SetActive(hasFace);
     if (_clock) _clock->SetActive(!hasFace);
     if (_btnPlate) _btnPlate->Object().SetActive(uID != 0);
+    RefreshAdButtonFace();
 }
 
 std::optional<Rect> UIRemainTimer::AdButtonArea() const {

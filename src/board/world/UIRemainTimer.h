@@ -47,6 +47,9 @@ private:
     void OnClickPlate();
     /// Shows on the button the way that a press would take now; the lesson and the network change it.
     void RefreshAdButtonFace();
+    /// Puts on the button the face of the creature `uID` that its video wakes, when the panel shows another; 0 for
+    /// none.
+    void ShowWhomTheVideoWakes(int uID);
 
     Handle<Label> _txtTimer;
     Handle<SceneObject> _caption;
@@ -54,6 +57,7 @@ private:
     Handle<SceneObject> _iconVideo;
     Handle<SceneObject> _iconDiamond;
     Handle<SceneObject> _txtFree;
+    Handle<Image> _imgWakes;
     Handle<SceneObject> _clock;
     Handle<Image> _imgSleeper;
     Handle<Button> _btnPlate;

@@ -93,10 +93,10 @@ void ToastEffect::SetText(int localizationId, float widest) {
     Reveal(widest);
 }
 
-void ToastEffect::SetText(std::string text) {
+void ToastEffect::SetText(std::string text, float widest) {
     _text->SetStringID(0);
     _text->SetText(std::move(text));
-    Reveal();
+    Reveal(widest);
 }
 
 void ToastEffect::Reveal(float widestPlate) {

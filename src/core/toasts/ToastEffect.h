@@ -24,7 +24,7 @@ public:
     /// These two show it, without touching the timer. A `widest` over 0 keeps the plate to that width, in units of the
     /// interface, its text wrapping sooner.
     void SetText(int localizationId, float widest = 0);
-    void SetText(std::string text);
+    void SetText(std::string text, float widest = 0);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
 

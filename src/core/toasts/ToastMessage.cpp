@@ -105,6 +105,14 @@ void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsToReadOver(std::string text, Vec3 boardPos) {
+    if (!_instance) return;
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    toast.SetText(std::move(text), Canvas::ScreenSize().x - 2 * _side);
+    _instance->Begin(boardPos, false, 1);
+    toast.IgniteForReading();
+}
+
 bool ToastMessage::IsStillReading(int keyId) {
     if (!_instance) return false;
     const ToastEffect& toast = *_instance->_screenToastMessage;
@@ -172,7 +180,25 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     }
 }
 
+void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+                                             std::function<bool()> stillTrue) {
+    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue)});
+    // With nothing before them they show at once.
+    if (_instance) _instance->ShowNextInTurn();
+}
+
+void ToastMessage::ShowNextInTurn() {
+    std::erase_if(_inTurn, [](const WordsInTurn& words) { return !words.stillTrue(); });
+    if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;
+    const std::optional<Vec3> where = _inTurn.front().where();
+    if (!where) return;
+    std::string text = std::move(_inTurn.front().text);
+    _inTurn.pop_front();
+    ShowWordsToReadOver(std::move(text), *where);
+}
+
 void ToastMessage::Update() {
+    ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
     if (_targetWorldPos) FollowTarget(*_targetWorldPos);
     _screenToastMessage->UpdateMe(Time::Delta());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,7 +11,8 @@
 class ToastEffect;
 
 /// Shows a short text for two seconds: at the centre of the screen, at a point of it, or over a point of the board,
-/// which it follows. A new toast replaces the running one. It lasts through restarts; without one, nothing is shown.
+/// which it follows. A new toast replaces the running one, save words that wait their turn. It lasts through restarts;
+/// without one, nothing is shown.
 class ToastMessage : public Component {
 public:
     static Handle<ToastMessage> Instance() { return _instance; }
@@ -29,12 +32,19 @@ public:
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
+    /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
+    static void ShowWordsToReadOver(std::string text, Vec3 boardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.
     static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
+    /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
+    /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
+    /// `stillTrue` says whether they still apply, and words that no longer do are dropped.
+    static void ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+                                          std::function<bool()> stillTrue);
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
 
@@ -51,6 +61,13 @@ private:
     void Awake() override;
     void Update() override;
 
+    struct WordsInTurn {
+        std::string text;
+        std::function<std::optional<Vec3>()> where;
+        std::function<bool()> stillTrue;
+    };
+
+    void ShowNextInTurn();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget(Vec2 target);
     void ApplyFinalPosition(Vec2 screenPos);
@@ -59,6 +76,8 @@ private:
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
     static inline float _side = 0;
+    /// Oldest first.
+    static inline std::deque<WordsInTurn> _inTurn;
 
     Handle<ToastEffect> _screenToastMessage;
     std::optional<Vec2> _targetWorldPos;

@@ -5,9 +5,11 @@
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/LobbyControls.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
@@ -24,6 +26,7 @@
 #include "shop/SubscriptionProductManager.h"
 #include "shop/cells/ShopSoftCurrencySlots.h"
 #include "shop/popups/PopupMainShop.h"
+#include "tutorial/ModuleTutorialManager.h"
 
 namespace {
 
@@ -32,9 +35,18 @@ constexpr float ThrowSeconds = 1;
 constexpr int ThrownDiamonds = 10;
 constexpr char FlyingDiamond[] = "Eff_Get_fly_UI";
 constexpr float PurchasedEffectSeconds = 8;
+/// Said when the view turns to what was bought while the player has it locked.
+constexpr int LockedViewTurnsText = 511891;
+/// A turn shorter than this, in world units, leaves the view where the player sees it.
+constexpr float LeastTurn = 1;
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
+}
+
+bool IsViewLocked() {
+    const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
+    return controls && controls->IsNavigateLocked();
 }
 
 }  // namespace
@@ -171,7 +183,13 @@ void PopupMainShop::ShowAllPurchaseEffect() {
     if (!_boughtItemPositions.empty()) {
         const Vec3 last = _boughtItemPositions.back();
         if (last.x * last.x + last.y * last.y + last.z * last.z >= 1e-10f && CampEngine::IsConstructed()) {
-            // The view goes to the last thing bought, which the glow marks: the player sees where it came down.
+            // The view goes to the last thing bought, which the glow marks: the player sees where it came down. The
+            // lock holds only the player's own pans and zooms, so the view turns while it is on too, and says so near
+            // the top, clear of the thing it turns to.
+            const Vec2 from(CampEngine::MainCameraPosition());
+            if (IsViewLocked() && glm::distance(from, Vec2(last)) >= LeastTurn) {
+                ModuleTutorialManager::ShowWordsNearTheTop(LockedViewTurnsText);
+            }
             CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, last.x, last.y, CampEngine::KeepZoom);
         }
     }

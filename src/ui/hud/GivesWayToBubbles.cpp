@@ -8,12 +8,16 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/MissionIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -39,6 +43,8 @@ constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}}
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
 /// Far more than the rounding of two mappings, in screen pixels.
 constexpr float NearPixels = 1;
+/// As few dead cells as this left on the mission's island are what the player looks for to end the mission.
+constexpr size_t LastDeadCells = 3;
 
 /// A creature at work on an object, its gauge filling over it.
 bool IsAtWork(const RoruzeBase& creature) {
@@ -84,6 +90,7 @@ public:
             if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
         }
         AddOnTheCells();
+        AddTheLastDeadCells();
         if (IsEmpty()) return;
         const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
         // A tall screen's banks of cloud hide the board along its top and bottom edges, up to their scalloped rim,
@@ -133,6 +140,21 @@ private:
             _sparkPictures.push_back({drawn->min, drawn->max});
             AddAround(_sparkPoints, *drawn);
         }
+    }
+
+    /// The last few dead cells that the mission's island asks to be healed, open to a drop, by their diamonds: the
+    /// player hunting for them must see them, and drop a spark on them, wherever they lie.
+    void AddTheLastDeadCells() {
+        const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+        const MissionIsland* island = camp && CampEngine::GetCamp() == camp ? camp->CurrentMissionIsland() : nullptr;
+        if (!island) return;
+        std::vector<Vec2Int> dead;
+        for (const CampCell* cell : island->Cells) {
+            if (!cell->IsRequiredHeal() || cell->Isdisabled() || cell->IsDeactivated() || cell->IsClouded()) continue;
+            if (dead.size() == LastDeadCells) return;
+            dead.push_back(cell->Pos());
+        }
+        for (const Vec2Int cell : dead) AddAround(_points, AreaOfCells(std::span(&cell, 1)));
     }
 
     /// The middle of `area` and the points halfway from it to each side.

@@ -102,6 +102,8 @@ constexpr int GreyMergeMission = 7;
 /// has been collected for the first time.
 constexpr int ParcelMission = 8;
 constexpr int FullChestHintString = 511671;
+/// That line while the island lies out of sight, and the arrow at the view's edge points the way to it.
+constexpr int FullChestEdgeHintString = 511890;
 /// The fourth mission's line tells of its merge of five while its hand shows; once they have merged, the line is the
 /// third mission's, of the sparks.
 constexpr int FiveMission = 4;
@@ -514,7 +516,9 @@ int UIDescriptionBar::IdleHintString() const {
         return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
     }
     if (IsArrowOnCoins()) return CoinArrowHintString;
-    if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) return EdgeArrowHintString;
+    if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
+        return CampEngine::Mod_CampMgr().IsFullChestAwaited() ? FullChestEdgeHintString : EdgeArrowHintString;
+    }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {

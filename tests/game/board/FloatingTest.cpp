@@ -613,6 +613,59 @@ TEST_F(FloatingTest, BubblesThrownTogetherOverTheCloudBankRestByTheLandInSightRa
     }
 }
 
+// A bubble moved aside from a patch of land in sight amid the cloud bank, as from a lesson's mark over it, stays by
+// that land, even where all of it but its place is dead: it lay where the player could reach it, and over the clouds
+// it would look lost in the sky.
+TEST_F(FloatingTest, ABubbleMovedAsideFromTheLandInSightStaysByItRatherThanOverTheCloudBank) {
+    Play(4);  // the first lesson's camera move
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    const auto isCloudBank = [&](Vec2Int cell) {
+        const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+        return campCell && campCell->IsActiveGrid() && !island.contains({cell.x, cell.y}) &&
+               (campCell->IsClouded() || campCell->IsDeactivated() || campCell->Isdisabled());
+    };
+    // A patch of dead land in sight opened in the cloud bank, well clear of the islands and of the bank's edge, and
+    // healed only in its middle.
+    constexpr int Reach = 2;
+    const CampCell* anchor = nullptr;
+    for (const CampCell* cell : Camp().Cells()) {
+        bool isAmidClouds = true;
+        for (int dx = -2 * Reach; dx <= 2 * Reach; ++dx) {
+            for (int dy = -2 * Reach; dy <= 2 * Reach; ++dy) isAmidClouds &= isCloudBank(cell->Pos() + Vec2Int(dx, dy));
+        }
+        if (!anchor && isAmidClouds) anchor = cell;
+    }
+    ASSERT_TRUE(anchor);
+    for (int dx = -Reach; dx <= Reach; ++dx) {
+        for (int dy = -Reach; dy <= Reach; ++dy) {
+            MainCampCells::Open(anchor->PosX() + dx, anchor->PosY() + dy);
+            if (dx == 0 && dy == 0) continue;
+            CampCell& dead = *CampEngine::GetCampCell(anchor->PosX() + dx, anchor->PosY() + dy);
+            dead.Celldata()->SetRequiredHeal(true);
+            dead.Celldata()->SetRequiredHealCount(1);
+            dead.ApplyData();
+        }
+    }
+    const Vec2 at = Vec2(anchor->DisplayPos()) + CampEngine::CellMiddle;
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(at.x, at.y, 900);
+    Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(at, -5), SFloatingData::Objects{NewRecord()});
+    Play(1);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(Vec2(bubble->Position()), at);
+    Floating().MoveBubblesAsideFrom(Rect::Around(at, Vec2(20)));
+    Play(1);
+    const Vec2 aside(bubble->Position());
+    ASSERT_NE(aside, at) << "it did not move";
+    const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(aside, 0));
+    EXPECT_FALSE(isCloudBank(cell)) << "its middle over the cloud bank at " << cell.x << ", " << cell.y;
+}
+
 // Where the place lies over dead land, a bubble comes down off it: there it would hide the land the player must reach
 // to heal, and the player would take it for something to heal around.
 TEST_F(FloatingTest, ABubbleThrownOverDeadLandComesDownOffIt) {
@@ -751,7 +804,7 @@ TEST_F(FloatingTest, AChestAtTheViewsEdgeThrowsItsBubblesIntoViewAndOverTheLandA
 
     std::vector<Handle<CampObjectBase>> contents;
     for (int i = 0; i < 16; ++i) contents.push_back(CampEngine::Mod_ObjectFct().Make(Twigs));
-    ChestContents::ThrowOut(contents, origin, 200, 0, false);
+    ChestContents::ThrowOut(contents, origin, 200, 0, false, Rect{});
     Play(2);
     const auto bubbles = Floating().GetRestingBubbles();
     ASSERT_EQ(bubbles.size(), 4u);

@@ -65,6 +65,12 @@ public:
     /// Shows the arrow over `marked`, which a lesson asks the player to tap, and that edge arrow in its stead while the
     /// arrow does not lie whole in the open, until the arrow is taken away or another hint comes.
     void ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> marked);
+    /// Whether the eighth mission's full chest waits on the Chest Island for its first tap, which that mission's line
+    /// asks for until the first chest has been taken.
+    bool IsFullChestAwaited() const;
+    /// While the full chest waits so, the arrow at the edge of the open view points the way to the island whenever it
+    /// does not lie whole in the open.
+    void PointToFullChest();
     /// Whether the main camp's mission island has been healed and waits for its angel, or to be taken away: the hints
     /// that send the player to heal grey land have nothing to ask for then.
     bool IsMissionIslandHealed() const;

@@ -190,7 +190,7 @@ void ModuleCampManager::PointAtManaStone() {
         if (const CampCell* cell = CampEngine::GetCampCell(ManaStoneHintCell.x, ManaStoneHintCell.y)) {
             FocusCamera(cell->DisplayPos());
         }
-        return;
+        return PointToFullChest();
     }
     auto found = CampEngine::GetCampObjects(ManaStoneHintChain, ManaStoneHintLevel, false);
     if (found.empty()) found = CampEngine::GetCampObjects(ManaStoneSeedChain, 1, false);

@@ -20,6 +20,7 @@
 #include "board/extras/missions/MissionIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/ObjectEvent.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
@@ -49,6 +50,8 @@ constexpr float EdgeArrowGrowFrom = 900;
 /// How far from the edge of the picture of a thing in sight its arrow's middle stands, in edge insets: the arrow just
 /// clears the picture.
 constexpr float ThingArrowGap = 1;
+/// The mission whose parcels' Mana Stones fill the first chest on the Chest Island.
+constexpr int FullChestMission = 8;
 
 /// The part of the view the camera is coming to that the HUD leaves open.
 Rect OpenPartOfComingView() {
@@ -232,6 +235,27 @@ void ModuleCampManager::ShowArrowFollowedFromTheEdge(Handle<CampObjectBase> mark
             return PictureOf(*marked);
         },
         arrow);
+}
+
+bool ModuleCampManager::IsFullChestAwaited() const {
+    return _mainTCamp && CampEngine::CurrentCampType() == eCampType::MAIN &&
+           Global::DataMgr().MissionLevel() == FullChestMission && ChestIslandManager::Instance().IsCompleted() &&
+           !BoardTutorial::Running().IsTutorialDone(eTutorialType::TutorialChestIslandCollect);
+}
+
+void ModuleCampManager::PointToFullChest() {
+    if (!IsFullChestAwaited()) return;
+    // The island and its "Tap to open!" together: the player is to see what the line tells of, and where to tap.
+    const auto island = [this]() -> std::optional<Rect> {
+        if (!IsFullChestAwaited()) return std::nullopt;
+        const ChestIslandManager& chest = ChestIslandManager::Instance();
+        std::optional<Rect> area = chest.IslandArea();
+        if (const std::optional<Rect> hint = chest.CollectHintArea(); area && hint) {
+            area = area->Including(hint->min).Including(hint->max);
+        }
+        return area;
+    };
+    PointFromTheEdge(island, [] { return std::optional<Rect>{}; });
 }
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,

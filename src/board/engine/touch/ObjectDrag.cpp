@@ -40,13 +40,22 @@ constexpr float LostBubbleRadius = 100;
 /// "Dead land can't hold anything until it's healed, so this was put down just before it."
 constexpr int DropOnDeadLandText = 511367;
 constexpr int PairDoesNotMergeText = 511833;
+/// "Not alike, so no merge, and a sleeper on dead land can't move aside."
+constexpr int NotAlikeText = 511870;
 /// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
 
-/// Why a drop let go over this cell lands on another, when the player can be told something useful: the text, or 0.
-int WhyNotDroppedOn(const CampCell& cell) {
+/// Why `dropped`, let go over this cell, lands on another, when the player can be told something useful: the text, or
+/// 0. A thing asleep on dead land takes a merge of its like, so when both could merge the land alone did not refuse
+/// this one: they are unlike.
+int WhyNotDroppedOn(const CampCell& cell, const CampObjectBase& dropped) {
     const Handle<CampObjectBase>& occupant = cell.Campobject();
-    if (cell.IsRequiredHeal() || (occupant && occupant->IsRequiredHeal())) return DropOnDeadLandText;
+    const bool isDead = cell.IsRequiredHeal() || (occupant && occupant->IsRequiredHeal());
+    if (isDead && occupant && occupant.Get() != &dropped && occupant->IsMergeable() && dropped.IsMergeable() &&
+        occupant->ObjectID() != dropped.ObjectID()) {
+        return NotAlikeText;
+    }
+    if (isDead) return DropOnDeadLandText;
     if (cell.IsInventoryIslandCell()) return DropOnStorageIslandText;
     return 0;
 }
@@ -374,11 +383,14 @@ void ObjectDrag::TellWhyLandedElsewhere(bool moved) const {
     const CampCell* landing = _isHoveringObjectCellChanged ? _hoveringObjectPrevRealOrigin : _hoveringObjectRealOrigin;
     const CampCell* underFinger = GetOffsetAppliedCampCellUnderMousePosition();
     if (!underFinger || underFinger == landing || underFinger->IsClouded()) return;
-    const int text = WhyNotDroppedOn(*underFinger);
+    if (!_hoveringObject) return;
+    const int text = WhyNotDroppedOn(*underFinger, *_hoveringObject);
     if (text == 0) return;
     // Sprung back to where it started, a short word stands over the land that refused it.
     if (!moved && text == DropOnDeadLandText) {
         ToastMessage::Show(ToastMessageType::DeadLandTakesNothing, underFinger->DisplayPos());
+    } else if (text == NotAlikeText) {
+        ToastMessage::ShowWordsToReadOver(text, underFinger->DisplayPos());
     } else {
         ToastMessage::ShowScreenMessage(text);
     }

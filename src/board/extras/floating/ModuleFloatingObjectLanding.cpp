@@ -66,6 +66,9 @@ constexpr float NearAsideReach = 3;
 constexpr int OutInTheSky = 0;
 constexpr int ByCloudBank = 1;
 constexpr int ByLandInSight = 2;
+/// How well a landing keeps by the land in sight: wholly, or only with its rim.
+constexpr int RimByTheLandInSight = 1;
+constexpr int WhollyByTheLandInSight = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -136,7 +139,13 @@ public:
         return !over.island && !over.dead;
     }
     bool IsGlassApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingGlassShare; }
-    bool IsByTheLandInSight(Vec2 point) const { return NearLand(point) == _keptByLand; }
+    /// By the land in sight, or at least its rim over that land where its middle lies over the cloud bank: where
+    /// the land in sight has no room, the player finds a bubble at its edge sooner than one out over the clouds.
+    int ByTheLandInSight(Vec2 point) const {
+        if (NearLand(point) == _keptByLand) return WhollyByTheLandInSight;
+        const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
+        return ModuleFloatingObjectManager::LiesByLand(point, Margin(), inSight) ? RimByTheLandInSight : 0;
+    }
     bool IsInViewAsItWas(Vec2 point) const { return _isMovingOn ? !_keepsInView || IsInView(point) : IsInView(point); }
     bool IsAWholeWidthApart(Vec2 point) const { return Clearance(point) >= _spacing; }
     bool IsOverTheLandInSight(Vec2 point) const {
@@ -163,6 +172,8 @@ private:
     Over OverLand(Vec2 point, bool countsMarked = true) const;
     int NearLand(Vec2 point) const { return std::min(ByLandLevel(point), _keptByLand); }
     int ByLandLevel(Vec2 point) const;
+    /// How far about its middle a bubble's rim reaches.
+    float Margin() const { return std::max(_extent.Size().x, _extent.Size().y) / 2; }
     bool IsIslandCell(Vec2Int cell) const;
     bool IsLandThatStays(Vec2Int cell) const;
     bool IsLandInSight(Vec2Int cell) const;
@@ -209,9 +220,8 @@ LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovi
     // `asideFromItsMark`.
     _keepsInView = isMovingOn && ShownShare(throwPos) >= 1;
     _keepsOffThings = isMovingOn && !OverLand(throwPos, !asideFromItsMark).thing;
-    // One that moves on keeps by the land if it lay by it, the cloud bank beside it as good as the land, and is not
-    // sent further for land it did not lie by.
-    _keptByLand = !isMovingOn ? ByLandInSight : ByLandLevel(throwPos) == OutInTheSky ? OutInTheSky : ByCloudBank;
+    // One that moves on keeps as near the land as it lay, and is not sent further for land it did not lie by.
+    _keptByLand = !isMovingOn ? ByLandInSight : ByLandLevel(throwPos);
 }
 
 float LandingRules::Clearance(Vec2 point) const {
@@ -282,9 +292,13 @@ bool LandingRules::IsLandInSight(Vec2Int cell) const {
 }
 
 int LandingRules::ByLandLevel(Vec2 point) const {
-    const float margin = std::max(_extent.Size().x, _extent.Size().y) / 2;
+    const float margin = Margin();
     const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
-    if (ModuleFloatingObjectManager::LiesByLand(point, margin, inSight)) return ByLandInSight;
+    // The player sees a bubble where its middle is: one whose middle lies over the cloud bank shows over the clouds,
+    // whatever land its rim reaches.
+    const Vec2Int middle = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+    const bool isOverTheCloudBank = IsLandThatStays(middle) && !IsLandInSight(middle);
+    if (!isOverTheCloudBank && ModuleFloatingObjectManager::LiesByLand(point, margin, inSight)) return ByLandInSight;
     const auto stays = [this](Vec2Int cell) { return IsLandThatStays(cell); };
     return ModuleFloatingObjectManager::LiesByLand(point, margin, stays) ? ByCloudBank : OutInTheSky;
 }
@@ -338,11 +352,11 @@ void ModuleFloatingObjectManager::AddBubbleAndThrow(const BubbleSpawnInfo& info,
     BoardTutorial::Running().ShowTutorialBubble();
 }
 
-void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius,
-                                            float seconds) {
+void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius, float seconds,
+                                            const Rect& tapped) {
     if (!bubble) return;
-    const Vec2 landing =
-        ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), {}, false, nullptr, false, true);
+    const Vec2 landing = ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), std::span(&tapped, 1), false,
+                                       nullptr, false, true);
     bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
 }
 
@@ -358,9 +372,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it;
     // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
     // - for one that moves on from a place whole in view: whole in view still, its glass clear of the others';
-    // - off the land where this island stood and the next one rises, and off dead land;
     // - its glass clear of every other's;
-    // - by the land in sight rather than the cloud bank;
+    // - by the land in sight rather than over the cloud bank, which the player takes for lost in the sky, and at
+    //   least with its rim over that land where it has no room;
+    // - off the land where this island stood and the next one rises, and off dead land;
     // - whole in that view;
     // - a whole bubble's width, sway and all, from every other;
     // - over the land in sight rather than at its edge;
@@ -369,8 +384,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // then the least way beyond it, clearest of the others up to a bubble's width, most of itself shown, nearest the
     // place's middle. So the bubbles come down apart by the land and in sight, their rims closer where the open view
     // has no room for them a whole width apart but their glasses never over each other. A bubble that moves on keeps
-    // what it had: by the land, the cloud bank as good, if it lay by it; whole in view if it was; over no thing if it
-    // lay over none; and else goes the least way that keeps the rules.
+    // what it had: by the land in sight if it lay by it, by the cloud bank if it lay only by that; whole in view if it
+    // was; over no thing if it lay over none; and else goes the least way that keeps the rules.
     LandingRules::Around around;
     for (const auto& other : _floatingObjs) {
         if (!other || other.Get() == &thrown || !other->Data()) continue;
@@ -392,7 +407,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, std::move(around));
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -414,9 +429,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                           clearOfHud,
                           weigh.HidesNothing(point),
                           weigh.StaysInViewApart(point),
-                          weigh.IsOffTheIslandsAndDeadLand(point),
                           weigh.IsGlassApart(point),
-                          weigh.IsByTheLandInSight(point),
+                          weigh.ByTheLandInSight(point),
+                          weigh.IsOffTheIslandsAndDeadLand(point),
                           weigh.IsInViewAsItWas(point),
                           weigh.IsAWholeWidthApart(point),
                           weigh.IsOverTheLandInSight(point),
@@ -435,7 +450,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (!bestScore) return false;
         Rules rules = bestScore->first;
         if (!onPlaceToo) std::get<12>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, true, true, true, true, true};
+        return rules ==
+               Rules{true, true, true, true, true, true, WhollyByTheLandInSight, true, true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even

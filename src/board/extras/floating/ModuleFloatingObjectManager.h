@@ -121,8 +121,9 @@ public:
     /// free land before the player's things; on the place itself where that has room.
     void AddBubbleAndThrow(const BubbleSpawnInfo& info, Vec3 throwPos, float radius);
     /// Throws a bubble in `seconds` to a point of the disc of `radius` about `place`, chosen there as a cleared
-    /// island's bubbles choose theirs; the point drawn at random is the first of those weighed.
-    void ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius, float seconds);
+    /// island's bubbles choose theirs; the point drawn at random is the first of those weighed. It keeps off
+    /// `tapped`, where the player's finger has just opened what it came out of: a second tap there would pop it.
+    void ThrowNear(const Handle<FloatingObj>& bubble, Vec2 place, float radius, float seconds, const Rect& tapped);
     static std::vector<Vec3> MakeBubbleThrowPath(Vec3 spawnPos, Vec3 throwPos, float radius);
     /// Whether a bubble at `point` rests over land, or at its edge, rather than out in the sky: its middle lies over a
     /// cell for which `isLand` holds, or within `margin` of one.

@@ -6,6 +6,7 @@
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -176,7 +177,10 @@ void ChestIslandManager::ChangeToOpeningState() {
 
 Routine ChestIslandManager::Timer(float duration) {
     co_await Seconds(duration);
-    if (_state == CHEST_STATE::OPENING) _state = CHEST_STATE::COMPLET;
+    if (_state != CHEST_STATE::OPENING) co_return;
+    _state = CHEST_STATE::COMPLET;
+    // The chest is full wherever the view is: the island may lie out of sight.
+    if (CampEngine::IsConstructed()) CampEngine::Mod_CampMgr().PointToFullChest();
 }
 
 void ChestIslandManager::OnEarnMana(int amount) {

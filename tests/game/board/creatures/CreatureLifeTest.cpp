@@ -42,6 +42,7 @@
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/drawing/Camera.h"
@@ -54,6 +55,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
 #include "save/camps/CampCellData.h"
@@ -244,6 +246,66 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
     Drive("wait 0.5");
     ASSERT_EQ(house->InSleepingCount(), 1);
     EXPECT_EQ(timer->Sleeper(), house->SleepingInfos().back().creatureUID);
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWearsThatOnesFaceAndItsPopupNamesIt) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    Drive("wait 10");
+    const Handle<RoruzeBase> second = PutToSleep(Give());
+    Drive("wait 1");
+    ASSERT_EQ(house->InSleepingCount(), 2);
+    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
+    ASSERT_TRUE(timer);
+    const Handle<SceneObject> face = timer->Object().FindDescendant("imgWakes");
+    ASSERT_TRUE(face);
+    struct Offer {
+        const Handle<RoruzeBase>& wakes;
+        bool wearsAFace;
+    };
+    // The panel counts the first one's nap; a video that wakes it needs no face, one that wakes the other does.
+    for (const Offer offer : {Offer{first, false}, Offer{second, true}}) {
+        offer.wakes->SetAdAwakeRoruze();
+        Drive("wait 0.2");
+        ASSERT_EQ(timer->Sleeper(), first->UID());
+        EXPECT_EQ(face->IsActive(), offer.wearsAFace);
+        Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\nexpect popup == PopupRoruzeAwake",
+                          house->Campcell()->PosX(), house->Campcell()->PosY()));
+        const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->AwakeRoruzeUID(), offer.wakes->UID());
+        Drive("key Escape\nwait 1");
+    }
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThePress) {
+    const Handle<CreatureHouse> house = PutHouse();
+    PutToSleep(Give());
+    Drive(
+        fmt::format("network off\nset-diamonds 500\nlook-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\n"
+                    "expect popup == PopupRoruzeAwake",
+                    house->Campcell()->PosX(), house->Campcell()->PosY()));
+    const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->ShownPanel(), PopupRoruzeAwake::Panel::DIAMOND_ONLY);
+    const auto shown = [&] {
+        return std::stoi(popup->Object().FindDescendant("btnDiamondOnly")->GetComponentInChildren<Label>()->Text());
+    };
+    // The naps run down after the popup has drawn its price in a frame: the finger lifts on the frame where the price
+    // worked out afresh has fallen and the drawn one has not yet, and the press takes what the player saw.
+    const int before = shown();
+    const Vec2 button = *WidgetSearch::ScreenCentre(Widget::Of(*popup->Object().FindDescendant("btnDiamondOnly")));
+    const auto press = fmt::format("{} {}", button.x, World::Current().ScreenSize().y - button.y);
+    Drive("press " + press);
+    for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() == before; ++frame) Drive("wait 0.02");
+    ASSERT_LT(CreatureWakeCostCalculator().Result(), before) << "the price never fell";
+    const int price = shown();
+    const int held = Global::DataMgr().CurUserData()->Diamond;
+    Drive("release " + press + "\nwait 1");
+    EXPECT_EQ(held - Global::DataMgr().CurUserData()->Diamond, price);
+    EXPECT_EQ(Creatures().TryGetSleepCreatureList().size(), 0u);
     Drive("expect errors == 0");
 }
 
@@ -1253,31 +1315,55 @@ TEST_F(CreatureLifeTest, AnOrderedHarvestWalksWorksAndPutsTheResultDownForOneSta
 
 // A creature with two stamina left says at the end of its fetch that one more is left before its nap; while a talk
 // that lets the creatures work on is open, it says nothing, as the words would lie over the talk.
-TEST_F(CreatureLifeTest, ACreatureSaysOneFetchIsLeftBeforeItsNapButNotOverATalk) {
+TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsTurnAfterWordsBeingReadAndATalk) {
     const Handle<RoruzeBase> creature = Give();
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     const CampCell& cell = EmptyCell();
     Drive(fmt::format("put {} {} {}", cell.PosX(), cell.PosY(), LifeSapling));
     const Handle<CampObjectBase> tree = cell.Campobject();
-    const auto fetchWithTwoLeft = [&] {
+    const auto fetchWithTwoLeft = [&](bool isQuietBefore = true) {
         creature->SetStamina(2);
         creature->OnOrderHarvest(*tree);
         EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_ING));
-        EXPECT_EQ(State("toast"), Json()) << "the words came before the fetch was done";
+        if (isQuietBefore) EXPECT_EQ(State("toast"), Json()) << "the words came before the fetch was done";
         EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
         EXPECT_EQ(creature->GetCurrentStemina(), 1);
     };
 
+    constexpr char Tiring[] =
+        "expect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.";
     fetchWithTwoLeft();
-    Drive("expect-text screenToastMessage Tiring: one more fetch, then a nap at home.");
+    Drive(Tiring);
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     Drive("wait 4");
 
+    // Words that the player is reading stay; the creature's words come once they have gone.
+    constexpr int PairDoesNotMergeText = 511833;
+    ToastMessage::ShowWordsToRead(PairDoesNotMergeText, Vec2(300, 300));
+    fetchWithTwoLeft(false);
+    Drive(
+        "wait 0.5\nexpect-text screenToastMessage Two alike don't merge: it takes three. The one already there moves "
+        "aside.");
+    for (int frame = 0; frame < 500 && ToastMessage::IsStillReading(PairDoesNotMergeText); ++frame) Drive("wait 0.05");
+    Drive("wait 0.3");
+    Drive(Tiring);
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 4");
+
+    // Under a talk that lets the creatures work on they wait, and say it once the talk is done.
+    for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
     Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(Quillmara::UI::Dialogue::DialogueType::Merge, {},
                                                                       /*isHarvestable=*/true, /*isDim=*/true);
     Drive("until popup == Popup_Dialogue within 3");
-    fetchWithTwoLeft();
+    fetchWithTwoLeft(false);
+    Drive("wait 1");
     EXPECT_EQ(State("toast"), Json()) << "the words came over the talk";
+    for (int page = 0; page < 10 && PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue); ++page) {
+        Drive(WidgetSearch::FindVisible("check") ? "click check\nwait 0.5" : "click next\nwait 0.5");
+    }
+    ASSERT_FALSE(PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue));
+    Drive("wait 0.5");
+    Drive(Tiring);
     Drive("expect errors == 0");
 }
 

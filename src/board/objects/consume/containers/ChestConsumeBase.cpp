@@ -148,7 +148,8 @@ bool ChestConsumeBase::TrySpawnChestContents() {
 
     Vec3 origin = host.CellPosition();
     origin.y += BubbleRise;
-    ChestContents::ThrowOut(made.objects, origin, ThrowScatter, 0, !IsEventChest() && CheckTutorial());
+    ChestContents::ThrowOut(made.objects, origin, ThrowScatter, 0, !IsEventChest() && CheckTutorial(),
+                            ChestContents::TappedArea(host));
     return true;
 }
 

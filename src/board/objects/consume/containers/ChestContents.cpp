@@ -6,12 +6,14 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
 
 namespace ChestContents {
 namespace {
@@ -57,23 +59,29 @@ Made MakeAndAnnounce(const std::vector<int>& ids) {
     return made;
 }
 
+Rect TappedArea(const CampObjectBase& chest) {
+    const Handle<ObjectSkin> skin = chest.NewSkin();
+    const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+    return picture ? picture->Bounds().value_or(Rect{}) : Rect{};
+}
+
 Bubbles Wrap(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, bool isTutorial) {
     if (objects.empty()) return {};
     return CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubbles(objects, origin, 0, isTutorial);
 }
 
-void Throw(const Bubbles& bubbles, float scatter, float rise) {
+void Throw(const Bubbles& bubbles, float scatter, float rise, const Rect& tapped) {
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const auto& bubble : bubbles) {
         if (!bubble) continue;
         const Vec3 from = bubble->Object().Position();
-        floating.ThrowNear(bubble, Vec2(from.x, from.y + rise), scatter, ThrowSeconds);
+        floating.ThrowNear(bubble, Vec2(from.x, from.y + rise), scatter, ThrowSeconds, tapped);
     }
 }
 
 void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, float scatter, float rise,
-              bool isTutorial) {
-    Throw(Wrap(objects, origin, isTutorial), scatter, rise);
+              bool isTutorial, const Rect& tapped) {
+    Throw(Wrap(objects, origin, isTutorial), scatter, rise, tapped);
 }
 
 }  // namespace ChestContents

@@ -32,13 +32,15 @@ Made MakeAndAnnounce(const std::vector<int>& ids);
 
 using Bubbles = std::vector<Handle<FloatingObj>>;
 
+/// Where the chest shows, which the player has tapped to open it; nothing for a chest without a picture.
+Rect TappedArea(const CampObjectBase& chest);
 /// Wraps the objects into bubbles at `origin`.
 Bubbles Wrap(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, bool isTutorial);
 /// Throws each bubble, raised by `rise`, to a point of the disc of radius `scatter` around its place, the one there
-/// where the player sees it and can tap it.
-void Throw(const Bubbles& bubbles, float scatter, float rise);
+/// where the player sees it and can tap it, and off `tapped`, where a second tap on the chest would pop it.
+void Throw(const Bubbles& bubbles, float scatter, float rise, const Rect& tapped);
 /// Both at once.
 void ThrowOut(const std::vector<Handle<CampObjectBase>>& objects, Vec3 origin, float scatter, float rise,
-              bool isTutorial);
+              bool isTutorial, const Rect& tapped);
 
 }  // namespace ChestContents

@@ -76,15 +76,16 @@ Routine CommunityRewardChestConsume::OpenChestInternal() {
     }
     _isAlreadyUsed = true;
 
+    const Rect tapped = ChestContents::TappedArea(host);
     if (isQuick) {
-        ChestContents::ThrowOut(made.objects, origin, ThrowScatter, QuickRise, false);
+        ChestContents::ThrowOut(made.objects, origin, ThrowScatter, QuickRise, false, tapped);
     } else {
         // The contents are saved in their bubbles, and the chest is out of the save, in this one step: a quit or a
         // change of camp during the opening keeps neither both nor none.
         const ChestContents::Bubbles bubbles = ChestContents::Wrap(made.objects, origin, false);
         host.LeaveSave();
         co_await RealSeconds(OpeningStepSeconds);
-        ChestContents::Throw(bubbles, ThrowScatter, SlowRise);
+        ChestContents::Throw(bubbles, ThrowScatter, SlowRise, tapped);
         co_await RealSeconds(OpeningStepSeconds);
     }
     CampEngine::Mod_SkillMgr().AddCampFX("EffSellObject", SellEffectSeconds, HostObject()->GetPosition());

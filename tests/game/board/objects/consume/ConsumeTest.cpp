@@ -3,8 +3,11 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
+#include "board/objects/consume/containers/ChestContents.h"
 #include "board/objects/consume/containers/CommunityRewardChestConsume.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "board/objects/consume/containers/FireFlyMagicBoxConsume.h"
@@ -132,6 +135,26 @@ TEST_F(ConsumeTest, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
     Drive("relaunch 700\nuntil scene == Lobby within 3\nwait 3");
     EXPECT_EQ(Saved(MysteriousSeal), 0);
     EXPECT_EQ(Saved(FruitingLifeTree), trees);
+}
+
+// A chest's bubbles come down about the chest, and where the room near it is taken, on the land nearest it: never
+// over the chest itself, where a player who taps twice, or once more to see what came out, would pop one.
+TEST_F(ConsumeTest, ASecondTapWhereAnOpenedChestStoodPopsNoneOfItsBubbles) {
+    constexpr int FirstChest = 1310101;
+    constexpr int Sapling = 1100101;
+    Drive(
+        fmt::format("mission 8\nwait 6\nset-value consume_confirm 0\nput 16 14 {}\nbubble-cell {} 15 12\n"
+                    "look-at-cell 16 14 500\nwait 1",
+                    FirstChest, Sapling));
+    const Rect chest = ChestContents::TappedArea(*At(16, 14));
+    const size_t before = Bubbles();
+    Drive("tap-cell 16 14\nwait 0.3\ntap-cell 16 14\nwait 3");
+    EXPECT_EQ(Bubbles(), before + 2) << "the second tap popped one";
+    for (const auto& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+        const Vec2 at(bubble->Position());
+        EXPECT_FALSE(chest.Overlaps({at + bubble->Extent().min, at + bubble->Extent().max}))
+            << "over the chest at " << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(ConsumeTest, AnInterruptedCommunityChestKeepsItsContentsInBubblesAndNotItself) {
