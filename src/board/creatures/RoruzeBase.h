@@ -92,6 +92,8 @@ public:
     bool IsUnderABubble() const;
     /// Whether a gauge, plate or label shown over the board covers its body.
     bool IsUnderAWidget() const;
+    /// Whether it stands over a thing that wears an arrow asking for a tap, or under the arrow or its name.
+    bool IsOnAMarkedThing() const;
     /// Where the next walk about leads: near by, on open land in sight.
     Vec3 GetRoamingTargetPosition() const;
     /// Something has just come down on the board over `area`, in the world. Where its body would hide it, a creature
@@ -370,6 +372,8 @@ private:
     bool _wasUnderABubble = false;
     /// The same for the widgets shown over the board.
     bool _wasUnderAWidget = false;
+    /// And for the things that wear an arrow.
+    bool _wasOnAMarkedThing = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

@@ -112,6 +112,18 @@ std::vector<Rect> BubblesAtRest() {
     return areas;
 }
 
+/// Around the things on the board that wear an arrow, with the arrow and its name: what the player is asked to tap.
+/// A hand that asks for a double tap on a tree is left out, for that tap sends a creature to stand by the tree.
+std::vector<Rect> ArrowedThings() {
+    std::vector<Rect> areas;
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
+    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (!thing || !thing->Campcell() || !thing->IsArrowGuideShown()) continue;
+        if (const std::optional<Rect> area = thing->MarkedArea()) areas.push_back(*area);
+    }
+    return areas;
+}
+
 /// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
 bool IsCloudOver(const Rect& body) {
     const std::array points{body.Centre(), body.min, body.max, Vec2(body.min.x, body.max.y),
@@ -253,10 +265,12 @@ Vec3 RoruzeBase::ChooseStandingPoint(Vec3 from, Vec3 first, const std::function<
     std::vector<Rect> over = ShownBoardWidgets::Current().Areas();
     if (avoid) over.push_back(*avoid);
     std::ranges::copy(BubblesAtRest(), std::back_inserter(over));
-    // A lesson's hand shows the player where to move: a creature standing there would hide the cell it points at.
+    // A lesson's hand shows the player where to move, and an arrow what to tap: a creature standing there would hide
+    // what it points at, and take the tap meant for it.
     const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
     const std::optional<Rect> lessonMove = floating ? floating->LessonMove() : std::nullopt;
     if (lessonMove) over.push_back(*lessonMove);
+    std::ranges::copy(ArrowedThings(), std::back_inserter(over));
     // All of the body that shows in view is in its open part, and out from under what hangs over the board. A creature
     // asked into sight that shows in view now, if only in part, looks for a place in view: off the screen it would be
     // lost again.
@@ -530,6 +544,11 @@ bool RoruzeBase::IsUnderAWidget() const {
                                [&body](const Rect& area) { return area.Overlaps(body); });
 }
 
+bool RoruzeBase::IsOnAMarkedThing() const {
+    const Rect body = BodyArea();
+    return std::ranges::any_of(ArrowedThings(), [&body](const Rect& area) { return area.Overlaps(body); });
+}
+
 void RoruzeBase::StepAside(const Rect& area) {
     StepTo(&area);
 }
@@ -596,10 +615,14 @@ void RoruzeBase::KeepInSightOfTheView() {
     const bool isUnderAWidget = IsUnderAWidget();
     const bool hasAWidgetCome = isUnderAWidget && !_wasUnderAWidget;
     _wasUnderAWidget = isUnderAWidget;
-    if (view == _restView && !hasABubbleCome && !hasAWidgetCome) return;
+    // And an arrow that comes to show on the thing it stands on: the player is asked to tap that thing.
+    const bool isOnAMarkedThing = IsOnAMarkedThing();
+    const bool hasAMarkCome = isOnAMarkedThing && !_wasOnAMarkedThing;
+    _wasOnAMarkedThing = isOnAMarkedThing;
+    if (view == _restView && !hasABubbleCome && !hasAWidgetCome && !hasAMarkCome) return;
     _restView = view;
     const bool isUnderTheHud = body.Overlaps(view) && body.Intersection(HudBands::OpenPartOf(view)) != body;
-    if (hasABubbleCome || isUnderTheHud || isUnderAWidget) StepIntoSight();
+    if (hasABubbleCome || isUnderTheHud || isUnderAWidget || isOnAMarkedThing) StepIntoSight();
 }
 
 // Waiting.

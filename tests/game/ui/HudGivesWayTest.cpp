@@ -421,10 +421,17 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
 }
 
-// The chest's "Tap to open!" carried under the Quests button read "ap to open!": the button thins over the words, as
-// over a lesson's mark, and lets the tap through to the chest.
-TEST_F(HudGivesWayTest, TheQuestsButtonGivesWayToTheChestsTapToOpen) {
-    Drive(R"(lobby
+// The chest's "Tap to open!" under a button of the left column read "ap to open!" under the Quests button, carried
+// there by the player's pan, and "Tap to o" under the Magnet button, where the chest island stands at the corner of
+// the board from mission 5: the button thins over the words, as over a lesson's mark, and lets the tap through to
+// the chest.
+TEST_F(HudGivesWayTest, TheLeftColumnsButtonsGiveWayToTheChestsTapToOpen) {
+    struct Row {
+        const char* button;
+        const char* setUp;
+    };
+    const Row rows[] = {
+        {"questButton", R"(lobby
 skip-lessons
 resize 1280 800
 wait 5
@@ -435,25 +442,43 @@ move 428 520
 wheel 8
 wait 1
 drag 700 600 360 600
-wait 1)");
-    SceneObject& button = *Lobby::Registered()->Object().FindDescendant("questButton");
-    ASSERT_TRUE(button.IsActive());
-    const auto isGivingWay = [&] { return button.GetComponent<GivesWayToBubbles>()->IsGivingWay(); };
-    const std::optional<Rect> words = ChestIslandManager::Instance().CollectHintArea();
-    ASSERT_TRUE(words) << "the chest is full and asks for a tap";
-    const Rect shown =
-        button.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(button).WorldRect());
-    ASSERT_TRUE(shown.Contains(CampEngine::WorldCamera().WorldToScreen(words->Centre())))
-        << "the words stand under the button";
-    EXPECT_TRUE(isGivingWay());
+wait 1)"},
+        {"magnet", R"(lobby
+wait 3
+mission 5
+wait 2
+relaunch
+until scene == Lobby within 5
+skip-lessons
+resize 1280 800
+wait 5
+chest-island activate
+chest-island mana 100000
+wait 3)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        Drive(row.setUp);
+        SceneObject& button = *Lobby::Registered()->Object().FindDescendant(row.button);
+        ASSERT_TRUE(button.IsActive());
+        const Handle<GivesWayToBubbles> givesWay = button.GetComponent<GivesWayToBubbles>();
+        ASSERT_TRUE(givesWay) << "the button never gives way";
+        const std::optional<Rect> words = ChestIslandManager::Instance().CollectHintArea();
+        ASSERT_TRUE(words) << "the chest is full and asks for a tap";
+        const Rect shown =
+            button.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(button).WorldRect());
+        ASSERT_TRUE(shown.Overlaps(CampEngine::WorldCamera().WorldToScreenMapping().Bounds(*words)))
+            << "the words lie under the button";
+        EXPECT_TRUE(givesWay->IsGivingWay());
 
-    Vec3 chest;
-    ASSERT_TRUE(ChestIslandManager::Instance().GetPivotChest(chest));
-    const Vec2 tap = CampEngine::WorldCamera().WorldToScreen(Vec2(chest));
-    ASSERT_TRUE(shown.Contains(tap)) << "the chest stands under the button too";
-    Drive(fmt::format("tap {} {}\nwait 0.5", tap.x, World::Current().ScreenSize().y - tap.y));
-    EXPECT_EQ(ChestIslandManager::Instance().State(), ChestIslandManager::CHEST_STATE::OPENING)
-        << "the tap reached the chest";
+        Vec3 chest;
+        ASSERT_TRUE(ChestIslandManager::Instance().GetPivotChest(chest));
+        const Vec2 tap = CampEngine::WorldCamera().WorldToScreen(Vec2(chest));
+        ASSERT_TRUE(shown.Contains(tap)) << "the chest stands under the button too";
+        Drive(fmt::format("tap {} {}\nwait 0.5", tap.x, World::Current().ScreenSize().y - tap.y));
+        EXPECT_EQ(ChestIslandManager::Instance().State(), ChestIslandManager::CHEST_STATE::OPENING)
+            << "the tap under the button reached the chest";
+    }
 }
 
 // A Life Seed drifts by with a lesson's arrow that asks for a tap on it: the Shop button that it drifts under thins and

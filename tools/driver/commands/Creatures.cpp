@@ -328,6 +328,17 @@ void TapCarried(Driver& driver, Arguments&) {
     throw DriveError("no creature carries anything");
 }
 
+/// How many creatures at rest stand over a thing that wears a lesson's arrow or hand, or under the mark.
+Json OnMarksCount(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    int count = 0;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        const bool isAtRest = creature->CurrentStateID() == RoruzeBase::STATE::IDLE && !creature->IsWalking();
+        count += isAtRest && creature->IsOnAMarkedThing();
+    }
+    return count;
+}
+
 /// Each house: [x, y, sleepers, waiting, seconds left to its current sleeper].
 Json HouseList(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -370,5 +381,6 @@ const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
 const Register<StateKey> CarriedKey("carried", {CarriedCount});
 const Register<StateKey> HidingKey("creaturesOverThings", {HidingCount});
 const Register<StateKey> UnderHudKey("creaturesUnderHud", {UnderHudCount});
+const Register<StateKey> OnMarksKey("creaturesOnMarks", {OnMarksCount});
 
 }  // namespace

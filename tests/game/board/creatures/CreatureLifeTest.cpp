@@ -685,6 +685,44 @@ TEST_F(CreatureLifeTest, AWalkAboutEndsOffTheCellsOfTheMoveThatALessonsHandShows
     EXPECT_GE(countOnMove(), Walks / 4) << "once the hand has gone";
 }
 
+// A thing that wears an arrow is what the player is asked to tap: a creature at rest on it would hide it and take the
+// tap. Walks about end off the thing, its arrow and its name while the arrow shows, and one at rest there when the
+// arrow comes steps off; once the arrow goes, the thing is land like any other.
+TEST_F(CreatureLifeTest, ACreatureKeepsOffAThingThatWearsAnArrowWhileTheArrowShows) {
+    const Handle<RoruzeBase> creature = Give();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& spot = MiddleOfTheLand();
+    const Vec3 feet = FeetOn(spot);
+    Drive(fmt::format("put {} {} {}\nwait 1.5", spot.PosX(), spot.PosY(), Twigs));
+    const Handle<CampObjectBase> twigs = spot.Campobject();
+    ASSERT_TRUE(twigs);
+    twigs->ShowArrowGuid();
+    const std::optional<Rect> marked = twigs->MarkedArea();
+    ASSERT_TRUE(marked);
+    constexpr int Walks = 100;
+    const auto countOnMark = [&] {
+        int on = 0;
+        for (int walk = 0; walk < Walks; ++walk) {
+            creature->SetPosition(feet);
+            on += BodyAt(creature->GetRoamingTargetPosition()).Overlaps(*marked);
+        }
+        return on;
+    };
+    EXPECT_EQ(countOnMark(), 0) << "while the arrow shows";
+    twigs->HideArrowGuide();
+    EXPECT_GE(countOnMark(), Walks / 10) << "once the arrow has gone";
+
+    ASSERT_TRUE(PlayUntil([&] { return creature->CurrentStateID() == STATE::IDLE && !creature->IsWalking(); }, 20));
+    creature->SetPosition(feet);
+    Drive("wait 1");
+    ASSERT_EQ(creature->GetPosition(), feet) << "it rests on the thing while nothing asks for it";
+    twigs->ShowArrowGuid();
+    Drive("wait 2");
+    EXPECT_FALSE(BodyAt(creature->GetPosition()).Overlaps(*twigs->MarkedArea())) << creature->ToString();
+    EXPECT_FALSE(creature->IsOnAMarkedThing());
+    Drive("expect errors == 0");
+}
+
 // A walk that the creature's own wandering did not choose may end where the player cannot see it: at the angel's side,
 // over a thing or past the screen's edge. Its rest then begins with a step into sight; where it is seen, it stays.
 TEST_F(CreatureLifeTest, ARestAfterAWalkToAGivenPointBeginsWithAStepIntoSight) {
