@@ -309,6 +309,24 @@ TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThe
     Drive("expect errors == 0");
 }
 
+TEST_F(CreatureLifeTest, AWakePaidForAfterEveryNapHasEndedTakesNoDiamonds) {
+    const Handle<CreatureHouse> house = PutHouse();
+    PutToSleep(Give());
+    Drive(
+        fmt::format("network off\nset-diamonds 500\nlook-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\n"
+                    "expect popup == PopupRoruzeAwake",
+                    house->Campcell()->PosX(), house->Campcell()->PosY()));
+    // The naps end while the popup stands open, its last price still on the button.
+    Creatures().WakeAllRoruzeUp(ModuleCreatureManager::WakeEveryone, false);
+    Drive("wait 1");
+    ASSERT_EQ(Creatures().TryGetSleepCreatureList().size(), 0u);
+    const int held = Global::DataMgr().CurUserData()->Diamond;
+    Drive("click btnDiamondOnly\nwait 1");
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond, held) << "diamonds went on a wake with nobody to wake";
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupRoruzeAwake));
+    Drive("expect errors == 0");
+}
+
 TEST_F(CreatureLifeTest, TheNapsPanelStepsAsideOffAThingBehindTheHouseAndStillStandsOverIt) {
     // The house on 17 17, and a young tree on the cell behind it, up the screen, where the panel stands.
     Drive("put 17 18 1100103\nput 17 17 1110101\nwait 1");
