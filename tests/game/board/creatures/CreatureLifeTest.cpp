@@ -293,15 +293,27 @@ TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThe
     const auto shown = [&] {
         return std::stoi(popup->Object().FindDescendant("btnDiamondOnly")->GetComponentInChildren<Label>()->Text());
     };
-    // The naps run down after the popup has drawn its price in a frame: the finger lifts on the frame where the price
-    // worked out afresh has fallen and the drawn one has not yet, and the press takes what the player saw.
+    const auto untilThePriceFallsBelow = [this](int price) {
+        for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() >= price; ++frame) {
+            Drive("wait 0.02");
+        }
+        return CreatureWakeCostCalculator().Result() < price;
+    };
+    // The button follows the price down past a first step...
+    const int opened = shown();
+    ASSERT_TRUE(untilThePriceFallsBelow(opened)) << "the price never fell";
+    Drive("wait 0.02");
+    ASSERT_EQ(shown(), CreatureWakeCostCalculator().Result());
+    // ...and at the next, the naps run down after the popup has drawn its price in a frame: the finger lifts on the
+    // frame where the price worked out afresh has fallen and the drawn one has not yet, and the press takes what the
+    // player saw.
     const int before = shown();
     const Vec2 button = *WidgetSearch::ScreenCentre(Widget::Of(*popup->Object().FindDescendant("btnDiamondOnly")));
     const auto press = fmt::format("{} {}", button.x, World::Current().ScreenSize().y - button.y);
     Drive("press " + press);
-    for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() == before; ++frame) Drive("wait 0.02");
-    ASSERT_LT(CreatureWakeCostCalculator().Result(), before) << "the price never fell";
+    ASSERT_TRUE(untilThePriceFallsBelow(before)) << "the price fell only once";
     const int price = shown();
+    EXPECT_LE(price, opened - 1);
     const int held = Global::DataMgr().CurUserData()->Diamond;
     Drive("release " + press + "\nwait 1");
     EXPECT_EQ(held - Global::DataMgr().CurUserData()->Diamond, price);
