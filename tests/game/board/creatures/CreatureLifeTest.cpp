@@ -1359,6 +1359,33 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
     Drive("expect errors == 0");
 }
 
+// Words kept back under a talk say what was so when they were meant: one more fetch left is no longer so once that
+// fetch is done.
+TEST_F(CreatureLifeTest, ACreatureThatTiresOutUnderATalkSaysOnlyThatItIsWornOutOnceTheTalkEnds) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(Quillmara::UI::Dialogue::DialogueType::Merge, {},
+                                                                      /*isHarvestable=*/true, /*isDim=*/true);
+    Drive("until popup == Popup_Dialogue within 3");
+    creature->SetStamina(2);
+    for (const int left : {1, 0}) {
+        creature->OnOrderHarvest(*cell.Campobject());
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+        ASSERT_EQ(creature->GetCurrentStemina(), left);
+        if (left > 0) EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    }
+    EXPECT_EQ(State("toast"), Json()) << "the words came over the talk";
+    for (int page = 0; page < 10 && PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue); ++page) {
+        Drive(WidgetSearch::FindVisible("check") ? "click check\nwait 0.1" : "click next\nwait 0.1");
+    }
+    ASSERT_FALSE(PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue));
+    ASSERT_NE(creature->CurrentStateID(), STATE::SLEEP_ING) << "asleep before the words could be said";
+    Drive("wait 0.1\nexpect-text screenToastMessage Baby Emberkit is worn out: off home for a nap.");
+    Drive("expect errors == 0");
+}
+
 // The night visitor spends stamina on its fetches too, but it goes home when its visit is over, not when its stamina
 // runs out: words of a nap after its last fetch would be false.
 TEST_F(CreatureLifeTest, TheNightVisitorSaysNothingOfANapAsItsStaminaRunsOut) {
