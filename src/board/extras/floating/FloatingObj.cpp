@@ -216,6 +216,7 @@ void FloatingObj::OnDeSelect() {
 
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
     _moveTween.Kill();
+    _thrownOutOf = {};
     _isPutWhereItLies = false;
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(target);
     _destination = clamped;
@@ -225,6 +226,11 @@ void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
                                       SetPosition(clamped);
                                       onComplete();
                                   }});
+}
+
+void FloatingObj::ThrowOutOf(const Rect& tapped, Vec3 target, float duration) {
+    Throw(target, duration);
+    _thrownOutOf = tapped;
 }
 
 Rect FloatingObj::Extent() const {
