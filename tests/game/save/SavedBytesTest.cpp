@@ -59,10 +59,10 @@ TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
     Drive("autoplay mission 7 within 3000");
     SaveAndCompare("play after the load");
     // Objects put down and saved, then changed only in their behaviours' records: a nest's and a globe's eggs, the
-    // snow's time to grow. A chest opened leaves its cell.
+    // snow's time to grow, a tree harvested. A chest opened leaves its cell.
     Drive("skip-lessons\nset-value consume_confirm 0\nwait 3");
     const Json::Array free = State("emptyCells").Elements();
-    const int ids[] = {1300101, 1600201, 1421701, 1402401};
+    const int ids[] = {1300101, 1600201, 1421701, 1402401, 1100102};
     ASSERT_GE(free.size(), std::size(ids));
     std::vector<std::string> cells;
     for (std::size_t i = 0; i < std::size(ids); ++i) {
@@ -74,9 +74,13 @@ TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
         Drive("click-if next\nclick-if check\nwait 1");
     }
     SaveAndCompare("new objects put down");
-    Drive(fmt::format("tap-cell {0}\nwait 2\nexpect-cell {0} 0\ntap-cell {1}\nwait 2\ntap-cell {2}\nwait 5", cells[0],
-                      cells[1], cells[2]));
-    SaveAndCompare("a chest, a nest and a globe opened, and the snow growing");
+    // The tree is tapped twice, as a player harvests it.
+    Drive(
+        fmt::format("tap-cell {chest}\nwait 2\nexpect-cell {chest} 0\ntap-cell {nest}\nwait 2\ntap-cell {globe}\n"
+                    "wait 2\ntap-cell {tree}\nwait 0.1\ntap-cell {tree}\nwait 5",
+                    fmt::arg("chest", cells[0]), fmt::arg("nest", cells[1]), fmt::arg("globe", cells[2]),
+                    fmt::arg("tree", cells[4])));
+    SaveAndCompare("a chest, a nest and a globe opened, a tree harvested and the snow growing");
     // A creature tired out and napping, and the game started over within the process.
     Drive("stamina 1 0\nuntil sleepers > 0 within 60\nwait 5");
     SaveAndCompare("a creature's nap");
