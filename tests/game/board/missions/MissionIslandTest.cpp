@@ -882,6 +882,27 @@ TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
     Drive("expect errors == 0");
 }
 
+// The creatures that gather about her wait beside her or before her, where they show, and none behind her figure.
+TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitWhereHerFigureHidesNone) {
+    StartAt(PlainMission);
+    for (int i = 0; i < 6; ++i) Drive("give-creature 2500201");
+    Drive("wait 4");
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), angel->AsksForTouch());
+    std::set<int> gathered;
+    for (int frame = 0; frame < 3 * Driver::FramesPerSecond; ++frame) {
+        Game().Step(1);
+        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+            if (!gathered.insert(creature->UID()).second) continue;
+            EXPECT_FALSE(creature->BodyArea().Overlaps(figure)) << "behind her: " << creature->ToString();
+        }
+    }
+    EXPECT_EQ(gathered.size(), 6u);
+}
+
 // The creatures gather on the island around the angel and rest there; once she is touched and the island is cleared,
 // its cells close, from 2 s on they fall away, and at 5 s the island is gone. None is left standing at rest where the
 // island was: each is on land or on its way there, and off the island by the time it is gone.
