@@ -750,6 +750,17 @@ TEST_F(CreatureLifeTest, ACreatureKeepsOffAThingThatWearsAnArrowWhileTheArrowSho
     Drive("wait 2");
     EXPECT_FALSE(BodyAt(creature->GetPosition()).Overlaps(*twigs->MarkedArea())) << creature->ToString();
     EXPECT_FALSE(creature->IsOnAMarkedThing());
+
+    // Picked up on its way off and put back on the twigs, it steps off again in its new rest: what its last rest saw
+    // does not hold it there.
+    creature->SetPosition(feet);
+    ASSERT_TRUE(PlayUntil([&] { return creature->IsWalking(); }, 3)) << "it steps off the twigs";
+    creature->OnSelect();
+    creature->OnDeSelect();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->SetPosition(feet);
+    EXPECT_TRUE(PlayUntil([&] { return creature->IsWalking(); }, 1.5f));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "it steps off at rest, before its rest is over";
     Drive("expect errors == 0");
 }
 
