@@ -123,6 +123,8 @@ public:
     void ActivateAllCreatures();
     /// Wakes up to `wakeupCount` sleepers, house by house; night houses are left alone. Gives how many woke.
     int WakeAllRoruzeUp(int wakeupCount, bool isShowToast);
+    /// How many sleep in the houses that a wake-up reaches.
+    int CountNappers() const;
     /// Reports and spends `cost` diamonds, then wakes every sleeper with a toast. False, with nothing spent, when the
     /// player has fewer diamonds.
     bool TryWakeAllForDiamonds(int cost);

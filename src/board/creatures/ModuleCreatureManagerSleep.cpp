@@ -64,6 +64,17 @@ bool IsNightChain(const RoruzeBase& creature) {
     return creature.ChaindID() == CreatureSpec::ID_CHAIN_FRIEND_NIGHT;
 }
 
+/// The houses whose sleepers a wake-up reaches. Night houses keep theirs: the visiting creature has a time of its own.
+std::vector<Handle<CreatureHouse>> HousesOfNappers() {
+    CampBase* camp = CampEngine::GetCamp();
+    std::vector<Handle<CreatureHouse>> houses =
+        camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{};
+    std::erase_if(houses, [](const Handle<CreatureHouse>& house) {
+        return !house || house->ChainID() == ObjectSpec::ID_CHAIN_HOUSE_NIGHT;
+    });
+    return houses;
+}
+
 /// How far a span must move to lie inside another; none when it is the longer.
 float ShiftInto(float low, float high, float openLow, float openHigh) {
     if (high - low > openHigh - openLow) return 0;
@@ -174,15 +185,17 @@ void ModuleCreatureManager::RebuildSleepQueues() {
 
 // Waking.
 
+int ModuleCreatureManager::CountNappers() const {
+    int napping = 0;
+    for (const Handle<CreatureHouse>& house : HousesOfNappers()) napping += house->InSleepingCount();
+    return napping;
+}
+
 int ModuleCreatureManager::WakeAllRoruzeUp(int wakeupCount, bool isShowToast) {
-    CampBase* camp = CampEngine::GetCamp();
     bool isFirst = true;
     int woken = 0;
-    for (const Handle<CreatureHouse>& house :
-         camp ? camp->TryGetAllCreatureHouse() : std::vector<Handle<CreatureHouse>>{}) {
+    for (const Handle<CreatureHouse>& house : HousesOfNappers()) {
         if (wakeupCount < 1) break;
-        // Night houses keep their sleeper: the visiting creature has a time of its own.
-        if (!house || house->ChainID() == ObjectSpec::ID_CHAIN_HOUSE_NIGHT) continue;
         const int fromHouse = house->AwakeAllCreaturesByMissonClear(wakeupCount, isShowToast && isFirst);
         wakeupCount -= fromHouse;
         woken += fromHouse;

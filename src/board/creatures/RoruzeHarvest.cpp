@@ -76,7 +76,11 @@ void WarnOfComingNap(RoruzeBase& creature) {
             if (popups && popups->IsShow(E_Resource::Popup_Dialogue)) return std::nullopt;
             return speaker->GetPosition() + Vec3(0, OverTheHead, 0);
         },
-        [speaker] { return speaker && speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING; });
+        // Held back, they would lie once another fetch has been done, or once the nap has begun.
+        [speaker, stamina] {
+            return speaker && speaker->GetCurrentStemina() == stamina &&
+                   speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING;
+        });
 }
 
 bool EndsHarvest(EVT_OBJECT evt) {

@@ -256,6 +256,9 @@ Routine RoruzeBase::CountDownIdle(bool isInit) {
     // over it later moves it. The same holds for a widget.
     _wasUnderABubble = IsUnderABubble();
     _wasUnderAWidget = IsUnderAWidget();
+    // An arrow asks the player to tap its thing, whoever put the creature there: a rest that begins on it steps off it
+    // once, as when the arrow comes, whatever the last rest saw.
+    _wasOnAMarkedThing = false;
     while (_idleDuration > 0) {
         co_await NextFrame();
         _idleDuration -= Time::Delta();

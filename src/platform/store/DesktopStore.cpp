@@ -24,7 +24,9 @@ std::string_view Trim(std::string_view text) {
 std::optional<double> ReadDollars(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 10000) return std::nullopt;
+    // Written so that "nan", which the parse takes and which compares false with anything, is refused too.
+    const bool isAmount = value >= 0 && value <= 10000;
+    if (error != std::errc{} || end != text.data() + text.size() || !isAmount) return std::nullopt;
     return value;
 }
 

@@ -171,6 +171,11 @@ void PopupRoruzeAwake::OnClickDiamond() {
         Log::Error("[Popup RoruzeAwake] OnClickDiamond - _wakeRoruzeCost is -1");
         return;
     }
+    // Naps that ended while the popup stood open leave its last price on the button and nobody to pay for.
+    if (CampEngine::Mod_CreatureMgr().TryGetSleepCreatureList().empty()) {
+        Hide();
+        return;
+    }
     if (!CampEngine::Mod_CreatureMgr().TryWakeAllForDiamonds(_wakeRoruzeCost)) {
         if (CurrencyShortage* const shortage = ServiceSlot<CurrencyShortage>::Get())
             shortage->ShowDiamond({this, &PopupRoruzeAwake::OnShortageClosed});

@@ -1,6 +1,10 @@
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/text/Base64.h"
@@ -54,6 +58,34 @@ TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
     SaveAndCompare("a load of the save");
     Drive("autoplay mission 7 within 3000");
     SaveAndCompare("play after the load");
+    // Objects put down and saved, then changed only in their behaviours' records: a nest's and a globe's eggs, the
+    // snow's time to grow, a tree harvested. A chest opened leaves its cell.
+    Drive("skip-lessons\nset-value consume_confirm 0\nwait 3");
+    const Json::Array free = State("emptyCells").Elements();
+    const int ids[] = {1300101, 1600201, 1421701, 1402401, 1100102};
+    ASSERT_GE(free.size(), std::size(ids));
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        cells.push_back(fmt::format("{} {}", free[i].Elements()[0].AsInt(), free[i].Elements()[1].AsInt()));
+        Drive(fmt::format("put {} {}", cells.back(), ids[i]));
+    }
+    Drive("wait 2");
+    for (int step = 0; step < 6 && State("popup").AsString() == "Popup_Dialogue"; ++step) {
+        Drive("click-if next\nclick-if check\nwait 1");
+    }
+    SaveAndCompare("new objects put down");
+    // The tree is tapped twice, as a player harvests it.
+    Drive(
+        fmt::format("tap-cell {chest}\nwait 2\nexpect-cell {chest} 0\ntap-cell {nest}\nwait 2\ntap-cell {globe}\n"
+                    "wait 2\ntap-cell {tree}\nwait 0.1\ntap-cell {tree}\nwait 5",
+                    fmt::arg("chest", cells[0]), fmt::arg("nest", cells[1]), fmt::arg("globe", cells[2]),
+                    fmt::arg("tree", cells[4])));
+    SaveAndCompare("a chest, a nest and a globe opened, a tree harvested and the snow growing");
+    // A creature tired out and napping, and the game started over within the process.
+    Drive("stamina 1 0\nuntil sleepers > 0 within 60\nwait 5");
+    SaveAndCompare("a creature's nap");
+    Drive("restart\nlobby");
+    SaveAndCompare("a restart within the process");
     // Seals' records are made with them, their clocks run, and their time runs out.
     Drive("fill 1100104\nwait 2");
     SaveAndCompare("seals on every free cell");

@@ -231,6 +231,8 @@ TEST_F(StoredFormTest, ASaveThatKeepsObjectsBytesWritesEveryChangeToAnObjectOrIt
         {"silhouette opens", [](Object& object) { object.SilhouetteData->SetUnlockID(7); }, 1},
         {"silhouette given", [](Object& object) { object.SilhouetteData->SetTargetGiven(true); }, 1},
         {"creature silhouette", [](Object& object) { object.CCSilhouetteData->Init(7, 7, 7, 7); }, 1},
+        {"creature silhouette leaves", [](Object& object) { object.CCSilhouetteData->Init(0, 0, 7, 0); }, 1},
+        {"creature silhouette rewards", [](Object& object) { object.CCSilhouetteData->Init(0, 0, 0, 7); }, 1},
         {"creature silhouette done", [](Object& object) { object.CCSilhouetteData->SetFinish(); }, 1},
         {"reward silhouette", [](Object& object) { object.EventRewardSilhouetteData->SetTargetGiven(true); }, 1},
         {"a behaviour's record replaced",

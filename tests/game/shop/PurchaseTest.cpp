@@ -369,11 +369,15 @@ TEST_F(PurchaseTest, BrokenInputIsLoggedAndNothingIsGrantedOrLost) {
     EXPECT_EQ(OpenCount(), 1);
 
     // A price that the store cannot read makes its product unavailable.
-    Files::WriteText("/data/prices.txt", "quillmara_diamondpack_1 = 1.99\nquillmara_diamondpack_2 = four\n");
+    // A number that is no amount ("nan", "inf") is refused as well.
+    Files::WriteText("/data/prices.txt",
+                     "quillmara_diamondpack_1 = 1.99\nquillmara_diamondpack_2 = four\nquillmara_diamondpack_3 = nan\n");
     prices = "/data/prices.txt";
     Kill();
     EXPECT_TRUE(services.log.Contains("the price \"four\" of quillmara_diamondpack_2 is not an amount of dollars"));
+    EXPECT_TRUE(services.log.Contains("the price \"nan\" of quillmara_diamondpack_3 is not an amount of dollars"));
     EXPECT_EQ(BuyPack(), "ProductUnavailable");
+    EXPECT_EQ(BuyPack("quillmara_diamondpack_3"), "ProductUnavailable");
     EXPECT_EQ(BuyPack("quillmara_nothing"), "ProductUnavailable");
     EXPECT_EQ(Diamonds(), before + PackDiamonds);
 }

@@ -4,6 +4,7 @@
 
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
@@ -56,9 +57,12 @@ void PutObject(Driver&, Arguments& arguments) {
     const int x = arguments.Integer();
     const int y = arguments.Integer();
     const int objectID = arguments.Integer();
+    // A quest statue draws a quest of its own unless it is given one, as a merge gives the statue of a set quest.
+    const int questID = arguments.IsEmpty() ? 0 : arguments.Integer();
     CampCell& cell = CellAt(x, y);
     if (!cell.IsEmptyAndActive()) throw DriveError(fmt::format("cell ({}, {}) is not open and empty", x, y));
-    if (!CampEngine::TrySpawnAndSetObjectToTargetCellBubblingGuranteed(&cell, objectID, eAttachType::TEST)) {
+    const Handle<CampObjectBase> object = CampEngine::Mod_ObjectFct().Make(objectID, 0, questID);
+    if (!object || !CampEngine::TrySetObjectToCellBubblingGuranteed(*object, &cell, eAttachType::TEST)) {
         throw DriveError(fmt::format("object {} could not be put there", objectID));
     }
 }
@@ -255,7 +259,10 @@ const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a 
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
-const Register<Command> PutCommand("put", {"X Y ID", "set up: put a new object on an open, empty cell", PutObject});
+const Register<Command> PutCommand("put", {"X Y ID [QUEST]",
+                                           "set up: put a new object on an open, empty cell; a quest statue with that "
+                                           "quest",
+                                           PutObject});
 const Register<Command> ClearCommand("clear-cell",
                                      {"X Y", "set up: make a cell open and empty, whatever stands on it", ClearCell});
 const Register<Command> FillCommand("fill", {"ID", "set up: put a new object on every open, empty cell", FillBoard});

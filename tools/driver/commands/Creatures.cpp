@@ -328,7 +328,7 @@ void TapCarried(Driver& driver, Arguments&) {
     throw DriveError("no creature carries anything");
 }
 
-/// How many creatures at rest stand over a thing that wears a lesson's arrow or hand, or under the mark.
+/// How many creatures at rest stand over a thing that wears an arrow, or under the arrow or its name.
 Json OnMarksCount(Driver&) {
     if (!CampEngine::IsInited()) return {};
     int count = 0;

@@ -72,8 +72,17 @@ constexpr int SentHomeByYourTouchText = 511821;
 constexpr int SentHomeByHerselfText = 511822;
 /// A tap while the words on the nappers that her coming woke are still read: it says both.
 constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
-/// The nappers that a new island's rise woke.
-constexpr int WokenByTheRiseText = 511860;
+/// The nappers that a new island's rise woke: some of several, all of several, the only one, one of several.
+constexpr int WokenSomeByTheRiseText = 511860;
+constexpr int WokenAllByTheRiseText = 511861;
+constexpr int WokenTheOneByTheRiseText = 511862;
+constexpr int WokenOneByTheRiseText = 511863;
+
+/// The words true of the rise's wake-up: how many it woke, and whether others nap on.
+int WokenByTheRiseText(int woken, int stillNapping) {
+    if (stillNapping > 0) return woken == 1 ? WokenOneByTheRiseText : WokenSomeByTheRiseText;
+    return woken == 1 ? WokenTheOneByTheRiseText : WokenAllByTheRiseText;
+}
 
 /// The island rises over this long, each object showing a while after its tile.
 constexpr float RiseSpread = 2;
@@ -472,8 +481,9 @@ void Camp::NextMissionTimerDone() {
     _nextMissionDelayTween.Kill();
     StartMission(false);
     // The rise wakes a few nappers by the island's rules, with no sign of its own: their nap clocks would just go.
-    if (CampEngine::Mod_CreatureMgr().WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_APPEARED.Get(), false) > 0)
-        ToastMessage::ShowScreenMessage(WokenByTheRiseText);
+    ModuleCreatureManager& creatures = CampEngine::Mod_CreatureMgr();
+    const int woken = creatures.WakeAllRoruzeUp(GameConst::WAKEUP_CREATURE_MISSION_APPEARED.Get(), false);
+    if (woken > 0) ToastMessage::ShowScreenMessage(WokenByTheRiseText(woken, creatures.CountNappers()));
 }
 
 // Completion.

@@ -73,12 +73,19 @@ bool IsOnABubble(const Collider& hit) {
     return floating && floating->IsBubble();
 }
 
+bool IsLeavingFrom(const Collider& hit, Vec2 world) {
+    const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>();
+    return floating && floating->IsLeaving(world);
+}
+
 /// Of the floating things under a finger, one that drifts or was let out wins over the bubbles that it passes: it is
-/// gone in a moment, where the bubble waits.
-Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits) {
+/// gone in a moment, where the bubble waits. A bubble still on its way out of a chest is not there yet for a second
+/// quick tap on the chest.
+Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits, Vec2 world) {
     Handle<Collider> first;
     for (const Handle<Collider>& hit : hits) {
         if (hit->Tag() != PickedTags[static_cast<size_t>(Picked::FloatingObj)]) continue;
+        if (IsLeavingFrom(*hit, world)) continue;
         if (!IsOnABubble(*hit)) return hit;
         if (!first) first = hit;
     }
@@ -245,7 +252,7 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 w
         Handle<Collider>& first = firsts[tag - PickedTags.begin()];
         if (!first) first = hit;
     }
-    firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits);
+    firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits, world);
     for (size_t i = 0; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
         if (static_cast<Picked>(i) == Picked::FloatingObj && IsSparkSeenThroughGlass(firsts, world)) {
@@ -687,7 +694,7 @@ void BoardTouch::HandleTouchBeganOverUI() {
 }
 
 bool BoardTouch::TrySelectFloatingObject(Vec2 worldPoint) {
-    const Handle<Collider> hit = FrontFloating(Collider::PickAll(worldPoint));
+    const Handle<Collider> hit = FrontFloating(Collider::PickAll(worldPoint), worldPoint);
     if (!hit) return false;
     const Handle<SceneObject> parent = hit->Object().Parent();
     const Handle<FloatingObj> floating = parent ? parent->GetComponentInParents<FloatingObj>() : nullptr;

@@ -27,6 +27,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -42,6 +43,8 @@ constexpr float PathLingerSeconds = 1;
 constexpr float PathFlightSeconds = 1;
 constexpr float TrailAfterglowSeconds = 0.2f;
 constexpr float FireflyCheckSeconds = 5;
+/// How long after a chest is tapped open a second tap on it is the same double tap.
+constexpr double DoubleTapSeconds = 0.5;
 
 /// What the arrow says over a bubble, and over a Life Seed drifting by, which a tap catches and sets on the land.
 constexpr int PopTheBubbleWords = 653007;
@@ -216,6 +219,7 @@ void FloatingObj::OnDeSelect() {
 
 void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
     _moveTween.Kill();
+    _thrownOutOf = {};
     _isPutWhereItLies = false;
     const Vec3 clamped = CampEngine::Mod_CameraMgr().GetClampToCampBoundary(target);
     _destination = clamped;
@@ -225,6 +229,17 @@ void FloatingObj::Throw(Vec3 target, float duration, Callback<> onComplete) {
                                       SetPosition(clamped);
                                       onComplete();
                                   }});
+}
+
+void FloatingObj::ThrowOutOf(const Rect& tapped, Vec3 target, float duration) {
+    Throw(target, duration);
+    _thrownOutOf = tapped;
+    _thrownOutAt = Time::RealNow();
+}
+
+bool FloatingObj::IsLeaving(Vec2 world) const {
+    // Past a double tap, a finger there is aimed at the bubble the player has seen come out, wherever it is.
+    return _moveTween.IsPlaying() && Time::RealNow() - _thrownOutAt < DoubleTapSeconds && _thrownOutOf.Contains(world);
 }
 
 Rect FloatingObj::Extent() const {

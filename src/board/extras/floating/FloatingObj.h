@@ -65,11 +65,16 @@ public:
 
     /// The target is held inside the camp.
     void Throw(Vec3 target, float duration, Callback<> onComplete = {});
+    /// A throw out of what the player has just tapped open, `tapped`: for a double tap's while it takes no tap there,
+    /// which meant the thing it came out of.
+    void ThrowOutOf(const Rect& tapped, Vec3 target, float duration);
     /// Rises from `startEffectPos` to the path's start in `duration`, lingers there, and flies the path.
     void ThrowByPath(std::vector<Vec3> path, float duration, Vec3 startEffectPos);
     void StopThrows();
     /// While it is thrown or gathered, on its way to where it comes to rest.
     bool IsFlying() const { return _moveTween.IsPlaying() || _movePathTween.IsPlaying(); }
+    /// Whether a tap at `world` falls where it was thrown out of, a double tap's while after.
+    bool IsLeaving(Vec2 world) const;
     /// Where it comes to rest: the end of its throw while it flies, else where it is.
     Vec3 RestingPosition() const { return IsFlying() ? _destination : Position(); }
     /// Whether it rests where it was put: where the player dragged or flung it, or where the game made it or had to
@@ -140,6 +145,8 @@ private:
     Tween _moveTween;
     Tween _movePathTween;
     Vec3 _destination{0};
+    Rect _thrownOutOf;
+    double _thrownOutAt = 0;
     RoutineHandle _fireflyCheck;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;

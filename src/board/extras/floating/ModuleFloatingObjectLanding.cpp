@@ -357,7 +357,7 @@ void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, V
     if (!bubble) return;
     const Vec2 landing = ChooseLanding(*bubble, place, radius, Random::InsideUnitCircle(), std::span(&tapped, 1), false,
                                        nullptr, false, true);
-    bubble->Throw(Vec3(landing, bubble->Position().z), seconds);
+    bubble->ThrowOutOf(tapped, Vec3(landing, bubble->Position().z), seconds);
 }
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,

@@ -293,19 +293,49 @@ TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThe
     const auto shown = [&] {
         return std::stoi(popup->Object().FindDescendant("btnDiamondOnly")->GetComponentInChildren<Label>()->Text());
     };
-    // The naps run down after the popup has drawn its price in a frame: the finger lifts on the frame where the price
-    // worked out afresh has fallen and the drawn one has not yet, and the press takes what the player saw.
+    const auto untilThePriceFallsBelow = [this](int price) {
+        for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() >= price; ++frame) {
+            Drive("wait 0.02");
+        }
+        return CreatureWakeCostCalculator().Result() < price;
+    };
+    // The button follows the price down past a first step...
+    const int opened = shown();
+    ASSERT_TRUE(untilThePriceFallsBelow(opened)) << "the price never fell";
+    Drive("wait 0.02");
+    ASSERT_EQ(shown(), CreatureWakeCostCalculator().Result());
+    // ...and at the next, the naps run down after the popup has drawn its price in a frame: the finger lifts on the
+    // frame where the price worked out afresh has fallen and the drawn one has not yet, and the press takes what the
+    // player saw.
     const int before = shown();
     const Vec2 button = *WidgetSearch::ScreenCentre(Widget::Of(*popup->Object().FindDescendant("btnDiamondOnly")));
     const auto press = fmt::format("{} {}", button.x, World::Current().ScreenSize().y - button.y);
     Drive("press " + press);
-    for (int frame = 0; frame < 5000 && CreatureWakeCostCalculator().Result() == before; ++frame) Drive("wait 0.02");
-    ASSERT_LT(CreatureWakeCostCalculator().Result(), before) << "the price never fell";
+    ASSERT_TRUE(untilThePriceFallsBelow(before)) << "the price fell only once";
     const int price = shown();
+    EXPECT_LE(price, opened - 1);
     const int held = Global::DataMgr().CurUserData()->Diamond;
     Drive("release " + press + "\nwait 1");
     EXPECT_EQ(held - Global::DataMgr().CurUserData()->Diamond, price);
     EXPECT_EQ(Creatures().TryGetSleepCreatureList().size(), 0u);
+    Drive("expect errors == 0");
+}
+
+TEST_F(CreatureLifeTest, AWakePaidForAfterEveryNapHasEndedTakesNoDiamonds) {
+    const Handle<CreatureHouse> house = PutHouse();
+    PutToSleep(Give());
+    Drive(
+        fmt::format("network off\nset-diamonds 500\nlook-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\n"
+                    "expect popup == PopupRoruzeAwake",
+                    house->Campcell()->PosX(), house->Campcell()->PosY()));
+    // The naps end while the popup stands open, its last price still on the button.
+    Creatures().WakeAllRoruzeUp(ModuleCreatureManager::WakeEveryone, false);
+    Drive("wait 1");
+    ASSERT_EQ(Creatures().TryGetSleepCreatureList().size(), 0u);
+    const int held = Global::DataMgr().CurUserData()->Diamond;
+    Drive("click btnDiamondOnly\nwait 1");
+    EXPECT_EQ(Global::DataMgr().CurUserData()->Diamond, held) << "diamonds went on a wake with nobody to wake";
+    EXPECT_FALSE(PopupManager::Instance().IsShow(E_Resource::PopupRoruzeAwake));
     Drive("expect errors == 0");
 }
 
@@ -720,6 +750,17 @@ TEST_F(CreatureLifeTest, ACreatureKeepsOffAThingThatWearsAnArrowWhileTheArrowSho
     Drive("wait 2");
     EXPECT_FALSE(BodyAt(creature->GetPosition()).Overlaps(*twigs->MarkedArea())) << creature->ToString();
     EXPECT_FALSE(creature->IsOnAMarkedThing());
+
+    // Picked up on its way off and put back on the twigs, it steps off again in its new rest: what its last rest saw
+    // does not hold it there.
+    creature->SetPosition(feet);
+    ASSERT_TRUE(PlayUntil([&] { return creature->IsWalking(); }, 3)) << "it steps off the twigs";
+    creature->OnSelect();
+    creature->OnDeSelect();
+    ASSERT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    creature->SetPosition(feet);
+    EXPECT_TRUE(PlayUntil([&] { return creature->IsWalking(); }, 1.5f));
+    EXPECT_EQ(creature->CurrentStateID(), STATE::IDLE) << "it steps off at rest, before its rest is over";
     Drive("expect errors == 0");
 }
 
@@ -1364,6 +1405,33 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
     ASSERT_FALSE(PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue));
     Drive("wait 0.5");
     Drive(Tiring);
+    Drive("expect errors == 0");
+}
+
+// Words kept back under a talk say what was so when they were meant: one more fetch left is no longer so once that
+// fetch is done.
+TEST_F(CreatureLifeTest, ACreatureThatTiresOutUnderATalkSaysOnlyThatItIsWornOutOnceTheTalkEnds) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+    Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(Quillmara::UI::Dialogue::DialogueType::Merge, {},
+                                                                      /*isHarvestable=*/true, /*isDim=*/true);
+    Drive("until popup == Popup_Dialogue within 3");
+    creature->SetStamina(2);
+    for (const int left : {1, 0}) {
+        creature->OnOrderHarvest(*cell.Campobject());
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+        ASSERT_EQ(creature->GetCurrentStemina(), left);
+        if (left > 0) EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    }
+    EXPECT_EQ(State("toast"), Json()) << "the words came over the talk";
+    for (int page = 0; page < 10 && PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue); ++page) {
+        Drive(WidgetSearch::FindVisible("check") ? "click check\nwait 0.1" : "click next\nwait 0.1");
+    }
+    ASSERT_FALSE(PopupManager::Instance().IsShow(E_Resource::Popup_Dialogue));
+    ASSERT_NE(creature->CurrentStateID(), STATE::SLEEP_ING) << "asleep before the words could be said";
+    Drive("wait 0.1\nexpect-text screenToastMessage Baby Emberkit is worn out: off home for a nap.");
     Drive("expect errors == 0");
 }
 

@@ -25,6 +25,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "core/config/GameConst.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/CampEngineConfig.h"
@@ -286,6 +287,45 @@ TEST_F(MissionIslandTest, ATapSoonAfterAClearWokeANapperStillSaysThatTheNappersW
     HealIsland();
     TouchAngelWhenReady();
     ExpectTheAngelGoesSaying(511823);
+}
+
+// The next island's rise wakes a few nappers by its rules, and its words are true of whom it woke: the one that
+// napped, all that napped, or some of them, where more napped than it wakes.
+TEST_F(MissionIslandTest, TheRiseOfTheNextIslandSaysWhichOfTheNappersItWoke) {
+    const int wakes = GameConst::WAKEUP_CREATURE_MISSION_APPEARED.Get();
+    const struct {
+        int nappers;
+        int words;
+    } cases[] = {{1, 511862}, {2, 511861}, {wakes + 1, 511860}};
+    Drive("open-area 1\nwait 3");
+    for (const auto& [nappers, words] : cases) {
+        SCOPED_TRACE(fmt::format("{} nappers", nappers));
+        StartAt(PlainMission);
+        // Tents on the main land, one a napper: a rise clears the island's cells and what stands on them.
+        const auto& island = Island().Cells;
+        std::vector<CampCell*> land;
+        std::ranges::copy_if(Main().Cells(), std::back_inserter(land), [&](CampCell* cell) {
+            return !cell->IsLocked() && !cell->IsInventoryIslandCell() &&
+                   std::ranges::find(island, cell) == island.end();
+        });
+        ASSERT_GE(static_cast<int>(land.size()), nappers);
+        std::vector<Handle<RoruzeBase>> sleepers;
+        for (int i = 0; i < nappers; ++i) {
+            Drive(fmt::format("clear-cell {0} {1}\nput {0} {1} {2}", land[i]->PosX(), land[i]->PosY(), LeafTent));
+            Drive(fmt::format("give-creature 2500201 {} {}", land[i]->PosX(), land[i]->PosY()));
+            sleepers.push_back(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back());
+            sleepers.back()->SetStamina(0);
+        }
+        for (int step = 0; step < 160 && CampEngine::Mod_CreatureMgr().CountNappers() < nappers; ++step)
+            Drive("wait 0.25");
+        ASSERT_EQ(CampEngine::Mod_CreatureMgr().CountNappers(), nappers);
+        Main().NextMissionTimerDone();
+        EXPECT_EQ(CampEngine::Mod_CreatureMgr().CountNappers(), std::max(0, nappers - wakes));
+        const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+        EXPECT_TRUE(toast->IsBeforeItsFade());
+        EXPECT_EQ(toast->StringID(), words);
+        Drive(AfterRise);
+    }
 }
 
 // Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
@@ -840,6 +880,27 @@ TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitClearOfTheHudsColumns) {
         Drive("wait 10");
     }
     Drive("expect errors == 0");
+}
+
+// The creatures that gather about her wait beside her or before her, where they show, and none behind her figure.
+TEST_F(MissionIslandTest, TheCreaturesAtTheAngelWaitWhereHerFigureHidesNone) {
+    StartAt(PlainMission);
+    for (int i = 0; i < 6; ++i) Drive("give-creature 2500201");
+    Drive("wait 4");
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), angel->AsksForTouch());
+    std::set<int> gathered;
+    for (int frame = 0; frame < 3 * Driver::FramesPerSecond; ++frame) {
+        Game().Step(1);
+        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+            if (creature->CurrentStateID() != STATE::MOVE_TO_ANGEL || creature->IsWalking()) continue;
+            if (!gathered.insert(creature->UID()).second) continue;
+            EXPECT_FALSE(creature->BodyArea().Overlaps(figure)) << "behind her: " << creature->ToString();
+        }
+    }
+    EXPECT_EQ(gathered.size(), 6u);
 }
 
 // The creatures gather on the island around the angel and rest there; once she is touched and the island is cleared,

@@ -137,23 +137,26 @@ TEST_F(ConsumeTest, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
     EXPECT_EQ(Saved(FruitingLifeTree), trees);
 }
 
-// A chest's bubbles come down about the chest, and where the room near it is taken, on the land nearest it: never
-// over the chest itself, where a player who taps twice, or once more to see what came out, would pop one.
+// A chest's bubbles come down about the chest, never over the chest itself, where a player who taps twice, or once
+// more to see what came out, would pop one; nor do they take that tap on their way out, a quick double tap's.
 TEST_F(ConsumeTest, ASecondTapWhereAnOpenedChestStoodPopsNoneOfItsBubbles) {
     constexpr int FirstChest = 1310101;
     constexpr int Sapling = 1100101;
-    Drive(
-        fmt::format("mission 8\nwait 6\nset-value consume_confirm 0\nput 16 14 {}\nbubble-cell {} 15 12\n"
-                    "look-at-cell 16 14 500\nwait 1",
-                    FirstChest, Sapling));
-    const Rect chest = ChestContents::TappedArea(*At(16, 14));
-    const size_t before = Bubbles();
-    Drive("tap-cell 16 14\nwait 0.3\ntap-cell 16 14\nwait 3");
-    EXPECT_EQ(Bubbles(), before + 2) << "the second tap popped one";
-    for (const auto& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-        const Vec2 at(bubble->Position());
-        EXPECT_FALSE(chest.Overlaps({at + bubble->Extent().min, at + bubble->Extent().max}))
-            << "over the chest at " << at.x << ", " << at.y;
+    for (const double gap : {0.06, 0.3}) {
+        SCOPED_TRACE(fmt::format("the second tap {} s after the first", gap));
+        Drive(
+            fmt::format("mission 8\nwait 6\nset-value consume_confirm 0\nput 16 14 {}\nbubble-cell {} 15 12\n"
+                        "look-at-cell 16 14 500\nwait 1",
+                        FirstChest, Sapling));
+        const Rect chest = ChestContents::TappedArea(*At(16, 14));
+        const size_t before = Bubbles();
+        Drive(fmt::format("tap-cell 16 14\nwait {}\ntap-cell 16 14\nwait 3", gap));
+        EXPECT_EQ(Bubbles(), before + 2) << "the second tap popped one";
+        for (const auto& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
+            const Vec2 at(bubble->Position());
+            EXPECT_FALSE(chest.Overlaps({at + bubble->Extent().min, at + bubble->Extent().max}))
+                << "over the chest at " << at.x << ", " << at.y;
+        }
     }
 }
 
