@@ -147,6 +147,13 @@ void ToastMessage::ShowWordsToReadOver(std::string text, Vec3 boardPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos) {
+    if (!_instance) return;
+    ShowWordsToReadOver(keyId, overBoardPos);
+    _instance->_targetUnderWorldPos = Vec2(underBoardPos);
+    _instance->FollowTarget();
+}
+
 bool ToastMessage::IsStillReading(int keyId) {
     if (!_instance) return false;
     const ToastEffect& toast = *_instance->_screenToastMessage;
@@ -205,13 +212,14 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
 
     _targetWorldPos.reset();
     _nearTheTop.reset();
+    _targetUnderWorldPos.reset();
     if (IsZero(targetPos)) {
         Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
     } else if (isUI) {
         ApplyFinalPosition(targetPos);
     } else {
         _targetWorldPos = targetPos;
-        FollowTarget(targetPos);
+        FollowTarget();
     }
 }
 
@@ -235,14 +243,17 @@ void ToastMessage::ShowNextInTurn() {
 void ToastMessage::Update() {
     ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
-    if (_targetWorldPos) FollowTarget(*_targetWorldPos);
+    if (_targetWorldPos) FollowTarget();
     KeepNearTheTopOffAskedFor();
     _screenToastMessage->UpdateMe(Time::Delta());
 }
 
-void ToastMessage::FollowTarget(Vec2 target) {
+void ToastMessage::FollowTarget() {
     const Handle<Camera> camera = Camera::Main();
-    ApplyFinalPosition(camera ? camera->WorldToScreen(target) : target);
+    const auto toScreen = [&](Vec2 world) { return camera ? camera->WorldToScreen(world) : world; };
+    std::optional<Vec2> under;
+    if (_targetUnderWorldPos) under = toScreen(*_targetUnderWorldPos);
+    ApplyFinalPosition(toScreen(*_targetWorldPos), under);
 }
 
 Rect ToastMessage::ShownRect() const {
@@ -250,7 +261,7 @@ Rect ToastMessage::ShownRect() const {
     return Rect::Around(Vec2(toast.Position()), Widget::Of(toast).Size() * toast.Scale());
 }
 
-void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
+void ToastMessage::ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos) {
     // A toast about something stands on the point above it, so that it does not hide what it speaks of; over a side
     // button or near the top, half of the text would be off the screen. Near the top or the bottom it stays clear of
     // the bars and the caption there, which it would hide, where the screen is tall enough to leave room between.
@@ -268,6 +279,9 @@ void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
         low += edges.y;
         high -= edges.x;
     }
-    const float y = std::max(low, std::min(screenPos.y + half.y, high));
+    float y = std::max(low, std::min(screenPos.y + half.y, high));
+    // Held down by the top bars it would lie across the figure it speaks of; under its foot it does not, where the
+    // bottom leaves room there.
+    if (underScreenPos && y - half.y < screenPos.y && underScreenPos->y - half.y >= low) y = underScreenPos->y - half.y;
     toast.SetPosition(Vec2(x, y));
 }

@@ -41,6 +41,9 @@ public:
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
     static void ShowWordsToReadOver(std::string text, Vec3 boardPos);
+    /// As `ShowWordsToReadOver`, about a figure that stands from `underBoardPos` up to `overBoardPos`: over it, or
+    /// under it where the bars at the screen's top leave no room above, so that the words never lie across it.
+    static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
@@ -80,8 +83,8 @@ private:
 
     void ShowNextInTurn();
     void Begin(Vec3 targetPos, bool isUI, float scale);
-    void FollowTarget(Vec2 target);
-    void ApplyFinalPosition(Vec2 screenPos);
+    void FollowTarget();
+    void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);
     void KeepNearTheTopOffAskedFor();
     Rect ShownRect() const;
 
@@ -96,4 +99,6 @@ private:
     std::optional<Vec2> _targetWorldPos;
     /// Where words near the top would stand with nothing to keep off, while they show.
     std::optional<Vec2> _nearTheTop;
+    /// The foot of what the words are about, where they go when there is no room above it.
+    std::optional<Vec2> _targetUnderWorldPos;
 };
