@@ -1,5 +1,7 @@
 #include "rewards/support/EventCouponManager.h"
 
+#include <random>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -37,6 +39,15 @@ bool IsRefusal(ServerError error) {
     return error == ServerError::EVENT_COUPON_NOT_COUPON || error == ServerError::EVENT_COUPON_DUPLICATE_COUPON;
 }
 
+/// A mark of its own for each coupon sent, drawn outside the game's seeded randomness.
+std::string NewAsk() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+/// The note holds the request's mark, then the coupon as typed.
+constexpr char NoteSeparator = ' ';
+
 void Save() {
     if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
 }
@@ -67,9 +78,12 @@ void EventCouponManager::Initialize() {
         // The support entries share the popup and come first; their last result shows the coupons.
         if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     }
-    if (const auto asked = SupportStore::Text(AskedKey)) {
+    if (const auto note = SupportStore::Text(AskedKey)) {
         Log::Info("[EventCoupon] The answer to the last coupon sent was lost; it is asked again");
-        Send(*asked, true,
+        const std::size_t split = note->find(NoteSeparator);
+        const std::string ask = split == std::string::npos ? std::string{} : note->substr(0, split);
+        const std::string coupon = split == std::string::npos ? *note : note->substr(split + 1);
+        Send(coupon, ask, true,
              {_life,
               [this] {
                   if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
@@ -79,12 +93,13 @@ void EventCouponManager::Initialize() {
 }
 
 void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail) {
-    SupportStore::SetText(AskedKey, coupon);
+    const std::string ask = NewAsk();
+    SupportStore::SetText(AskedKey, ask + NoteSeparator + coupon);
     Save();
-    Send(coupon, false, std::move(onSuccess), std::move(onFail));
+    Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
 }
 
-void EventCouponManager::Send(const std::string& coupon, bool resume, Callback<> onSuccess,
+void EventCouponManager::Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
                               Callback<ServerError> onFail) {
     // The note goes whatever became of the popup that sent it.
     NetworkManager::DelegateOnFail refused{_life, [onFail = std::move(onFail)](ServerError error) {
@@ -93,9 +108,9 @@ void EventCouponManager::Send(const std::string& coupon, bool resume, Callback<>
                                            }};
     NetworkManager& net = NetworkManager::Instance();
     if (resume) {
-        net.ResumeEventCoupon(coupon, std::move(onSuccess), std::move(refused));
+        net.ResumeEventCoupon(coupon, ask, std::move(onSuccess), std::move(refused));
     } else {
-        net.EventCoupon(coupon, std::move(onSuccess), std::move(refused));
+        net.EventCoupon(coupon, ask, std::move(onSuccess), std::move(refused));
     }
 }
 

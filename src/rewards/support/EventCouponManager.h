@@ -17,7 +17,7 @@
 class EventCouponManager : public Singleton<EventCouponManager> {
 public:
     static constexpr std::string_view PendingKey = "EventCouponPending";
-    /// The coupon sent whose answer has not reached the save yet.
+    /// The coupon sent whose answer has not reached the save yet, after the mark of its request.
     static constexpr std::string_view AskedKey = "EventCouponAsked";
 
     /// Takes up what an earlier session left waiting, and asks again for a coupon whose answer it lost.
@@ -39,7 +39,8 @@ public:
 
 private:
     void StorePending(const std::vector<EventCouponReward>& list) const;
-    void Send(const std::string& coupon, bool resume, Callback<> onSuccess, Callback<ServerError> onFail);
+    void Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
+              Callback<ServerError> onFail);
     void ShowPopupUserissue();
 
     bool _isLoaded = false;
