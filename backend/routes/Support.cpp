@@ -28,6 +28,7 @@ const Schema Tables(R"(
         is_claimed INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY COLLATE NOCASE, reward TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
+    CREATE TABLE IF NOT EXISTS coupon_resumes (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
     CREATE TABLE IF NOT EXISTS vip_messages (uid INTEGER, wdate INTEGER, platform TEXT, os TEXT, app TEXT, message TEXT);
     CREATE TABLE IF NOT EXISTS checks (uid INTEGER PRIMARY KEY, wdate INTEGER);
 )");
@@ -53,7 +54,8 @@ VipRewardRes ClaimVipReward(Backend& backend, Caller caller, const VipRewardReq&
     return {};
 }
 
-/// Each player can use a coupon once.
+/// Each player can use a coupon once. A client whose answer was lost before it could save it asks once more, and
+/// is given the coupon's reward again without a second use.
 EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponReq& request) {
     // The code is only ever matched as a value; one of another length is no coupon.
     if (request.coupon.size() != CouponLength) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
@@ -63,7 +65,9 @@ EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponRe
     // Read before the use is recorded: a reward that does not read must not spend the coupon.
     auto reward = Codec::FromJsonText<std::vector<EventCouponReward>>(coupon->Get("reward").AsString());
     if (db.Execute("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", {request.coupon, caller.uid}) == 0) {
-        throw Refusal(ServerError::EVENT_COUPON_DUPLICATE_COUPON);
+        const bool isResumed = request.resume && db.Execute("INSERT OR IGNORE INTO coupon_resumes VALUES (?, ?)",
+                                                            {request.coupon, caller.uid}) != 0;
+        if (!isResumed) throw Refusal(ServerError::EVENT_COUPON_DUPLICATE_COUPON);
     }
     return {.reward = std::move(reward)};
 }

@@ -92,6 +92,8 @@ public:
     void CsVipRequest(const std::string& message, DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover);
     /// The rewards go to `EventCouponManager`.
     void EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail);
+    /// Asks again for what this player's own use of a coupon brought, once, when that answer was lost.
+    void ResumeEventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail);
 
     // Mail
 

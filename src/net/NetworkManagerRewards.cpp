@@ -60,14 +60,27 @@ void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess 
                       isCover);
 }
 
-void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-    Log::Info("EventCoupon");
+namespace {
+
+NetworkManager::Packet CouponPacket(const std::string& coupon, bool resume, NetworkManager::DelegateOnSuccess onSuccess,
+                                    NetworkManager::DelegateOnFail onFail) {
     const auto apply = [](const EventCouponRes& answer) {
         Log::Info("EventCouponRev");
         ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward);
     };
-    const EventCouponReq request{GameConfig::QX_UID, coupon};
-    SendAndWaitPacket(
-        MakePacket<EventCouponRes>(E_Packet::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail), apply),
-        false);
+    const EventCouponReq request{GameConfig::QX_UID, coupon, resume};
+    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail),
+                                      apply);
+}
+
+}  // namespace
+
+void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    Log::Info("EventCoupon");
+    SendAndWaitPacket(CouponPacket(coupon, false, std::move(onSuccess), std::move(onFail)), false);
+}
+
+void NetworkManager::ResumeEventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    Log::Info("EventCoupon");
+    SendAndWaitPacket(CouponPacket(coupon, true, std::move(onSuccess), std::move(onFail)), false);
 }

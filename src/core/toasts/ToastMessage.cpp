@@ -101,7 +101,32 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
 void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ShowWordsToRead(keyId, Vec2(pixels.x / 2, pixels.y - WordsBelowTop * scale));
+    const Vec2 wanted(pixels.x / 2, pixels.y - WordsBelowTop * scale);
+    ShowWordsToRead(keyId, wanted);
+    if (!_instance) return;
+    _instance->_nearTheTop = wanted;
+    WidgetSystem::Current().LayOutAll();
+    _instance->KeepNearTheTopOffAskedFor();
+}
+
+void ToastMessage::KeepNearTheTopOffAskedFor() {
+    if (!_nearTheTop || !_askedFor) return;
+    const std::vector<Rect> asked = _askedFor();
+    const auto isClearAt = [&](Vec2 place) {
+        ApplyFinalPosition(place);
+        const Rect shown = ShownRect();
+        return std::ranges::none_of(asked, [&](const Rect& area) { return area.Overlaps(shown); });
+    };
+    const Vec2 wanted = *_nearTheTop;
+    // The middle of the screen is what the words speak of: over the bottom band before anywhere nearer to it, and
+    // only then the height nearest to the top that hides nothing asked for.
+    if (isClearAt(wanted) || isClearAt(Vec2(wanted.x, 0))) return;
+    const float step = SearchStep * Canvas::ScreenScale();
+    for (float foot = wanted.y - step; foot > 0; foot -= step) {
+        if (isClearAt(Vec2(wanted.x, foot))) return;
+    }
+    // Where every height hides some of it, under the top bars all the same.
+    ApplyFinalPosition(wanted);
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
@@ -186,6 +211,7 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");
 
     _targetWorldPos.reset();
+    _nearTheTop.reset();
     _targetUnderWorldPos.reset();
     if (IsZero(targetPos)) {
         Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
@@ -218,6 +244,7 @@ void ToastMessage::Update() {
     ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
     if (_targetWorldPos) FollowTarget();
+    KeepNearTheTopOffAskedFor();
     _screenToastMessage->UpdateMe(Time::Delta());
 }
 

@@ -61,8 +61,10 @@ using VipRewardRes = CodeResponse;
 struct EventCouponReq {
     int uid = 0;
     std::string coupon;
+    /// Asks once more for what this player's own use of the coupon brought, when that answer never reached the save.
+    bool resume = false;
 
-    CODEC_FIELDS(uid, coupon)
+    CODEC_FIELDS(uid, coupon, resume)
 };
 
 struct EventCouponReward {

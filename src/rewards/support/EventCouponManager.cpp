@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "engine/routines/Routine.h"
+#include "net/NetworkManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
@@ -27,6 +29,16 @@ std::string Encode(const std::vector<EventCouponReward>& list) {
         text += fmt::format("{}{}:{}:{}", text.empty() ? "" : ";", reward.r_type, reward.r_idx, reward.r_cnt);
     }
     return text;
+}
+
+/// The answers by which the server has surely given nothing for the coupon sent; after any other failure it may have
+/// spent it.
+bool IsRefusal(ServerError error) {
+    return error == ServerError::EVENT_COUPON_NOT_COUPON || error == ServerError::EVENT_COUPON_DUPLICATE_COUPON;
+}
+
+void Save() {
+    if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
 }
 
 std::vector<EventCouponReward> Decode(const std::string& text) {
@@ -55,14 +67,46 @@ void EventCouponManager::Initialize() {
         // The support entries share the popup and come first; their last result shows the coupons.
         if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     }
+    if (const auto asked = SupportStore::Text(AskedKey)) {
+        Log::Info("[EventCoupon] The answer to the last coupon sent was lost; it is asked again");
+        Send(*asked, true,
+             {_life,
+              [this] {
+                  if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
+              }},
+             {});
+    }
+}
+
+void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail) {
+    SupportStore::SetText(AskedKey, coupon);
+    Save();
+    Send(coupon, false, std::move(onSuccess), std::move(onFail));
+}
+
+void EventCouponManager::Send(const std::string& coupon, bool resume, Callback<> onSuccess,
+                              Callback<ServerError> onFail) {
+    // The note goes whatever became of the popup that sent it.
+    NetworkManager::DelegateOnFail refused{_life, [onFail = std::move(onFail)](ServerError error) {
+                                               if (IsRefusal(error)) SupportStore::Erase(AskedKey);
+                                               onFail(error);
+                                           }};
+    NetworkManager& net = NetworkManager::Instance();
+    if (resume) {
+        net.ResumeEventCoupon(coupon, std::move(onSuccess), std::move(refused));
+    } else {
+        net.EventCoupon(coupon, std::move(onSuccess), std::move(refused));
+    }
 }
 
 void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>& list) {
-    // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim.
+    // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim, and its note
+    // leaves in the same save.
+    const bool wasAsked = SupportStore::Text(AskedKey).has_value();
+    SupportStore::Erase(AskedKey);
     listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
     StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
-    if (list.empty()) return;
-    if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
+    if (!list.empty() || wasAsked) Save();
 }
 
 void EventCouponManager::StorePending(const std::vector<EventCouponReward>& list) const {

@@ -1,5 +1,6 @@
 #include "net/packets/AuthPackets.h"
 #include "rewards/support/EventCouponManager.h"
+#include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
@@ -196,6 +197,43 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
         EXPECT_EQ(UserCsManager::Instance().listCsInfo.value_or(std::vector<CsInfo>{}).size(), waiting);
         EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 1, 2), "ok");
     }
+}
+
+// The server spends a coupon before the client has saved what it brought: a process that dies in between leaves the
+// coupon noted, and the next start is paid for it, once.
+TEST_F(NetworkManagerTest, ACouponWhoseAnswerDiedWithTheProcessIsPaidAtTheNextStartOnce) {
+    backend.Db().RunScript(R"(INSERT INTO coupons VALUES ('WELCOME1', '[{"r_idx":1011,"r_cnt":1}]'))");
+    EventCouponManager& coupons = EventCouponManager::Instance();
+    coupons.listCouponInfo.clear();
+    const auto asked = [] { return SupportStore::Text(EventCouponManager::AskedKey); };
+    Outcome redeemed;
+    coupons.Redeem("WELCOME1", redeemed.OnSuccess(), redeemed.OnFail());
+    EXPECT_EQ(asked(), "WELCOME1");
+    EXPECT_EQ(Await(redeemed), "ok");
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
+
+    // What the save held when the answer was lost.
+    const auto restart = [&] {
+        coupons.listCouponInfo.clear();
+        SupportStore::Erase(EventCouponManager::PendingKey);
+        SupportStore::SetText(EventCouponManager::AskedKey, "WELCOME1");
+        coupons.Initialize();
+        for (double waited = 0; asked() && waited < 10; waited += FrameSeconds) Step();
+    };
+    restart();
+    ASSERT_EQ(coupons.listCouponInfo.size(), 1u);
+    EXPECT_EQ(coupons.listCouponInfo[0].r_idx, 1011);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(RequestsTo("/v1/event/coupon").size(), 2u);
+
+    restart();
+    EXPECT_TRUE(coupons.listCouponInfo.empty());
+    EXPECT_FALSE(asked());
+    Outcome typedAgain;
+    coupons.Redeem("WELCOME1", typedAgain.OnSuccess(), typedAgain.OnFail());
+    EXPECT_EQ(Await(typedAgain), "EVENT_COUPON_DUPLICATE_COUPON");
+    EXPECT_FALSE(asked());
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {
