@@ -28,6 +28,8 @@ const Schema Tables(R"(
         is_claimed INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY COLLATE NOCASE, reward TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
+    CREATE TABLE IF NOT EXISTS coupon_resumes (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
+    CREATE TABLE IF NOT EXISTS coupon_asks (code TEXT COLLATE NOCASE, uid INTEGER, ask TEXT, PRIMARY KEY (code, uid));
     CREATE TABLE IF NOT EXISTS vip_messages (uid INTEGER, wdate INTEGER, platform TEXT, os TEXT, app TEXT, message TEXT);
     CREATE TABLE IF NOT EXISTS checks (uid INTEGER PRIMARY KEY, wdate INTEGER);
 )");
@@ -53,7 +55,19 @@ VipRewardRes ClaimVipReward(Backend& backend, Caller caller, const VipRewardReq&
     return {};
 }
 
-/// Each player can use a coupon once.
+/// Whether a request asks again, for the first time, for the answer to the very request that used the coupon.
+bool IsResumeOfTheUse(Database& db, Caller caller, const EventCouponReq& request) {
+    if (!request.resume || request.ask.empty()) return false;
+    if (!db.QueryOne("SELECT 1 FROM coupon_asks WHERE code = ? AND uid = ? AND ask = ?",
+                     {request.coupon, caller.uid, request.ask})) {
+        return false;
+    }
+    return db.Execute("INSERT OR IGNORE INTO coupon_resumes VALUES (?, ?)", {request.coupon, caller.uid}) != 0;
+}
+
+/// Each player can use a coupon once. A client whose answer was lost before it could save it asks once more, with the
+/// mark of the request that used the coupon, and is given the coupon's reward again without a second use. A coupon
+/// typed again after its use carries another mark, so its own lost answer is never paid.
 EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponReq& request) {
     // The code is only ever matched as a value; one of another length is no coupon.
     if (request.coupon.size() != CouponLength) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
@@ -62,7 +76,11 @@ EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponRe
     if (!coupon) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
     // Read before the use is recorded: a reward that does not read must not spend the coupon.
     auto reward = Codec::FromJsonText<std::vector<EventCouponReward>>(coupon->Get("reward").AsString());
-    if (db.Execute("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", {request.coupon, caller.uid}) == 0) {
+    if (db.Execute("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", {request.coupon, caller.uid}) != 0) {
+        if (!request.ask.empty()) {
+            db.Execute("INSERT INTO coupon_asks VALUES (?, ?, ?)", {request.coupon, caller.uid, request.ask});
+        }
+    } else if (!IsResumeOfTheUse(db, caller, request)) {
         throw Refusal(ServerError::EVENT_COUPON_DUPLICATE_COUPON);
     }
     return {.reward = std::move(reward)};

@@ -90,8 +90,12 @@ public:
     void UserCSReward(int id, int state, DelegateOnSuccess onSuccess, DelegateOnFail onFail);
     void UserVipReward(int id, DelegateOnSuccess onSuccess, DelegateOnFail onFail);
     void CsVipRequest(const std::string& message, DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover);
-    /// The rewards go to `EventCouponManager`.
-    void EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail);
+    /// The rewards go to `EventCouponManager`. `ask` marks this request, so that its answer can be asked for again.
+    void EventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
+                     DelegateOnFail onFail);
+    /// Asks again for what the request marked `ask` brought, once, when that answer was lost.
+    void ResumeEventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
+                           DelegateOnFail onFail);
 
     // Mail
 

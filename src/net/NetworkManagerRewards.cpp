@@ -60,14 +60,30 @@ void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess 
                       isCover);
 }
 
-void NetworkManager::EventCoupon(const std::string& coupon, DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-    Log::Info("EventCoupon");
+namespace {
+
+NetworkManager::Packet CouponPacket(EventCouponReq request, NetworkManager::DelegateOnSuccess onSuccess,
+                                    NetworkManager::DelegateOnFail onFail) {
     const auto apply = [](const EventCouponRes& answer) {
         Log::Info("EventCouponRev");
         ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward);
     };
-    const EventCouponReq request{GameConfig::QX_UID, coupon};
-    SendAndWaitPacket(
-        MakePacket<EventCouponRes>(E_Packet::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail), apply),
-        false);
+    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, std::move(request), std::move(onSuccess),
+                                      std::move(onFail), apply);
+}
+
+}  // namespace
+
+void NetworkManager::EventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
+                                 DelegateOnFail onFail) {
+    Log::Info("EventCoupon");
+    const EventCouponReq request{.uid = GameConfig::QX_UID, .coupon = coupon, .ask = ask};
+    SendAndWaitPacket(CouponPacket(request, std::move(onSuccess), std::move(onFail)), false);
+}
+
+void NetworkManager::ResumeEventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
+                                       DelegateOnFail onFail) {
+    Log::Info("EventCoupon");
+    const EventCouponReq request{.uid = GameConfig::QX_UID, .coupon = coupon, .resume = true, .ask = ask};
+    SendAndWaitPacket(CouponPacket(request, std::move(onSuccess), std::move(onFail)), false);
 }

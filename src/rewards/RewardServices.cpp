@@ -43,6 +43,9 @@ public:
 class Coupons final : public CouponRewards {
 public:
     void CheckCouponInfo() override { EventCouponManager::Instance().CheckCouponInfo(); }
+    void Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail) override {
+        EventCouponManager::Instance().Redeem(coupon, std::move(onSuccess), std::move(onFail));
+    }
 };
 
 Queue queue;

@@ -217,7 +217,8 @@ void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
     // stand over her, where the view goes and the woken run to.
     const bool isAnyWoken = std::ranges::any_of(
         sleepers, [](const Handle<RoruzeBase>& creature) { return creature && creature->IsAwakeState(); });
-    if (isAnyWoken) ToastMessage::ShowWordsToReadOver(WokenByTheClearText, angel->OverHerHead());
+    if (isAnyWoken)
+        ToastMessage::ShowWordsToReadBeside(WokenByTheClearText, angel->OverHerHead(), angel->UnderHerFeet());
     const auto& pivots = angel->WelcomePivots();
     struct Gathering {
         Handle<RoruzeBase> creature;

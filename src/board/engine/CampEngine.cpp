@@ -29,6 +29,7 @@
 #include "core/events/EventManager.h"
 #include "core/services/LocalPushManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/SceneObjects.h"
 #include "data/specs/SpecManager.h"
@@ -68,6 +69,24 @@ Handle<Part> FindOrMakeChild(SceneObject& engine, const char* templateName) {
     const Template* made = Template::Find(templateName);
     if (!made) return {};
     return made->Instantiate<Part>(engine);
+}
+
+/// On the screen, the lessons' arrows and hands with the things they point at, and the move a lesson's hand shows.
+std::vector<Rect> AskedForOnScreen() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    const Camera& camera = CampEngine::WorldCamera();
+    const auto onScreen = [&](const Rect& area) {
+        return Rect{camera.WorldToScreen(area.min), camera.WorldToScreen(area.max)};
+    };
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    for (const Handle<CampObjectBase>& thing : floating.MarkedThings()) {
+        if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
+            areas.push_back(onScreen(thing->ReachOfGuide(thing->IsArrowGuideShown())));
+        }
+    }
+    if (const std::optional<Rect>& move = floating.LessonMove()) areas.push_back(onScreen(*move));
+    return areas;
 }
 
 }  // namespace
@@ -135,6 +154,7 @@ void CampEngine::Init(eCampType type, const std::optional<CampInitParam>& param)
     ForEachModule([](CampEngineModule& module) { module.Init(); });
     ForEachModule([](CampEngineModule& module) { module.PostInit(); });
     InitObservers();
+    ToastMessage::KeepWordsNearTheTopOff(AskedForOnScreen);
     ChangeState(eEngineState::IDLE);
     InitParam(param);
     // Goods that were granted for this camp while the player was elsewhere, kept in the saved state until now.
@@ -212,6 +232,7 @@ void CampEngine::Release() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;
+    ToastMessage::KeepWordsNearTheTopOff({});
     ForEachModule([](CampEngineModule& module) { module.PrepareRelease(); });
     ForEachModule([](CampEngineModule& module) { module.Release(); });
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,

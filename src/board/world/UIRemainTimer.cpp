@@ -27,7 +27,8 @@ void UIRemainTimer::Bind() {
     _iconVideo = Optional("btnAd/iconVideo");
     _iconDiamond = Optional("btnAd/iconDiamond");
     _txtFree = Optional("btnAd/txtFree");
-    _imgWakes = Optional<Image>("btnAd/imgWakes");
+    _wakesRing = Optional("btnAd/wakesRing");
+    _imgWakes = Optional<Image>("btnAd/wakesRing/imgWakes");
     _clock = Optional("pill/clock");
     _imgSleeper = Optional<Image>("pill/imgSleeper");
     _btnPlate = Optional<Button>("btnPlate");
@@ -92,14 +93,14 @@ void UIRemainTimer::RefreshAdButtonFace() {
 }
 
 void UIRemainTimer::ShowWhomTheVideoWakes(int uID) {
-    if (!_imgWakes) return;
+    if (!_wakesRing || !_imgWakes) return;
     // The video wakes one creature, picked among the strongest sleepers, which need not be the one whose nap the
     // panel counts: then the button wears its face, and the popup that it opens names that one.
     const Handle<RoruzeBase> creature =
         uID != 0 && uID != _sleeperUID ? CampEngine::Mod_CreatureMgr().TryGetCreature(uID) : nullptr;
     const bool hasFace = creature && creature->Spec();
     if (hasFace) IconManager::Instance().SetIconIntoImage(*_imgWakes, creature->Spec()->CreatureID);
-    _imgWakes->Object().SetActive(hasFace);
+    _wakesRing->SetActive(hasFace);
 }
 
 bool UIRemainTimer::IsShowAdButton() const {

@@ -57,6 +57,7 @@ private:
     Handle<SceneObject> _iconVideo;
     Handle<SceneObject> _iconDiamond;
     Handle<SceneObject> _txtFree;
+    Handle<SceneObject> _wakesRing;
     Handle<Image> _imgWakes;
     Handle<SceneObject> _clock;
     Handle<Image> _imgSleeper;

@@ -101,7 +101,32 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
 void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ShowWordsToRead(keyId, Vec2(pixels.x / 2, pixels.y - WordsBelowTop * scale));
+    const Vec2 wanted(pixels.x / 2, pixels.y - WordsBelowTop * scale);
+    ShowWordsToRead(keyId, wanted);
+    if (!_instance) return;
+    _instance->_nearTheTop = wanted;
+    WidgetSystem::Current().LayOutAll();
+    _instance->KeepNearTheTopOffAskedFor();
+}
+
+void ToastMessage::KeepNearTheTopOffAskedFor() {
+    if (!_nearTheTop || !_askedFor) return;
+    const std::vector<Rect> asked = _askedFor();
+    const auto isClearAt = [&](Vec2 place) {
+        ApplyFinalPosition(place);
+        const Rect shown = ShownRect();
+        return std::ranges::none_of(asked, [&](const Rect& area) { return area.Overlaps(shown); });
+    };
+    const Vec2 wanted = *_nearTheTop;
+    // The middle of the screen is what the words speak of: over the bottom band before anywhere nearer to it, and
+    // only then the height nearest to the top that hides nothing asked for.
+    if (isClearAt(wanted) || isClearAt(Vec2(wanted.x, 0))) return;
+    const float step = SearchStep * Canvas::ScreenScale();
+    for (float foot = wanted.y - step; foot > 0; foot -= step) {
+        if (isClearAt(Vec2(wanted.x, foot))) return;
+    }
+    // Where every height hides some of it, under the top bars all the same.
+    ApplyFinalPosition(wanted);
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
@@ -120,6 +145,13 @@ void ToastMessage::ShowWordsToReadOver(std::string text, Vec3 boardPos) {
     toast.SetText(std::move(text), Canvas::ScreenSize().x - 2 * _side);
     _instance->Begin(boardPos, false, 1);
     toast.IgniteForReading();
+}
+
+void ToastMessage::ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos) {
+    if (!_instance) return;
+    ShowWordsToReadOver(keyId, overBoardPos);
+    _instance->_targetUnderWorldPos = Vec2(underBoardPos);
+    _instance->FollowTarget();
 }
 
 bool ToastMessage::IsStillReading(int keyId) {
@@ -179,13 +211,15 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");
 
     _targetWorldPos.reset();
+    _nearTheTop.reset();
+    _targetUnderWorldPos.reset();
     if (IsZero(targetPos)) {
         Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
     } else if (isUI) {
         ApplyFinalPosition(targetPos);
     } else {
         _targetWorldPos = targetPos;
-        FollowTarget(targetPos);
+        FollowTarget();
     }
 }
 
@@ -209,13 +243,17 @@ void ToastMessage::ShowNextInTurn() {
 void ToastMessage::Update() {
     ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
-    if (_targetWorldPos) FollowTarget(*_targetWorldPos);
+    if (_targetWorldPos) FollowTarget();
+    KeepNearTheTopOffAskedFor();
     _screenToastMessage->UpdateMe(Time::Delta());
 }
 
-void ToastMessage::FollowTarget(Vec2 target) {
+void ToastMessage::FollowTarget() {
     const Handle<Camera> camera = Camera::Main();
-    ApplyFinalPosition(camera ? camera->WorldToScreen(target) : target);
+    const auto toScreen = [&](Vec2 world) { return camera ? camera->WorldToScreen(world) : world; };
+    std::optional<Vec2> under;
+    if (_targetUnderWorldPos) under = toScreen(*_targetUnderWorldPos);
+    ApplyFinalPosition(toScreen(*_targetWorldPos), under);
 }
 
 Rect ToastMessage::ShownRect() const {
@@ -223,7 +261,7 @@ Rect ToastMessage::ShownRect() const {
     return Rect::Around(Vec2(toast.Position()), Widget::Of(toast).Size() * toast.Scale());
 }
 
-void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
+void ToastMessage::ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos) {
     // A toast about something stands on the point above it, so that it does not hide what it speaks of; over a side
     // button or near the top, half of the text would be off the screen. Near the top or the bottom it stays clear of
     // the bars and the caption there, which it would hide, where the screen is tall enough to leave room between.
@@ -241,6 +279,9 @@ void ToastMessage::ApplyFinalPosition(Vec2 screenPos) {
         low += edges.y;
         high -= edges.x;
     }
-    const float y = std::max(low, std::min(screenPos.y + half.y, high));
+    float y = std::max(low, std::min(screenPos.y + half.y, high));
+    // Held down by the top bars it would lie across the figure it speaks of; under its foot it does not, where the
+    // bottom leaves room there.
+    if (underScreenPos && y - half.y < screenPos.y && underScreenPos->y - half.y >= low) y = underScreenPos->y - half.y;
     toast.SetPosition(Vec2(x, y));
 }

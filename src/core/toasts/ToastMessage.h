@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/toasts/ToastMessageType.h"
 #include "engine/scene/Component.h"
@@ -32,11 +33,17 @@ public:
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
     /// As `ShowWordsToRead`, across the screen's top under the top bars, for words about what the middle of the screen
     /// shows, such as a lesson's frame or a move of the view, which they must not hide.
+    /// Where they would hide what the player is asked to reach, such as a lesson's arrow and what it points at, they
+    /// stand over the bottom band instead, or failing that at the height nearest to the top that hides none of it; so
+    /// for as long as they show, for the view may move under them.
     static void ShowWordsToReadNearTheTop(int keyId);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
     static void ShowWordsToReadOver(std::string text, Vec3 boardPos);
+    /// As `ShowWordsToReadOver`, about a figure that stands from `underBoardPos` up to `overBoardPos`: over it, or
+    /// under it where the bars at the screen's top leave no room above, so that the words never lie across it.
+    static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
@@ -59,6 +66,10 @@ public:
         _side = side;
     }
 
+    /// Where on the screen lies what the player is asked to reach, for the words near the top to keep off; the board
+    /// tells it while it is up, and without it they keep to their place under the bars.
+    static void KeepWordsNearTheTopOff(std::function<std::vector<Rect>()> askedFor) { _askedFor = std::move(askedFor); }
+
 private:
     void Bind() override;
     void Awake() override;
@@ -72,8 +83,9 @@ private:
 
     void ShowNextInTurn();
     void Begin(Vec3 targetPos, bool isUI, float scale);
-    void FollowTarget(Vec2 target);
-    void ApplyFinalPosition(Vec2 screenPos);
+    void FollowTarget();
+    void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);
+    void KeepNearTheTopOffAskedFor();
     Rect ShownRect() const;
 
     static inline Handle<ToastMessage> _instance;
@@ -81,7 +93,12 @@ private:
     static inline float _side = 0;
     /// Oldest first.
     static inline std::deque<WordsInTurn> _inTurn;
+    static inline std::function<std::vector<Rect>()> _askedFor;
 
     Handle<ToastEffect> _screenToastMessage;
     std::optional<Vec2> _targetWorldPos;
+    /// Where words near the top would stand with nothing to keep off, while they show.
+    std::optional<Vec2> _nearTheTop;
+    /// The foot of what the words are about, where they go when there is no room above it.
+    std::optional<Vec2> _targetUnderWorldPos;
 };

@@ -61,8 +61,13 @@ using VipRewardRes = CodeResponse;
 struct EventCouponReq {
     int uid = 0;
     std::string coupon;
+    /// Asks once more for what this player's own use of the coupon brought, when that answer never reached the save.
+    bool resume = false;
+    /// A mark the client draws for each coupon it sends and sends again with a resume; the server pays a resume only
+    /// for the request that used the coupon.
+    std::string ask;
 
-    CODEC_FIELDS(uid, coupon)
+    CODEC_FIELDS(uid, coupon, resume, ask)
 };
 
 struct EventCouponReward {

@@ -1,12 +1,16 @@
 #include "rewards/support/EventCouponManager.h"
 
+#include <random>
+
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "engine/routines/Routine.h"
+#include "net/NetworkManager.h"
 #include "rewards/support/PopupUserissue.h"
 #include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
@@ -27,6 +31,25 @@ std::string Encode(const std::vector<EventCouponReward>& list) {
         text += fmt::format("{}{}:{}:{}", text.empty() ? "" : ";", reward.r_type, reward.r_idx, reward.r_cnt);
     }
     return text;
+}
+
+/// The answers by which the server has surely given nothing for the coupon sent; after any other failure it may have
+/// spent it.
+bool IsRefusal(ServerError error) {
+    return error == ServerError::EVENT_COUPON_NOT_COUPON || error == ServerError::EVENT_COUPON_DUPLICATE_COUPON;
+}
+
+/// A mark of its own for each coupon sent, drawn outside the game's seeded randomness.
+std::string NewAsk() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+/// The note holds the request's mark, then the coupon as typed.
+constexpr char NoteSeparator = ' ';
+
+void Save() {
+    if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
 }
 
 std::vector<EventCouponReward> Decode(const std::string& text) {
@@ -55,14 +78,50 @@ void EventCouponManager::Initialize() {
         // The support entries share the popup and come first; their last result shows the coupons.
         if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     }
+    if (const auto note = SupportStore::Text(AskedKey)) {
+        Log::Info("[EventCoupon] The answer to the last coupon sent was lost; it is asked again");
+        const std::size_t split = note->find(NoteSeparator);
+        const std::string ask = split == std::string::npos ? std::string{} : note->substr(0, split);
+        const std::string coupon = split == std::string::npos ? *note : note->substr(split + 1);
+        Send(coupon, ask, true,
+             {_life,
+              [this] {
+                  if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
+              }},
+             {});
+    }
+}
+
+void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail) {
+    const std::string ask = NewAsk();
+    SupportStore::SetText(AskedKey, ask + NoteSeparator + coupon);
+    Save();
+    Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
+}
+
+void EventCouponManager::Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
+                              Callback<ServerError> onFail) {
+    // The note goes whatever became of the popup that sent it.
+    NetworkManager::DelegateOnFail refused{_life, [onFail = std::move(onFail)](ServerError error) {
+                                               if (IsRefusal(error)) SupportStore::Erase(AskedKey);
+                                               onFail(error);
+                                           }};
+    NetworkManager& net = NetworkManager::Instance();
+    if (resume) {
+        net.ResumeEventCoupon(coupon, ask, std::move(onSuccess), std::move(refused));
+    } else {
+        net.EventCoupon(coupon, ask, std::move(onSuccess), std::move(refused));
+    }
 }
 
 void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>& list) {
-    // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim.
+    // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim, and its note
+    // leaves in the same save.
+    const bool wasAsked = SupportStore::Text(AskedKey).has_value();
+    SupportStore::Erase(AskedKey);
     listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
     StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
-    if (list.empty()) return;
-    if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
+    if (!list.empty() || wasAsked) Save();
 }
 
 void EventCouponManager::StorePending(const std::vector<EventCouponReward>& list) const {

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "core/Singleton.h"
+#include "net/packets/ServerError.h"
 #include "net/packets/SupportPackets.h"
 
 /// Hands out the rewards of a redeemed coupon, one popup each. The server has spent the coupon when it answers, so the
-/// rewards wait in the saved key-value store until each is granted, and a later coupon adds to them.
+/// rewards wait in the saved key-value store until each is granted, and a later coupon adds to them. The coupon itself
+/// is noted in the save before it is sent, and the note leaves in the save that holds its rewards: a process that dies
+/// between the two leaves the note, and the next start asks the server again for what the coupon brought.
 class EventCouponManager : public Singleton<EventCouponManager> {
 public:
     static constexpr std::string_view PendingKey = "EventCouponPending";
+    /// The coupon sent whose answer has not reached the save yet, after the mark of its request.
+    static constexpr std::string_view AskedKey = "EventCouponAsked";
 
-    /// Takes up what an earlier session left waiting.
+    /// Takes up what an earlier session left waiting, and asks again for a coupon whose answer it lost.
     void Initialize();
     void Init() { Initialize(); }
     void CheckCouponInfo();
+    /// Sends a coupon that the player typed, noted in the save first.
+    void Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail);
     bool HasCouponInfoList() const { return !listCouponInfo.empty(); }
     /// Adds a coupon answer's rewards after those that still wait, and saves them.
     void SetCouponInfoList(const std::vector<EventCouponReward>& list);
@@ -30,6 +39,8 @@ public:
 
 private:
     void StorePending(const std::vector<EventCouponReward>& list) const;
+    void Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
+              Callback<ServerError> onFail);
     void ShowPopupUserissue();
 
     bool _isLoaded = false;

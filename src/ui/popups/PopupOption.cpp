@@ -280,18 +280,18 @@ void PopupOption::OnCouponSend() {
         _goCoupon->SetActive(false);
         return CloseWithNotice(*this, E_SYSTEMNOTICE_TYPE::EventCouponError_NotCoupon);
     }
-    NetworkManager::Instance().EventCoupon(coupon, {this, &PopupOption::OnCouponDone},
-                                           {this, [this](ServerError error) {
-                                                using enum E_SYSTEMNOTICE_TYPE;
-                                                const E_SYSTEMNOTICE_TYPE notice =
-                                                    error == ServerError::EVENT_COUPON_DUPLICATE_COUPON
-                                                        ? EventCouponError_DuplicateCoupon
-                                                    : error == ServerError::EVENT_COUPON_NOT_COUPON
-                                                        ? EventCouponError_NotCoupon
-                                                        : EventCouponError_NoData;
-                                                _goCoupon->SetActive(false);
-                                                CloseWithNotice(*this, notice);
-                                            }});
+    ServiceSlot<CouponRewards>::Require().Redeem(coupon, {this, &PopupOption::OnCouponDone},
+                                                 {this, [this](ServerError error) {
+                                                      using enum E_SYSTEMNOTICE_TYPE;
+                                                      const E_SYSTEMNOTICE_TYPE notice =
+                                                          error == ServerError::EVENT_COUPON_DUPLICATE_COUPON
+                                                              ? EventCouponError_DuplicateCoupon
+                                                          : error == ServerError::EVENT_COUPON_NOT_COUPON
+                                                              ? EventCouponError_NotCoupon
+                                                              : EventCouponError_NoData;
+                                                      _goCoupon->SetActive(false);
+                                                      CloseWithNotice(*this, notice);
+                                                  }});
 }
 
 void PopupOption::OnCouponDone() {

@@ -717,12 +717,16 @@ void UIDescriptionBar::SetInteractable(E_DESCTYPE type) {
             _canvasGroupNormalAll->SetInteractable(true);
             _canvasGroupQuestAll->SetInteractable(false);
             _canvasGroupQuestAll->SetBlocksHits(false);
+            Tweens::Fade(*_canvasGroupNormalAll, 1, FadeSeconds);
             Tweens::Fade(*_canvasGroupQuestAll, 0, FadeSeconds);
             break;
         case E_DESCTYPE::QUEST:
+            // The quest face takes the place of the normal one: the idle line under it would show through wherever
+            // the bar thins, letter over letter with the quest. A lesson's step stays on the card above.
             _canvasGroupNormalAll->SetInteractable(false);
             _canvasGroupQuestAll->SetInteractable(true);
             _canvasGroupQuestAll->SetBlocksHits(true);
+            Tweens::Fade(*_canvasGroupNormalAll, 0, FadeSeconds);
             Tweens::Fade(*_canvasGroupQuestAll, 1, FadeSeconds);
             break;
         default: break;

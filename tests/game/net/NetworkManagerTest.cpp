@@ -1,5 +1,6 @@
 #include "net/packets/AuthPackets.h"
 #include "rewards/support/EventCouponManager.h"
+#include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
@@ -176,15 +177,15 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
         INSERT INTO vip_rewards (id, uid) VALUES (1, (SELECT uid FROM users)), (2, 99);
         INSERT INTO support_rewards (id, uid) VALUES (1, (SELECT uid FROM users)), (2, 99);)");
 
-    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "NOTHING1"), "EVENT_COUPON_NOT_COUPON");
-    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1"), "ok");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "NOTHING1", ""), "EVENT_COUPON_NOT_COUPON");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1", ""), "ok");
     EXPECT_EQ(EventCouponManager::Instance().listCouponInfo.at(0).r_cnt, 50);
-    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "welcome1"), "EVENT_COUPON_DUPLICATE_COUPON");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "welcome1", ""), "EVENT_COUPON_DUPLICATE_COUPON");
     // A coupon whose reward does not read is refused unspent: mended, it can still be used.
     backend.Db().RunScript("INSERT INTO coupons VALUES ('BROKEN01', 'not a reward')");
-    EXPECT_NE(Ask(&NetworkManager::EventCoupon, "BROKEN01"), "ok");
+    EXPECT_NE(Ask(&NetworkManager::EventCoupon, "BROKEN01", ""), "ok");
     backend.Db().RunScript(R"(UPDATE coupons SET reward = '[{"r_cnt":5}]' WHERE code = 'BROKEN01')");
-    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "BROKEN01"), "ok");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "BROKEN01", ""), "ok");
 
     EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "ok");
     EXPECT_EQ(Ask(&NetworkManager::UserVipReward, 1), "VIP_REWARDS_ALREADY_CLAIMED");
@@ -196,6 +197,45 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
         EXPECT_EQ(UserCsManager::Instance().listCsInfo.value_or(std::vector<CsInfo>{}).size(), waiting);
         EXPECT_EQ(Ask(&NetworkManager::UserCSReward, 1, 2), "ok");
     }
+}
+
+// The server spends a coupon before the client has saved what it brought: a process that dies in between leaves the
+// coupon noted, and the next start is paid for it, once. A used coupon typed again whose answer dies is not paid.
+TEST_F(NetworkManagerTest, ACouponWhoseAnswerDiedWithTheProcessIsPaidAtTheNextStartOnce) {
+    backend.Db().RunScript(R"(INSERT INTO coupons VALUES ('WELCOME1', '[{"r_idx":1011,"r_cnt":1}]'))");
+    EventCouponManager& coupons = EventCouponManager::Instance();
+    coupons.listCouponInfo.clear();
+    const auto asked = [] { return SupportStore::Text(EventCouponManager::AskedKey); };
+    const auto redeem = [&](std::string_view expected) {
+        Outcome outcome;
+        coupons.Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+        const std::optional<std::string> note = asked();
+        EXPECT_TRUE(note && note->ends_with(" WELCOME1"));
+        EXPECT_EQ(Await(outcome), expected);
+        EXPECT_FALSE(asked());
+        return note.value_or("");
+    };
+    // What the save held when the answer was lost.
+    const auto restart = [&](const std::string& note) {
+        coupons.listCouponInfo.clear();
+        SupportStore::Erase(EventCouponManager::PendingKey);
+        SupportStore::SetText(EventCouponManager::AskedKey, note);
+        coupons.Initialize();
+        for (double waited = 0; asked() && waited < 10; waited += FrameSeconds) Step();
+        EXPECT_FALSE(asked());
+    };
+
+    const std::string used = redeem("ok");
+    EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
+    restart(redeem("EVENT_COUPON_DUPLICATE_COUPON"));
+    EXPECT_TRUE(coupons.listCouponInfo.empty());
+
+    restart(used);
+    ASSERT_EQ(coupons.listCouponInfo.size(), 1u);
+    EXPECT_EQ(coupons.listCouponInfo[0].r_idx, 1011);
+    EXPECT_EQ(RequestsTo("/v1/event/coupon").size(), 4u);
+    restart(used);
+    EXPECT_TRUE(coupons.listCouponInfo.empty());
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "base/EnumNames.h"
@@ -188,6 +191,52 @@ TEST_F(OverlaysTest, WordsToReadOverThePointOfTheBoardStandBetweenTheButtonColum
             EXPECT_FALSE(words.Overflows()) << screen;
         }
     }
+    ToastMessage::KeepClearOfEdges(0, 0, 0);
+}
+
+// Words near the top, such as those that say the view moves under Locked, lay over the arrow of a lesson and what it
+// pointed at for as long as they were read. They give way to what the player is asked to reach: to the bottom band
+// first, the middle being what they speak of, then to the height nearest the top; and as the view moves under them.
+TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileTheyShow) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    constexpr float Top = 100;
+    constexpr float Bottom = 125;
+    constexpr int LockedViewMoves = 511891;
+    ToastMessage::KeepClearOfEdges(Top, Bottom, 130);
+    std::vector<Rect> asked;
+    ToastMessage::KeepWordsNearTheTopOff([&] { return asked; });
+    const auto plate = [&] { return Widget::Of(toast->Object()).WorldRect(); };
+    const auto coversAny = [&] {
+        return std::ranges::any_of(asked, [&](const Rect& area) { return area.Overlaps(plate()); });
+    };
+    for (const char* screen : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", screen));
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        asked.clear();
+        ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
+        const Rect atTop = plate();
+        EXPECT_GT(atTop.min.y, pixels.y / 2) << screen;
+        // An arrow that the view brings under them.
+        asked.push_back(Rect::Around(atTop.Centre(), Vec2(40 * scale)));
+        Drive("wait 0.1");
+        EXPECT_FALSE(coversAny()) << screen;
+        EXPECT_NEAR(plate().min.y, Bottom * scale, 0.5f) << screen;
+        // One at the bottom too: the nearest height to the top that hides neither.
+        asked.push_back(Rect::Around(plate().Centre(), Vec2(40 * scale)));
+        Drive("wait 0.1");
+        EXPECT_FALSE(coversAny()) << screen;
+        EXPECT_LT(plate().max.y, atTop.Centre().y) << screen;
+        asked.clear();
+        Drive("wait 0.1");
+        EXPECT_EQ(plate(), atTop) << screen;
+        // Shown anew over an arrow, they stand off it at once.
+        asked.push_back(Rect::Around(atTop.Centre(), Vec2(40 * scale)));
+        ToastMessage::ShowScreenMessage("Something else");
+        ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
+        EXPECT_FALSE(coversAny()) << screen;
+    }
+    ToastMessage::KeepWordsNearTheTopOff({});
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 

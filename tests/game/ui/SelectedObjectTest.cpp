@@ -26,6 +26,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
@@ -259,6 +260,26 @@ TEST_F(DescriptionBarSelectedObjectTest, ACreatureOrAQuestOnShowReadsTheLanguage
         EXPECT_EQ(words.Text(), english);
         Bar().CancelSelect();
     }
+}
+
+// The quest face takes the normal face's place rather than lie over it: where the bar thins over a bubble, the idle
+// line under the quest would show through it, letter over letter. Once the quest goes, the normal face is back.
+TEST_F(DescriptionBarSelectedObjectTest, AQuestOnShowHidesTheNormalFaceUnderIt) {
+    Drive("lobby\nskip-lessons\nwait 5\nput 17 16 1102003\nwait 1");
+    const Handle<CampObjectBase> statue = CampEngine::GetCampCellOnCoordinate({17, 16})->Campobject();
+    ASSERT_TRUE(statue && statue->GetQuestBehaviour());
+    const FadeGroup& normal = *Bar().Object().FindDescendant("normal")->GetComponent<FadeGroup>();
+    const FadeGroup& quest = *Bar().Object().FindDescendant("quest")->GetComponent<FadeGroup>();
+
+    Bar().ShowQuestInfo(*statue);
+    Drive("wait 0.5");
+    EXPECT_EQ(quest.Alpha(), 1);
+    EXPECT_EQ(normal.Alpha(), 0) << "under the quest: " << Bar().MainText();
+
+    Bar().CancelSelect();
+    Drive("wait 0.5");
+    EXPECT_EQ(quest.Alpha(), 0);
+    EXPECT_EQ(normal.Alpha(), 1);
 }
 
 // A new creature has stamina to spare above its maximum; the bar never shows a count past the maximum it names.

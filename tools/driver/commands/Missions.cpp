@@ -7,9 +7,12 @@
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/Global.h"
+#include "core/toasts/ToastEffect.h"
+#include "core/toasts/ToastMessage.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 
@@ -61,6 +64,14 @@ Json Island(Driver&) {
         const Vec2 at(angel->Object().Position());
         state["angelHidden"] =
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
+        // How many of them lie under the toast's plate.
+        const auto toasts = ToastMessage::Instance();
+        const auto toast = toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All) : nullptr;
+        if (toast && !toast->IsDone()) {
+            const Rect plate = Widget::Of(toast->Object()).WorldRect();
+            state["angelUnderToast"] = static_cast<int>(std::ranges::count_if(
+                Figure, [&](Vec2 point) { return plate.Contains(camera.WorldToScreen(at + point)); }));
+        }
         // Whether the top of the arrow over her head is off the screen or under a widget.
         constexpr Vec2 ArrowTop{0, 400};
         state["angelArrowHidden"] = arrow && arrow->IsActive() && !OpenScreenPoint(at + ArrowTop);

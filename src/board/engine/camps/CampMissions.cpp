@@ -621,7 +621,7 @@ void Camp::SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, boo
     const int words = !isTouch           ? SentHomeByHerselfText
                       : isWokenStillRead ? SentHomeByYourTouchWithTheWokenText
                                          : SentHomeByYourTouchText;
-    ToastMessage::ShowWordsToReadOver(words, angel->OverHerHead());
+    ToastMessage::ShowWordsToReadBeside(words, angel->OverHerHead(), angel->UnderHerFeet());
 }
 
 void Camp::PlaceWoodSign(CampCell* origin) {

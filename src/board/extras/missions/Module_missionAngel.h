@@ -36,6 +36,11 @@ public:
         const Vec2 place(Object().Position());
         return Vec3(place.x, AreaAt(place, false).max.y, 0);
     }
+    /// Just under her hem's shadow, where words about her go when there is no room over her head.
+    Vec3 UnderHerFeet() const {
+        const Vec2 place(Object().Position());
+        return Vec3(place.x, AreaAt(place, false).min.y, 0);
+    }
     /// Whether her body shows at a point of the world: her wings, robe, head, halo, arms or orb, not the light about
     /// her nor her shadow.
     bool ShowsAt(Vec2 world) const;

@@ -270,6 +270,10 @@ TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWe
         Drive("wait 0.2");
         ASSERT_EQ(timer->Sleeper(), first->UID());
         EXPECT_EQ(face->IsActive(), offer.wearsAFace);
+        // The face sits whole on the button, where it reads as the button's, not over the land beside it.
+        const auto within = [](const Rect& part, const Rect& whole) { return part.Intersection(whole) == part; };
+        const Rect button = Widget::Of(*timer->Object().FindDescendant("btnAd")).WorldRect();
+        EXPECT_TRUE(within(Widget::Of(*face).WorldRect(), button));
         Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnAd\nwait 1\nexpect popup == PopupRoruzeAwake",
                           house->Campcell()->PosX(), house->Campcell()->PosY()));
         const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);

@@ -264,6 +264,19 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
     ExpectTheAngelGoesSaying(511822);
 }
 
+// One visit tells one story: a tap that comes as she goes of herself, in the same moment, is too late, and neither her
+// words nor the clear change for it.
+TEST_F(MissionIslandTest, ATapAsTheAngelGoesOfHerselfChangesNeitherHerWordsNorTheClear) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 8");
+    Main().OnTouchAngel(true);
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    EXPECT_EQ(toast->StringID(), 511822);
+    Drive(fmt::format("until missionLevel == {} within 15\nwait 3\nexpect missionLevel == {}\nexpect errors == 0",
+                      PlainMission + 1, PlainMission + 1));
+}
+
 // A clear wakes the island's nappers by its rules, with no sign of its own: the nap clock over the house would just go.
 // The words over the angel, where the view goes and the woken run, say why.
 TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
