@@ -20,7 +20,7 @@ public:
     /// The coupon sent whose answer has not reached the save yet, after the mark of its request.
     static constexpr std::string_view AskedKey = "EventCouponAsked";
 
-    /// Takes up what an earlier session left waiting, and asks again for a coupon whose answer it lost.
+    /// Takes up what an earlier run of the game left waiting, and asks again for a coupon whose answer it lost.
     void Initialize();
     void Init() { Initialize(); }
     void CheckCouponInfo();
