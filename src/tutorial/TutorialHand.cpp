@@ -28,6 +28,9 @@ constexpr float RestSeconds = 0.45f;
 /// How far the hand rises off the target as it lets go, in world units.
 constexpr float LiftHeight = 30;
 constexpr float PressedScale = 0.82f;
+/// The ring under the object to move keeps inside its cell, and sinks this far with each press.
+constexpr float RingScale = 0.85f;
+constexpr float PressedRingScale = 0.66f;
 constexpr float GhostAlpha = 0.6f;
 /// A hand at least this opaque is plain to see.
 constexpr float SeenAlpha = 0.5f;
@@ -84,6 +87,7 @@ void TutorialHand::Bind() {
     _handSprite = Require<SpriteRenderer>("hand/sprite");
     _ghost = Optional<SpriteRenderer>("hand/ghost");
     _target = Optional("target");
+    _press = Optional("press");
 }
 
 void TutorialHand::OnEnable() {
@@ -112,6 +116,11 @@ void TutorialHand::Update() {
     }
 }
 
+std::optional<Vec2Int> TutorialHand::PressMarkCell() const {
+    if (!_press || !_press->IsActive()) return std::nullopt;
+    return CampEngine::WorldPositionToCellPosition(_press->Position());
+}
+
 bool TutorialHand::WasLatelyOver(Vec2Int cell) const {
     const auto known = std::ranges::find(_over, cell, &std::pair<Vec2Int, double>::first);
     return known != _over.end() && Time::RealNow() - known->second <= LatelySeconds;
@@ -124,6 +133,7 @@ void TutorialHand::Replay() {
     if (_hand) Tweens::Kill(*_hand);
     if (_handSprite) Tweens::Kill(*_handSprite);
     if (_ghost) Tweens::Kill(*_ghost);
+    if (_press) Tweens::Kill(*_press);
     // Starting over, it shows its own object again: what it crossed before no longer counts.
     _over.clear();
     StartRoutine(Point());
@@ -140,6 +150,12 @@ Routine TutorialHand::Point() {
     const Vec2 path = Vec2(CampEngine::CellPositionToWorldPosition(targetCell) - from);
     // The light lies on the target's ground, as the outline of a dragged object would.
     if (_target) _target->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(targetCell) - item));
+    // The start of the drag is marked on the ground as its end is, for the whole round: caught in mid-carry, the
+    // hand alone would not tell which of the alike objects around it the drag begins on.
+    if (_press) {
+        _press->SetLocalPosition(Vec2(CampEngine::CellMiddlePosition(moveCell) - item));
+        _press->SetLocalScale(RingScale);
+    }
 
     CopyObjectAt(moveCell, from);
 
@@ -156,8 +172,11 @@ Routine TutorialHand::Point() {
         // motion, then comes back over the object at once and rests there: caught at any moment, an open hand is over
         // the object it means, never beside the target's neighbours, where it would seem to press one of them.
         co_await Seconds(RestSeconds);
+        // The press shows on the ground too, as a finger's would: here is where to put it down.
+        if (_press) Tweens::Scale(*_press, PressedRingScale, PressSeconds);
         co_await Tweens::Scale(*_hand, PressedScale, PressSeconds);
         if (_ghost) _ghost->SetAlpha(GhostAlpha);
+        if (_press) Tweens::Scale(*_press, RingScale, CarrySeconds / 2);
         co_await Tweens::Value(*_hand, 0.f, 1.f, CarrySeconds, [this, start, path, bow](float progress) {
             _hand->SetLocalPosition(start + AlongCarry(path, bow, progress));
         }).Ease(Ease::InOutSine);

@@ -111,6 +111,8 @@ constexpr int FiveMission = 4;
 /// player has found a droplet.
 constexpr int DropletMission = 6;
 constexpr int LifeDropletID = 1200102;
+/// The ninth mission's line asks for a sale: once the player has sold something, it has done its work.
+constexpr int SellMission = 9;
 constexpr int AfterFiveHintString = FirstLessonHintString + 2;
 /// A lesson that opens with a talk starts it within this time of its island's rise (after the view has moved to
 /// its place); one that has none leaves the bar showing, and its line comes then.
@@ -573,6 +575,9 @@ int UIDescriptionBar::IdleHintString() const {
     // Told again after the droplet has been made and used, it would read as a step still to do.
     if (mission == DropletMission && isLessonOver &&
         Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(LifeDropletID)) {
+        return DefaultHintString;
+    }
+    if (mission == SellMission && isLessonOver && UIDescriptionBar_Module_Buttons::HasSoldOnMainCamp()) {
         return DefaultHintString;
     }
     return FirstLessonHintString + mission - 1;

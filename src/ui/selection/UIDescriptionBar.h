@@ -42,8 +42,14 @@ public:
     bool IsInfoShown() const;
     bool IsInventoryShown() const;
     std::string PriceText() const;
+    /// Whether the player has ever sold something from the main camp's board, which the ninth mission's line asks of
+    /// them.
+    static bool HasSoldOnMainCamp();
 
 private:
+    /// Kept in the saved store, so that the line stays done after a restart.
+    static constexpr char MainCampSaleKey[] = "lesson_first_sale";
+
     void Bind() override;
     void ShowRow(bool show);
 

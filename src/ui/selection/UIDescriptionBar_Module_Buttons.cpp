@@ -16,6 +16,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/player/SUserData.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/PopupChainInfo.h"
@@ -217,6 +218,13 @@ void UIDescriptionBar_Module_Buttons::OnSellConfirmed() {
     } else {
         events.ObjectSoldOrDiscarded(price, objectID, chainID, name, type);
     }
+    if (CampEngine::CurrentCampType() == eCampType::MAIN) {
+        Global::DataMgr().KeyValuePair()->SetValue(MainCampSaleKey, "1");
+    }
+}
+
+bool UIDescriptionBar_Module_Buttons::HasSoldOnMainCamp() {
+    return Global::DataMgr().KeyValuePair()->TryGetValue(MainCampSaleKey).has_value();
 }
 
 void UIDescriptionBar_Module_Buttons::OnTrashConfirmed() {

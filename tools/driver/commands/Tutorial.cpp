@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -74,6 +75,10 @@ Json Tutorial(Driver&) {
         const Handle<SceneObject> sprite = shown ? shown->Object().FindDescendant("hand/sprite") : nullptr;
         const Handle<SpriteRenderer> hand = sprite ? sprite->GetComponent<SpriteRenderer>() : nullptr;
         state.emplace_back("handInSight", hand && hand->IsEnabled() && hand->Alpha() >= HandInSightAlpha);
+        // The cell whose ground is marked as where the drag begins.
+        const Handle<TutorialHand> guide = shown ? shown->Object().GetComponentInChildren<TutorialHand>() : nullptr;
+        const std::optional<Vec2Int> press = guide ? guide->PressMarkCell() : std::nullopt;
+        state.emplace_back("pressAt", press ? Cell(*press) : Json(nullptr));
         // The creatures that stand on a cell of the move, where they hide what the hand points at.
         int onMove = 0;
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
