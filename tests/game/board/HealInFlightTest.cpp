@@ -363,7 +363,9 @@ TEST_F(HealInFlightTest, ASparkWithOnlyDeadLandThatOrbsNeverReachStaysAndSaysSo)
                     "wait 0.5",
                     spot->PosX(), spot->PosY(), Spark));
     Drive(fmt::format("expect-cell {} {} {}", spot->PosX(), spot->PosY(), Spark));
-    Drive("expect-text screenToastMessage No dead land to heal just now. Keep it for later, or throw it away if you need the room.\nexpect errors == 0");
+    Drive(
+        "expect-text screenToastMessage No dead land to heal just now. Keep it for later, or throw it away if you need "
+        "the room.\nexpect errors == 0");
 }
 
 // An orb comes to the middle of the dead cell it heals and circles over what stands there, not about the cell's corner

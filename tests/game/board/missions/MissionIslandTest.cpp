@@ -994,7 +994,9 @@ TEST_F(MissionIslandTest, ASparkTappedAsTheClearsBannerComesSaysWhyItStaysClearO
     ASSERT_TRUE(banner) << "the clear shows its banner";
     Drive(fmt::format("tap-cell {} {}\nwait 0.4", spot->PosX(), spot->PosY()));
     Drive(fmt::format("expect-cell {} {} {}", spot->PosX(), spot->PosY(), Spark));
-    Drive("expect-text screenToastMessage No dead land to heal just now. Keep it for later, or throw it away if you need the room.");
+    Drive(
+        "expect-text screenToastMessage No dead land to heal just now. Keep it for later, or throw it away if you need "
+        "the room.");
     ASSERT_TRUE(madeIt()) << "the banner still shows";
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     const Rect words = Widget::Of(toast->Object()).WorldRect();
