@@ -331,6 +331,9 @@ void EnterLateCamp(Driver& driver) {
         if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
     }
     Settle(driver);
+    // A player heals a few cells at a time. The sparkles of healing every one at once go back to their pools, and
+    // what the healing still does to the board is over, before the fill counts what the camp holds.
+    driver.Wait(PoolsSettleSeconds);
 }
 
 void FillCamp(Driver& driver, const CampSize& size) {

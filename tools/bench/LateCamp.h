@@ -23,6 +23,9 @@ struct CampSize {
 /// The mission level at which the bench's game is taken, and the seed of the play that reached it.
 inline constexpr int LateMissionLevel = 30;
 inline constexpr int LateGameSeed = 2;
+/// Game seconds after a burst of short-lived things (the effects of a whole camp healed at once, thousands of objects
+/// taken away): the pools give back what the burst left idle some seconds later, a few items a frame.
+inline constexpr double PoolsSettleSeconds = 40;
 
 /// Plays a new game as the driver's player does, up to the late mission level, and keeps its files in `folder` with
 /// the time at which play stopped. It takes a while: the islands of the later missions each wait three hours.

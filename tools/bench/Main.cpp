@@ -51,9 +51,6 @@ constexpr int WarmUpFrames = 90;
 constexpr int Blocks = 6;
 constexpr int FramesPerBlock = 150;
 constexpr int DrawnWarmUpFrames = 200;
-/// Game seconds after the objects added out of view are taken away again: the pools give back what those thousands
-/// left idle some seconds later, a few items a frame, and the frames measured next must not pay for that.
-constexpr double PoolsSettleSeconds = 40;
 constexpr int DrawnFrames = 2004;
 /// Every so many frames of the drawn drag, one also saves the game, as one in which an area opens does.
 constexpr int FramesPerSave = 100;

@@ -145,6 +145,50 @@ TEST_F(CellTest, ATapShowsTheGaugeOfDeadLandForAWhileAndASecondTapClosesIt) {
     EXPECT_FALSE(gaugeShown());
 }
 
+TEST_F(CellTest, HealedLandGivesItsGaugeBackAndLandThatDiesAgainTakesAnother) {
+    const auto dead = [](CampCellData& r) {
+        r.SetRequiredHeal(true);
+        r.SetRequiredHealCount(4);
+    };
+    CampCell& merged = Open(1, 1, dead);
+    CampCell& orbed = Open(2, 1, dead);
+    merged.InitGrid(false);
+    orbed.InitGrid(false);
+    const auto gauges = world.Scenes().Active().FindAll<UILifeGauge>(Search::All);
+    ASSERT_EQ(gauges.size(), 2u);
+
+    orbed.ClarifyBySkill(1);
+    Play(0.5);
+    EXPECT_TRUE(gauges[0] && gauges[1]) << "land still dead keeps its gauge";
+
+    merged.ClarifyByMerge();
+    orbed.ClarifyBySkill(3);
+    Play(0.5);
+    EXPECT_FALSE(orbed.IsRequiredHeal());
+    EXPECT_FALSE(gauges[0] || gauges[1]) << "both gauges went back to their pool";
+
+    // Merged while an orb's filling runs: the gauge goes once the filling is over.
+    CampCell& both = Open(3, 1, dead);
+    both.InitGrid(false);
+    both.ClarifyBySkill(1);
+    const auto shown = world.Scenes().Active().FindAll<UILifeGauge>();
+    ASSERT_EQ(shown.size(), 1u);
+    const Handle<UILifeGauge> fillingGauge = shown.front();
+    both.ClarifyByMerge();
+    EXPECT_TRUE(fillingGauge) << "still filling";
+    Play(0.5);
+    EXPECT_FALSE(both.IsRequiredHeal());
+    EXPECT_FALSE(fillingGauge);
+
+    merged.Celldata()->SetRequiredHeal(true);
+    merged.Celldata()->SetRequiredHealCount(4);
+    merged.ApplyData();
+    merged.InitGrid(false);
+    merged.SetTab();
+    Play(1);
+    EXPECT_EQ(world.Scenes().Active().FindAll<UILifeGauge>().size(), 1u) << "dead again, it shows a gauge of its own";
+}
+
 TEST_F(BoardCellTest, TheCreatureCampNamesItsOwnTilesAndClouds) {
     StartEngine(eCampType::SUB_CREATURE);
     // Area 0 has no look of its own.

@@ -170,6 +170,8 @@ private:
     /// Empty while the cell has no gauge.
     Handle<UILifeGauge> Gauge() const;
     void ConstructLandStatusIndicator();
+    /// Healed land has no more use for its gauge; a cell that dies again takes another.
+    void ReleaseGauge();
     void ConstructCompleteDeadIndicator();
     void OnStatusShowComplete();
 

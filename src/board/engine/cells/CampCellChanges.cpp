@@ -83,8 +83,7 @@ void CampCell::OnHealingComplete() {
         _twStatusShowing = Tweens::DelayedCall(GaugeHideSeconds, {this, &CampCell::OnStatusShowComplete});
         return;
     }
-    if (const Handle<UILifeGauge> gauge = Gauge()) gauge->COMPLETE.RemoveAll(this);
-    ClearStatusShowing();
+    ReleaseGauge();
     RefreshObjectStatus(true);
     CLARIFIED.Emit(*this);
     ShowPurifyEffect();
@@ -94,7 +93,12 @@ void CampCell::OnHealingComplete() {
 void CampCell::ClarifyByMerge() {
     if (!_isRequiredHeal || _isDisabled) return;
     AddEventHealedLand();
-    ClearStatusShowing();
+    // A gauge still filling from an orb goes when its filling ends.
+    if (_bHealing) {
+        ClearStatusShowing();
+    } else {
+        ReleaseGauge();
+    }
     const bool wasCompleteDead = _isCompleteDead;
     _currentHealCnt = _healRealCnt = _requiredHealCnt;
     _isRequiredHeal = false;

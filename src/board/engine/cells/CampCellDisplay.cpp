@@ -187,7 +187,7 @@ Handle<UILifeGauge> CampCell::Gauge() const {
 }
 
 void CampCell::ConstructLandStatusIndicator() {
-    // One gauge for the cell's whole life with the camp; another call refills the same one.
+    // One gauge while the land is dead; another call refills the same one.
     if (!_gauge && !_gauge.Take("PotionGauge", _displayPos)) return;
     const Handle<UILifeGauge> gauge = Gauge();
     if (_celldata && gauge) {
@@ -198,6 +198,12 @@ void CampCell::ConstructLandStatusIndicator() {
         gauge->COMPLETE.Add(this, &CampCell::OnHealingComplete);
     }
     _gauge.SetShown(false);
+}
+
+void CampCell::ReleaseGauge() {
+    if (const Handle<UILifeGauge> gauge = Gauge()) gauge->COMPLETE.RemoveAll(this);
+    ClearStatusShowing();
+    _gauge.Release();
 }
 
 void CampCell::ConstructCompleteDeadIndicator() {
