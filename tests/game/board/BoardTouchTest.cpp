@@ -1137,6 +1137,39 @@ TEST_F(BoardTouchTest, ACreatureThatWalksInFrontOfAThingBetweenTheTwoTapsOfADoub
     Release(screen);
 }
 
+// A lesson's hand that asks for a double tap on a tree points at the tree: a creature resting in front of it does not
+// take the taps, which select the tree and send a creature to it. Without the hand, the creature drawn in front does.
+TEST_F(BoardTouchTest, ACreatureInFrontOfATreeThatALessonsHandAsksToDoubleTapLeavesTheTapsToTheTree) {
+    constexpr int LittleEmberkit = 2500202;
+    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    ASSERT_TRUE(tree && creature);
+    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(trunk + Vec2(0, 10));
+    creature->SetPosition(Vec3(trunk + Vec2(400, 0), 0));
+    Play(0.6f);
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    Press(screen);
+    EXPECT_EQ(CampEngine::EngineState(), HOVERINGCREATURE);
+    Release(screen);
+    CampEngine::DeselectCurrentCreature();
+    Play(0.6f);
+
+    ASSERT_TRUE(tree->ShowDoubleTabGuideGuid(1));
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    for (int tap = 0; tap < 2; ++tap) {
+        creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT) << "tap " << tap;
+        Release(screen);
+        EXPECT_FALSE(CampEngine::Mod_CreatureMgr().CurrentCreature()) << "tap " << tap;
+        Play(0.1f);
+    }
+    EXPECT_FALSE(tree->IsDoubleTabGuideShown()) << "the double tap the hand asked for was made";
+}
+
 // A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen
 // there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is. Where
 // neither picture shows, the one drawn in front is meant, as by the boxes alone.
