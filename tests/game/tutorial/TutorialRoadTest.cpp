@@ -343,7 +343,8 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
 }
 
 // The refusal's words send the player to the hand: with none on the board, while the view still goes to the step's
-// cells or in a step that only dims, the object answers with its shake and the board's "no" alone.
+// cells or in a step that only dims, the object answers with its shake and the board's "no" alone; so does one pressed
+// before the step began and let go after.
 TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     Tutorials().DisableAnimation();
@@ -376,6 +377,17 @@ TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
         step.Reset();
         Drive("wait 0.5");
     }
+
+    // A press on another egg that began before the step took the board answers the same as the finger lifts.
+    const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 17})));
+    const std::string at = fmt::format("{} {}", egg.x, World::Current().ScreenSize().y - egg.y);
+    const auto beforeHeld = refusals();
+    Drive("press " + at + "\nwait 0.05");
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    Drive("wait 0.05\nrelease " + at + "\nwait 0.1");
+    EXPECT_EQ(refusals(), beforeHeld + 1) << "a press begun before the step was let go without an answer";
+    step.Reset();
+    Drive("wait 0.5");
 
     // Once the hand shows, the same press is told why.
     step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
