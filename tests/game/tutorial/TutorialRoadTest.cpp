@@ -548,10 +548,10 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
 }
 
-// A tap on a bubble that begins or ends around the frame a talk opens, from a few frames before it until the player
-// has had a moment to see the talk, short or held: the bubble pops, or the player is told in view that the talk took
-// the tap, and never both.
-TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensPopsItsBubbleOrIsToldThatTheTalkTookIt) {
+// A tap on a bubble or on the HUD's menu that begins or ends around the frame a talk opens, from a few frames before
+// it until the player has had a moment to see the talk, short or held: the tap lands (the bubble pops, the menu
+// opens), or the player is told in view that the talk took it, and never both.
+TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensLandsOrIsToldThatTheTalkTookIt) {
     constexpr std::string_view Taken =
         "expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.";
     constexpr std::string_view Frame = "wait 0.0222";
@@ -567,65 +567,64 @@ TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensPopsItsBubbleOrIsToldThatTh
     ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
     FinishDialogue(2);
 
+    // The driver's points are in window pixels, from the top.
+    const auto pixel = [](Vec2 screen) {
+        return fmt::format("{} {}", screen.x, World::Current().ScreenSize().y - screen.y);
+    };
+    Handle<SceneObject> toggle(Lobby::Registered()->Object());
+    for (const char* name : {"mainTopBars", "menu", "toggle"}) toggle = toggle->FindDescendant(name);
+    const Toggle& menu = *toggle->GetComponent<Toggle>();
+    const std::string menuAt = pixel(*WidgetSearch::ScreenCentre(Widget::Of(*toggle)));
+    int bubbles = 0;
+    struct Target {
+        const char* name;
+        std::function<std::string()> aim;  // readies the target and gives where to press
+        std::function<bool()> isLanded;
+    };
+    const Target targets[] = {
+        {"a bubble",
+         [&] {
+             if (State("floating").AsInt() == 0) Drive("bubble 1100101 1\nwait 3");
+             bubbles = State("floating").AsInt();
+             return pixel(CampEngine::WorldCamera().WorldToScreen(
+                 Vec2(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().back()->Position()) + Vec2(0, 10)));
+         },
+         [&] { return State("floating").AsInt() < bubbles; }},
+        {"the menu",
+         [&] {
+             // Shut again, and as long before the talk as every other case.
+             if (menu.IsOn()) Drive("tap " + menuAt + "\nuntil toast == null within 8\nwait 3");
+             return menuAt;
+         },
+         [&] { return menu.IsOn(); }},
+    };
     struct Case {
         int pressedAt;  // frames from the talk's opening
         int heldFor;    // frames
     };
-    for (const Case c : {Case{-2, 1}, Case{-1, 1}, Case{-1, 4}, Case{0, 1}, Case{1, 1}, Case{2, 6}, Case{4, 1},
-                         Case{8, 1}, Case{12, 12}, Case{18, 1}, Case{27, 1}, Case{34, 2}}) {
-        SCOPED_TRACE(fmt::format("pressed at {}, held for {}", c.pressedAt, c.heldFor));
-        if (State("floating").AsInt() == 0) Drive("bubble 1100101 1");
-        Drive("until toast == null within 8\nwait 3");
-        const int bubbles = State("floating").AsInt();
-        ASSERT_GT(bubbles, 0);
-        const Vec2 glass = CampEngine::WorldCamera().WorldToScreen(
-            Vec2(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().back()->Position()) + Vec2(0, 10));
-        // The driver's points are in window pixels, from the top.
-        const std::string at = fmt::format("{} {}", glass.x, World::Current().ScreenSize().y - glass.y);
-        startTalk();
-        for (int frame = 0; frame < opensAfter + c.pressedAt; ++frame) Drive(std::string(Frame));
-        Drive("press " + at);
-        for (int frame = 0; frame < c.heldFor; ++frame) Drive(std::string(Frame));
-        Drive("release " + at + "\nwait 0.2");
-        const bool isPopped = State("floating").AsInt() < bubbles;
-        bool isTold = true;
-        try {
-            Drive(std::string(Taken));
-        } catch (const std::exception&) {
-            isTold = false;
+    constexpr Case Cases[] = {{-2, 1}, {-1, 1}, {-1, 4},  {0, 1},  {1, 1},  {2, 6},
+                              {4, 1},  {8, 1},  {12, 12}, {18, 1}, {27, 1}, {34, 2}};
+    for (const Target& target : targets) {
+        for (const Case c : Cases) {
+            SCOPED_TRACE(fmt::format("{} pressed at {}, held for {}", target.name, c.pressedAt, c.heldFor));
+            Drive("until toast == null within 8\nwait 3");
+            const std::string at = target.aim();
+            startTalk();
+            for (int frame = 0; frame < opensAfter + c.pressedAt; ++frame) Drive(std::string(Frame));
+            Drive("press " + at);
+            for (int frame = 0; frame < c.heldFor; ++frame) Drive(std::string(Frame));
+            Drive("release " + at + "\nwait 0.2");
+            const bool isLanded = target.isLanded();
+            bool isTold = true;
+            try {
+                Drive(std::string(Taken));
+            } catch (const std::exception&) {
+                isTold = false;
+            }
+            EXPECT_TRUE(isLanded || isTold) << "the tap was lost without a word";
+            EXPECT_FALSE(isLanded && isTold) << "the words told of a tap that landed";
+            FinishDialogue(2);
         }
-        EXPECT_TRUE(isPopped || isTold) << "the tap was lost without a word";
-        EXPECT_FALSE(isPopped && isTold) << "the words told of a tap that landed";
-        FinishDialogue(2);
-    }
-
-    // The same on the HUD's menu button: the menu opens, or the player is told.
-    Handle<SceneObject> part(Lobby::Registered()->Object());
-    for (const char* name : {"mainTopBars", "menu", "toggle"}) part = part->FindDescendant(name);
-    const Toggle& menu = *part->GetComponent<Toggle>();
-    const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(*part));
-    const std::string button = fmt::format("{} {}", centre.x, World::Current().ScreenSize().y - centre.y);
-    for (const Case c : {Case{-1, 1}, Case{0, 1}, Case{1, 1}, Case{2, 6}, Case{5, 1}, Case{10, 1}, Case{16, 8},
-                         Case{24, 1}, Case{30, 1}}) {
-        SCOPED_TRACE(fmt::format("the menu pressed at {}, held for {}", c.pressedAt, c.heldFor));
-        Drive("until toast == null within 8\nwait 3");
-        ASSERT_FALSE(menu.IsOn());
-        startTalk();
-        for (int frame = 0; frame < opensAfter + c.pressedAt; ++frame) Drive(std::string(Frame));
-        Drive("press " + button);
-        for (int frame = 0; frame < c.heldFor; ++frame) Drive(std::string(Frame));
-        Drive("release " + button + "\nwait 0.2");
-        const bool isOpened = menu.IsOn();
-        bool isTold = true;
-        try {
-            Drive(std::string(Taken));
-        } catch (const std::exception&) {
-            isTold = false;
-        }
-        EXPECT_TRUE(isOpened || isTold) << "the tap was lost without a word";
-        EXPECT_FALSE(isOpened && isTold) << "the words told of a tap that landed";
-        FinishDialogue(2);
-        if (menu.IsOn()) Drive("tap " + button + "\nwait 0.5");
     }
     Drive("expect errors == 0");
 }
