@@ -78,11 +78,16 @@ public:
             if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
         }
         // A Life Seed that drifts by with a lesson's arrow over it is asked for, wherever it drifts; its arrow stands
-        // well above it, under another part than the seed may be, and shows where to tap.
+        // well above it, under another part than the seed may be, and shows where to tap. The part it drifts under
+        // thins so that both show, but is still drawn over them: only a touch on the seed's picture or on its arrow
+        // goes through to it, and the rest of a button it passes under keeps the button's taps.
         for (const Handle<FloatingObj>& floater : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
             if (!floater || floater->IsBubble() || !floater->IsTutorialArrowShown()) continue;
-            if (const std::optional<Rect> picture = floater->PictureBounds()) AddAround(_points, *picture);
-            if (const std::optional<Rect> arrow = floater->ArrowBounds()) AddAround(_points, *arrow);
+            for (const std::optional<Rect>& shown : {floater->PictureBounds(), floater->ArrowBounds()}) {
+                if (!shown) continue;
+                _openings.push_back({shown->min, shown->max});
+                AddAround(_openingPoints, *shown);
+            }
         }
         // The chest's "Tap to open!" names what to tap: a part over it would cut its words.
         if (const std::optional<Rect> hint = ChestIslandManager::Instance().CollectHintArea())

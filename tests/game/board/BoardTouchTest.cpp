@@ -71,6 +71,23 @@ public:
         return CampEngine::WorldCamera().WorldToScreen(Vec2(Cell(x, y).DisplayPos()) + CampEngine::CellMiddle);
     }
 
+    /// A blossoming tree on cell 17 17 and a little creature well beside it; its trunk in the world and on the screen.
+    struct TreeAndCreature {
+        Handle<CampObjectBase> tree;
+        Handle<RoruzeBase> creature;
+        Vec2 trunk;
+        Vec2 screen;
+    };
+    static TreeAndCreature PutTreeAndCreatureBeside() {
+        constexpr int LittleEmberkit = 2500202;
+        TreeAndCreature made{
+            Put(17, 17, BlossomingLifeTree), CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit), {}, {}};
+        made.trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
+        made.screen = CampEngine::WorldCamera().WorldToScreen(made.trunk + Vec2(0, 10));
+        if (made.creature) made.creature->SetPosition(Vec3(made.trunk + Vec2(400, 0), 0));
+        return made;
+    }
+
     void Feed(InputEvent event) {
         InputSystem::Current().Feed(std::move(event));
         Step();
@@ -1109,13 +1126,8 @@ TEST_F(BoardTouchTest, AFingerOnATreeAndACreatureTakesTheOneDrawnInFront) {
 // Creatures wander: one may walk in front of a thing between the two taps of its double tap. The second tap is still
 // the thing's; once the moment for it has passed, a creature drawn in front takes a tap there again.
 TEST_F(BoardTouchTest, ACreatureThatWalksInFrontOfAThingBetweenTheTwoTapsOfADoubleTapLeavesTheSecondTapToTheThing) {
-    constexpr int LittleEmberkit = 2500202;
-    const Handle<CampObjectBase> tree = Put(17, 17, BlossomingLifeTree);
-    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+    const auto [tree, creature, trunk, screen] = PutTreeAndCreatureBeside();
     ASSERT_TRUE(tree && creature);
-    const Vec2 trunk = Vec2(Cell(17, 17).DisplayPos()) + CampEngine::CellMiddle;
-    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(trunk + Vec2(0, 10));
-    creature->SetPosition(Vec3(trunk + Vec2(400, 0), 0));
     Step();
     Press(screen);
     Release(screen);
@@ -1135,6 +1147,34 @@ TEST_F(BoardTouchTest, ACreatureThatWalksInFrontOfAThingBetweenTheTwoTapsOfADoub
     Press(screen);
     EXPECT_EQ(CampEngine::EngineState(), HOVERINGCREATURE);
     Release(screen);
+}
+
+// A lesson's hand that asks for a double tap on a tree points at the tree: a creature resting in front of it does not
+// take the taps, which select the tree and send a creature to it. Without the hand, the creature drawn in front does.
+TEST_F(BoardTouchTest, ACreatureInFrontOfATreeThatALessonsHandAsksToDoubleTapLeavesTheTapsToTheTree) {
+    const auto [tree, creature, trunk, screen] = PutTreeAndCreatureBeside();
+    ASSERT_TRUE(tree && creature);
+    Play(0.6f);
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    Press(screen);
+    EXPECT_EQ(CampEngine::EngineState(), HOVERINGCREATURE);
+    Release(screen);
+    CampEngine::DeselectCurrentCreature();
+    Play(0.6f);
+
+    ASSERT_TRUE(tree->ShowDoubleTabGuideGuid(1));
+    creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+    Step();
+    for (int tap = 0; tap < 2; ++tap) {
+        creature->SetPosition(Vec3(trunk - Vec2(0, 70), 0));
+        Press(screen);
+        EXPECT_EQ(CampEngine::EngineState(), HOVERINGOBJECT) << "tap " << tap;
+        Release(screen);
+        EXPECT_FALSE(CampEngine::Mod_CreatureMgr().CurrentCreature()) << "tap " << tap;
+        Play(0.1f);
+    }
+    EXPECT_FALSE(tree->IsDoubleTabGuideShown()) << "the double tap the hand asked for was made";
 }
 
 // A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen

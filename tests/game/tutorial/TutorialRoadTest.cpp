@@ -343,7 +343,8 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
 }
 
 // The refusal's words send the player to the hand: with none on the board, while the view still goes to the step's
-// cells or in a step that only dims, the object answers with its shake and the board's "no" alone.
+// cells or in a step that only dims, the object answers with its shake and the board's "no" alone; so does one pressed
+// before the step began and let go after.
 TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
     Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
     Tutorials().DisableAnimation();
@@ -376,6 +377,17 @@ TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
         step.Reset();
         Drive("wait 0.5");
     }
+
+    // A press on another egg that began before the step took the board answers the same as the finger lifts.
+    const Vec2 egg = CampEngine::WorldCamera().WorldToScreen(Vec2(CampEngine::CellMiddlePosition({18, 17})));
+    const std::string at = fmt::format("{} {}", egg.x, World::Current().ScreenSize().y - egg.y);
+    const auto beforeHeld = refusals();
+    Drive("press " + at + "\nwait 0.05");
+    step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
+    Drive("wait 0.05\nrelease " + at + "\nwait 0.1");
+    EXPECT_EQ(refusals(), beforeHeld + 1) << "a press begun before the step was let go without an answer";
+    step.Reset();
+    Drive("wait 0.5");
 
     // Once the hand shows, the same press is told why.
     step.ShowAnimationOnTargetCell({19, 16}, {18, 16}, "TutorialAnimation_1", {}, ModuleTutorialManager::FocusSize);
@@ -534,6 +546,87 @@ TEST_F(TutorialRoadTest, ATapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     EXPECT_EQ(State("floating").AsInt(), bubbles - 1) << "a tap went through the talk to the board";
     Drive("click next\nclick check\nwait 0.5\nexpect engineState == IDLE\nexpect errors == 0");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+}
+
+// A tap on a bubble or on the HUD's menu that begins or ends around the frame a talk opens, from a few frames before
+// it until the player has had a moment to see the talk, short or held: the tap lands (the bubble pops, the menu
+// opens), or the player is told in view that the talk took it, and never both.
+TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensLandsOrIsToldThatTheTalkTookIt) {
+    constexpr std::string_view Taken =
+        "expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.";
+    constexpr std::string_view Frame = "wait 0.0222";
+    Drive("lobby\nskip-lessons\nwait 1\nbubble 1100101 1\nwait 3");
+    const auto startTalk = [] {
+        Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
+        Tutorials().StartCoinAppear();
+    };
+    // The frame the talk opens on, with no finger about.
+    startTalk();
+    int opensAfter = 0;
+    for (; opensAfter < 300 && State("popup").AsString().empty(); ++opensAfter) Drive(std::string(Frame));
+    ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
+    FinishDialogue(2);
+
+    // The driver's points are in window pixels, from the top.
+    const auto pixel = [](Vec2 screen) {
+        return fmt::format("{} {}", screen.x, World::Current().ScreenSize().y - screen.y);
+    };
+    Handle<SceneObject> toggle(Lobby::Registered()->Object());
+    for (const char* name : {"mainTopBars", "menu", "toggle"}) toggle = toggle->FindDescendant(name);
+    const Toggle& menu = *toggle->GetComponent<Toggle>();
+    const std::string menuAt = pixel(*WidgetSearch::ScreenCentre(Widget::Of(*toggle)));
+    int bubbles = 0;
+    struct Target {
+        const char* name;
+        std::function<std::string()> aim;  // readies the target and gives where to press
+        std::function<bool()> isLanded;
+    };
+    const Target targets[] = {
+        {"a bubble",
+         [&] {
+             if (State("floating").AsInt() == 0) Drive("bubble 1100101 1\nwait 3");
+             bubbles = State("floating").AsInt();
+             return pixel(CampEngine::WorldCamera().WorldToScreen(
+                 Vec2(CampEngine::Mod_FloatingObjectMgr().FloatingObjs().back()->Position()) + Vec2(0, 10)));
+         },
+         [&] { return State("floating").AsInt() < bubbles; }},
+        {"the menu",
+         [&] {
+             // Shut again, and as long before the talk as every other case.
+             if (menu.IsOn()) Drive("tap " + menuAt + "\nuntil toast == null within 8\nwait 3");
+             return menuAt;
+         },
+         [&] { return menu.IsOn(); }},
+    };
+    struct Case {
+        int pressedAt;  // frames from the talk's opening
+        int heldFor;    // frames
+    };
+    constexpr Case Cases[] = {{-2, 1}, {-1, 1}, {-1, 4},  {0, 1},  {1, 1},  {2, 6},
+                              {4, 1},  {8, 1},  {12, 12}, {18, 1}, {27, 1}, {34, 2}};
+    for (const Target& target : targets) {
+        for (const Case c : Cases) {
+            SCOPED_TRACE(fmt::format("{} pressed at {}, held for {}", target.name, c.pressedAt, c.heldFor));
+            Drive("until toast == null within 8\nwait 3");
+            const std::string at = target.aim();
+            startTalk();
+            for (int frame = 0; frame < opensAfter + c.pressedAt; ++frame) Drive(std::string(Frame));
+            Drive("press " + at);
+            for (int frame = 0; frame < c.heldFor; ++frame) Drive(std::string(Frame));
+            Drive("release " + at + "\nwait 0.2");
+            const bool isLanded = target.isLanded();
+            bool isTold = true;
+            try {
+                Drive(std::string(Taken));
+            } catch (const std::exception&) {
+                isTold = false;
+            }
+            EXPECT_TRUE(isLanded || isTold) << "the tap was lost without a word";
+            EXPECT_FALSE(isLanded && isTold) << "the words told of a tap that landed";
+            FinishDialogue(2);
+        }
+    }
+    Drive("expect errors == 0");
 }
 
 // A tap on the HUD is on its way as much as one on the board: a player tapping the menu at a beat as the talk opens

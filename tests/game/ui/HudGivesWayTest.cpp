@@ -515,6 +515,37 @@ TEST_F(HudGivesWayTest, TheShopButtonGivesWayToASeedThatAnArrowAsksForAndToNoOth
     }
 }
 
+// The lock is drawn over a Life Seed that drifts under it, thinned so that the seed and its lesson's arrow show: a
+// finger on the seed's picture takes the seed, and one on the rest of the lock, beside the seed, locks the view.
+TEST_F(HudGivesWayTest, TheLockOverADriftingSeedKeepsTheTapsBesideTheSeed) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+    SceneObject& lock = *Lobby::Registered()->Object().FindDescendant("navigateLock");
+    lock.SetActive(true);
+    Drive("wait 0.2");
+    const Rect button = lock.GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(Widget::Of(lock).WorldRect());
+    const Camera& camera = CampEngine::WorldCamera();
+    auto& floating = CampEngine::Mod_FloatingObjectMgr();
+    const auto seed = floating.AddObject(eFloatingObjType::FLOWER_SEED, Vec3(camera.ScreenToWorld(button.Centre()), 0),
+                                         std::nullopt, true);
+    ASSERT_TRUE(seed);
+    seed->StopDrifting();
+    Drive("wait 0.2");
+    // The seed's picture over the lock's top right corner, where the lock's words do not lie.
+    const std::optional<Rect> picture = seed->PictureBounds();
+    ASSERT_TRUE(picture);
+    seed->SetPosition(seed->Position() + Vec3(camera.ScreenToWorld(button.max) - picture->Centre(), 0));
+    Drive("wait 0.2");
+    const Rect shown = camera.WorldToScreenMapping().Bounds(*seed->PictureBounds());
+    ASSERT_FALSE(shown.Contains(button.min + Vec2(10))) << "the seed reaches the lock's far corner";
+    EXPECT_TRUE(lock.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the lock hides the seed";
+    EXPECT_FALSE(WidgetSystem::Current().HitTest(shown.Centre())) << "the lock keeps a tap on the seed";
+
+    const Handle<SceneObject> beside = WidgetSystem::Current().HitTest(button.min + Vec2(10));
+    ASSERT_TRUE(beside) << "the seed took a tap on the lock beside it";
+    EXPECT_TRUE(beside->IsWithin(lock)) << beside->Name();
+    floating.RemoveFloatingObject(*seed);
+}
+
 // The arrow over a Life Seed stands well above it: a seed that drifts under the Shop button holds its arrow under the
 // button above, Found!, which thins for the arrow too, so that the player sees where it points.
 TEST_F(HudGivesWayTest, TheButtonOverASeedsArrowGivesWayToIt) {

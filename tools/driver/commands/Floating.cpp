@@ -62,6 +62,14 @@ void MakeBubbleOverCell(Driver&, Arguments& arguments) {
     Floating().SpawnExceptionMakeBubble(object, 0, CampEngine::CellMiddlePosition({x, y}));
 }
 
+/// Takes every floating object off the board, so that a script counts only what it makes.
+void ClearFloating(Driver&, Arguments&) {
+    auto& floating = Floating();
+    for (const Handle<FloatingObj>& object : std::vector(floating.FloatingObjs())) {
+        if (object) floating.RemoveFloatingObject(*object);
+    }
+}
+
 /// Taps the latest floating object with the pointer, where it shows.
 void TapFloating(Driver& driver, Arguments&) {
     const auto& list = Floating().FloatingObjs();
@@ -98,6 +106,8 @@ const Register<Command> BubbleCellCommand("bubble-cell",
                                            MakeBubbleOverCell});
 const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
+const Register<Command> ClearFloatingCommand("clear-floating",
+                                             {"", "set up: take every floating object off the board", ClearFloating});
 const Register<Command> TapFloatingCommand("tap-floating",
                                            {"", "tap the latest floating object where it shows", TapFloating});
 const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {

@@ -360,6 +360,26 @@ Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
     return nullptr;
 }
 
+/// The touch box of the thing whose lesson hand asks for a double tap and that the finger is on: its cell, its picture,
+/// or the hand down to it. A creature resting there, or walking across it, stands in front of what the lesson asks
+/// for; the lesson's thing takes the tap, or the hand would seem to point at something that does not answer.
+Handle<Collider> AskedToDoubleTapUnder(Vec2 worldPoint) {
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    for (const Handle<CampObjectBase>& object : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
+        if (!object || !object->Campcell() || !object->IsDoubleTabGuideShown()) continue;
+        const Handle<ObjectSkin> skin = object->NewSkin();
+        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
+        if (!box || !box->IsEnabled()) continue;
+        const std::vector<CampCell*>& cells = object->Campcells();
+        const bool isOnItsCell = under && std::ranges::find(cells, under) != cells.end();
+        if (isOnItsCell || object->ReachOfGuide(false).Contains(worldPoint) ||
+            ShowsAt(skin->TryGetAllSpriteRenderers(), worldPoint)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 /// A drifting thing that a lesson's arrow points at, such as a Life Seed, whose arrow or words lie under the finger:
 /// there the finger means that thing, as on the arrow of a thing on the board. A bubble's arrow is left out: bubbles
 /// come up with theirs under a finger that is still tapping the chest or the parcel that let them out.
@@ -638,6 +658,12 @@ void BoardTouch::HandleTouchBeganIdle() {
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
     const std::optional<Pick> pick = ChoosePick(hits, Vec2(world));
+    if (!pick || pick->kind == Picked::Creature || pick->kind == Picked::CampObject) {
+        if (const Handle<Collider> asked = AskedToDoubleTapUnder(Vec2(world))) {
+            TouchCampObject(*asked);
+            return;
+        }
+    }
     // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
     // anywhere else.
     if (!pick || pick->kind == Picked::CampObject) {

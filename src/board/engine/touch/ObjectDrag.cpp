@@ -411,6 +411,9 @@ void ObjectDrag::ReleaseInPlace() {
     if (IsTutorialAnimationPlay() && object && !Tutorials().CheckAnimAndMoveCell(object->Campcell())) {
         selection.DeselectObject(object, false);
         CampEngine::SetStateIdle();
+        // Pressed before the lesson took the board, the thing is let go as the finger lifts: it answers as to a
+        // press the lesson refuses, or the tap would seem to have been lost.
+        if (object->IsHasData()) Tutorials().ShowRefusedMove(*object);
         return;
     }
     if (object) selection.Tap(*object, _hoveringObjectTimer, _isFreeMovingStarted);
