@@ -15,6 +15,7 @@
 
 #include "app/Options.h"
 #include "base/text/Text.h"
+#include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/AttachType.h"
@@ -466,6 +467,17 @@ std::vector<Handle<CampObjectBase>> ObjectsInView() {
     for (const Handle<CampObjectBase>& object : BoardObjects()) {
         if (std::ranges::all_of(object->Campcells(), [](const CampCell* cell) { return IsOnScreen(*cell); })) {
             objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
+std::vector<Handle<CampObjectBase>> ObjectsCreaturesNeed() {
+    std::vector<Handle<CampObjectBase>> objects;
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        for (const Handle<CampObjectBase>& object :
+             {Handle<CampObjectBase>(creature->SleepHouse()), creature->CarriedResult()}) {
+            if (object && std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
         }
     }
     return objects;

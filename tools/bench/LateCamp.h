@@ -60,6 +60,9 @@ void EnterFullestEventCamp(Driver& driver);
 std::map<std::string, int> KindsInCamp();
 /// The objects on the board all of whose cells show on the screen.
 std::vector<Handle<CampObjectBase>> ObjectsInView();
+/// The objects that a creature is bound to: the house it sleeps in, waits at or walks to, and what it carries. Taking
+/// a house away sends its creatures to choose another and walk there, which is their cost, not the house's.
+std::vector<Handle<CampObjectBase>> ObjectsCreaturesNeed();
 /// Makes objects of the camp's one-cell kinds where no camera sees them; the objects made.
 std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int count);
 

@@ -497,23 +497,39 @@ void Describe(Driver& driver) {
                driver.State("minievent").Dump(), driver.State("cards").Dump());
 }
 
-/// The cost of one object in view: the same camp with three quarters of those in view taken away.
-double ObjectMicroseconds(Driver& driver, double withAll) {
+/// The cost of one object in view: the same camp, just before and just after three quarters of those in view are taken
+/// away. Those that the finger may carry stay, and so do those that a creature is bound to: without its house a
+/// creature chooses another and walks there, and the frames after would pay for those walks, not for fewer objects.
+double ObjectMicroseconds(Driver& driver) {
     std::vector<Handle<CampObjectBase>> inView = ObjectsInView();
-    // The same drag as before: the objects that the finger may carry stay.
     constexpr std::ptrdiff_t SparedCarriable = 5;
     const std::vector<Handle<CampObjectBase>> carriable = CarriableObjects();
     std::erase_if(inView, [&](const Handle<CampObjectBase>& object) {
         const auto spared = carriable.begin() + std::min(SparedCarriable, std::ssize(carriable));
         return std::find(carriable.begin(), spared, object) != spared;
     });
-    const std::size_t removed = inView.size() * 3 / 4;
-    std::ranges::shuffle(inView, std::mt19937(LateGameSeed));
-    for (std::size_t i = 0; i < removed; ++i) inView[i]->Terminate();
+    const std::size_t share = inView.size() * 3 / 4;
+    const std::vector<Handle<CampObjectBase>> needed = ObjectsCreaturesNeed();
+    std::vector<Handle<CampObjectBase>> removable = inView;
+    std::erase_if(removable, [&](const Handle<CampObjectBase>& object) {
+        return std::ranges::find(needed, object) != needed.end();
+    });
+    if (removable.size() < share) throw std::runtime_error("too few objects in view that no creature needs");
+    std::ranges::shuffle(removable, std::mt19937(LateGameSeed));
+    const double withAll = FrameMilliseconds(driver);
+    // One merged or taken away while the frames with it ran is gone already.
+    std::size_t removed = 0;
+    for (std::size_t i = 0; i < removable.size() && removed < share; ++i) {
+        if (!removable[i]) continue;
+        removable[i]->Terminate();
+        ++removed;
+    }
     driver.Wait(2);
     const double without = FrameMilliseconds(driver);
-    fmt::print(stderr, "bench: {:.3f} ms a frame with {} objects in view, {:.3f} ms with {} of them taken away\n",
-               withAll, inView.size(), without, removed);
+    fmt::print(stderr,
+               "bench: {:.3f} ms a frame with {} objects in view ({} needed by creatures), {:.3f} ms with {} of them "
+               "taken away\n",
+               withAll, inView.size(), inView.size() - removable.size(), without, removed);
     return (withAll - without) * 1000 / static_cast<double>(removed);
 }
 
@@ -572,7 +588,7 @@ void Bench(Options options) {
         // These change the camp, and come last.
         const double again = FrameMilliseconds(driver);
         Print("offscreen_growth", OffscreenGrowth(driver, again));
-        Print("object_us", ObjectMicroseconds(driver, again));
+        Print("object_us", ObjectMicroseconds(driver));
 
         // The second camp: the event's, at its fullest.
         EnterFullestEventCamp(driver);
