@@ -1,6 +1,7 @@
 // Customer-service rewards, VIP rewards, coupons and the inventory island, as a script sees them.
 #include "backend/Backend.h"
 #include "base/EnumNames.h"
+#include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "core/Global.h"
@@ -28,7 +29,7 @@ Json Ids(std::string_view key) {
         if (c != ',') {
             number += c;
         } else if (!number.empty()) {
-            ids.emplace_back(std::stoi(number));
+            if (const std::optional<int> id = Text::TryParse<int>(number)) ids.emplace_back(*id);
             number.clear();
         }
     }
