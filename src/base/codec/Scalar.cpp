@@ -1,6 +1,6 @@
 #include "base/codec/Scalar.h"
 
-#include <cmath>
+#include <type_traits>
 
 #include <fmt/format.h>
 
