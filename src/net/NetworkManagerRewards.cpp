@@ -62,14 +62,14 @@ void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess 
 
 namespace {
 
-NetworkManager::Packet CouponPacket(EventCouponReq request, NetworkManager::DelegateOnSuccess onSuccess,
+NetworkManager::Packet CouponPacket(const EventCouponReq& request, NetworkManager::DelegateOnSuccess onSuccess,
                                     NetworkManager::DelegateOnFail onFail) {
     const auto apply = [ask = request.ask](const EventCouponRes& answer) {
         Log::Info("EventCouponRev");
         ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward, ask);
     };
-    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, std::move(request), std::move(onSuccess),
-                                      std::move(onFail), apply);
+    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail),
+                                      apply);
 }
 
 }  // namespace
