@@ -4,6 +4,7 @@
 #include "backend/Route.h"
 #include "base/Crypto.h"
 #include "base/files/FileSystem.h"
+#include "base/text/Parse.h"
 #include "base/text/Text.h"
 
 // The cross-promotion server: the placement ratios of a session, one ad of a placement per request, the ads' files,
@@ -186,7 +187,7 @@ HttpResponse CountPostback(Backend& backend, const HttpRequest& request) {
     }
     backend.Db().Execute(
         "INSERT INTO promotion_postbacks VALUES (?, 1) ON CONFLICT (ad_id) DO UPDATE SET count = count + 1",
-        {std::stoi(id)});
+        {Text::Parse<int>(id)});
     return JsonAnswer(Json::Object{});
 }
 

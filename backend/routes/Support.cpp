@@ -28,7 +28,6 @@ const Schema Tables(R"(
         is_claimed INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY COLLATE NOCASE, reward TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
-    CREATE TABLE IF NOT EXISTS coupon_resumes (code TEXT COLLATE NOCASE, uid INTEGER, PRIMARY KEY (code, uid));
     CREATE TABLE IF NOT EXISTS coupon_asks (code TEXT COLLATE NOCASE, uid INTEGER, ask TEXT, PRIMARY KEY (code, uid));
     CREATE TABLE IF NOT EXISTS vip_messages (uid INTEGER, wdate INTEGER, platform TEXT, os TEXT, app TEXT, message TEXT);
     CREATE TABLE IF NOT EXISTS checks (uid INTEGER PRIMARY KEY, wdate INTEGER);
@@ -55,23 +54,29 @@ VipRewardRes ClaimVipReward(Backend& backend, Caller caller, const VipRewardReq&
     return {};
 }
 
-/// Whether a request asks again, for the first time, for the answer to the very request that used the coupon.
+/// Whether a request asks again for the answer to the very request that used the coupon, which the client has not yet
+/// said it saved.
 bool IsResumeOfTheUse(Database& db, Caller caller, const EventCouponReq& request) {
     if (!request.resume || request.ask.empty()) return false;
-    if (!db.QueryOne("SELECT 1 FROM coupon_asks WHERE code = ? AND uid = ? AND ask = ?",
-                     {request.coupon, caller.uid, request.ask})) {
-        return false;
-    }
-    return db.Execute("INSERT OR IGNORE INTO coupon_resumes VALUES (?, ?)", {request.coupon, caller.uid}) != 0;
+    return db
+        .QueryOne("SELECT 1 FROM coupon_asks WHERE code = ? AND uid = ? AND ask = ?",
+                  {request.coupon, caller.uid, request.ask})
+        .has_value();
 }
 
-/// Each player can use a coupon once. A client whose answer was lost before it could save it asks once more, with the
-/// mark of the request that used the coupon, and is given the coupon's reward again without a second use. A coupon
-/// typed again after its use carries another mark, so its own lost answer is never paid.
+/// Each player can use a coupon once. A client whose answer was lost before it could save it asks again, with the
+/// mark of the request that used the coupon, and is given the coupon's reward again without a second use, as often
+/// as it must, until it says that a save holds the reward. A coupon typed again after its use carries another mark,
+/// so its own lost answer is never paid.
 EventCouponRes RedeemCoupon(Backend& backend, Caller caller, const EventCouponReq& request) {
+    Database& db = backend.Db();
+    if (request.confirm) {
+        db.Execute("DELETE FROM coupon_asks WHERE code = ? AND uid = ? AND ask = ?",
+                   {request.coupon, caller.uid, request.ask});
+        return {};
+    }
     // The code is only ever matched as a value; one of another length is no coupon.
     if (request.coupon.size() != CouponLength) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
-    Database& db = backend.Db();
     const auto coupon = db.QueryOne("SELECT reward FROM coupons WHERE code = ?", {request.coupon});
     if (!coupon) throw Refusal(ServerError::EVENT_COUPON_NOT_COUPON);
     // Read before the use is recorded: a reward that does not read must not spend the coupon.

@@ -93,9 +93,11 @@ public:
     /// The rewards go to `EventCouponManager`. `ask` marks this request, so that its answer can be asked for again.
     void EventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
                      DelegateOnFail onFail);
-    /// Asks again for what the request marked `ask` brought, once, when that answer was lost.
+    /// Asks again for what the request marked `ask` brought, when that answer was lost.
     void ResumeEventCoupon(const std::string& coupon, const std::string& ask, DelegateOnSuccess onSuccess,
                            DelegateOnFail onFail);
+    /// Tells the server that a save holds what the request marked `ask` brought, so that it pays no resume of it.
+    void ConfirmEventCoupon(const std::string& coupon, const std::string& ask);
 
     // Mail
 

@@ -62,14 +62,14 @@ void NetworkManager::CsVipRequest(const std::string& message, DelegateOnSuccess 
 
 namespace {
 
-NetworkManager::Packet CouponPacket(EventCouponReq request, NetworkManager::DelegateOnSuccess onSuccess,
+NetworkManager::Packet CouponPacket(const EventCouponReq& request, NetworkManager::DelegateOnSuccess onSuccess,
                                     NetworkManager::DelegateOnFail onFail) {
-    const auto apply = [](const EventCouponRes& answer) {
+    const auto apply = [ask = request.ask](const EventCouponRes& answer) {
         Log::Info("EventCouponRev");
-        ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward);
+        ServiceSlot<SupportAnswers>::Require().SetCouponRewards(answer.reward, ask);
     };
-    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, std::move(request), std::move(onSuccess),
-                                      std::move(onFail), apply);
+    return MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, request, std::move(onSuccess), std::move(onFail),
+                                      apply);
 }
 
 }  // namespace
@@ -86,4 +86,11 @@ void NetworkManager::ResumeEventCoupon(const std::string& coupon, const std::str
     Log::Info("EventCoupon");
     const EventCouponReq request{.uid = GameConfig::QX_UID, .coupon = coupon, .resume = true, .ask = ask};
     SendAndWaitPacket(CouponPacket(request, std::move(onSuccess), std::move(onFail)), false);
+}
+
+void NetworkManager::ConfirmEventCoupon(const std::string& coupon, const std::string& ask) {
+    Log::Info("EventCoupon confirm");
+    const EventCouponReq request{.uid = GameConfig::QX_UID, .coupon = coupon, .ask = ask, .confirm = true};
+    // Its answer brings nothing; one that is lost leaves the server paying a resume that no saved note will ask for.
+    SendAndWaitPacket(MakePacket<EventCouponRes>(PacketKind::EVENT_COUPON, request), false);
 }

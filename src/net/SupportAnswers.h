@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct CsInfo;
@@ -14,8 +15,8 @@ public:
     virtual void SetVipRewards(const std::vector<VipReward>& rewards) = 0;
     /// The rewards that customer support has granted.
     virtual void SetCsList(const std::vector<CsInfo>& list) = 0;
-    /// What a redeemed coupon brought.
-    virtual void SetCouponRewards(const std::vector<EventCouponReward>& rewards) = 0;
+    /// What a redeemed coupon brought, with the mark of the request that asked.
+    virtual void SetCouponRewards(const std::vector<EventCouponReward>& rewards, const std::string& ask) = 0;
 
 protected:
     ~SupportAnswers() = default;

@@ -1,12 +1,13 @@
 #include "platform/PreferenceFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <span>
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
+#include "base/text/Parse.h"
 #include "base/text/Text.h"
 
 namespace PreferenceFile {
@@ -44,12 +45,17 @@ void AppendLine(std::string& out, std::string_view key, const Value& value) {
     out += '\n';
 }
 
-/// Unlike `Text::TryParse`, takes back an infinite float: one odd value must not cost the whole file.
 template <typename T>
 std::optional<Value> ReadNumber(std::string_view text) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional<Value>(number) : std::nullopt;
+    const std::optional<T> number = Text::TryParse<T>(text);
+    return number ? std::optional<Value>(*number) : std::nullopt;
+}
+
+/// How a float that was not a number, or was infinite, is written.
+bool IsNotFinite(std::string_view text) {
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    return Text::EqualsIgnoreCase(text, "nan") || Text::EqualsIgnoreCase(text, "inf") ||
+           Text::EqualsIgnoreCase(text, "infinity");
 }
 
 std::optional<Value> ReadValue(std::string_view kind, std::string_view text) {
@@ -83,6 +89,12 @@ std::optional<Values> Read(std::string_view text) {
     Values values;
     for (const std::string_view line : std::span(lines).subspan(1, lines.size() - 2)) {
         const std::vector<std::string_view> fields = Text::SplitViews(line, "\t");
+        // One odd value must not cost the whole file; nor may it pass the game's range checks, which a "nan" does.
+        if (fields.size() == 3 && fields[0] == "float" && IsNotFinite(fields[2])) {
+            Log::Warning("The preference {} is not a finite number ({}); its default holds", Unescape(fields[1]),
+                         fields[2]);
+            continue;
+        }
         std::optional<Value> value = fields.size() == 3 ? ReadValue(fields[0], fields[2]) : std::nullopt;
         if (!value) return std::nullopt;
         values[Unescape(fields[1])] = std::move(*value);

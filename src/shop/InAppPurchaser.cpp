@@ -1,7 +1,6 @@
 #include "shop/InAppPurchaser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "analytics/AppEventManager.h"
@@ -11,6 +10,7 @@
 #include "base/Ambient.h"
 #include "base/Guard.h"
 #include "base/codec/Json.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "board/engine/services/DiamondPass.h"
 #include "board/engine/services/GachaCurrency.h"
@@ -56,13 +56,12 @@ StoreProductDefinition Definition(const std::string& id, StoreProductType type) 
 // What the grants share.
 
 float PurchaseGrants::Dollars(std::string_view price) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), value);
-    if (error != std::errc{} || end != price.data() + price.size()) {
+    const std::optional<float> value = Text::TryParse<float>(price);
+    if (!value || *value < 0) {
         SRLog::LogErrorFormat("[IN-APP] the price \"{}\" is not a number of dollars; 0 is counted", price);
         return 0;
     }
-    return value;
+    return *value;
 }
 
 Purchases::PurchaseWHERE PurchaseGrants::ShopWhere() {

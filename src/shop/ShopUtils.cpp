@@ -1,7 +1,6 @@
 #include "shop/ShopUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -27,18 +27,10 @@ MPKeyValuePair& Store() {
     return *Global::DataMgr().KeyValuePair();
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return number;
-}
-
 /// The stored number, or 0 with "0" written in place of what was missing or unreadable.
 int ReadCounter(const std::string& key) {
     if (const std::optional<std::string> text = Store().TryGetValue(key)) {
-        if (const std::optional<int> number = ParseInt(*text)) return *number;
+        if (const std::optional<int> number = Text::TryParse<int>(*text)) return *number;
     }
     Store().SetValue(key, "0");
     return 0;
@@ -50,7 +42,7 @@ bool ReadFlag(const std::string& key) {
 
 void Increment(const std::string& key) {
     std::optional<int> number;
-    if (const std::optional<std::string> text = Store().TryGetValue(key)) number = ParseInt(*text);
+    if (const std::optional<std::string> text = Store().TryGetValue(key)) number = Text::TryParse<int>(*text);
     Store().SetValue(key, std::to_string(number.value_or(0) + 1));
 }
 

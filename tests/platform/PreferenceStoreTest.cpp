@@ -31,6 +31,8 @@ TEST_F(PreferenceStoreTest, EveryKindOfValueSurvivesARelaunch) {
     EXPECT_EQ(Store().GetString("empty", "fallback"), "");
     EXPECT_EQ(Store().GetInt("int"), -7);
     EXPECT_EQ(Store().GetFloat("float"), 0.1f);
+    // It would pass any range check; the caller's default holds instead.
+    EXPECT_FALSE(Store().HasKey("infinite"));
     EXPECT_EQ(Store().GetString("int", "fallback"), "fallback");
     EXPECT_FALSE(Store().HasKey("gone"));
 }

@@ -1,7 +1,6 @@
 #include "base/codec/Json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 #include <unordered_map>
 
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/codec/Error.h"
+#include "base/text/Parse.h"
 
 namespace {
 
@@ -89,10 +89,8 @@ Document ToDocument(const Json& json) {
 }  // namespace
 
 Json::Json(float value) {
-    const std::string digits = fmt::to_string(value);
-    double widened = value;
-    std::from_chars(digits.data(), digits.data() + digits.size(), widened);
-    _value = widened;
+    // The double nearest the float's shortest decimal form, so that 0.1f reads as 0.1.
+    _value = Text::TryParse<double>(fmt::to_string(value)).value_or(value);
 }
 
 Json::Json(Array elements) : _value(std::move(elements)) {}

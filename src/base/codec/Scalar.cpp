@@ -1,12 +1,12 @@
 #include "base/codec/Scalar.h"
 
-#include <charconv>
-#include <cmath>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "base/codec/Error.h"
 #include "base/codec/Timestamp.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 
 namespace Codec {
@@ -18,14 +18,9 @@ namespace {
 
 template <class Number>
 Number ParseNumber(std::string_view text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads only up to end.
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number)) {
-        Refuse(text, std::is_integral_v<Number> ? "not a whole number" : "not a number");
-    }
-    return number;
+    const std::optional<Number> number = Text::TryParse<Number>(text);
+    if (!number) Refuse(text, std::is_integral_v<Number> ? "not a whole number" : "not a number");
+    return *number;
 }
 
 bool ParseBool(std::string_view text) {

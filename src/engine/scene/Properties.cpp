@@ -1,16 +1,18 @@
 #include "engine/scene/Properties.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
+
+#include "base/text/Parse.h"
 
 namespace {
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const std::optional<Number> number = Text::TryParse<Number>(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 template <typename Vector>

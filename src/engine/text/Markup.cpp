@@ -1,8 +1,9 @@
 #include "engine/text/Markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
+
+#include "base/text/Parse.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ std::optional<Color> ParseColor(std::string_view text) {
 }
 
 std::optional<float> ParseSize(std::string_view text) {
-    int size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (end != text.data() + text.size() || size < 1 || size > LargestSize) return std::nullopt;
-    return static_cast<float>(size);
+    const std::optional<int> size = Text::TryParse<int>(text);
+    if (!size || *size < 1 || *size > LargestSize) return std::nullopt;
+    return static_cast<float>(*size);
 }
 
 class MarkupReader {

@@ -66,8 +66,10 @@ struct EventCouponReq {
     /// A mark the client draws for each coupon it sends and sends again with a resume; the server pays a resume only
     /// for the request that used the coupon.
     std::string ask;
+    /// Says that a save holds what the request marked `ask` brought, so that no resume of it is paid again.
+    bool confirm = false;
 
-    CODEC_FIELDS(uid, coupon, resume, ask)
+    CODEC_FIELDS(uid, coupon, resume, ask, confirm)
 };
 
 struct EventCouponReward {

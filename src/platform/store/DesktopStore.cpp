@@ -1,11 +1,10 @@
 #include "platform/store/DesktopStore.h"
 
-#include <charconv>
-
 #include "base/Guard.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/codec/Json.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
@@ -22,11 +21,8 @@ std::string_view Trim(std::string_view text) {
 
 /// Dollars with at most two decimals, as "4.99"; none for anything else.
 std::optional<double> ReadDollars(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // Written so that "nan", which the parse takes and which compares false with anything, is refused too.
-    const bool isAmount = value >= 0 && value <= 10000;
-    if (error != std::errc{} || end != text.data() + text.size() || !isAmount) return std::nullopt;
+    const std::optional<double> value = Text::TryParse<double>(text);
+    if (!value || *value < 0 || *value > 10000) return std::nullopt;
     return value;
 }
 

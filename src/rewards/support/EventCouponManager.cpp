@@ -1,5 +1,7 @@
 #include "rewards/support/EventCouponManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
@@ -45,11 +47,58 @@ std::string NewAsk() {
     return fmt::format("{:08x}{:08x}", device(), device());
 }
 
-/// The note holds the request's mark, then the coupon as typed.
-constexpr char NoteSeparator = ' ';
+/// A coupon sent whose answer has not reached the save.
+struct Note {
+    /// The mark of its request; empty in a note of an earlier version of the game.
+    std::string ask;
+    std::string coupon;
+};
 
-void Save() {
-    if (DataManager* data = Global::Find<DataManager>()) data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
+/// A note is the request's mark, a blank, then the coupon as typed; a line each.
+constexpr char NoteSeparator = ' ';
+constexpr char NotesSeparator = '\n';
+
+std::vector<Note> ReadNotes() {
+    std::vector<Note> notes;
+    const std::optional<std::string> text = SupportStore::Text(EventCouponManager::AskedKey);
+    if (!text) return notes;
+    for (const std::string& line : Text::Split(*text, NotesSeparator)) {
+        if (line.empty()) continue;
+        const std::size_t split = line.find(NoteSeparator);
+        if (split == std::string::npos) {
+            notes.push_back({{}, line});
+        } else {
+            notes.push_back({line.substr(0, split), line.substr(split + 1)});
+        }
+    }
+    return notes;
+}
+
+void WriteNotes(const std::vector<Note>& notes) {
+    if (notes.empty()) return SupportStore::Erase(EventCouponManager::AskedKey);
+    std::string text;
+    for (const Note& note : notes) {
+        if (!text.empty()) text += NotesSeparator;
+        text += note.ask.empty() ? note.coupon : note.ask + NoteSeparator + note.coupon;
+    }
+    SupportStore::SetText(EventCouponManager::AskedKey, std::move(text));
+}
+
+/// Takes out the note of the request marked `ask`, if it waits.
+std::optional<Note> TakeNote(std::string_view ask, std::string_view coupon = {}) {
+    std::vector<Note> notes = ReadNotes();
+    const auto found = std::ranges::find_if(
+        notes, [&](const Note& note) { return note.ask == ask && (coupon.empty() || note.coupon == coupon); });
+    if (found == notes.end()) return std::nullopt;
+    Note note = *found;
+    notes.erase(found);
+    WriteNotes(notes);
+    return note;
+}
+
+bool Save() {
+    DataManager* data = Global::Find<DataManager>();
+    return data && data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
 }
 
 std::vector<EventCouponReward> Decode(const std::string& text) {
@@ -78,12 +127,9 @@ void EventCouponManager::Initialize() {
         // The support entries share the popup and come first; their last result shows the coupons.
         if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     }
-    if (const auto note = SupportStore::Text(AskedKey)) {
-        Log::Info("[EventCoupon] The answer to the last coupon sent was lost; it is asked again");
-        const std::size_t split = note->find(NoteSeparator);
-        const std::string ask = split == std::string::npos ? std::string{} : note->substr(0, split);
-        const std::string coupon = split == std::string::npos ? *note : note->substr(split + 1);
-        Send(coupon, ask, true,
+    for (const Note& note : ReadNotes()) {
+        Log::Info("[EventCoupon] The answer to a coupon sent was lost; it is asked again");
+        Send(note.coupon, note.ask, true,
              {_life,
               [this] {
                   if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
@@ -94,7 +140,10 @@ void EventCouponManager::Initialize() {
 
 void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail) {
     const std::string ask = NewAsk();
-    SupportStore::SetText(AskedKey, ask + NoteSeparator + coupon);
+    // Beside those of coupons whose answers are still on their way.
+    std::vector<Note> notes = ReadNotes();
+    notes.push_back({ask, coupon});
+    WriteNotes(notes);
     Save();
     Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
 }
@@ -102,8 +151,8 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
 void EventCouponManager::Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
                               Callback<ServerError> onFail) {
     // The note goes whatever became of the popup that sent it.
-    NetworkManager::DelegateOnFail refused{_life, [onFail = std::move(onFail)](ServerError error) {
-                                               if (IsRefusal(error)) SupportStore::Erase(AskedKey);
+    NetworkManager::DelegateOnFail refused{_life, [ask, coupon, onFail = std::move(onFail)](ServerError error) {
+                                               if (IsRefusal(error)) TakeNote(ask, coupon);
                                                onFail(error);
                                            }};
     NetworkManager& net = NetworkManager::Instance();
@@ -114,14 +163,16 @@ void EventCouponManager::Send(const std::string& coupon, const std::string& ask,
     }
 }
 
-void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>& list) {
+void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>& list, const std::string& ask) {
     // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim, and its note
-    // leaves in the same save.
-    const bool wasAsked = SupportStore::Text(AskedKey).has_value();
-    SupportStore::Erase(AskedKey);
+    // leaves in the same save. Two answers to one note, as when a resume is sent again before the first came back,
+    // are paid once.
+    const std::optional<Note> note = TakeNote(ask);
+    if (!ask.empty() && !note) return Log::Info("[EventCoupon] An answer to a coupon already taken is left");
     listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
     StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
-    if (!list.empty() || wasAsked) Save();
+    if (list.empty() && !note) return;
+    if (Save() && note && !note->ask.empty()) NetworkManager::Instance().ConfirmEventCoupon(note->coupon, note->ask);
 }
 
 void EventCouponManager::StorePending(const std::vector<EventCouponReward>& list) const {

@@ -11,13 +11,14 @@
 #include "net/packets/SupportPackets.h"
 
 /// Hands out the rewards of a redeemed coupon, one popup each. The server has spent the coupon when it answers, so the
-/// rewards wait in the saved key-value store until each is granted, and a later coupon adds to them. The coupon itself
-/// is noted in the save before it is sent, and the note leaves in the save that holds its rewards: a process that dies
-/// between the two leaves the note, and the next start asks the server again for what the coupon brought.
+/// rewards wait in the saved key-value store until each is granted, and a later coupon adds to them. Each coupon sent
+/// is noted in the save before it goes, and its note leaves in the save that holds its rewards: a process that dies
+/// between the two leaves the note, and the next start asks the server again for what the coupon brought, as often as
+/// it must. Once a save holds the rewards the server is told, and pays that coupon no more.
 class EventCouponManager : public Singleton<EventCouponManager> {
 public:
     static constexpr std::string_view PendingKey = "EventCouponPending";
-    /// The coupon sent whose answer has not reached the save yet, after the mark of its request.
+    /// The coupons sent whose answers have not reached the save yet, one a line, each after the mark of its request.
     static constexpr std::string_view AskedKey = "EventCouponAsked";
 
     /// Takes up what an earlier run of the game left waiting, and asks again for a coupon whose answer it lost.
@@ -27,8 +28,9 @@ public:
     /// Sends a coupon that the player typed, noted in the save first.
     void Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail);
     bool HasCouponInfoList() const { return !listCouponInfo.empty(); }
-    /// Adds a coupon answer's rewards after those that still wait, and saves them.
-    void SetCouponInfoList(const std::vector<EventCouponReward>& list);
+    /// Adds a coupon answer's rewards after those that still wait, and saves them. `ask` is the mark of the request
+    /// answered: an answer to a coupon whose note has gone was taken before, and brings nothing more.
+    void SetCouponInfoList(const std::vector<EventCouponReward>& list, const std::string& ask = {});
     bool CouponInfoResult(int id, int state);
     /// Called with the grant of the first waiting reward, before it is saved.
     void MarkFirstGranted();

@@ -14,8 +14,8 @@ public:
         if (!rewards.empty()) UserCsManager::Instance().SetVipReward(rewards);
     }
     void SetCsList(const std::vector<CsInfo>& list) override { UserCsManager::Instance().SetCsInfoList(list); }
-    void SetCouponRewards(const std::vector<EventCouponReward>& rewards) override {
-        EventCouponManager::Instance().SetCouponInfoList(rewards);
+    void SetCouponRewards(const std::vector<EventCouponReward>& rewards, const std::string& ask) override {
+        EventCouponManager::Instance().SetCouponInfoList(rewards, ask);
     }
 };
 

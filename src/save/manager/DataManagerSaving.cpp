@@ -67,16 +67,15 @@ std::optional<Bytes> DataManager::Serialize(const ContainerKind& kind) {
 bool DataManager::SaveAll(eSaveOrigin requestFrom) {
     if (_isSaveSuspended || !IsReady()) return false;
 
-    // The preferences load first and the day's file holds every container too, so each is a whole save on its own
-    // and either rename may reach the disk first. Both new copies are synced together when the save is over, then
-    // put in place, and their folder synced once.
+    // The preferences load first, and the day's file holds every container too. Both new copies are synced together
+    // when the save is over, then put in place, and their folder synced once.
     SharedFolderSync folderSync;
     FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Start / Origin: {}", requestFrom));
-    bool isHeld = SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
-    FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Finish / Origin: {}", requestFrom));
+    // Written with the preferences of this save, which go to the disk before the day's file.
     PlayerPrefsManager::SetInt(PlayerPrefsManager::LAST_LOCAL_SAVE_OPTION, static_cast<int>(requestFrom));
     SaveSpecification();
-    isHeld = SaveStorage::FlushPreferences() && isHeld;
+    bool isHeld = SaveUserDataOnceInternal(eDataType::ALL, requestFrom);
+    FirebaseWrapper::Log(fmt::format("SaveAllUserDataOnce Finish / Origin: {}", requestFrom));
     try {
         folderSync.Finish();
     } catch (const FileError& error) {
@@ -143,8 +142,13 @@ void DataManager::WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestF
         log.Append({static_cast<std::int64_t>(number), now.Ticks(), EnumName(requestFrom)});
     }
 
-    file.Write(SaveStorage::PathOf(DailyFile::NameOf(number)));
     log.SaveLog();
+    // The files are put in place in the order in which they are written. A load takes the preferences when it can,
+    // so they come first: a death between the two leaves new preferences beside the older day's file, which loads
+    // the same save, and never older preferences beside a newer file, whose side camps the load would mix in.
+    const Path path = SaveStorage::PathOf(DailyFile::NameOf(number));
+    if (!SaveStorage::FlushPreferences()) throw FileError("write", path, "the preferences could not be written first");
+    file.Write(path);
     // Until the new file is sure to outlast a power cut, the oldest backup may be the newest that does.
     SharedFolderSync::AfterSync([this, earlier](const FileError* failure) {
         if (failure) return;

@@ -1,11 +1,11 @@
 #include "shop/daily/DailyShopManager.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/modules/ModuleTimeManager.h"
@@ -24,16 +24,6 @@ MPKeyValuePair& Store() {
     return *Global::DataMgr().KeyValuePair();
 }
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads only up to end.
-    const auto [last, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || last != end) return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
 void DailyShopManager::Initialize() {
@@ -43,7 +33,7 @@ void DailyShopManager::Initialize() {
         resumed.Add(this, &DailyShopManager::OnAppResumed);
     }
     if (const KeyValuePair* stamp = Store().GetPair(KEY_REFRESHED_TIME)) {
-        if (const auto ticks = ParseNumber<std::int64_t>(stamp->value)) {
+        if (const auto ticks = Text::TryParse<std::int64_t>(stamp->value)) {
             prevRefreshDate = DateTime(*ticks);
             SetRelatedDates();
             if (DateTime::Now() < nextRefreshDate) {
@@ -139,8 +129,8 @@ OrderedMap<int, int> DailyShopManager::ParseItemList(std::string_view text) {
     for (const std::string& piece : Text::Split(text, '+')) {
         const auto fields = Text::Split(piece, ',');
         if (fields.size() != 2) continue;
-        const auto slot = ParseNumber<int>(fields[0]);
-        const auto item = ParseNumber<int>(fields[1]);
+        const auto slot = Text::TryParse<int>(fields[0]);
+        const auto item = Text::TryParse<int>(fields[1]);
         if (!slot || !item) continue;
         items.insert({*slot, *item});
     }

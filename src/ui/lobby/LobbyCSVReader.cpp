@@ -1,9 +1,8 @@
 #include "ui/lobby/LobbyCSVReader.h"
 
-#include <charconv>
-
 #include "base/Ambient.h"
 #include "base/files/FileSystem.h"
+#include "base/text/Parse.h"
 #include "platform/AppFolders.h"
 
 namespace {
@@ -42,13 +41,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     return fields;
 }
 
-template <typename Number>
-bool TryParse(const std::string& text, Number& number) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
 LobbyCSVReader::Value ValueOf(std::string_view field) {
     while (!field.empty() && field.front() == TRIM_CHARS) field.remove_prefix(1);
     while (!field.empty() && field.back() == TRIM_CHARS) field.remove_suffix(1);
@@ -56,8 +48,8 @@ LobbyCSVReader::Value ValueOf(std::string_view field) {
     for (const char c : field) {
         if (c != '\\') text += c;
     }
-    if (int whole = 0; TryParse(text, whole)) return whole;
-    if (float decimal = 0; TryParse(text, decimal)) return decimal;
+    if (const std::optional<int> whole = Text::TryParse<int>(text)) return *whole;
+    if (const std::optional<float> decimal = Text::TryParse<float>(text)) return *decimal;
     return text;
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "net/packets/AuthPackets.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
@@ -200,42 +202,78 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
 }
 
 // The server spends a coupon before the client has saved what it brought: a process that dies in between leaves the
-// coupon noted, and the next start is paid for it, once. A used coupon typed again whose answer dies is not paid.
-TEST_F(NetworkManagerTest, ACouponWhoseAnswerDiedWithTheProcessIsPaidAtTheNextStartOnce) {
-    backend.Db().RunScript(R"(INSERT INTO coupons VALUES ('WELCOME1', '[{"r_idx":1011,"r_cnt":1}]'))");
-    EventCouponManager& coupons = EventCouponManager::Instance();
-    coupons.listCouponInfo.clear();
-    const auto asked = [] { return SupportStore::Text(EventCouponManager::AskedKey); };
-    const auto redeem = [&](std::string_view expected) {
-        Outcome outcome;
-        coupons.Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
-        const std::optional<std::string> note = asked();
-        EXPECT_TRUE(note && note->ends_with(" WELCOME1"));
-        EXPECT_EQ(Await(outcome), expected);
-        EXPECT_FALSE(asked());
-        return note.value_or("");
-    };
-    // What the save held when the answer was lost.
-    const auto restart = [&](const std::string& note) {
-        coupons.listCouponInfo.clear();
+// coupon noted, and each next start is paid for it until a save holds it. A note that outlives that save, in an older
+// copy of the state, is paid no more, nor a used coupon typed again whose answer dies.
+class CouponNoteTest : public NetworkManagerTest {
+protected:
+    void SetUp() override {
+        NetworkManagerTest::SetUp();
+        backend.Db().RunScript(R"(INSERT INTO coupons VALUES ('WELCOME1', '[{"r_idx":1011,"r_cnt":1}]'),
+                                                         ('SPRING02', '[{"r_idx":1012,"r_cnt":1}]'))");
+        Coupons().listCouponInfo.clear();
+    }
+
+    static EventCouponManager& Coupons() { return EventCouponManager::Instance(); }
+    static std::optional<std::string> Notes() { return SupportStore::Text(EventCouponManager::AskedKey); }
+
+    /// Starts again with what the save held when the answers were lost.
+    void Restart(const std::string& notes) {
+        Coupons().listCouponInfo.clear();
         SupportStore::Erase(EventCouponManager::PendingKey);
-        SupportStore::SetText(EventCouponManager::AskedKey, note);
-        coupons.Initialize();
-        for (double waited = 0; asked() && waited < 10; waited += FrameSeconds) Step();
-        EXPECT_FALSE(asked());
-    };
+        SupportStore::SetText(EventCouponManager::AskedKey, notes);
+        Coupons().Initialize();
+        for (double waited = 0; Notes() && waited < 10; waited += FrameSeconds) Step();
+        EXPECT_FALSE(Notes());
+        Step();
+    }
 
-    const std::string used = redeem("ok");
+    static std::vector<int> Waiting() {
+        std::vector<int> ids;
+        for (const EventCouponReward& reward : Coupons().listCouponInfo) ids.push_back(reward.r_idx);
+        return ids;
+    }
+};
+
+TEST_F(CouponNoteTest, ALostAnswerIsPaidAgainUntilASaveHoldsIt) {
+    const std::string ask = "0123456789abcdef";
+    // An answer that reaches no note is one whose process died before its save.
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1", ask), "ok");
+    EXPECT_EQ(Ask(&NetworkManager::ResumeEventCoupon, "WELCOME1", ask), "ok");
+    EXPECT_THAT(Waiting(), testing::IsEmpty());
+
+    Restart(ask + " WELCOME1");
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
     EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
-    restart(redeem("EVENT_COUPON_DUPLICATE_COUPON"));
-    EXPECT_TRUE(coupons.listCouponInfo.empty());
+    // The save held it and the server was told: the same note from an older copy brings nothing.
+    Restart(ask + " WELCOME1");
+    EXPECT_THAT(Waiting(), testing::IsEmpty());
 
-    restart(used);
-    ASSERT_EQ(coupons.listCouponInfo.size(), 1u);
-    EXPECT_EQ(coupons.listCouponInfo[0].r_idx, 1011);
-    EXPECT_EQ(RequestsTo("/v1/event/coupon").size(), 4u);
-    restart(used);
-    EXPECT_TRUE(coupons.listCouponInfo.empty());
+    Outcome again;
+    Coupons().Redeem("WELCOME1", again.OnSuccess(), again.OnFail());
+    const std::string typedAgain = Notes().value_or("");
+    EXPECT_EQ(Await(again), "EVENT_COUPON_DUPLICATE_COUPON");
+    Restart(typedAgain);
+    EXPECT_THAT(Waiting(), testing::IsEmpty());
+}
+
+TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) {
+    Outcome first;
+    Outcome second;
+    Coupons().Redeem("WELCOME1", first.OnSuccess(), first.OnFail());
+    Coupons().Redeem("SPRING02", second.OnSuccess(), second.OnFail());
+    const std::string both = Notes().value_or("");
+    EXPECT_EQ(Await(first), "ok");
+    EXPECT_EQ(Await(second), "ok");
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011, 1012));
+    EXPECT_FALSE(Notes());
+
+    // Both answers lost with the process.
+    backend.Db().RunScript("DELETE FROM coupon_uses; DELETE FROM coupon_asks");
+    Coupons().listCouponInfo.clear();
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1", both.substr(0, both.find(' '))), "ok");
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "SPRING02", both.substr(both.find('\n') + 1, 16)), "ok");
+    Restart(both);
+    EXPECT_THAT(Waiting(), testing::UnorderedElementsAre(1011, 1012));
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {

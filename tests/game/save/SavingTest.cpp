@@ -3,6 +3,7 @@
 #include "base/files/Zip.h"
 #include "base/text/Format.h"
 #include "save/containers/MPCloudDataContainer.h"
+#include "save/containers/StorageKeys.h"
 #include "save/logs/MPSpecification.h"
 #include "support/NewPlayerTest.h"
 #include "support/SaveFolderTest.h"
@@ -116,7 +117,7 @@ TEST_F(SavingTest, AFailedFolderSyncCostsNoBackupAndLeavesThePreferencesToWrite)
     EXPECT_THAT(FileNumbers(), ElementsAre(7, 6, 5, 4, 3));
 }
 
-TEST_F(SavingTest, SyncsBothNewCopiesThenRenamesThemThenSyncsTheFolderOnce) {
+TEST_F(SavingTest, SyncsBothNewCopiesThenRenamesThePreferencesFirstThenSyncsTheFolderOnce) {
     PlayDays(1);
     std::vector<std::string> steps;
     services.files.onOperation = [&](std::string_view operation, const Path& path) {
@@ -125,7 +126,7 @@ TEST_F(SavingTest, SyncsBothNewCopiesThenRenamesThemThenSyncsTheFolderOnce) {
     SaveStamped(2);
     const std::string file = PathOf("USERDATAFILE_1.tmp").string();
     const std::string preferences = PathOf("preferences.tmp").string();
-    EXPECT_THAT(steps, ElementsAre("sync " + file, "sync " + preferences, "rename " + file, "rename " + preferences,
+    EXPECT_THAT(steps, ElementsAre("sync " + preferences, "sync " + file, "rename " + preferences, "rename " + file,
                                    "sync " + PathOf(PreferencesFile).parent_path().string()));
 }
 
@@ -242,6 +243,45 @@ TEST_P(InterruptedSavingTest, LeavesTheOldStateOrTheNewWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, InterruptedSavingTest, testing::Combine(testing::Bool(), testing::Bool()));
+
+// A kill may land between the two files of a save. The last finished save here has no event camp, and the cut one
+// brings the first; whichever file reached the disk, the next start loads one save whole.
+TEST_F(SavingTest, AKillBetweenItsFilesLoadsOneSaveWhole) {
+    PlayDays(4);
+    Data().SetUserEventData(nullptr);
+    PlayerPrefsManager::DeleteKey(StorageKeys::USER_EVENT_DATA_FILENAME);
+    for (const DailyFile& file : SaveStorage::GetLocalFiles()) Files::Remove(PathOf(file.name));
+    NextDay();
+    Data().CurUserData()->Coin = 5;
+    Data().SaveAll(eSaveOrigin::CHEAT);  // holds all but the camp that is not there
+    const Folder good = Snapshot();
+
+    bool isCut = true;
+    int renames = 0;
+    for (; isCut; ++renames) {
+        SCOPED_TRACE(renames);
+        Restore(good);
+        Start();
+        ASSERT_EQ(Data().CurUserData()->Coin, 5);
+        int seen = 0;
+        isCut = false;
+        // Nothing reaches the disk after the kill.
+        services.files.onOperation = [&](std::string_view operation, const Path& path) {
+            if (operation == "rename" && ++seen > renames) isCut = true;
+            if (isCut) throw FileError(operation, path, "Killed");
+        };
+        SaveStamped(6);
+        services.files.onOperation = nullptr;
+
+        Start();
+        if (Data().CurUserData()->Coin == 5) {
+            EXPECT_EQ(Data().CurUserEventData()->Currency, 0) << "the event camp of the cut save";
+        } else {
+            EXPECT_EQ(Stamp(), 6);
+        }
+    }
+    EXPECT_GT(renames, 2) << "the save was never cut between its files";
+}
 
 TEST_F(SavingTest, TheFootprintFollowsTheMainCampAndSurvivesDamage) {
     PlayDays(1);

@@ -1,7 +1,6 @@
-#include <charconv>
-
 #include "base/Ambient.h"
 #include "base/files/FileSystem.h"
+#include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "driver/Driver.h"
 #include "platform/AppFolders.h"
@@ -18,9 +17,7 @@ Json FunnelSteps(Driver&) {
         if (!event || event->Get("name").AsString() != "FTUE_FUNNEL_DETAILS") continue;
         // "12. First Orb": the step's number leads its name.
         const std::string name = event->Get("parameters").Get("STEP").AsString();
-        int number = 0;
-        std::from_chars(name.data(), name.data() + name.size(), number);
-        steps.emplace_back(number);
+        steps.emplace_back(Text::TryParse<int>(name.substr(0, name.find('.'))).value_or(0));
     }
     return steps;
 }

@@ -1,6 +1,9 @@
 // Customer-service rewards, VIP rewards, coupons and the inventory island, as a script sees them.
+#include <algorithm>
+
 #include "backend/Backend.h"
 #include "base/EnumNames.h"
+#include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "core/Global.h"
@@ -28,7 +31,7 @@ Json Ids(std::string_view key) {
         if (c != ',') {
             number += c;
         } else if (!number.empty()) {
-            ids.emplace_back(std::stoi(number));
+            if (const std::optional<int> id = Text::TryParse<int>(number)) ids.emplace_back(*id);
             number.clear();
         }
     }
@@ -48,7 +51,8 @@ Json Userissue(Driver&) {
     return state;
 }
 
-/// What the managers hold: entries waiting here, ids granted and not yet confirmed, coupon rewards waiting in the save.
+/// What the managers hold: entries waiting here, ids granted and not yet confirmed, coupon rewards waiting in the save,
+/// and the coupons sent whose answers the save does not hold.
 Json Support(Driver&) {
     if (!Global::Find<DataManager>()) return nullptr;
     const UserCsManager& cs = UserCsManager::Instance();
@@ -59,6 +63,8 @@ Json Support(Driver&) {
     state["csGranted"] = Ids(UserCsManager::GrantedCsKey);
     state["vipGranted"] = Ids(UserCsManager::GrantedVipKey);
     state["couponsSaved"] = SupportStore::Text(EventCouponManager::PendingKey).value_or("");
+    const std::string asked = SupportStore::Text(EventCouponManager::AskedKey).value_or("");
+    state["couponsAsked"] = asked.empty() ? 0 : static_cast<int>(std::ranges::count(asked, '\n')) + 1;
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Log.h"
+#include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
@@ -186,7 +187,7 @@ void PopupMysteriousSealOpen::Buy() {
     if (_hostObject && !_hostObject->IsHasData() && _hostObject->Campcell()) {
         // A seal that lost its record takes back the saved one that stands on its cell.
         const std::string& name = _hostObject->Object().Name();
-        const int objectID = std::atoi(name.substr(0, name.find('_')).c_str());
+        const int objectID = Text::TryParse<int>(name.substr(0, name.find('_'))).value_or(0);
         const CampCell& cell = *_hostObject->Campcell();
         if (const auto& saved = Global::DataMgr().CampObjectData()) {
             for (const auto& record : saved->Datas) {

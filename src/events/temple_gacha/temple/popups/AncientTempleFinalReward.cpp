@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/text/Parse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/ModuleRelic.h"
 #include "board/creatures/RoruzeBase.h"
@@ -291,7 +292,7 @@ void AncientTempleFinalRewardCell::SetRelicInfo() {
     }
     if (_relicName) _relicName->SetText(Utils::GetLocalString(spec->StrIdObjName));
     SetIcon(_relicImage, relicId);
-    SetIcon(_creatureImage, std::stoi(fmt::format("2{}01", TargetChain())));
+    SetIcon(_creatureImage, Text::Parse<int>(fmt::format("2{}01", TargetChain())));
 }
 
 void AncientTempleFinalRewardCell::OnClickPurchaseCreature() {
