@@ -179,10 +179,11 @@ private:
     /// than one in view farther off, and stays whole in view if it was. `isSound` tells whether the place is apart
     /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place. One moving
     /// `asideFromItsMark` does not count the marked thing under it among the things it lay over. One that
-    /// `keepsToPlace` comes down within `radius` whatever it finds there.
+    /// `keepsToPlace` comes down within `radius` whatever it finds there. One moved `isUnseen`, as the camp opens,
+    /// keeps clear of the HUD before it keeps by the land in sight.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                        std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr,
-                       bool asideFromItsMark = false, bool keepsToPlace = false) const;
+                       bool asideFromItsMark = false, bool keepsToPlace = false, bool isUnseen = false) const;
     /// Throws a bubble at rest to `to`, or puts it there `atOnce`, and logs why.
     void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
