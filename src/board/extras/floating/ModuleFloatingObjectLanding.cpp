@@ -56,6 +56,9 @@ constexpr int LandingOuterRings = 30;
 /// of its sides; and how much farther than the nearest sound one the cells are still weighed.
 constexpr int LandingCellSteps = 5;
 constexpr float LandingCellReach = 200;
+/// How much of a bubble's width may show at the screen's side, its rim and no more, where it keeps by the land in
+/// sight rather than whole on the screen or wholly off it.
+constexpr float LandingEdgeShare = 0.25f;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
 /// How far a bubble moving aside goes for free land, in its own widths.
@@ -138,7 +141,7 @@ public:
         std::vector<Handle<CampObjectBase>> marked;
     };
 
-    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, bool isUnseen,
+    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, bool hudFirst,
                  Around around);
 
     bool IsApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingLeastApart; }
@@ -146,11 +149,16 @@ public:
     /// For a thrown bubble, and one that moves on in the player's sight from by the land in sight: by that land, its
     /// shell clear of the others'.
     bool KeepsByTheLandInSightApart(Vec2 point) const {
-        return _isUnseen || (_isMovingOn && _keptByLand != ByLandInSight) ||
+        return _hudFirst || (_isMovingOn && _keptByLand != ByLandInSight) ||
                (ByTheLandInSight(point) == WhollyByTheLandInSight && IsGlassApart(point));
     }
-    /// Clear of the HUD, or with its middle off the screen: the player sees no more than its rim at the edge.
-    bool IsShownClearOfHud(Vec2 point) const { return IsClearOfHud(point) || !_view.Contains(Whole(point).Centre()); }
+    /// Clear of the HUD, or off the screen but for its rim at a side.
+    bool IsShownClearOfHud(Vec2 point) const {
+        if (IsClearOfHud(point)) return true;
+        const Rect whole = Whole(point);
+        const Rect shown = whole.Intersection(_view);
+        return !_hudFirst && shown.Size().x <= whole.Size().x * LandingEdgeShare;
+    }
     bool IsClearOfHud(Vec2 point) const { return IsInView(point) || Whole(point).Intersection(_view).IsEmpty(); }
     bool HidesNothing(Vec2 point) const;
     bool StaysInViewApart(Vec2 point) const { return !_keepsInView || (IsInView(point) && IsGlassApart(point)); }
@@ -206,7 +214,7 @@ private:
     Rect _extent;
     float _spacing;
     bool _isMovingOn;
-    bool _isUnseen;
+    bool _hudFirst;
     Around _around;
     Rect _view;
     Rect _open;
@@ -222,11 +230,11 @@ private:
 };
 
 LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark,
-                           bool isUnseen, Around around)
+                           bool hudFirst, Around around)
     : _extent(thrown.Extent()),
       _spacing(DrawnWidth(thrown)),
       _isMovingOn(isMovingOn),
-      _isUnseen(isUnseen),
+      _hudFirst(hudFirst),
       _around(std::move(around)) {
     // What shows of the bubble, and clear of the HUD, once the camera has come to rest.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
@@ -418,15 +426,15 @@ void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, V
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                                                 std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
-                                                bool asideFromItsMark, bool keepsToPlace, bool isUnseen) const {
+                                                bool asideFromItsMark, bool keepsToPlace, bool hudFirst) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
     // the one taken best meets these rules, in this order, each weighed only between points that tie on those above:
     // - no more than a third under another bubble, whole, of those that lie there or are on their way;
     // - by the land, the cloud bank beside it counting, never out in the sky;
-    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or with its middle off
-    //   the screen, no more than its rim showing at the edge;
+    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or off it but for its rim
+    //   at a side of the screen;
     // - for a thrown bubble, and one that moves on in the player's sight from by the land in sight: by the land in
     //   sight, its shell clear of every other's;
     // - whole on the screen and clear of the HUD, or wholly off it;
@@ -445,10 +453,11 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // for over all of it and the open sky beside it, wherever it lies: the view does not follow, and the player finds
     // the bubble by the land when they look there. Only where that land has no free place at all does the bubble rest
     // over the cloud bank, or its rim over another's. So a shell never comes down over another's where there is room,
-    // and a bubble rather shows a rim at the screen's edge than give up the land in sight.
+    // and a bubble rather shows only its rim at the screen's side than give up the land in sight.
     // A bubble that moves on keeps what it had: by the land in sight if it lay by it, by the cloud bank if it lay only
     // by that; whole in view if it was; over no thing if it lay over none; and else goes the least way that keeps the
-    // rules. One moved unseen, as the camp opens, keeps clear of the HUD first: the player never saw where it lay.
+    // rules. One moved as the camp opens, as the view glides or once the player no longer reaches for it, keeps whole
+    // in the open view or wholly off it first: where it lay is not what the player sees now.
     LandingRules::Around around;
     for (const auto& other : _floatingObjs) {
         if (!other || other.Get() == &thrown || !other->Data()) continue;
@@ -467,7 +476,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
-    const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, isUnseen, std::move(around));
+    const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, hudFirst, std::move(around));
 
     Vec2 best = throwPos + drawn * radius;
     using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool>;
@@ -819,7 +828,7 @@ bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
 }
 
 void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason,
-                                                           bool atOnce) {
+                                                           bool atOnce, bool landed) {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
@@ -834,7 +843,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             }
             const Vec2 at(bubble->Position());
             bool isSound = false;
-            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, false, false, atOnce);
+            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, false, false, !landed);
             if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
                 MoveResting(bubble, clear, reason, atOnce);
                 continue;
