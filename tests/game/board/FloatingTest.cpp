@@ -425,7 +425,7 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
 // the land that stays or at its edge, never out in the sky; whole in the open part of the view or wholly off the
 // screen, never under the HUD; off the gauges and names shown on the board; off the land where the islands stand and
 // rise; a whole bubble's width from every other. As many as the view's land has room for beside its gauges come down
-// in sight.
+// in sight, their shells apart.
 TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfTheHud) {
     const Vec3 place{1100, 2250, 0};
     const struct {
@@ -436,7 +436,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
         {{1280, 800}, {1500, 2000}, true, 4},
-        {{720, 1280}, {1250, 2000}, true, 4},
+        {{720, 1280}, {1250, 2000}, true, 3},
     };
     // The land of this mission's island and of the next.
     std::set<std::pair<int, int>> island;
@@ -500,13 +500,12 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         EXPECT_GE(inSight, window.inSight) << "whole in the open part of the view";
         ASSERT_EQ(landed.size(), 16u);
-        // Apart by the shell as it is drawn at rest: in sight where the open view has room for them only with their
-        // rims closer than a whole width, but no two glasses overlap. The glass inside the shell's rim reaches 84 from
-        // its middle in a picture 220 across.
+        // Apart by the shell as it is drawn at the widest of its sway: no rim comes over another's glass. The rim
+        // reaches 87.5 from its middle in a picture 220 across, and the sway widens it by a twenty-fifth.
         float width = 0;
         for (const auto& picture :
              Floating().FloatingObjs().front()->Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
-            if (picture->Object().Name() == "glass") width = std::max(width, picture->Size().x * 168 / 220);
+            if (picture->Object().Name() == "glass") width = std::max(width, picture->Size().x * 175 / 220 * 1.04f);
         }
         ASSERT_GT(width, Floating().FloatingObjs().front()->Extent().Size().x);
         float nearest = std::numeric_limits<float>::max();

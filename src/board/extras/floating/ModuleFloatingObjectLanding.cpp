@@ -36,6 +36,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
+#include "save/camps/CampCellData.h"
 
 namespace {
 
@@ -45,15 +46,19 @@ constexpr int LandingRings = 10;
 /// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
 /// lands this far from another hides nothing of it.
 constexpr float LandingSpacing = 182;
-/// The glass of a bubble's shell inside its rim, at rest, as a share of the shell's width at the widest of its sway:
-/// two bubbles this far apart show each other's glass whole, their rims at most touching.
-constexpr float LandingGlassShare = 168.0f / 182;
 /// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
 /// another.
 constexpr float LandingLeastApart = 2.0f / 3;
 /// Beyond its place, the rings that a thrown bubble's landing is chosen from lie this far apart, as far out as these.
 constexpr float LandingOuterStep = 40;
 constexpr int LandingOuterRings = 30;
+/// Where the land in sight near its place is full, the points over a cell that a landing is chosen from, along each
+/// of its sides; and how much farther than the nearest sound one the cells are still weighed.
+constexpr int LandingCellSteps = 5;
+constexpr float LandingCellReach = 200;
+/// How much of a bubble's width may show at the screen's side, its rim and no more, where it keeps by the land in
+/// sight rather than whole on the screen or wholly off it.
+constexpr float LandingEdgeShare = 0.25f;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
 /// How far a bubble moving aside goes for free land, in its own widths.
@@ -115,6 +120,15 @@ float DrawnWidth(const FloatingObj& bubble) {
     return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
 }
 
+/// A point over a cell, by its share of the way along each of the cell's sides from its lowest corner.
+Vec2 CellPoint(Vec2Int cell, Vec2 share) {
+    const Vec2 corner(CampEngine::CellPositionToWorldPosition(cell));
+    const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition(cell + Vec2Int(1, 0))) - corner;
+    const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition(cell + Vec2Int(0, 1))) - corner;
+    const Vec2 middle(CampEngine::CellMiddlePosition(cell));
+    return middle + alongX * (share.x - 0.5f) + alongY * (share.y - 0.5f);
+}
+
 /// A bubble's landing weighed at one point at a time: each of the rules that `ChooseLanding` takes in order, asked of a
 /// point, against the bubbles, the land, the view to come and what the player reads there as they are when it begins.
 class LandingRules {
@@ -127,10 +141,24 @@ public:
         std::vector<Handle<CampObjectBase>> marked;
     };
 
-    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, Around around);
+    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, bool hudFirst,
+                 Around around);
 
     bool IsApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingLeastApart; }
     bool IsByLand(Vec2 point) const { return NearLand(point) >= std::min(_keptByLand, ByCloudBank); }
+    /// For a thrown bubble, and one that moves on in the player's sight from by the land in sight: by that land, its
+    /// shell clear of the others'.
+    bool KeepsByTheLandInSightApart(Vec2 point) const {
+        return _hudFirst || (_isMovingOn && _keptByLand != ByLandInSight) ||
+               (ByTheLandInSight(point) == WhollyByTheLandInSight && IsGlassApart(point));
+    }
+    /// Clear of the HUD, or off the screen but for its rim at a side.
+    bool IsShownClearOfHud(Vec2 point) const {
+        if (IsClearOfHud(point)) return true;
+        const Rect whole = Whole(point);
+        const Rect shown = whole.Intersection(_view);
+        return !_hudFirst && shown.Size().x <= whole.Size().x * LandingEdgeShare;
+    }
     bool IsClearOfHud(Vec2 point) const { return IsInView(point) || Whole(point).Intersection(_view).IsEmpty(); }
     bool HidesNothing(Vec2 point) const;
     bool StaysInViewApart(Vec2 point) const { return !_keepsInView || (IsInView(point) && IsGlassApart(point)); }
@@ -138,7 +166,9 @@ public:
         const Over over = OverLand(point);
         return !over.island && !over.dead;
     }
-    bool IsGlassApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingGlassShare; }
+    /// Its shell clear of every other's, rims and all, at the widest of their sway: the rim stands over the glass's
+    /// edge, so that a bubble nearer than this draws its rim over the other's glass.
+    bool IsGlassApart(Vec2 point) const { return Clearance(point) >= _spacing; }
     /// By the land in sight, or at least its rim over that land where its middle lies over the cloud bank: where
     /// the land in sight has no room, the player finds a bubble at its edge sooner than one out over the clouds.
     int ByTheLandInSight(Vec2 point) const {
@@ -147,11 +177,13 @@ public:
         return ModuleFloatingObjectManager::LiesByLand(point, Margin(), inSight) ? RimByTheLandInSight : 0;
     }
     bool IsInViewAsItWas(Vec2 point) const { return _isMovingOn ? !_keepsInView || IsInView(point) : IsInView(point); }
-    bool IsAWholeWidthApart(Vec2 point) const { return Clearance(point) >= _spacing; }
     bool IsOverTheLandInSight(Vec2 point) const {
         return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
     }
     bool IsOffThings(Vec2 point) const { return (_isMovingOn && !_keepsOffThings) || !OverLand(point).thing; }
+    /// The cells of the land in sight and those of the open sky beside them, with how far each one's middle lies from
+    /// `from`, nearest first.
+    std::vector<std::pair<float, Vec2Int>> CellsByTheLandInSight(Vec2 from) const;
 
     /// How far it lies from the nearest other bubble, up to a bubble's width.
     float Clearance(Vec2 point) const;
@@ -182,6 +214,7 @@ private:
     Rect _extent;
     float _spacing;
     bool _isMovingOn;
+    bool _hudFirst;
     Around _around;
     Rect _view;
     Rect _open;
@@ -197,8 +230,12 @@ private:
 };
 
 LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark,
-                           Around around)
-    : _extent(thrown.Extent()), _spacing(DrawnWidth(thrown)), _isMovingOn(isMovingOn), _around(std::move(around)) {
+                           bool hudFirst, Around around)
+    : _extent(thrown.Extent()),
+      _spacing(DrawnWidth(thrown)),
+      _isMovingOn(isMovingOn),
+      _hudFirst(hudFirst),
+      _around(std::move(around)) {
     // What shows of the bubble, and clear of the HUD, once the camera has come to rest.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
@@ -283,12 +320,39 @@ LandingRules::Over LandingRules::OverLand(Vec2 point, bool countsMarked) const {
 // between islands, so it rests there only where the land has no room with the glasses apart.
 bool LandingRules::IsLandThatStays(Vec2Int cell) const {
     const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
-    return campCell && campCell->IsActiveGrid() && !IsIslandCell(cell);
+    // A cell of an island that sank, outside the shapes of the islands to come, sinks with it all the same.
+    const bool isMissionCell = campCell && campCell->Celldata() && campCell->Celldata()->IsMissionCell();
+    return campCell && campCell->IsActiveGrid() && !isMissionCell && !IsIslandCell(cell);
 }
 
 bool LandingRules::IsLandInSight(Vec2Int cell) const {
     const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
     return IsLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
+}
+
+std::vector<std::pair<float, Vec2Int>> LandingRules::CellsByTheLandInSight(Vec2 from) const {
+    std::vector<Vec2Int> cells;
+    if (_camp) {
+        for (const CampCell* cell : _camp->Cells()) {
+            if (!IsLandInSight(cell->Pos())) continue;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Vec2Int near = cell->Pos() + Vec2Int(dx, dy);
+                    // Over the cloud bank the player takes a bubble for lost in the sky.
+                    if (IsLandInSight(near) || !IsLandThatStays(near)) cells.push_back(near);
+                }
+            }
+        }
+    }
+    std::ranges::sort(cells, [](Vec2Int a, Vec2Int b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    std::vector<std::pair<float, Vec2Int>> byDistance;
+    byDistance.reserve(cells.size());
+    for (const Vec2Int cell : cells) {
+        byDistance.emplace_back(glm::distance(Vec2(CampEngine::CellMiddlePosition(cell)), from), cell);
+    }
+    std::ranges::sort(byDistance, [](const auto& a, const auto& b) { return a.first < b.first; });
+    return byDistance;
 }
 
 int LandingRules::ByLandLevel(Vec2 point) const {
@@ -318,7 +382,7 @@ void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
 }
 
 void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
-    const float glass = DrawnWidth(*made) * LandingGlassShare;
+    const float glass = DrawnWidth(*made);
     const auto isOverAGlass = [&](Vec2 point) {
         return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
             return other && other.Get() != made.Get() && other->Data() &&
@@ -362,30 +426,38 @@ void ModuleFloatingObjectManager::ThrowNear(const Handle<FloatingObj>& bubble, V
 
 Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                                                 std::span<const Rect> uncovered, bool isMovingOn, bool* isSound,
-                                                bool asideFromItsMark, bool keepsToPlace) const {
+                                                bool asideFromItsMark, bool keepsToPlace, bool hudFirst) const {
     // The bubbles of a cleared island all come down on one small place, ten or more at a time over the first
     // missions, and that place lies at the land's far corner, often at the screen's edge under the HUD, beside the
     // island that sinks and leaves open sky. Of many points there, as random as the one drawn, and on rings around it,
     // the one taken best meets these rules, in this order, each weighed only between points that tie on those above:
     // - no more than a third under another bubble, whole, of those that lie there or are on their way;
     // - by the land, the cloud bank beside it counting, never out in the sky;
-    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or wholly off it;
+    // - whole on the screen and clear of the HUD, in the view that the camera is coming to, or off it but for its rim
+    //   at a side of the screen;
+    // - for a thrown bubble, and one that moves on in the player's sight from by the land in sight: by the land in
+    //   sight, its shell clear of every other's;
+    // - whole on the screen and clear of the HUD, or wholly off it;
     // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
-    // - for one that moves on from a place whole in view: whole in view still, its glass clear of the others';
-    // - its glass clear of every other's;
+    // - for one that moves on from a place whole in view: whole in view still, its shell clear of the others';
+    // - its shell clear of every other's, rims and all, at the widest of their sway;
     // - by the land in sight rather than over the cloud bank, which the player takes for lost in the sky, and at
     //   least with its rim over that land where it has no room;
     // - off the land where this island stood and the next one rises, and off dead land;
     // - whole in that view;
-    // - a whole bubble's width, sway and all, from every other;
     // - over the land in sight rather than at its edge;
     // - over free land rather than the player's things, which it would hide and which leave its contents no room;
     // - on the place;
     // then the least way beyond it, clearest of the others up to a bubble's width, most of itself shown, nearest the
-    // place's middle. So the bubbles come down apart by the land and in sight, their rims closer where the open view
-    // has no room for them a whole width apart but their glasses never over each other. A bubble that moves on keeps
-    // what it had: by the land in sight if it lay by it, by the cloud bank if it lay only by that; whole in view if it
-    // was; over no thing if it lay over none; and else goes the least way that keeps the rules.
+    // place's middle. Where the land in sight about the place is full, the nearest free place by that land is looked
+    // for over all of it and the open sky beside it, wherever it lies: the view does not follow, and the player finds
+    // the bubble by the land when they look there. Only where that land has no free place at all does the bubble rest
+    // over the cloud bank, or its rim over another's. So a shell never comes down over another's where there is room,
+    // and a bubble rather shows only its rim at the screen's side than give up the land in sight.
+    // A bubble that moves on keeps what it had: by the land in sight if it lay by it, by the cloud bank if it lay only
+    // by that; whole in view if it was; over no thing if it lay over none; and else goes the least way that keeps the
+    // rules. One moved as the camp opens, as the view glides or once the player no longer reaches for it, keeps whole
+    // in the open view or wholly off it first: where it lay is not what the player sees now.
     LandingRules::Around around;
     for (const auto& other : _floatingObjs) {
         if (!other || other.Get() == &thrown || !other->Data()) continue;
@@ -404,10 +476,10 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
-    const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, std::move(around));
+    const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, hudFirst, std::move(around));
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -419,13 +491,22 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (bar && isApart < std::get<0>(*bar)) return;
         const bool isByLand = weigh.IsByLand(point);
         if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
-        const bool clearOfHud = weigh.IsClearOfHud(point);
-        if (bar && std::tuple(isApart, isByLand, clearOfHud) <
+        const bool shownClearOfHud = weigh.IsShownClearOfHud(point);
+        if (bar && std::tuple(isApart, isByLand, shownClearOfHud) <
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
+            return;
+        }
+        const bool keepsByTheLand = weigh.KeepsByTheLandInSightApart(point);
+        const bool clearOfHud = weigh.IsClearOfHud(point);
+        if (bar && std::tuple(isApart, isByLand, shownClearOfHud, keepsByTheLand, clearOfHud) <
+                       std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar), std::get<3>(*bar),
+                                  std::get<4>(*bar))) {
             return;
         }
         const Rules rules{isApart,
                           isByLand,
+                          shownClearOfHud,
+                          keepsByTheLand,
                           clearOfHud,
                           weigh.HidesNothing(point),
                           weigh.StaysInViewApart(point),
@@ -433,7 +514,6 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                           weigh.ByTheLandInSight(point),
                           weigh.IsOffTheIslandsAndDeadLand(point),
                           weigh.IsInViewAsItWas(point),
-                          weigh.IsAWholeWidthApart(point),
                           weigh.IsOverTheLandInSight(point),
                           weigh.IsOffThings(point),
                           isMovingOn || beyond <= 0};
@@ -449,9 +529,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<12>(rules) = true;
-        return rules ==
-               Rules{true, true, true, true, true, true, WhollyByTheLandInSight, true, true, true, true, true, true};
+        if (!onPlaceToo) std::get<13>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, WhollyByTheLandInSight,
+                              true, true, true, true, true};
     };
 
     // A random point of the disc has a random direction, and the share of the disc nearer the middle than it is even
@@ -485,9 +565,30 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         }
         if (isUnbeatable(false)) break;
     }
+    // Where the land in sight near the place is full, the nearest free place by that land, wherever it lies, rather
+    // than over the clouds or another bubble's glass: points over each cell of it, and over the open sky beside it,
+    // nearest first, a fifth of a cell apart.
+    const auto isSoundByTheLandInSight = [&] {
+        if (!bestScore) return false;
+        const Rules& rules = bestScore->first;
+        return std::get<0>(rules) && std::get<1>(rules) && std::get<2>(rules) && std::get<3>(rules) &&
+               std::get<4>(rules) && std::get<5>(rules) && std::get<6>(rules) && std::get<7>(rules) &&
+               std::get<8>(rules) == WhollyByTheLandInSight;
+    };
+    if (!isSoundByTheLandInSight()) {
+        for (const auto& [away, cell] : weigh.CellsByTheLandInSight(throwPos)) {
+            if (isSoundByTheLandInSight() && away - radius > -std::get<0>(bestScore->second) + LandingCellReach) break;
+            for (int u = 0; u < LandingCellSteps; ++u) {
+                for (int v = 0; v < LandingCellSteps; ++v) {
+                    const Vec2 point = CellPoint(cell, (Vec2(u, v) + 0.5f) / static_cast<float>(LandingCellSteps));
+                    consider(point, std::max(glm::distance(point, throwPos) - radius, 0.0f));
+                }
+            }
+        }
+    }
     if (isSound) {
         *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
-                   std::get<2>(bestScore->first);
+                   std::get<4>(bestScore->first);
     }
     return best;
 }
@@ -727,7 +828,7 @@ bool ModuleFloatingObjectManager::IsUnderTheComingHud(const Rect& whole) {
 }
 
 void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason,
-                                                           bool atOnce) {
+                                                           bool atOnce, bool landed) {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
@@ -742,7 +843,7 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
             }
             const Vec2 at(bubble->Position());
             bool isSound = false;
-            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound);
+            const Vec2 clear = ChooseLanding(*bubble, at, 0, Vec2(0), uncovered, true, &isSound, false, false, !landed);
             if (isSound && !IsUnderTheComingHud({clear + bubble->Extent().min, clear + bubble->Extent().max})) {
                 MoveResting(bubble, clear, reason, atOnce);
                 continue;

@@ -149,7 +149,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
                 const FloatingList resting = GetRestingBubbles();
                 std::erase_if(landed,
                               [&](const auto& bubble) { return std::ranges::find(resting, bubble) == resting.end(); });
-                KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it");
+                KeepBubblesClearOfTheHud(landed, "it came to rest where the HUD covers it", false, true);
             }
             // One left under the HUD while the player reached for it moves on once they no longer do.
             FloatingList spared;

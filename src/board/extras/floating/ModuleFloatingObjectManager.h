@@ -140,8 +140,10 @@ public:
     /// The bubbles of `bubbles` at rest that the HUD stands over, or will once the view has glided where the game takes
     /// it, move to where it leaves them whole, or out of that view, by the rules of a landing. One that has no such
     /// place to go, that the first lessons keep where it is, or that the pointer stands over, stays, and the HUD gives
-    /// way to it. `atOnce` puts them there without a flight, as when the camp opens and nobody has seen them yet.
-    void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason, bool atOnce = false);
+    /// way to it. `atOnce` puts them there without a flight, as when the camp opens and nobody has seen them yet. Those
+    /// that have just `landed` where their landing put them keep by the land in sight first, as it did.
+    void KeepBubblesClearOfTheHud(const FloatingList& bubbles, std::string_view reason, bool atOnce = false,
+                                  bool landed = false);
     /// Keeps the bubbles at rest off `marked` for as long as it wears a lesson's arrow or hand; told when one shows.
     void KeepBubblesOff(Handle<CampObjectBase> marked);
     /// The things that have worn a lesson's arrow or hand since the bubbles were last kept off them: those that still
@@ -179,10 +181,11 @@ private:
     /// than one in view farther off, and stays whole in view if it was. `isSound` tells whether the place is apart
     /// from the others, by the land and clear of the HUD: a bubble at rest moves only to such a place. One moving
     /// `asideFromItsMark` does not count the marked thing under it among the things it lay over. One that
-    /// `keepsToPlace` comes down within `radius` whatever it finds there.
+    /// `keepsToPlace` comes down within `radius` whatever it finds there. One moved `hudFirst`, as when the camp opens
+    /// or the view glides, keeps whole in the open view before it keeps by the land in sight.
     Vec2 ChooseLanding(const FloatingObj& thrown, Vec2 throwPos, float radius, Vec2 drawn,
                        std::span<const Rect> uncovered = {}, bool isMovingOn = false, bool* isSound = nullptr,
-                       bool asideFromItsMark = false, bool keepsToPlace = false) const;
+                       bool asideFromItsMark = false, bool keepsToPlace = false, bool hudFirst = false) const;
     /// Throws a bubble at rest to `to`, or puts it there `atOnce`, and logs why.
     void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
