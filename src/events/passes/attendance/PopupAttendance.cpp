@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// "Day {0}" over each cell.
 constexpr int DayText = 638202;
+/// "Today's gift floats in a bubble over the island: tap the bubble to take it."
+constexpr int GiftInBubbleText = 511951;
 
 }  // namespace
 
@@ -93,6 +96,9 @@ void PopupAttendance::RefreshClaim() {
     const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
     _canEarnReward = module && module->CanClaimReward();
     _claimText->SetStringID(_canEarnReward ? EarnKey : ClaimKey);
+    // A countdown to the next gift beside a gift that waits reads as if nothing could be claimed yet.
+    _timerRow->SetActive(!_canEarnReward);
+    _readyWords->SetActive(_canEarnReward);
     FillCells();
 }
 
@@ -134,6 +140,9 @@ void PopupAttendance::OnClickClaim() {
     if (_canEarnReward && CampEngine::IsConstructed()) {
         CampEngine::Mod_Attendance().EarnReward();
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_attendance_earn_reward);
+        // On the main island the gift comes down in a bubble at the view's middle, which this popup and the next one
+        // cover; elsewhere it waits for the island.
+        if (CampEngine::CurrentCampType() == eCampType::MAIN) ToastMessage::ShowWordsToReadNearTheTop(GiftInBubbleText);
     } else {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     }

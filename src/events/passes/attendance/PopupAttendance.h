@@ -56,6 +56,9 @@ private:
     Routine CountDown();
 
     Handle<Label> _nextRewardTime;
+    /// The countdown's row, and the words that stand in its place while today's gift waits to be claimed.
+    Handle<SceneObject> _timerRow;
+    Handle<SceneObject> _readyWords;
     Handle<Button> _claimButton;
     Handle<LocalizationText> _claimText;
     std::vector<Handle<UIAttendanceBasicCell>> _rewardCells;
