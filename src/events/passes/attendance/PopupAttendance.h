@@ -50,6 +50,8 @@ public:
 private:
     void Bind() override;
     void OnClickClaim();
+    /// Words over the bubble that a claimed gift comes down in, once no popup hides it.
+    void PointAtTheGift();
     /// The claim state and the cells, as they are now.
     void RefreshClaim();
     void FillCells();
