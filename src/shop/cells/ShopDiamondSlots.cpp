@@ -12,6 +12,7 @@
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Texts.h"
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr std::string_view AdCountKey = "ads_shop_slot_count";
 constexpr std::string_view AdTimeKey = "ads_shop_slot_time";
 constexpr std::string_view AdTimeFormat = "yyyy-MM-dd HH:mm:ss";
+/// Said when the advert's gift comes down in a bubble behind the shop.
+constexpr int GoodsInBubbleText = 511950;
 
 }  // namespace
 
@@ -343,7 +346,10 @@ void ShopADSSlot::OnCompleteAds() {
     PlayerPrefsManager::SetInt(PlayerPrefsManager::GetKeyByUID(AdCountKey), 1);
     PlayerPrefsManager::SetString(PlayerPrefsManager::GetKeyByUID(AdTimeKey),
                                   DateTime::UtcNow().ToString(AdTimeFormat));
-    CampEngine::TryMakeBubbledObjectReward(REWARD_OBJECT_ID, eRewardPostion::CAMERA_CENTER);
+    // The bubble floats at the view's middle, under the shop.
+    if (CampEngine::TryMakeBubbledObjectReward(REWARD_OBJECT_ID, eRewardPostion::CAMERA_CENTER)) {
+        ToastMessage::ShowWordsToReadNearTheTop(GoodsInBubbleText);
+    }
     events.SendRvRewardGrant(eAdPlacement::SHOP_ADS_SLOT, REWARD_OBJECT_ID, 1);
     events.SendRewardAdAppEvent(eAdPlacement::SHOP_ADS_SLOT);
     if (slotAnimator) {

@@ -14,6 +14,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/Ids.h"
 #include "core/utils/Texts.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -37,6 +38,8 @@ constexpr char FlyingDiamond[] = "Eff_Get_fly_UI";
 constexpr float PurchasedEffectSeconds = 8;
 /// Said when the view turns to what was bought while the player has it locked.
 constexpr int LockedViewTurnsText = 511891;
+/// Said when a bought pack's goods come down in a bubble behind the shop.
+constexpr int GoodsInBubbleText = 511950;
 /// A turn shorter than this, in world units, leaves the view where the player sees it.
 constexpr float LeastTurn = 1;
 
@@ -115,6 +118,14 @@ void PopupMainShop::OnMagicWandEggPurchaseSuccess(const ObjectSpec& eggspec, Vec
 
 void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 position) {
     ShowDiamondGetEffect(spec, position);
+    // On the main island a pack's goods float in a bubble at the view's middle, under this popup, and a bubble shows
+    // only the first of what it holds: the player is told where they are.
+    const bool bubblesGoods = std::ranges::any_of(spec.BonusList, [](const DiamondShopBonus& bonus) {
+        return bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID);
+    });
+    if (bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
+        ToastMessage::ShowWordsToReadNearTheTop(GoodsInBubbleText);
+    }
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });
     AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
     info.position = row == diamondShopItemList.end() ? 0 : static_cast<int>(row - diamondShopItemList.begin()) + 1;

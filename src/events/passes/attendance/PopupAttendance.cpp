@@ -1,5 +1,7 @@
 #include "events/passes/attendance/PopupAttendance.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "base/text/Format.h"
@@ -8,6 +10,7 @@
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -15,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "events/passes/attendance/ModuleAttendance.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(UIAttendanceBasicCell);
 REGISTER_COMPONENT(PopupAttendance);
@@ -23,6 +27,10 @@ namespace {
 
 /// "Day {0}" over each cell.
 constexpr int DayText = 638202;
+/// "Today's gift is in this bubble: tap it to take it."
+constexpr int GiftInBubbleText = 511951;
+/// About half a second at the game's frame rate.
+constexpr int QuietFramesBeforeWords = 20;
 
 }  // namespace
 
@@ -58,6 +66,8 @@ void UIAttendanceBasicCell::SetBlank(bool isChecked) {
 
 void PopupAttendance::Bind() {
     _nextRewardTime = Require<Label>("timer/time");
+    _timerRow = Require("timer");
+    _readyWords = Require("ready");
     _claimButton = BindButton("buttonClaim", &PopupAttendance::OnClickClaim);
     _claimText = Require<LocalizationText>("buttonClaim/label");
     for (int day = 1;; ++day) {
@@ -93,6 +103,9 @@ void PopupAttendance::RefreshClaim() {
     const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
     _canEarnReward = module && module->CanClaimReward();
     _claimText->SetStringID(_canEarnReward ? EarnKey : ClaimKey);
+    // A countdown to the next gift beside a gift that waits reads as if nothing could be claimed yet.
+    _timerRow->SetActive(!_canEarnReward);
+    _readyWords->SetActive(_canEarnReward);
     FillCells();
 }
 
@@ -130,10 +143,31 @@ Routine PopupAttendance::CountDown() {
     }
 }
 
+void PopupAttendance::PointAtTheGift() {
+    // On the main island the gift comes down at once in a bubble at the view's middle, where this popup and the
+    // start-up popups after it hide it: the words wait for the last of them to close, and then stand over the bubble.
+    // The start-up popups open one after another with a frame or so between them: the words wait for a moment with
+    // none, asked once a frame.
+    const Vec3 gift = CampEngine::MainCameraPosition();
+    auto quietFrames = std::make_shared<int>(0);
+    ToastMessage::ShowWordsToReadOverInTurn(
+        Utils::GetLocalString(GiftInBubbleText),
+        [gift, quietFrames]() -> std::optional<Vec3> {
+            if (PopupManager::Instance().IsShowingPopup())
+                *quietFrames = 0;
+            else
+                ++*quietFrames;
+            if (*quietFrames < QuietFramesBeforeWords) return std::nullopt;
+            return gift;
+        },
+        [] { return CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN; });
+}
+
 void PopupAttendance::OnClickClaim() {
     if (_canEarnReward && CampEngine::IsConstructed()) {
         CampEngine::Mod_Attendance().EarnReward();
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_attendance_earn_reward);
+        if (CampEngine::CurrentCampType() == eCampType::MAIN) PointAtTheGift();
     } else {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     }

@@ -50,12 +50,17 @@ public:
 private:
     void Bind() override;
     void OnClickClaim();
+    /// Words over the bubble that a claimed gift comes down in, once no popup hides it.
+    void PointAtTheGift();
     /// The claim state and the cells, as they are now.
     void RefreshClaim();
     void FillCells();
     Routine CountDown();
 
     Handle<Label> _nextRewardTime;
+    /// The countdown's row, and the words that stand in its place while today's gift waits to be claimed.
+    Handle<SceneObject> _timerRow;
+    Handle<SceneObject> _readyWords;
     Handle<Button> _claimButton;
     Handle<LocalizationText> _claimText;
     std::vector<Handle<UIAttendanceBasicCell>> _rewardCells;
