@@ -185,9 +185,12 @@ void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
 }
 
 /// An arrow over a thing at the window's edge would hang off it, and one over a thing out of sight points at nothing
-/// the player sees: while it does not lie whole in the open, the arrow at the view's edge stands for it.
+/// the player sees: while it does not lie whole in the open, the arrow at the view's edge stands for it. The thing's
+/// name stays with it, stepping into the open as names do, and what keeps off the name need not move when the arrow
+/// comes back.
 void FollowFromTheEdge(CampObjectBase& object, SceneObject& arrow) {
     const Handle<CampObjectBase> marked(&object);
+    const Handle<SceneObject> picture = arrow.FindDescendant("arrow");
     CampEngine::Mod_CampMgr().Arrows().Follow(
         &object,
         [marked]() -> std::optional<Rect> {
@@ -199,7 +202,7 @@ void FollowFromTheEdge(CampObjectBase& object, SceneObject& arrow) {
             const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
             return picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
         },
-        &arrow);
+        picture ? picture : Handle<SceneObject>(&arrow));
 }
 
 }  // namespace

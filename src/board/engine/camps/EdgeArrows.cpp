@@ -11,6 +11,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "engine/drawing/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/streams/Timers.h"
 
 namespace {
@@ -47,6 +48,14 @@ std::optional<Vec2> BesideInTheOpen(const HudBands::OpenView& open, const Rect& 
         if (const Vec2 at = picture.Centre() + side * half; open.Contains(Rect::Around(at, Vec2(2 * reach)))) return at;
     }
     return std::nullopt;
+}
+
+/// Whether `part` is `whole` or lies under it.
+bool IsWithin(const SceneObject& part, const SceneObject& whole) {
+    for (const SceneObject* at = &part; at; at = at->Parent().Get()) {
+        if (at == &whole) return true;
+    }
+    return false;
 }
 
 /// The ring on which the arrows at the edge stand, walked round from its lower left corner: a point on it and how far
@@ -187,9 +196,11 @@ void EdgeArrows::Lay() {
         // it into the open.
         const bool isWhole = clear.Contains(mark);
         if (followed.ownMark) followed.ownMark->SetActive(isWhole);
-        // Two hints of one thing, which share its mark, point at it once.
+        // Two hints of one thing, which share its mark or a part of it, point at it once.
         const SceneObject* own = followed.ownMark.Get();
-        const auto first = std::ranges::find(marksPointedAt, own, &std::pair<const SceneObject*, const void*>::first);
+        const auto first = std::ranges::find_if(marksPointedAt, [own](const auto& pointed) {
+            return own && (IsWithin(*own, *pointed.first) || IsWithin(*pointed.first, *own));
+        });
         followed.sharesWith = own && first != marksPointedAt.end() ? first->second : nullptr;
         if (own && !followed.sharesWith) marksPointedAt.emplace_back(own, followed.key);
         if (isWhole || followed.sharesWith) {
