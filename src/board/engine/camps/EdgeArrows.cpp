@@ -24,8 +24,9 @@ constexpr float GrowFrom = 900;
 /// How far from the edge of the picture of a thing in sight its arrow's middle stands, in edge insets: the arrow just
 /// clears the picture.
 constexpr float ThingArrowGap = 1;
-/// How far apart the middles of two arrows at the edge stand along it, in edge insets: the width of one, and a little.
-constexpr float ArrowSpacing = 2.2f;
+/// How far apart the middles of two arrows at the edge stand, across or down, in edge insets: the width of one turned
+/// aslant, and a little.
+constexpr float ArrowSpacing = 2.5f;
 
 /// Where on the edge of `open`, drawn in by `inset`, the line from its middle through `target` crosses it. A target
 /// just inside that edge, such as a mark that runs only partly under the HUD, gets the arrow between it and the edge,
@@ -105,6 +106,37 @@ void SpreadAlong(std::vector<float>& places, float gap) {
     std::vector<float> backward = places;
     for (std::size_t i = backward.size() - 1; i-- > 0;) backward[i] = std::min(backward[i], backward[i + 1] - gap);
     for (std::size_t i = 0; i < places.size(); ++i) places[i] = (forward[i] + backward[i]) / 2;
+}
+
+/// Moves the places of arrows along the ring, sorted, until none stands within `spacing` of the next, across or down,
+/// nor of an arrow `fixed` beside a thing in sight.
+void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Vec2>& fixed, float spacing) {
+    SpreadAlong(places, spacing);
+    const auto stepOn = [&](std::size_t from, float step) {
+        for (std::size_t i = from; i < places.size(); ++i) places[i] += step;
+    };
+    const auto apart = [](Vec2 a, Vec2 b) {
+        const Vec2 gap = glm::abs(a - b);
+        return std::max(gap.x, gap.y);
+    };
+    // Two that stand either side of a corner are nearer across it than along the ring: the later steps on round it.
+    constexpr int CornerSteps = 4;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        for (int tries = 0; tries < CornerSteps; ++tries) {
+            const float across = apart(ring.At(places[i]), ring.At(places[i - 1]));
+            if (across >= spacing) break;
+            stepOn(i, spacing - across);
+        }
+    }
+    // Nor does one stand over an arrow beside a thing in sight: it steps on along the ring past it.
+    constexpr int BesideSteps = 12;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (int tries = 0; tries < BesideSteps; ++tries) {
+            const Vec2 at = ring.At(places[i]);
+            if (std::ranges::none_of(fixed, [&](Vec2 other) { return apart(at, other) < spacing; })) break;
+            stepOn(i, spacing / 4);
+        }
+    }
 }
 
 }  // namespace
@@ -227,7 +259,9 @@ void EdgeArrows::Lay() {
     std::ranges::sort(atTheEdge, {}, [&](const Pointing& pointing) { return ring.Along(pointing.at); });
     std::vector<float> places;
     for (const Pointing& pointing : atTheEdge) places.push_back(ring.Along(pointing.at));
-    SpreadAlong(places, ArrowSpacing * inset);
+    std::vector<Vec2> fixed;
+    for (const Pointing& pointing : beside) fixed.push_back(pointing.at);
+    MakeRoom(ring, places, fixed, ArrowSpacing * inset);
     for (std::size_t i = 0; i < atTheEdge.size(); ++i) atTheEdge[i].at = ring.At(places[i]);
 
     atTheEdge.insert(atTheEdge.end(), beside.begin(), beside.end());
