@@ -149,6 +149,25 @@ Routine GlideToAngelOnceFree() {
                               }});
 }
 
+/// She comes for a few seconds only: while she, or the light where she will come, lies out of the open view, an arrow
+/// at its edge points the way to her, whatever the player has done with the view since.
+void PointToTheAngel() {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!angel) return;
+    const auto figure = [angel](bool withArrow) -> std::optional<Rect> {
+        if (!angel || !CampEngine::IsConstructed() || angel->IsLeaving()) return std::nullopt;
+        if (angel->IsActive()) {
+            const Vec2 place(angel->Object().Position());
+            return Module_missionAngel::AreaAt(place, withArrow && angel->AsksForTouch());
+        }
+        const Handle<SceneObject> herald = CampEngine::AngelHerald();
+        if (!CampEngine::IsShowAngel() || !herald || !herald->IsActive()) return std::nullopt;
+        return Module_missionAngel::AreaAt(Vec2(herald->Position()), false);
+    };
+    CampEngine::Mod_CampMgr().Arrows().Follow(
+        angel.Get(), [figure] { return figure(true); }, [figure] { return figure(false); });
+}
+
 }  // namespace
 
 void CampEngine::StartBonusMission() {
@@ -193,6 +212,7 @@ void CampEngine::ShowMissionAngel(Vec3 displayPos, float delay) {
     const Vec3 place = PlaceInSight(displayPos);
     engine.ShowAngelHerald(place);
     engine.StartRoutine(engine.ShowAngelAfter(place, delay));
+    PointToTheAngel();
 }
 
 void CampEngine::ShowAngelHerald(std::optional<Vec3> place) {
@@ -217,6 +237,7 @@ void CampEngine::ShowAngelAt(Vec3 place) {
     Registered()->ShowAngelHerald(std::nullopt);
     SetPlayShowMissionAngelModule(place);
     Registered()->StartRoutine(GlideToAngelOnceFree());
+    PointToTheAngel();
     Mod_CreatureMgr().WakeAllRoruzeMoveToAngel();
 }
 

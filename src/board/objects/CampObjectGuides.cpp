@@ -184,6 +184,27 @@ void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
     guide = {};
 }
 
+/// An arrow over a thing at the window's edge would hang off it, and one over a thing out of sight points at nothing
+/// the player sees: while it does not lie whole in the open, the arrow at the view's edge stands for it. The thing's
+/// name stays with it, stepping into the open as names do, and what keeps off the name need not move when the arrow
+/// comes back.
+void FollowFromTheEdge(CampObjectBase& object, SceneObject& arrow) {
+    const Handle<CampObjectBase> marked(&object);
+    const Handle<SceneObject> picture = arrow.FindDescendant("arrow");
+    CampEngine::Mod_CampMgr().Arrows().Follow(
+        &object,
+        [marked]() -> std::optional<Rect> {
+            if (!marked || !marked->IsArrowGuideShown()) return std::nullopt;
+            return marked->ReachOfGuide(/*isArrow=*/true);
+        },
+        [marked]() -> std::optional<Rect> {
+            const Handle<ObjectSkin> skin = marked ? marked->NewSkin() : nullptr;
+            const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+            return picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+        },
+        picture ? picture : Handle<SceneObject>(&arrow));
+}
+
 }  // namespace
 
 void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height) {
@@ -205,6 +226,7 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     NameArrow();
+    FollowFromTheEdge(*this, _now->arrowGuide->Object());
     return &_now->arrowGuide->Object();
 }
 
@@ -245,6 +267,7 @@ void CampObjectBase::NameArrowAs(int stringID) {
 void CampObjectBase::HideArrowGuide() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     _now->arrowNameString = 0;
+    if (_now->arrowGuide && CampEngine::IsConstructed()) CampEngine::Mod_CampMgr().Arrows().Unfollow(this);
     HideGuide(_now->arrowGuide);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/SRLog.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -18,7 +19,25 @@ void ChestIsland::Bind() {
     _sliderProgress = Require<Slider>("sliderProgress");
     _txtProgress = Require<Label>("txtProgress");
     _goCollectText = Require("goCollectText");
+    _collectPlate = _goCollectText->Parent();
+    if (_collectPlate) _collectPlateAt = _collectPlate->LocalPosition();
     _animator = Optional<Animator>();
+}
+
+void ChestIsland::LateUpdate() {
+    // Near the window's edge the hint would be cut, "pen!" for "Tap to open!": it steps along the edge just far enough
+    // to read whole, and back over the chest as the view moves on; by no more than its own size, so that it leaves
+    // with a chest that goes out of sight. Under the HUD it stays where it is, for the HUD gives way to it there.
+    if (!_collectPlate || !_goCollectText->IsActive()) return;
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return;
+    if (_collectPlate->LocalPosition() != _collectPlateAt) _collectPlate->SetLocalPosition(_collectPlateAt);
+    const Rect words = Widget::Of(*_goCollectText).WorldRect();
+    const Rect view = camera->ViewRect();
+    // What runs past the view's low edges and past its high ones; the words are far smaller than the view.
+    const Vec2 past = glm::min(words.min - view.min, Vec2(0)) + glm::max(words.max - view.max, Vec2(0));
+    const Vec2 shift = glm::clamp(past, -words.Size(), words.Size());
+    if (shift != Vec2(0)) _collectPlate->SetPosition(_collectPlate->Position() - Vec3(shift, 0));
 }
 
 void ChestIsland::SetAnimTrigger(const std::string& trigger) {

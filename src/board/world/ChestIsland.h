@@ -29,11 +29,15 @@ public:
 private:
     void Bind() override;
     void OnRecycle() override { _lastAnimation.clear(); }
+    void LateUpdate() override;
 
     Handle<SceneObject> _pivotChest;
     Handle<Slider> _sliderProgress;
     Handle<Label> _txtProgress;
     Handle<SceneObject> _goCollectText;
+    /// What holds "Tap to open!", and where it stands over the chest.
+    Handle<SceneObject> _collectPlate;
+    Vec3 _collectPlateAt{0};
     Handle<Animator> _animator;
     std::string _lastAnimation;
 };

@@ -100,6 +100,16 @@ const Register<Command> ChestIslandSetUp("chest-island",
                                           ChestIslandCommand});
 const Register<Command> TapIsland("tap-chest-island", {"", "tap the chest island's chest", TapChestIsland});
 const Register<StateKey> ChestIslandKey("chestIsland", {ChestIslandState});
+/// Whether the chest's "Tap to open!" lies whole inside the window; null while it does not show.
+const Register<StateKey> ChestHintWholeKey("chestHintWhole", {[](Driver&) -> Json {
+                                               if (!CampEngine::IsInited()) return {};
+                                               const std::optional<Rect> hint =
+                                                   ChestIslandManager::Instance().CollectHintArea();
+                                               if (!hint) return {};
+                                               const Rect view = CampEngine::WorldCamera().ViewRect();
+                                               return hint->min.x >= view.min.x && hint->min.y >= view.min.y &&
+                                                      hint->max.x <= view.max.x && hint->max.y <= view.max.y;
+                                           }});
 const Register<StateKey> BehavioursKey("behaviours", {Behaviours});
 const Register<StateKey> BlackHoleKey("blackHole", {BlackHole});
 

@@ -335,6 +335,30 @@ const Register<StateKey> DriftingPlacesKey(
         }
         return places;
     }});
+/// Where the lessons' arrows over drifting things are drawn, in the world.
+std::vector<Rect> DriftingArrows() {
+    std::vector<Rect> drawn;
+    if (!CampEngine::IsInited()) return drawn;
+    for (const auto& floating : Floating().FloatingObjs()) {
+        if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
+        if (const std::optional<Rect> arrow = floating->ArrowBounds()) drawn.push_back(*arrow);
+    }
+    return drawn;
+}
+
+const Register<StateKey> DriftingArrowsKey("driftingArrows",
+                                           {[](Driver&) -> Json { return static_cast<int>(DriftingArrows().size()); }});
+/// How many pairs of drifting things have their lessons' arrows drawn over each other.
+const Register<StateKey> DriftingArrowsStackedKey("driftingArrowsStacked", {[](Driver&) -> Json {
+                                                      if (!CampEngine::IsInited()) return {};
+                                                      const std::vector<Rect> drawn = DriftingArrows();
+                                                      int stacked = 0;
+                                                      for (std::size_t i = 0; i < drawn.size(); ++i) {
+                                                          for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                                                              stacked += drawn[i].Overlaps(drawn[j]) ? 1 : 0;
+                                                      }
+                                                      return stacked;
+                                                  }});
 const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
                                          if (!CampEngine::IsInited()) return {};
                                          return static_cast<int>(

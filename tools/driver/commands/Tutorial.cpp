@@ -217,6 +217,61 @@ const Register<StateKey> EdgeArrowKey("edgeArrow", {[](Driver&) -> Json {
                                           return Json::Array{std::lround(at.x),
                                                              std::lround(World::Current().ScreenSize().y - at.y)};
                                       }});
+/// Where the pictures of the arrows that point the way from the view's edge are drawn on the window, as left, top,
+/// right and bottom pixels from its top left.
+std::vector<Rect> EdgeArrowsOnScreen() {
+    std::vector<Rect> shown;
+    if (!CampEngine::IsInited()) return shown;
+    const float height = World::Current().ScreenSize().y;
+    for (const Handle<SceneObject>& arrow : CampEngine::Mod_CampMgr().Arrows().Shown()) {
+        const Handle<SceneObject> picture = arrow->FindDescendant("arrow");
+        const Handle<SpriteRenderer> drawn = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
+        const std::optional<Rect> bounds = drawn ? drawn->Bounds() : std::nullopt;
+        if (!bounds) continue;
+        const Vec2 low = CampEngine::WorldCamera().WorldToScreen(bounds->min);
+        const Vec2 high = CampEngine::WorldCamera().WorldToScreen(bounds->max);
+        shown.push_back({{std::min(low.x, high.x), height - std::max(low.y, high.y)},
+                         {std::max(low.x, high.x), height - std::min(low.y, high.y)}});
+    }
+    return shown;
+}
+
+const Register<StateKey> EdgeArrowsKey("edgeArrows", {[](Driver&) -> Json {
+                                           Json::Array rects;
+                                           for (const Rect& at : EdgeArrowsOnScreen()) {
+                                               rects.push_back(Json::Array{std::lround(at.min.x), std::lround(at.min.y),
+                                                                           std::lround(at.max.x),
+                                                                           std::lround(at.max.y)});
+                                           }
+                                           return rects;
+                                       }});
+/// How many pairs of those arrows lie over each other, and how many of them do not lie whole inside the window.
+const Register<StateKey> EdgeArrowsStackedKey("edgeArrowsStacked", {[](Driver&) -> Json {
+                                                  const std::vector<Rect> shown = EdgeArrowsOnScreen();
+                                                  int stacked = 0;
+                                                  for (std::size_t i = 0; i < shown.size(); ++i) {
+                                                      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                                                          if (!shown[i].Intersection(shown[j]).IsEmpty()) ++stacked;
+                                                      }
+                                                  }
+                                                  return stacked;
+                                              }});
+const Register<StateKey> EdgeArrowsOffWindowKey("edgeArrowsOffWindow", {[](Driver&) -> Json {
+                                                    const Vec2 window = World::Current().ScreenSize();
+                                                    return static_cast<int>(std::ranges::count_if(
+                                                        EdgeArrowsOnScreen(), [&](const Rect& at) {
+                                                            return at.min.x < 0 || at.min.y < 0 ||
+                                                                   at.max.x > window.x || at.max.y > window.y;
+                                                        }));
+                                                }});
+/// Whether an arrow from the view's edge points the way to the mission angel, or to the light where she will come.
+const Register<StateKey> AngelEdgeArrowKey("angelEdgeArrow", {[](Driver&) -> Json {
+                                               const Handle<Module_missionAngel> angel =
+                                                   CampEngine::IsInited() ? CampEngine::MissionAngel() : nullptr;
+                                               if (!angel) return false;
+                                               return static_cast<bool>(
+                                                   CampEngine::Mod_CampMgr().Arrows().ArrowOf(angel.Get()));
+                                           }});
 /// How many double-tap hands show over the board's objects.
 const Register<StateKey> HandCountKey("handCount", {[](Driver& driver) -> Json {
                                           const Json marks = Marks(driver);

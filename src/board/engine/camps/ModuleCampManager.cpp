@@ -76,7 +76,7 @@ void ModuleCampManager::Init() {
 void ModuleCampManager::Release() {
     if (!_bInited) return;
     _bInited = false;
-    HideEdgeArrow();
+    _edgeArrows.Clear();
     try {
         ReleaseCamp();
     } catch (const std::exception& error) {

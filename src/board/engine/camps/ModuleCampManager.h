@@ -8,6 +8,7 @@
 
 #include "base/Callback.h"
 #include "base/Geometry.h"
+#include "board/engine/camps/EdgeArrows.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CampEngineModule.h"
 #include "data/specs/camps/CampRoster.h"
@@ -60,6 +61,9 @@ public:
     /// edge, pointing the way to a thing out of sight, or beside a thing in sight whose mark would run under the HUD.
     /// None while there is no such hint or its mark shows whole.
     Handle<SceneObject> EdgeArrow() const;
+    /// The arrows at the open view's edge, each pointing the way to a thing out of sight that the player is asked to
+    /// find, the hint's among them.
+    EdgeArrows& Arrows() { return _edgeArrows; }
     /// Whether that arrow points the way to a thing out of sight.
     bool IsEdgeArrowOutOfSight() const;
     /// Shows the arrow over `marked`, which a lesson asks the player to tap, and that edge arrow in its stead while the
@@ -173,11 +177,8 @@ private:
     std::unique_ptr<CreatureCamp> _creatureCamp;
     /// The idle watch.
     Subscription _checkPlayer;
-    /// The arrow at the view's edge, and what keeps it pointing.
-    Handle<CampPoolItemContainer> _edgeArrow;
-    /// The arrow stands beside a thing in sight whose own mark would run under the HUD, rather than at the view's edge.
-    bool _isEdgeArrowBesideThing = false;
-    Subscription _edgeWatch;
+    /// The arrows that point the way to what the player is asked to find; the hint's is the one of this module.
+    EdgeArrows _edgeArrows;
     /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
     /// what the floors below ask of it first asks whether the engine still has its modules.
     ServiceSlot<CampRoster>::Binding _roster;

@@ -42,14 +42,6 @@ namespace {
 /// Hints are counted, and shown, only while the player is this new.
 constexpr int LastGuidedMission = 5;
 constexpr float IdleSeconds = 10;
-/// The arrow that points from the view's edge to a mark out of sight: its picture's size at the camera's usual zoom,
-/// how far in from the edge of the open view its middle stands, and the zoom from which it grows with the view.
-constexpr float EdgeArrowScale = 0.8f;
-constexpr float EdgeArrowInset = 60;
-constexpr float EdgeArrowGrowFrom = 900;
-/// How far from the edge of the picture of a thing in sight its arrow's middle stands, in edge insets: the arrow just
-/// clears the picture.
-constexpr float ThingArrowGap = 1;
 /// The mission whose parcels' Mana Stones fill the first chest on the Chest Island.
 constexpr int FullChestMission = 8;
 
@@ -102,29 +94,6 @@ bool IsBesideCloud(const CampBase& camp, const CampObjectBase& object) {
         }
     }
     return false;
-}
-
-/// Where on the edge of `open`, drawn in by `inset`, the line from its middle through `target` crosses it. A target
-/// just inside that edge, such as a mark that runs only partly under the HUD, gets the arrow between it and the edge,
-/// pointing back at it, rather than one lying over it.
-Vec2 EdgeToward(const Rect& open, Vec2 target, float inset) {
-    const Vec2 middle = open.Centre();
-    const Vec2 half = glm::max(open.Size() / 2.0f - Vec2(inset), Vec2(0));
-    const Vec2 way = target - middle;
-    const float reach = std::max(std::abs(way.x) / std::max(half.x, 1.0f), std::abs(way.y) / std::max(half.y, 1.0f));
-    return reach > 0 ? middle + way / reach : middle;
-}
-
-/// Where an arrow of half size `reach` stands beside a thing whose picture is `picture`, whole in the open, to point at
-/// it: over it, as a thing's own arrow stands, or else under it or to a side. None for a thing that the player does not
-/// see whole in the open, which the arrow at the view's edge points the way to, or that lies too near the HUD for any.
-std::optional<Vec2> BesideInTheOpen(const HudBands::OpenView& open, const Rect& picture, float reach) {
-    if (!open.Contains(picture)) return std::nullopt;
-    const Vec2 half = picture.Size() / 2.0f + Vec2(ThingArrowGap * reach);
-    for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-        if (const Vec2 at = picture.Centre() + side * half; open.Contains(Rect::Around(at, Vec2(2 * reach)))) return at;
-    }
-    return std::nullopt;
 }
 
 /// Where the player sees `object`: its picture, which may stand well above its cell, as a Life Spark's floats; the
@@ -260,62 +229,19 @@ void ModuleCampManager::PointToFullChest() {
 
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,
                                          std::function<std::optional<Rect>()> thing, Handle<SceneObject> ownMark) {
-    HideEdgeArrow();
-    // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
-    _edgeWatch = Streams::Interval(0, FirstTick::AtOnce)
-                     .Subscribe(this, [this, reach = std::move(reach), thing = std::move(thing), ownMark] {
-                         const std::optional<Rect> mark = reach();
-                         const Handle<Camera> camera = Camera::Main();
-                         if (!mark || !camera) return HideEdgeArrow();
-                         const Rect open = HudBands::OpenPartOf(camera->ViewRect());
-                         const HudBands::OpenView clear = HudBands::OpenView::Of(*camera);
-                         // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD button
-                         // or off the window would end where a tap takes a button, or nowhere: it gives way to the
-                         // arrow at the edge until the player brings it into the open.
-                         const bool isWhole = clear.Contains(*mark);
-                         if (ownMark) ownMark->SetActive(isWhole);
-                         if (isWhole) {
-                             if (_edgeArrow) _edgeArrow->Object().SetActive(false);
-                             return;
-                         }
-                         if (!_edgeArrow) {
-                             _edgeArrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
-                             if (!_edgeArrow) return;
-                             _edgeArrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
-                         }
-                         SceneObject& arrow = _edgeArrow->Object();
-                         const float grow = std::max(1.0f, camera->OrthographicSize() / EdgeArrowGrowFrom);
-                         const float inset = EdgeArrowInset * grow;
-                         // A thing the player sees in the open, whose own mark would run under the HUD, is pointed at
-                         // where it stands: an arrow at the view's edge, and words of something out of sight, would
-                         // send them looking for what is already before them.
-                         const std::optional<Rect> picture = thing();
-                         const std::optional<Vec2> beside =
-                             picture ? BesideInTheOpen(clear, *picture, inset) : std::nullopt;
-                         _isEdgeArrowBesideThing = beside.has_value();
-                         const Vec2 target = beside ? picture->Centre() : mark->Centre();
-                         const Vec2 at = beside ? *beside : EdgeToward(open, target, inset);
-                         const Vec2 way = target - at;
-                         arrow.SetPosition(Vec3(at, 0));
-                         arrow.SetLocalScale(EdgeArrowScale * grow);
-                         // The arrow's picture points down; it turns to point along the way.
-                         arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
-                         arrow.SetActive(true);
-                     });
+    _edgeArrows.Follow(this, std::move(reach), std::move(thing), std::move(ownMark));
 }
 
 void ModuleCampManager::HideEdgeArrow() {
-    _edgeWatch.Dispose();
-    if (const auto arrow = std::exchange(_edgeArrow, nullptr)) arrow->Release();
+    _edgeArrows.Unfollow(this);
 }
 
 bool ModuleCampManager::IsEdgeArrowOutOfSight() const {
-    return EdgeArrow() && !_isEdgeArrowBesideThing;
+    return EdgeArrow() && !_edgeArrows.IsBesideThing(this);
 }
 
 Handle<SceneObject> ModuleCampManager::EdgeArrow() const {
-    if (!_edgeArrow || !_edgeArrow->Object().IsActive()) return nullptr;
-    return &_edgeArrow->Object();
+    return _edgeArrows.ArrowOf(this);
 }
 
 Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) const {

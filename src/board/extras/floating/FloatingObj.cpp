@@ -339,6 +339,10 @@ void FloatingObj::ShowArrow(bool isActive) {
         if (_arrowWords) _arrowWords->SetStringID(ArrowWordsID());
         // A seed's words wait for their turn; a bubble's always show.
         _wordsPlate->SetActive(!isSeed);
+        // A seed's arrow that gave way to another's may be this one's again, pooled.
+        if (const Handle<SceneObject> picture = _tutorialArrow->FindDescendant("arrow")) {
+            if (const Handle<SpriteRenderer> drawn = picture->GetComponent<SpriteRenderer>()) drawn->SetEnabled(true);
+        }
     }
     _tutorialArrow->SetActive(isActive);
 }
@@ -380,6 +384,22 @@ void FloatingObj::KeepArrowInSight() {
         // The words read upright either way.
         _wordsPlate->SetLocalScale(Vec2(1, flip));
     }
+    if (_data->Type != eFloatingObjType::FLOWER_SEED) return;
+    // The seeds of a wave drift close together: an arrow that would lie over the arrow of a seed before it gives way,
+    // so that a bunch shows one arrow rather than a stack of them; each comes back as the seeds drift apart.
+    const Handle<SceneObject> arrowPart = _tutorialArrow->FindDescendant("arrow");
+    const Handle<SpriteRenderer> drawn = arrowPart ? arrowPart->GetComponent<SpriteRenderer>() : nullptr;
+    if (!drawn) return;
+    const std::optional<Rect> here = drawn->Bounds();
+    if (!here) return;
+    bool isStacked = false;
+    for (const Handle<FloatingObj>& other : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        if (!other) continue;
+        if (other.Get() == this) break;
+        if (!other->_data || other->_data->Type != eFloatingObjType::FLOWER_SEED) continue;
+        if (const std::optional<Rect> there = other->ArrowBounds(); there && there->Overlaps(*here)) isStacked = true;
+    }
+    drawn->SetEnabled(!isStacked);
 }
 
 std::optional<Rect> FloatingObj::ArrowWordsBounds() const {

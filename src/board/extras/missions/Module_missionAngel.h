@@ -58,6 +58,8 @@ public:
     bool IsAboutToAct() const;
     /// From the end of her descent until she is activated.
     bool IsReadyToClick() const { return _isReadyToClick; }
+    /// From her activation on, as she goes.
+    bool IsLeaving() const { return _isAlreadyActivated; }
 
     const std::vector<Handle<SceneObject>>& WelcomePivots() const { return _welcomePivots; }
 
