@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -49,6 +50,9 @@ constexpr SimpleEventType DailyRewardChanges[] = {SimpleEventType::SUBSCRIPTION_
 PopupManager& Popups() {
     return PopupManager::Instance();
 }
+
+/// "No new finds to look at yet: merge to discover more."
+constexpr int NothingNewFoundText = 511920;
 
 }  // namespace
 
@@ -247,7 +251,11 @@ void UIDiscoveryAlertButton::RefreshEntries() {
 }
 
 void UIDiscoveryAlertButton::OnClick() {
-    if (_targetObjectIds.empty()) return;
+    // With no find waiting the button has nothing to open; a tap that did nothing at all would read as a dead control.
+    if (_targetObjectIds.empty()) {
+        ToastMessage::ShowScreenMessage(NothingNewFoundText);
+        return;
+    }
     if (const auto chain = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo)) {
         chain->SetChain(_targetObjectIds.front());
     }

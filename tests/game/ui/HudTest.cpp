@@ -27,6 +27,7 @@
 #include "support/NewPlayerTest.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
+#include "ui/hud/FeatureButtons.h"
 #include "ui/hud/HudShop.h"
 #include "ui/hud/UICurrencyBar.h"
 #include "ui/hud/UIEventToggle.h"
@@ -328,6 +329,18 @@ TEST_F(HudTest, TheEventMenuStaysShutWithNoEventToShowAndSaysSo) {
     EXPECT_TRUE(toggle.IsSpeechBubbleShown());
     Drive("wait 1");
     EXPECT_FALSE(toggle.IsSpeechBubbleShown());
+}
+
+// Found! shows while a find waits for its chain to be looked at and opens that chain; with none waiting it has nothing
+// to open, and says so rather than seem dead.
+TEST_F(HudTest, FoundWithNoFindWaitingSaysSoAndOpensNothing) {
+    Drive("lobby\nskip-lessons\nwait 1");
+    SceneObject& found = HudPart("btnDiscovery");
+    ASSERT_TRUE(found.GetComponent<UIDiscoveryAlertButton>()->TargetObjectIds().empty());
+    found.SetActive(true);
+    Drive("wait 0.2\nclick btnDiscovery\nwait 0.1");
+    EXPECT_TRUE(State("popup").AsString().empty()) << State("popup").AsString();
+    Drive("expect-text screenToastMessage No new finds to look at yet: merge to discover more.");
 }
 
 TEST_F(HudTest, WithNoStatueInReachTheQuestButtonShakesItsGreyFace) {
