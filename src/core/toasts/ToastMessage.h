@@ -50,6 +50,9 @@ public:
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.
     static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
+    /// As `ShowAnswerToPress`, for words already put together that the player must read, such as an address to copy:
+    /// they stay for the time their length needs.
+    static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
     /// `stillTrue` says whether they still apply, and words that no longer do are dropped.
@@ -82,6 +85,9 @@ private:
     };
 
     void ShowNextInTurn();
+    /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
+    /// of the controls in reach.
+    void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);
