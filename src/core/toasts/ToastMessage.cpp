@@ -240,8 +240,8 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
 }
 
 void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
-                                             std::function<bool()> stillTrue) {
-    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue)});
+                                             std::function<bool()> stillTrue, std::function<void()> shown) {
+    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.
     if (_instance) _instance->ShowNextInTurn();
 }
@@ -251,9 +251,10 @@ void ToastMessage::ShowNextInTurn() {
     if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;
     const std::optional<Vec3> where = _inTurn.front().where();
     if (!where) return;
-    std::string text = std::move(_inTurn.front().text);
+    WordsInTurn words = std::move(_inTurn.front());
     _inTurn.pop_front();
-    ShowWordsToReadOver(std::move(text), *where);
+    ShowWordsToReadOver(std::move(words.text), *where);
+    if (words.shown) words.shown();
 }
 
 void ToastMessage::Update() {

@@ -55,9 +55,10 @@ public:
     static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
-    /// `stillTrue` says whether they still apply, and words that no longer do are dropped.
+    /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they
+    /// show.
     static void ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
-                                          std::function<bool()> stillTrue);
+                                          std::function<bool()> stillTrue, std::function<void()> shown = {});
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
 
@@ -82,6 +83,7 @@ private:
         std::string text;
         std::function<std::optional<Vec3>()> where;
         std::function<bool()> stillTrue;
+        std::function<void()> shown;
     };
 
     void ShowNextInTurn();
