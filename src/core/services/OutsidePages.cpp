@@ -28,6 +28,8 @@ constexpr int OpenItYourselfText = 511960;
 constexpr float AboveThePress = 40;
 /// The toast is one line over the panel of buttons, not a banner across it.
 constexpr float NotOpenedScale = 0.8f;
+/// With the address the words run to three lines: smaller, they find a place beside the buttons rather than over one.
+constexpr float AddressScale = 0.55f;
 
 // The answers stand by the button just pressed, where the player looks, rather than over the middle of the screen,
 // and where they hide none of the buttons about it.
@@ -47,7 +49,7 @@ std::string_view PageAddress(std::string_view url) {
 void TellNotOpened(std::string_view url) {
     ToastMessage::ShowAnswerToPressToRead(
         Text::Format(Utils::GetLocalString(OpenItYourselfText), std::string(PageAddress(url))), Input::PressPosition(),
-        AboveThePress * Canvas::ScreenScale(), NotOpenedScale);
+        AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
 }  // namespace
