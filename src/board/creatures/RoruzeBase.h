@@ -180,6 +180,9 @@ public:
     void SetStamina(int stamina);
     void SetCurrentStamina(int stamina) { SetStamina(stamina); }
     void DecreaseStamina();
+    /// Whether the player was told, one fetch ahead, of the nap that its stamina now leads to.
+    bool IsToldOfComingNap() const { return _isToldOfComingNap; }
+    void SetToldOfComingNap(bool isTold) { _isToldOfComingNap = isTold; }
     void RestoreStamina();
 
     const std::shared_ptr<SCreatureData>& GetCreatureData() const { return _data; }
@@ -374,6 +377,7 @@ private:
     bool _wasUnderAWidget = false;
     /// And for the things that wear an arrow.
     bool _wasOnAMarkedThing = false;
+    bool _isToldOfComingNap = false;
     /// Ends the listeners on a harvest target.
     Owner _targetWatch;
     Handle<CampPoolItemContainer> _itemFeverTime;

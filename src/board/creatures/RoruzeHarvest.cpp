@@ -60,12 +60,19 @@ constexpr int OffToNapText = 511872;
 constexpr float OverTheHead = 220;
 
 /// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
-/// player hears of it one fetch ahead, and again as it goes, rather than find it asleep. The night visitor goes home
-/// when its visit is over instead, so it says nothing. The words wait their turn: behind words being read, and under a
-/// talk that lets the creatures work on, which they would hide. Once the creature naps, its nap clock says the rest.
+/// player hears of it one fetch ahead, rather than find it asleep, and only where those words were not seen, as it
+/// goes; one line for each nap, as a board of many creatures would otherwise speak of naps all the time. The night
+/// visitor goes home when its visit is over instead, so it says nothing. The words wait their turn: behind words being
+/// read, and under any window, which they would hide; the board they speak of is out of play there. Once the creature
+/// naps, its nap clock says the rest.
 void WarnOfComingNap(RoruzeBase& creature) {
     const int stamina = creature.GetCurrentStemina();
     if (stamina > 1 || dynamic_cast<const FriendRoruzeBase*>(&creature)) return;
+    if (stamina <= 0 && creature.IsToldOfComingNap()) {
+        creature.SetToldOfComingNap(false);
+        return;
+    }
+    creature.SetToldOfComingNap(false);
     // Two creatures may work side by side: the words say which of them will nap.
     const std::string name = creature.Spec() ? Utils::GetLocalString(creature.Spec()->StrIdName) : std::string();
     const Handle<RoruzeBase> speaker(&creature);
@@ -73,13 +80,16 @@ void WarnOfComingNap(RoruzeBase& creature) {
         Text::Format(Utils::GetLocalString(stamina == 1 ? OneFetchLeftText : OffToNapText), name),
         [speaker]() -> std::optional<Vec3> {
             const Popups* popups = ServiceSlot<Popups>::Get();
-            if (popups && popups->IsShow(E_Resource::Popup_Dialogue)) return std::nullopt;
+            if (popups && popups->IsShowingPopup()) return std::nullopt;
             return speaker->GetPosition() + Vec3(0, OverTheHead, 0);
         },
         // Held back, they would lie once another fetch has been done, or once the nap has begun.
         [speaker, stamina] {
             return speaker && speaker->GetCurrentStemina() == stamina &&
                    speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING;
+        },
+        [speaker, stamina] {
+            if (speaker && stamina == 1) speaker->SetToldOfComingNap(true);
         });
 }
 

@@ -1,12 +1,16 @@
 #include "core/services/OutsidePages.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "core/config/GameConfig.h"
 #include "core/services/OqupieController.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "platform/LinkOpener.h"
@@ -18,22 +22,40 @@ constexpr char StoreDefault[] = "market://details?id=com.corvanta.quillmara";
 
 /// "The page could not be opened".
 constexpr int NotOpenedText = 510870;
+/// "The page did not open here: no web browser answered. You can open it yourself at {0}".
+constexpr int OpenItYourselfText = 511960;
 /// From the point pressed to the foot of the toast, in units of the interface: past the top of the button pressed.
 constexpr float AboveThePress = 40;
 /// The toast is one line over the panel of buttons, not a banner across it.
 constexpr float NotOpenedScale = 0.8f;
+/// With the address the words run to three lines: smaller, they find a place beside the buttons rather than over one.
+constexpr float AddressScale = 0.55f;
+
+// The answers stand by the button just pressed, where the player looks, rather than over the middle of the screen,
+// and where they hide none of the buttons about it.
 
 void TellNotOpened() {
-    // It answers the button just pressed: it stands by it, where the player looks, rather than over the middle of
-    // the screen, and where it hides none of the buttons about it.
     ToastMessage::ShowAnswerToPress(NotOpenedText, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
                                     NotOpenedScale);
+}
+
+/// The page's address without its query, which may carry a key or a copy of the player's data and says nothing that
+/// the page needs to be found.
+std::string_view PageAddress(std::string_view url) {
+    return url.substr(0, std::min(url.find('?'), url.find('#')));
+}
+
+/// With the address, so that the player can open the page on another device or a browser of their own.
+void TellNotOpened(std::string_view url) {
+    ToastMessage::ShowAnswerToPressToRead(
+        Text::Format(Utils::GetLocalString(OpenItYourselfText), std::string(PageAddress(url))), Input::PressPosition(),
+        AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
 }  // namespace
 
 void OutsidePages::Open(std::string_view url) {
-    Ambient<LinkOpener>::Get().Open(url, TellNotOpened);
+    Ambient<LinkOpener>::Get().Open(url, [address = std::string(url)] { TellNotOpened(address); });
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {

@@ -1,9 +1,11 @@
 #include "core/sound/SoundManager.h"
 
+#include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/SavedGame.h"
 #include "core/resources/ContentAssets.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace {
 
@@ -95,6 +97,12 @@ void SoundManager::SetSoundOption() {
 void SoundManager::SetBGMSound(bool isMute) {
     StoreOption(PlayerPrefsManager::SOUND_BGM, isMute ? OptionOff : OptionOn);
     MuteMusic(isMute);
+}
+
+bool SoundManager::HasSoundDevice() const {
+    // With no output installed at all, as where the game runs without a window, there is no device to speak of.
+    const AudioOutput* output = Ambient<AudioOutput>::TryGet();
+    return !output || output->HasDevice();
 }
 
 void SoundManager::SetSFXSound(bool isMute) {

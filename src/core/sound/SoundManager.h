@@ -38,6 +38,8 @@ public:
     /// Stores and applies the option for music and ambience.
     void SetBGMSound(bool isMute);
     void SetSFXSound(bool isMute);
+    /// False when the machine has no sound device: the switches then change nothing that can be heard.
+    bool HasSoundDevice() const;
 
     /// After `delayStart` seconds, plays `listPlayableBGM` round and round, a track every `bgmLength + delay` seconds.
     void PlayBGMInterval(float delayStart, float bgmLength, float delay);

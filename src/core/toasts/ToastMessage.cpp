@@ -162,12 +162,28 @@ bool ToastMessage::IsStillReading(int keyId) {
 
 void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {
     if (!_instance) return;
+    _instance->ShowAbovePress([keyId, scale](Vec2 wanted) { ShowToastMessage(keyId, Vec3(wanted, 0), true, scale); },
+                              press, gap);
+}
+
+void ToastMessage::ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale) {
+    if (!_instance) return;
+    _instance->ShowAbovePress(
+        [&](Vec2 wanted) {
+            _instance->_screenToastMessage->SetText(std::move(text));
+            _instance->Begin(Vec3(wanted, 0), true, scale);
+        },
+        press, gap);
+    _instance->_screenToastMessage->IgniteForReading();
+}
+
+void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap) {
     // The toast of a moment ago would stand in the way of what it covers.
-    _instance->_screenToastMessage->Object().SetActive(false);
+    _screenToastMessage->Object().SetActive(false);
     WidgetSystem::Current().LayOutAll();
     const std::vector<Rect> controls = ReachableControls();
     const Vec2 wanted = press + Vec2(0, gap);
-    ShowToastMessage(keyId, Vec3(wanted, 0), true, scale);
+    show(wanted);
     WidgetSystem::Current().LayOutAll();
     // Of the places that hide the least of any control, the one nearest to that above the press: where every place
     // covers some control, as on a wide screen full of settings, a sliver of one rather than a whole button.
@@ -182,20 +198,20 @@ void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float sca
         return area;
     };
     Vec2 best = wanted;
-    _instance->ApplyFinalPosition(wanted);
-    std::pair<float, float> leastHidden{hidden(_instance->ShownRect()), 0.0f};
+    ApplyFinalPosition(wanted);
+    std::pair<float, float> leastHidden{hidden(ShownRect()), 0.0f};
     for (const float x : {press.x, screen.x / 2}) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
-            _instance->ApplyFinalPosition(place);
-            const std::pair<float, float> covers{hidden(_instance->ShownRect()), glm::distance(place, wanted)};
+            ApplyFinalPosition(place);
+            const std::pair<float, float> covers{hidden(ShownRect()), glm::distance(place, wanted)};
             if (covers < leastHidden) {
                 leastHidden = covers;
                 best = place;
             }
         }
     }
-    _instance->ApplyFinalPosition(best);
+    ApplyFinalPosition(best);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -224,8 +240,8 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
 }
 
 void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
-                                             std::function<bool()> stillTrue) {
-    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue)});
+                                             std::function<bool()> stillTrue, std::function<void()> shown) {
+    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.
     if (_instance) _instance->ShowNextInTurn();
 }
@@ -235,9 +251,10 @@ void ToastMessage::ShowNextInTurn() {
     if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;
     const std::optional<Vec3> where = _inTurn.front().where();
     if (!where) return;
-    std::string text = std::move(_inTurn.front().text);
+    WordsInTurn words = std::move(_inTurn.front());
     _inTurn.pop_front();
-    ShowWordsToReadOver(std::move(text), *where);
+    ShowWordsToReadOver(std::move(words.text), *where);
+    if (words.shown) words.shown();
 }
 
 void ToastMessage::Update() {

@@ -50,11 +50,15 @@ public:
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.
     static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
+    /// As `ShowAnswerToPress`, for words already put together that the player must read, such as an address to copy:
+    /// they stay for the time their length needs.
+    static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
-    /// `stillTrue` says whether they still apply, and words that no longer do are dropped.
+    /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they
+    /// show.
     static void ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
-                                          std::function<bool()> stillTrue);
+                                          std::function<bool()> stillTrue, std::function<void()> shown = {});
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
 
@@ -79,9 +83,13 @@ private:
         std::string text;
         std::function<std::optional<Vec3>()> where;
         std::function<bool()> stillTrue;
+        std::function<void()> shown;
     };
 
     void ShowNextInTurn();
+    /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
+    /// of the controls in reach.
+    void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);

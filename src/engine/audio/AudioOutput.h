@@ -22,11 +22,19 @@ public:
 
     /// Null when nothing will be heard.
     virtual std::unique_ptr<AudioVoice> Play(const AudioClip& clip, bool loops, float volume) = 0;
+    /// False where the machine has no sound device to play on, so that the player can be told why all is silent.
+    virtual bool HasDevice() const { return true; }
 };
 
 class SilentAudioOutput : public AudioOutput {
 public:
     std::unique_ptr<AudioVoice> Play(const AudioClip&, bool, float) override { return nullptr; }
+};
+
+/// Silent because no sound device could be opened, rather than by choice.
+class NoDeviceAudioOutput : public SilentAudioOutput {
+public:
+    bool HasDevice() const override { return false; }
 };
 
 /// The default sound device; or, with a line in the log, a silent output when `mute` is set or there is no device.

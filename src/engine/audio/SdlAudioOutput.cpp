@@ -146,6 +146,6 @@ std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute) {
         return std::make_unique<SdlAudioOutput>();
     } catch (const std::runtime_error& error) {
         Log::Warning("No sound device, so the game is silent: {}", error.what());
-        return std::make_unique<SilentAudioOutput>();
+        return std::make_unique<NoDeviceAudioOutput>();
     }
 }

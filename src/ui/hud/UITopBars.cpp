@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/PlaylogManager.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -432,7 +433,8 @@ void MainUITopBars::OnClickBtnDataSave() {
     switch (_cloudState) {
         case CLOUD_STATE::LOCAL_DATA_CHANGED:
         case CLOUD_STATE::DATA_SAVE_COMPLETE:
-            SRLog::LogErrorFormat("OnClickBtnDataSave {}", _cloudState);
+            // A note of the step taken, not an error: nothing has gone wrong here.
+            Log::Info("OnClickBtnDataSave {}", _cloudState);
             popups.ForceShow<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
             return;
         case CLOUD_STATE::HAS_DATA_CONFLICT: return ShowCloudChoice(false);
@@ -458,7 +460,7 @@ void MainUITopBars::OnDataSaveUseCallback() {
         ShowCloudChoice(true);
         return;
     }
-    SRLog::LogError("OnDataSaveUseCallback");
+    Log::Info("OnDataSaveUseCallback");
     PopupManager::Instance().Show<PopupCloud_2>(E_Resource::PopupCloud_2)->SetType(E_POPUP_CLOUD_2_TYPE::CLOUD_SAVE);
 }
 

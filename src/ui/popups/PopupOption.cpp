@@ -89,6 +89,9 @@ void PopupOption::Bind() {
     BindButton("btnFanPage", &PopupOption::OnFanPage);
     BindButton("btnFAQ", &PopupOption::OnFAQ);
     BindButton("btnContact", &PopupOption::OnContact);
+    _soundLabel = Require("rowSfx/label");
+    _soundLabelOverNote = Require("rowSfx/labelOverSilentNote");
+    _silentNote = Require("rowSfx/silentNote");
     _txtVersion = Require<LocalizationText>("txtVersion");
     _txtGameID = Require<LocalizationText>("txtGameID");
 
@@ -157,10 +160,19 @@ void PopupOption::Show() {
     ShowSetting(_mergeOverlap, ReadBoardOption(Prefs::OPTION_MERGE_OVERLAP, false));
     ShowSetting(_mergeCombo, ReadBoardOption(Prefs::OPTION_MERGE_COMBO, false));
     ShowSetting(_consumeConfirm, ReadBoardOption(Prefs::OPTION_CONSUME_CONFIRM, true));
+    ShowSoundDevice();
     OnLanguagePanel(false);
     _goCoupon->SetActive(false);
     _goCsVip->SetActive(false);
     AbstractPopup::Show();
+}
+
+void PopupOption::ShowSoundDevice() {
+    // The switches stay as stored, for a machine that has a device the next time; the note says why nothing is heard.
+    const bool isSilent = !Global::SoundMgr().HasSoundDevice();
+    _soundLabel->SetActive(!isSilent);
+    _soundLabelOverNote->SetActive(isSilent);
+    _silentNote->SetActive(isSilent);
 }
 
 void PopupOption::ShowSetting(const Setting& setting, bool isOn) {

@@ -29,6 +29,7 @@ private:
     void BindSetting(Setting& setting, std::string_view name, void (PopupOption::*turnOff)(),
                      void (PopupOption::*turnOn)());
     static void ShowSetting(const Setting& setting, bool isOn);
+    void ShowSoundDevice();
     /// A board option set by its pair: stored as "1" or "0", shown, and reported.
     static void SwitchBoardOption(std::string_view key, const Setting& setting, bool isOn,
                                   void (AppEventManager::*report)(bool));
@@ -67,6 +68,10 @@ private:
     Setting _mergeOverlap;
     Setting _mergeCombo;
     Setting _consumeConfirm;
+    /// The name of the effects switch, alone or over the note that the machine has no sound device.
+    Handle<SceneObject> _soundLabel;
+    Handle<SceneObject> _soundLabelOverNote;
+    Handle<SceneObject> _silentNote;
     Handle<LocalizationText> _txtVersion;
     Handle<LocalizationText> _txtGameID;
     Handle<SceneObject> _languagePanel;

@@ -188,10 +188,22 @@ TEST_F(OnlineServicesTest, WhenNoPageOpensThePlayerIsToldAndTheLogSaysWhy) {
     }));
     EXPECT_FALSE(isTold(OpenEveryOptionsPage));
 
+    // Where no browser opens the page, the player is given its address to open elsewhere, without the query that
+    // may carry a copy of their data, and for long enough to read it.
     const Installed<LinkOpener, NoBrowser> noBrowser;
-    for (const auto open : {+[] { OutsidePages::OpenSetting("links.policy", "/pp.html"); },
-                            +[] { OutsidePages::OpenCommunity(); }, +[] { OqupieController::OnClickFAQ(); }}) {
-        EXPECT_TRUE(isTold(open));
+    const std::string pages = "https://game.quillmara.invalid/pages";
+    for (const auto& [open, address] :
+         {std::pair{std::function<void()>([] { OutsidePages::OpenSetting("links.policy", "/pp.html"); }),
+                    pages + "/pp.html"},
+          std::pair{std::function<void()>(OutsidePages::OpenCommunity), pages + "/community.html"},
+          std::pair{std::function<void()>(OqupieController::OnClickFAQ), OqupieController::CSURL() + "2915"}}) {
+        Step(400);
+        ASSERT_TRUE(toast->IsDone());
+        open();
+        Step(150);
+        ASSERT_FALSE(toast->IsDone()) << address << ": gone before it could be read";
+        const std::string shown = toast->Object().GetComponentInChildren<LocalizationText>(Search::All)->Text();
+        EXPECT_EQ(shown, "The page didn't open here: no web browser answered. You can open it yourself at " + address);
     }
 }
 

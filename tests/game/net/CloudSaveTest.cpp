@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "base/LogSubscription.h"
@@ -350,6 +352,18 @@ TEST_F(CloudSaveTest, TheCloudButtonOffersAnUploadOnlyWhenTheServerHoldsNoCopy) 
         Step(3);
     }
     EXPECT_EQ(StoredVersion(), 0);
+
+    // With its own copy there, the step that leads to the save is noted, and not as an error: nothing went wrong.
+    Plant(Planted::Own);
+    bars.OnClickBtnDataSave();
+    Play(60);
+    EXPECT_TRUE(Popups().IsShow(E_Resource::PopupCloud_2));
+    const auto& lines = services.log.Lines();
+    const auto noted = std::ranges::find_if(lines, [](const CapturedLog::Line& line) {
+        return line.text.find("OnDataSaveUseCallback") != std::string::npos;
+    });
+    ASSERT_NE(noted, lines.end());
+    EXPECT_EQ(noted->level, LogLevel::Info);
 }
 
 class DataTransferCloudSaveTest : public CloudSaveTest {

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include "base/Ambient.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Control.h"
@@ -126,6 +128,40 @@ TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
                 EXPECT_GE(note->ShownFontSize(), 18) << where;
                 EXPECT_FALSE(note->Overflows()) << where;
             }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// Where the machine has no sound device, the switches stay as stored and small print under them says why nothing is
+// heard, in every language and at every shape; with a device it is not there.
+TEST_F(SettingsPopupsTest, WithoutASoundDeviceTheSoundSwitchesSayAllIsSilent) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_FALSE(Shows(*options, "rowSfx/silentNote"));
+    EXPECT_TRUE(Shows(*options, "rowSfx/label"));
+    Drive("click buttonClose\nwait 0.5");
+
+    const Installed<AudioOutput, NoDeviceAudioOutput> noDevice;
+    Popups().Show(E_Resource::PopupOption);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows(*options, "_btnBgmOn"));
+    EXPECT_TRUE(Shows(*options, "_btnSfxOn"));
+    EXPECT_FALSE(Shows(*options, "rowSfx/label"));
+    const Label& note = *options->Object().FindDescendant("rowSfx/silentNote")->GetComponent<Label>();
+    const Label& name = *options->Object().FindDescendant("rowSfx/labelOverSilentNote")->GetComponent<Label>();
+    for (const char* screen : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.3", screen));
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.1");
+            const std::string where = fmt::format("{}, {}: {}", screen, column, note.Text());
+            EXPECT_TRUE(note.Object().IsActive()) << where;
+            EXPECT_GE(note.ShownFontSize(), 14) << where;
+            EXPECT_FALSE(note.Overflows()) << where;
+            EXPECT_FALSE(name.Overflows()) << where;
+            EXPECT_FALSE(Widget::Of(note.Object()).WorldRect().Overlaps(Widget::Of(name.Object()).WorldRect()))
+                << where;
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);

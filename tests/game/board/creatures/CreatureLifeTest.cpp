@@ -1412,6 +1412,31 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
     Drive("expect errors == 0");
 }
 
+// Under any window, such as the options, the words wait for it to close, since they would lie over it; and a
+// creature that has said it tires says nothing more as it goes home: one line for each nap.
+TEST_F(CreatureLifeTest, NapWordsWaitUnderAnyWindowAndComeOnceForEachNap) {
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+    creature->SetStamina(2);
+    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::PopupOption));
+    creature->OnOrderHarvest(*cell.Campobject());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 1");
+    EXPECT_EQ(State("toast"), Json()) << "the words came over the options";
+    PopupManager::Instance().Hide(E_Resource::PopupOption);
+    Drive("wait 0.3\nexpect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.");
+    for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
+
+    creature->OnOrderHarvest(*cell.Campobject());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+    ASSERT_EQ(creature->GetCurrentStemina(), 0);
+    Drive("wait 1");
+    EXPECT_EQ(State("toast"), Json()) << "told twice of one nap";
+    Drive("expect errors == 0");
+}
+
 // Words kept back under a talk say what was so when they were meant: one more fetch left is no longer so once that
 // fetch is done.
 TEST_F(CreatureLifeTest, ACreatureThatTiresOutUnderATalkSaysOnlyThatItIsWornOutOnceTheTalkEnds) {
