@@ -1,11 +1,14 @@
 #include "events/passes/attendance/PopupAttendance.h"
 
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
@@ -14,6 +17,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -29,8 +33,11 @@ namespace {
 constexpr int DayText = 638202;
 /// "Today's gift is in this bubble: tap it to take it."
 constexpr int GiftInBubbleText = 511951;
-/// About half a second at the game's frame rate.
-constexpr int QuietFramesBeforeWords = 20;
+/// How long no popup must show before the words come: the start-up popups open one after another with a frame or so
+/// between them.
+constexpr double QuietSecondsBeforeWords = 0.5;
+/// From a bubble's middle up to the top of its glass, in the world: the words stand over that, clear of the bubble.
+constexpr float BubbleTop = 60;
 
 }  // namespace
 
@@ -143,31 +150,37 @@ Routine PopupAttendance::CountDown() {
     }
 }
 
-void PopupAttendance::PointAtTheGift() {
-    // On the main island the gift comes down at once in a bubble at the view's middle, where this popup and the
+void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
+    // On the main island the gift comes down at once in a bubble near the view's middle, where this popup and the
     // start-up popups after it hide it: the words wait for the last of them to close, and then stand over the bubble.
-    // The start-up popups open one after another with a frame or so between them: the words wait for a moment with
-    // none, asked once a frame.
-    const Vec3 gift = CampEngine::MainCameraPosition();
-    auto quietFrames = std::make_shared<int>(0);
+    // A gift of creatures makes no bubble, and a bubble taken before the words come leaves nothing to point at: the
+    // words, and their wait, go with the bubble.
+    const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
+    if (floating.size() <= floatingBefore) return;
+    const Handle<FloatingObj> gift = floating.back();
+    auto quietSince = std::make_shared<std::optional<double>>();
     ToastMessage::ShowWordsToReadOverInTurn(
         Utils::GetLocalString(GiftInBubbleText),
-        [gift, quietFrames]() -> std::optional<Vec3> {
-            if (PopupManager::Instance().IsShowingPopup())
-                *quietFrames = 0;
-            else
-                ++*quietFrames;
-            if (*quietFrames < QuietFramesBeforeWords) return std::nullopt;
-            return gift;
+        [gift, quietSince]() -> std::optional<Vec3> {
+            if (PopupManager::Instance().IsShowingPopup()) {
+                quietSince->reset();
+                return std::nullopt;
+            }
+            if (!*quietSince) *quietSince = Time::Now();
+            if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
+            return gift->Position() + Vec3(0, BubbleTop, 0);
         },
-        [] { return CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN; });
+        [gift] {
+            return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
+        });
 }
 
 void PopupAttendance::OnClickClaim() {
     if (_canEarnReward && CampEngine::IsConstructed()) {
+        const std::size_t floatingBefore = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
         CampEngine::Mod_Attendance().EarnReward();
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_attendance_earn_reward);
-        if (CampEngine::CurrentCampType() == eCampType::MAIN) PointAtTheGift();
+        if (CampEngine::CurrentCampType() == eCampType::MAIN) PointAtTheGift(floatingBefore);
     } else {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);
     }

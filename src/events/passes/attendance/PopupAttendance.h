@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
 private:
     void Bind() override;
     void OnClickClaim();
-    /// Words over the bubble that a claimed gift comes down in, once no popup hides it.
-    void PointAtTheGift();
+    /// Words over the bubble that a claimed gift comes down in, once no popup hides it; `floatingBefore` is how many
+    /// floating things the island had before the claim.
+    void PointAtTheGift(std::size_t floatingBefore);
     /// The claim state and the cells, as they are now.
     void RefreshClaim();
     void FillCells();
