@@ -92,6 +92,8 @@ constexpr int AngelComingHintString = 511470;
 /// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
 /// has seen so far, and tells of the next island only once she has touched this one.
 constexpr int AngelToComeHintString = 511530;
+/// The second mission's tree has grown, and the island it heals is not healed yet.
+constexpr int TreeGrownHintString = 511980;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
@@ -556,10 +558,11 @@ int UIDescriptionBar::IdleHintString() const {
                                                                !BoardTutorial::Running().IsTutorialPlaying());
     if (mission == FiveMission && isLessonOver) return AfterFiveHintString;
     // The second mission's tree, once grown, has done what its line asks: the clear's talk comes after the reward
-    // moment, with no hand before it, and the angel after the talk.
+    // moment, with no hand before it. The island is healed only as that talk ends, so until then the line tells of
+    // the tree and of the healing to come, not of the angel.
     if (mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR) &&
         BoardTutorial::Running().IsTutorialPlaying()) {
-        return AngelToComeHintString;
+        return TreeGrownHintString;
     }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.
