@@ -184,6 +184,16 @@ void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
     guide = {};
 }
 
+/// The arrow of a first finding; whether it is up. Land heals and clouds open away from the view too: on the main
+/// board, an arrow at the view's edge points the way to a find out of sight, for as long as its own arrow waits.
+bool ShowFindingArrow(CampObjectBase& found) {
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::IsInited()) {
+        CampEngine::Mod_CampMgr().ShowArrowFollowedFromTheEdge(found);
+        return found.IsArrowGuideShown();
+    }
+    return found.ShowArrowGuid() != nullptr;
+}
+
 }  // namespace
 
 void CampObjectBase::ShowGuide(PooledEffect& guide, const std::string& name, float scale, float height) {
@@ -353,7 +363,7 @@ void CampObjectBase::OnDiscover() {
         UserEngagementEvent::ParameterAction = EngagementActionType::Discovery_New;
     }
     ShowNewObjectEffect();
-    if (InvitesTapWhenFound() && ShowArrowGuid()) NoteFindingArrows(false);
+    if (InvitesTapWhenFound() && ShowFindingArrow(*this)) NoteFindingArrows(false);
     if (HasDimesionBehaviour()) {
         BoardTutorial::Running().StartTuto_18();
         BoardTutorial::Running().StartTuto_21(*this);

@@ -178,6 +178,10 @@ private:
     /// The arrow stands beside a thing in sight whose own mark would run under the HUD, rather than at the view's edge.
     bool _isEdgeArrowBesideThing = false;
     Subscription _edgeWatch;
+    /// The pointed thing's own mark, hidden while the arrow at the edge stands in for it, and where it reaches: the
+    /// mark shows again when that arrow goes while the mark is still up, as when another arrow takes its place.
+    Handle<SceneObject> _edgeOwnMark;
+    std::function<std::optional<Rect>()> _edgeOwnReach;
     /// Offers the camps to the floors below the board from `Construct` on. The engine does not destroy this module, so
     /// what the floors below ask of it first asks whether the engine still has its modules.
     ServiceSlot<CampRoster>::Binding _roster;

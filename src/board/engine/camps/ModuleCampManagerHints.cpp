@@ -261,6 +261,8 @@ void ModuleCampManager::PointToFullChest() {
 void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> reach,
                                          std::function<std::optional<Rect>()> thing, Handle<SceneObject> ownMark) {
     HideEdgeArrow();
+    _edgeOwnMark = ownMark;
+    if (ownMark) _edgeOwnReach = reach;
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
     _edgeWatch = Streams::Interval(0, FirstTick::AtOnce)
                      .Subscribe(this, [this, reach = std::move(reach), thing = std::move(thing), ownMark] {
@@ -306,6 +308,9 @@ void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> re
 
 void ModuleCampManager::HideEdgeArrow() {
     _edgeWatch.Dispose();
+    const Handle<SceneObject> mark = std::exchange(_edgeOwnMark, nullptr);
+    const auto reach = std::exchange(_edgeOwnReach, nullptr);
+    if (mark && reach && reach()) mark->SetActive(true);
     if (const auto arrow = std::exchange(_edgeArrow, nullptr)) arrow->Release();
 }
 
