@@ -184,10 +184,12 @@ void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
     guide = {};
 }
 
-/// The arrow of a first finding; whether it is up. Land heals and clouds open away from the view too: on the main
-/// board, an arrow at the view's edge points the way to a find out of sight, for as long as its own arrow waits.
+/// The arrow of a first finding; whether it is up. Land heals and clouds open away from the view too, and the bar then
+/// asks for the coins' tap: on the main board, an arrow at the view's edge points the way to coins out of sight, for
+/// as long as their own arrow waits.
 bool ShowFindingArrow(CampObjectBase& found) {
-    if (CampEngine::CurrentCampType() == eCampType::MAIN && CampEngine::IsInited()) {
+    if (found.ConsumeType() == eConsumeType::COIN && CampEngine::CurrentCampType() == eCampType::MAIN &&
+        CampEngine::IsInited()) {
         CampEngine::Mod_CampMgr().ShowArrowFollowedFromTheEdge(found);
         return found.IsArrowGuideShown();
     }
