@@ -18,6 +18,8 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
+#include "engine/drawing/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/MissionLessonSteps.h"
@@ -91,6 +93,13 @@ Vec2Int GivenChestCell(int chestObjID) {
         [chestObjID](const CampObjectBase& object) { return object.ObjectID() == chestObjID && object.Campcell(); });
     if (chests.empty()) return island;
     return std::ranges::min(chests, {}, distance)->Campcell()->Pos();
+}
+
+/// Whether the whole of `area` shows in the lesson's frame of the view as it stands.
+bool ShowsWholeNow(const Rect& area) {
+    const Camera& camera = CampEngine::WorldCamera();
+    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+    return ShowsWhole(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
 }
 
 }  // namespace
@@ -224,12 +233,18 @@ void ModuleTutorialManager::ShowBonePileHands() {
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
     if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
-    // The lesson's looks are over: the view goes back to the player's, moved or widened just enough that the pile
-    // shows, in a window of any shape.
+    // The lesson's looks are over. The talk has just asked for a double tap on the pile: while the pile shows whole in
+    // the view the lesson left, the view stays, since a move now would take the pile from under that double tap and
+    // the player pans and zooms from here as they like. Else the view goes back to the player's, moved or widened
+    // just enough that the pile shows, in a window of any shape.
     Rect shown;
     if (!piles.empty() && piles.front()->Campcell()) {
         const Vec2Int pile = piles.front()->Campcell()->Pos();
         shown = AreaOfCells(std::span(&pile, 1));
+    }
+    if (!shown.IsEmpty() && ShowsWholeNow(shown)) {
+        _playersView.reset();
+        return;
     }
     GiveViewBack(shown);
 }

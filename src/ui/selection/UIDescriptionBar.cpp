@@ -55,6 +55,8 @@ constexpr int FirstLessonHintString = 510940;
 constexpr int LessonHintMissions = 10;
 /// The first mission's line until its merge brings a bubble, which the mission's own line tells how to open.
 constexpr int BeforeBubbleHintString = 510952;
+/// While the first lesson's hand shows, only the egg it carries merges: the line names that egg by its ring.
+constexpr int EggHandHintString = 511981;
 constexpr int BubbleComingHintString = 510992;
 /// The fifth mission's line once the magnet has gathered the eggs, until they merge.
 constexpr int GatheredEggsHintString = 510953;
@@ -92,6 +94,8 @@ constexpr int AngelComingHintString = 511470;
 /// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
 /// has seen so far, and tells of the next island only once she has touched this one.
 constexpr int AngelToComeHintString = 511530;
+/// The second mission's tree has grown, and the island it heals is not healed yet.
+constexpr int TreeGrownHintString = 511980;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
 constexpr int HandMission = 2;
 /// The seventh mission's line tells of the merge onto grey land that its hand shows; the talk after that merge moves
@@ -517,10 +521,11 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
         return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
     }
-    if (IsArrowOnCoins()) return CoinArrowHintString;
+    // Coins found out of sight are asked for once the arrow at the edge has led the player to them.
     if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
         return CampEngine::Mod_CampMgr().IsFullChestAwaited() ? FullChestEdgeHintString : EdgeArrowHintString;
     }
+    if (IsArrowOnCoins()) return CoinArrowHintString;
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {
@@ -540,7 +545,8 @@ int UIDescriptionBar::IdleHintString() const {
     // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens: the
     // bar says so until the bubble is there to tap.
     if (mission == 1 && CampEngine::Mod_FloatingObjectMgr().GetBubbles().empty()) {
-        return CampEngine::Mod_CreatureMgr().Totalpower() == 0 ? BeforeBubbleHintString : BubbleComingHintString;
+        if (CampEngine::Mod_CreatureMgr().Totalpower() != 0) return BubbleComingHintString;
+        return BoardTutorial::Running().IsTutorialAnimationPlay() ? EggHandHintString : BeforeBubbleHintString;
     }
     if (mission == MagnetMission) {
         if (IsLessonDone(eTutorialType::TUTORIALMISSION5_2)) {
@@ -556,10 +562,11 @@ int UIDescriptionBar::IdleHintString() const {
                                                                !BoardTutorial::Running().IsTutorialPlaying());
     if (mission == FiveMission && isLessonOver) return AfterFiveHintString;
     // The second mission's tree, once grown, has done what its line asks: the clear's talk comes after the reward
-    // moment, with no hand before it, and the angel after the talk.
+    // moment, with no hand before it. The island is healed only as that talk ends, so until then the line tells of
+    // the tree and of the healing to come, not of the angel.
     if (mission == HandMission && IsLessonDone(eTutorialType::TUTORIALMISSION2CLEAR) &&
         BoardTutorial::Running().IsTutorialPlaying()) {
-        return AngelToComeHintString;
+        return TreeGrownHintString;
     }
     // A lesson ended early, its move gone before its hand could show, leaves no hand to follow; one past the merge
     // that its line tells of leaves the rest to the hints.

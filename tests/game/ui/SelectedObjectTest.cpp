@@ -408,8 +408,9 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     }
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
-    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951,
-                           510952, 510953, 510954, 510955, 510956, 510981, 510982, 510984, 511470, 511530}) {
+    for (const int line :
+         {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951, 510952,
+          510953, 510954, 510955, 510956, 510981, 510982, 510984, 511470, 511530, 511980, 511981}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -500,8 +501,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheParcelsLineTurnsToTheChestOnceItIsFu
 }
 
 // The second mission's line asks to follow the hand to a Tree of Life: once the tree has grown, though the hand's
-// lesson has not let go of the board yet, the bar says the island is healed and the angel comes next: the next island
-// is told of only once she has touched this one.
+// lesson has not let go of the board yet, the bar tells of the tree. The island is healed only when the tree's talk
+// ends, and the angel is not told of before that.
 TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLeadsToHasGrown) {
     Drive("lobby\nskip-lessons\nwait 5");
     // A hand still to follow.
@@ -514,7 +515,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheHandsLineGoesOnceTheTreeOfLifeItLead
     ASSERT_EQ(Bar().MainText(), Utils::GetLocalString(510941));
     BoardTutorial::Running().StartMission2ClearTutorial({});
     Drive("wait 1");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511530)) << "the Tree of Life has grown";
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511980)) << "the Tree of Life has grown";
 }
 
 // A selection has the bar, with its name and description, also while a lesson's step is under way: the step stays
