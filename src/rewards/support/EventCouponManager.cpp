@@ -150,6 +150,7 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
 
 void EventCouponManager::Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
                               Callback<ServerError> onFail) {
+    if (!ask.empty()) _sent[ask] = coupon;
     // The note goes whatever became of the popup that sent it.
     NetworkManager::DelegateOnFail refused{_life, [ask, coupon, onFail = std::move(onFail)](ServerError error) {
                                                if (IsRefusal(error)) TakeNote(ask, coupon);
@@ -165,14 +166,17 @@ void EventCouponManager::Send(const std::string& coupon, const std::string& ask,
 
 void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>& list, const std::string& ask) {
     // The server has spent the coupon; what it gave must outlive a quit or a crash before the claim, and its note
-    // leaves in the same save. Two answers to one note, as when a resume is sent again before the first came back,
-    // are paid once.
+    // leaves in the same save. Two answers to one request, as when a start asks again before the first came back,
+    // are paid once. One whose note has gone while it was on its way, as when a cloud copy took the place of the
+    // state, is paid into the state that stands: no note is left to ask for it again.
     const std::optional<Note> note = TakeNote(ask);
-    if (!ask.empty() && !note) return Log::Info("[EventCoupon] An answer to a coupon already taken is left");
+    const auto sent = _sent.extract(ask);
+    if (!ask.empty() && !note && !sent) return Log::Info("[EventCoupon] An answer to a coupon already taken is left");
     listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
     StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
-    if (list.empty() && !note) return;
-    if (Save() && note && !note->ask.empty()) NetworkManager::Instance().ConfirmEventCoupon(note->coupon, note->ask);
+    if (list.empty() && !note && !sent) return;
+    const std::string coupon = note ? note->coupon : sent ? sent.mapped() : std::string();
+    if (Save() && !ask.empty()) NetworkManager::Instance().ConfirmEventCoupon(coupon, ask);
 }
 
 void EventCouponManager::StorePending(const std::vector<EventCouponReward>& list) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     void Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail);
     bool HasCouponInfoList() const { return !listCouponInfo.empty(); }
     /// Adds a coupon answer's rewards after those that still wait, and saves them. `ask` is the mark of the request
-    /// answered: an answer to a coupon whose note has gone was taken before, and brings nothing more.
+    /// answered: a second answer to one request brings nothing more.
     void SetCouponInfoList(const std::vector<EventCouponReward>& list, const std::string& ask = {});
     bool CouponInfoResult(int id, int state);
     /// Called with the grant of the first waiting reward, before it is saved.
@@ -50,4 +51,6 @@ private:
     Owner _life;
     /// The rewards granted but still in the list until their popup reports.
     int _granted = 0;
+    /// The coupons this process sent whose answers have not come, by the mark of their requests.
+    std::map<std::string, std::string, std::less<>> _sent;
 };

@@ -256,6 +256,22 @@ TEST_F(CouponNoteTest, ALostAnswerIsPaidAgainUntilASaveHoldsIt) {
     EXPECT_THAT(Waiting(), testing::IsEmpty());
 }
 
+// A cloud copy from before the coupon may take the place of the state while the answer is on its way: no note is
+// left to ask for it again, so the answer pays into the state that stands, once.
+TEST_F(CouponNoteTest, AnAnswerWhoseNoteWentWithTheStateIsPaidOnce) {
+    Outcome outcome;
+    Coupons().Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+    const std::string note = Notes().value_or("");
+    SupportStore::Erase(EventCouponManager::AskedKey);
+    EXPECT_EQ(Await(outcome), "ok");
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
+    EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
+
+    // The server was told, so the note from the copy that was replaced brings nothing.
+    Restart(note);
+    EXPECT_THAT(Waiting(), testing::IsEmpty());
+}
+
 TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) {
     Outcome first;
     Outcome second;
