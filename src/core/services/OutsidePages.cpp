@@ -7,6 +7,7 @@
 #include "base/Ambient.h"
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "base/text/Text.h"
 #include "core/config/GameConfig.h"
 #include "core/services/OqupieController.h"
 #include "core/toasts/ToastMessage.h"
@@ -45,8 +46,15 @@ std::string_view PageAddress(std::string_view url) {
     return url.substr(0, std::min(url.find('?'), url.find('#')));
 }
 
+/// Only a web page can be opened elsewhere from its address: a store or mail link cut at its query names nothing.
+bool IsWebAddress(std::string_view url) {
+    const std::string lower = Text::ToLower(url);
+    return lower.starts_with("https://") || lower.starts_with("http://");
+}
+
 /// With the address, so that the player can open the page on another device or a browser of their own.
 void TellNotOpened(std::string_view url) {
+    if (!IsWebAddress(url)) return TellNotOpened();
     ToastMessage::ShowAnswerToPressToRead(
         Text::Format(Utils::GetLocalString(OpenItYourselfText), std::string(PageAddress(url))), Input::PressPosition(),
         AboveThePress * Canvas::ScreenScale(), AddressScale);

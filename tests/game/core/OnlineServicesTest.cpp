@@ -205,6 +205,9 @@ TEST_F(OnlineServicesTest, WhenNoPageOpensThePlayerIsToldAndTheLogSaysWhy) {
         const std::string shown = toast->Object().GetComponentInChildren<LocalizationText>(Search::All)->Text();
         EXPECT_EQ(shown, "The page didn't open here: no web browser answered. You can open it yourself at " + address);
     }
+    // The store's link, cut at its query, would name no page at all: the plain words.
+    Step(400);
+    EXPECT_TRUE(isTold(OutsidePages::OpenStore));
 }
 
 }  // namespace
