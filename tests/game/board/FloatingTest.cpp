@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Ambient.h"
+#include "base/Random.h"
 #include "base/time/Clock.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -518,6 +519,37 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         for (const auto& bubble : ModuleFloatingObjectManager::FloatingList(Floating().FloatingObjs())) {
             Floating().RemoveFloatingObject(*bubble);
         }
+    }
+}
+
+// A cleared island's bubbles thrown onto land already full of them come down, one after another, on the places they
+// always have: how the landing is searched for may change, where a bubble lands may not, as players and the scripts
+// of the game's play have seen them land there.
+TEST_F(FloatingTest, BubblesThrownOntoFullLandComeDownWhereTheyAlwaysHave) {
+    SeededRandom draws(11);
+    const Ambient<RandomSource>::Scope seeded{draws};
+    OpenCells(6);
+    Play(4);  // the first lesson's camera move
+    world.SetScreenSize({1280, 800});
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(1900, 1850, 500);
+    Play(0.5f);
+    for (int i = 0; i < 16; ++i) {
+        Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), Vec3(1100, 2250, 0), 200);
+    }
+    Play(4);
+    const Vec2 places[] = {
+        {1356.843, 1707.753}, {1547.719, 1686.131}, {1007.420, 2237.215}, {1112.624, 2420.512},
+        {992.559, 2035.392},  {929.236, 2418.640},  {829.684, 2177.000},  {1311.223, 2433.807},
+        {1193.791, 2597.567}, {905.676, 2599.625},  {755.608, 2354.854},  {813.252, 1971.117},
+        {1504.856, 2422.312}, {973.979, 1828.433},  {1390.974, 2631.751}, {718.934, 2541.871},
+    };
+    const auto bubbles = Floating().FloatingObjs();
+    ASSERT_EQ(bubbles.size(), std::size(places));
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(bubbles[i]->IsFlying());
+        EXPECT_NEAR(bubbles[i]->Position().x, places[i].x, 0.01f);
+        EXPECT_NEAR(bubbles[i]->Position().y, places[i].y, 0.01f);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -144,55 +145,37 @@ public:
     LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, bool hudFirst,
                  Around around);
 
-    bool IsApart(Vec2 point) const { return Clearance(point) >= _spacing * LandingLeastApart; }
-    bool IsByLand(Vec2 point) const { return NearLand(point) >= std::min(_keptByLand, ByCloudBank); }
+    /// What the rules ask of a point more than once, each weighed once: how far it lies from the others, how much of
+    /// it shows in the open view, and how near the land.
+    struct Point {
+        Vec2 at;
+        float clearance = 0;
+        float shown = 0;
+        int nearLand = OutInTheSky;
+    };
+
+    bool IsApart(float clearance) const { return clearance >= _spacing * LandingLeastApart; }
+    bool IsByLand(int nearLand) const { return nearLand >= std::min(_keptByLand, ByCloudBank); }
     /// For a thrown bubble, and one that moves on in the player's sight from by the land in sight: by that land, its
     /// shell clear of the others'.
-    bool KeepsByTheLandInSightApart(Vec2 point) const {
+    bool KeepsByTheLandInSightApart(const Point& point) const {
         return _hudFirst || (_isMovingOn && _keptByLand != ByLandInSight) ||
-               (ByTheLandInSight(point) == WhollyByTheLandInSight && IsGlassApart(point));
+               (IsGlassApart(point.clearance) && ByTheLandInSight(point) == WhollyByTheLandInSight);
     }
     /// Clear of the HUD, or off the screen but for its rim at a side.
-    bool IsShownClearOfHud(Vec2 point) const {
+    bool IsShownClearOfHud(const Point& point) const {
         if (IsClearOfHud(point)) return true;
-        const Rect whole = Whole(point);
+        const Rect whole = Whole(point.at);
         const Rect shown = whole.Intersection(_view);
         return !_hudFirst && shown.Size().x <= whole.Size().x * LandingEdgeShare;
     }
-    bool IsClearOfHud(Vec2 point) const { return IsInView(point) || Whole(point).Intersection(_view).IsEmpty(); }
+    bool IsClearOfHud(const Point& point) const {
+        return point.shown >= 1 || Whole(point.at).Intersection(_view).IsEmpty();
+    }
     bool HidesNothing(Vec2 point) const;
-    bool StaysInViewApart(Vec2 point) const { return !_keepsInView || (IsInView(point) && IsGlassApart(point)); }
-    bool IsOffTheIslandsAndDeadLand(Vec2 point) const {
-        const Over over = OverLand(point);
-        return !over.island && !over.dead;
+    bool StaysInViewApart(const Point& point) const {
+        return !_keepsInView || (point.shown >= 1 && IsGlassApart(point.clearance));
     }
-    /// Its shell clear of every other's, rims and all, at the widest of their sway: the rim stands over the glass's
-    /// edge, so that a bubble nearer than this draws its rim over the other's glass.
-    bool IsGlassApart(Vec2 point) const { return Clearance(point) >= _spacing; }
-    /// By the land in sight, or at least its rim over that land where its middle lies over the cloud bank: where
-    /// the land in sight has no room, the player finds a bubble at its edge sooner than one out over the clouds.
-    int ByTheLandInSight(Vec2 point) const {
-        if (NearLand(point) == _keptByLand) return WhollyByTheLandInSight;
-        const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
-        return ModuleFloatingObjectManager::LiesByLand(point, Margin(), inSight) ? RimByTheLandInSight : 0;
-    }
-    bool IsInViewAsItWas(Vec2 point) const { return _isMovingOn ? !_keepsInView || IsInView(point) : IsInView(point); }
-    bool IsOverTheLandInSight(Vec2 point) const {
-        return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
-    }
-    bool IsOffThings(Vec2 point) const { return (_isMovingOn && !_keepsOffThings) || !OverLand(point).thing; }
-    /// The cells of the land in sight and those of the open sky beside them, with how far each one's middle lies from
-    /// `from`, nearest first.
-    std::vector<std::pair<float, Vec2Int>> CellsByTheLandInSight(Vec2 from) const;
-
-    /// How far it lies from the nearest other bubble, up to a bubble's width.
-    float Clearance(Vec2 point) const;
-    /// What shows of it, clear of the HUD, in the view to come, as a share of its extent.
-    float ShownShare(Vec2 point) const;
-    bool IsInView(Vec2 point) const { return ShownShare(point) >= 1; }
-    Rect Whole(Vec2 point) const { return {point + _extent.min, point + _extent.max}; }
-
-private:
     /// Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
     /// whether its middle lies over dead land, which the player must reach to heal.
     struct Over {
@@ -202,13 +185,47 @@ private:
     };
     /// Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
     Over OverLand(Vec2 point, bool countsMarked = true) const;
+    bool IsOffTheIslandsAndDeadLand(const Over& over) const { return !over.island && !over.dead; }
+    /// Its shell clear of every other's, rims and all, at the widest of their sway: the rim stands over the glass's
+    /// edge, so that a bubble nearer than this draws its rim over the other's glass.
+    bool IsGlassApart(float clearance) const { return clearance >= _spacing; }
+    /// By the land in sight, or at least its rim over that land where its middle lies over the cloud bank: where
+    /// the land in sight has no room, the player finds a bubble at its edge sooner than one out over the clouds.
+    int ByTheLandInSight(const Point& point) const {
+        if (point.nearLand == _keptByLand) return WhollyByTheLandInSight;
+        const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
+        return ModuleFloatingObjectManager::LiesByLand(point.at, Margin(), inSight) ? RimByTheLandInSight : 0;
+    }
+    bool IsInViewAsItWas(const Point& point) const {
+        return _isMovingOn ? !_keepsInView || point.shown >= 1 : point.shown >= 1;
+    }
+    bool IsOverTheLandInSight(Vec2 point) const {
+        return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
+    }
+    bool IsOffThings(const Over& over) const { return (_isMovingOn && !_keepsOffThings) || !over.thing; }
+    /// The cells of the land in sight and those of the open sky beside them, with how far each one's middle lies from
+    /// `from`, nearest first.
+    std::vector<std::pair<float, Vec2Int>> CellsByTheLandInSight(Vec2 from) const;
+
+    /// How far it lies from the nearest other bubble, up to a bubble's width.
+    float Clearance(Vec2 point) const;
+    /// What shows of it, clear of the HUD, in the view to come, as a share of its extent.
+    float ShownShare(Vec2 point) const;
     int NearLand(Vec2 point) const { return std::min(ByLandLevel(point), _keptByLand); }
+    Rect Whole(Vec2 point) const { return {point + _extent.min, point + _extent.max}; }
+
+private:
     int ByLandLevel(Vec2 point) const;
     /// How far about its middle a bubble's rim reaches.
     float Margin() const { return std::max(_extent.Size().x, _extent.Size().y) / 2; }
     bool IsIslandCell(Vec2Int cell) const;
-    bool IsLandThatStays(Vec2Int cell) const;
-    bool IsLandInSight(Vec2Int cell) const;
+    /// What a cell is to the landing: open sky, land that stays under the cloud bank, or land in sight. Each cell is
+    /// worked out the first time a point asks about it, as the many points weighed ask about the same few cells.
+    enum class Land : std::uint8_t { Unknown, Sky, UnderClouds, InSight };
+    Land LandOf(Vec2Int cell) const;
+    Land WorkOutLandOf(Vec2Int at, const CampCell& cell) const;
+    bool IsLandThatStays(Vec2Int cell) const { return LandOf(cell) != Land::Sky; }
+    bool IsLandInSight(Vec2Int cell) const { return LandOf(cell) == Land::InSight; }
     const CampCell* PlayersCell(Vec2Int cell) const;
 
     Rect _extent;
@@ -224,6 +241,8 @@ private:
     Vec2Int _islandMin{std::numeric_limits<int>::max()};
     Vec2Int _islandSize{0};
     std::vector<bool> _islandGrid;
+    mutable std::vector<Land> _lands = std::vector<Land>(
+        _camp ? static_cast<size_t>(_camp->CampWidth()) * static_cast<size_t>(_camp->CampHeight()) : 0, Land::Unknown);
     bool _keepsInView = false;
     bool _keepsOffThings = false;
     int _keptByLand = ByLandInSight;
@@ -236,6 +255,8 @@ LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovi
       _isMovingOn(isMovingOn),
       _hudFirst(hudFirst),
       _around(std::move(around)) {
+    // Sorted from left to right, so that a point's clearance looks only at the others within a width of it.
+    std::ranges::sort(_around.others, [](Vec2 a, Vec2 b) { return a.x < b.x; });
     // What shows of the bubble, and clear of the HUD, once the camera has come to rest.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
@@ -263,8 +284,11 @@ LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovi
 
 float LandingRules::Clearance(Vec2 point) const {
     float nearest = _spacing * _spacing;
-    for (const Vec2 other : _around.others) {
-        const Vec2 d = point - other;
+    // One more than the width either side, so that rounding leaves out none that lies nearer than it.
+    const float reach = _spacing + 1;
+    const auto from = std::ranges::lower_bound(_around.others, point.x - reach, {}, [](Vec2 other) { return other.x; });
+    for (auto other = from; other != _around.others.end() && other->x <= point.x + reach; ++other) {
+        const Vec2 d = point - *other;
         nearest = std::min(nearest, d.x * d.x + d.y * d.y);
     }
     return std::sqrt(nearest);
@@ -318,16 +342,20 @@ LandingRules::Over LandingRules::OverLand(Vec2 point, bool countsMarked) const {
 // clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud covers and
 // no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as one over the gap
 // between islands, so it rests there only where the land has no room with the glasses apart.
-bool LandingRules::IsLandThatStays(Vec2Int cell) const {
+LandingRules::Land LandingRules::LandOf(Vec2Int cell) const {
     const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
-    // A cell of an island that sank, outside the shapes of the islands to come, sinks with it all the same.
-    const bool isMissionCell = campCell && campCell->Celldata() && campCell->Celldata()->IsMissionCell();
-    return campCell && campCell->IsActiveGrid() && !isMissionCell && !IsIslandCell(cell);
+    if (!campCell) return Land::Sky;
+    Land& land =
+        _lands[static_cast<size_t>(cell.x) + static_cast<size_t>(cell.y) * static_cast<size_t>(_camp->CampWidth())];
+    if (land == Land::Unknown) land = WorkOutLandOf(cell, *campCell);
+    return land;
 }
 
-bool LandingRules::IsLandInSight(Vec2Int cell) const {
-    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
-    return IsLandThatStays(cell) && !campCell->IsClouded() && !campCell->Isdisabled() && !campCell->IsDeactivated();
+LandingRules::Land LandingRules::WorkOutLandOf(Vec2Int at, const CampCell& cell) const {
+    // A cell of an island that sank, outside the shapes of the islands to come, sinks with it all the same.
+    const bool isMissionCell = cell.Celldata() && cell.Celldata()->IsMissionCell();
+    if (!cell.IsActiveGrid() || isMissionCell || IsIslandCell(at)) return Land::Sky;
+    return cell.IsClouded() || cell.Isdisabled() || cell.IsDeactivated() ? Land::UnderClouds : Land::InSight;
 }
 
 std::vector<std::pair<float, Vec2Int>> LandingRules::CellsByTheLandInSight(Vec2 from) const {
@@ -483,14 +511,18 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
-    const auto consider = [&](Vec2 point, float beyond) {
-        const Rect whole = weigh.Whole(point);
+    const auto consider = [&](Vec2 at, float beyond) {
+        const Rect whole = weigh.Whole(at);
         if (std::ranges::any_of(uncovered, [&](const Rect& area) { return whole.Overlaps(area); })) return;
         const Rules* const bar = bestScore ? &bestScore->first : nullptr;
-        const bool isApart = weigh.IsApart(point);
+        LandingRules::Point point{at};
+        point.clearance = weigh.Clearance(at);
+        const bool isApart = weigh.IsApart(point.clearance);
         if (bar && isApart < std::get<0>(*bar)) return;
-        const bool isByLand = weigh.IsByLand(point);
+        point.nearLand = weigh.NearLand(at);
+        const bool isByLand = weigh.IsByLand(point.nearLand);
         if (bar && std::tuple(isApart, isByLand) < std::tuple(std::get<0>(*bar), std::get<1>(*bar))) return;
+        point.shown = weigh.ShownShare(at);
         const bool shownClearOfHud = weigh.IsShownClearOfHud(point);
         if (bar && std::tuple(isApart, isByLand, shownClearOfHud) <
                        std::tuple(std::get<0>(*bar), std::get<1>(*bar), std::get<2>(*bar))) {
@@ -503,26 +535,27 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                                   std::get<4>(*bar))) {
             return;
         }
+        const auto over = weigh.OverLand(at);
         const Rules rules{isApart,
                           isByLand,
                           shownClearOfHud,
                           keepsByTheLand,
                           clearOfHud,
-                          weigh.HidesNothing(point),
+                          weigh.HidesNothing(at),
                           weigh.StaysInViewApart(point),
-                          weigh.IsGlassApart(point),
+                          weigh.IsGlassApart(point.clearance),
                           weigh.ByTheLandInSight(point),
-                          weigh.IsOffTheIslandsAndDeadLand(point),
+                          weigh.IsOffTheIslandsAndDeadLand(over),
                           weigh.IsInViewAsItWas(point),
-                          weigh.IsOverTheLandInSight(point),
-                          weigh.IsOffThings(point),
+                          weigh.IsOverTheLandInSight(at),
+                          weigh.IsOffThings(over),
                           isMovingOn || beyond <= 0};
-        const std::pair<Rules, Ties> score{
-            rules, Ties{-beyond, weigh.Clearance(point), weigh.ShownShare(point), -glm::distance(point, throwPos)}};
+        const std::pair<Rules, Ties> score{rules,
+                                           Ties{-beyond, point.clearance, point.shown, -glm::distance(at, throwPos)}};
         if (bestScore && score <= *bestScore) return;
         // A point that the board's bounds would move is not where the bubble stays.
-        if (Vec2(cameras.GetClampToCampBoundary(Vec3(point, 0))) != point) return;
-        best = point;
+        if (Vec2(cameras.GetClampToCampBoundary(Vec3(at, 0))) != at) return;
+        best = at;
         bestScore = score;
     };
     // Once the best meets every rule that a point farther out can meet, no farther point can do better.
