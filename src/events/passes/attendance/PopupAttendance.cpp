@@ -110,8 +110,8 @@ void PopupAttendance::RefreshClaim() {
     const ModuleAttendance* module = CampEngine::IsConstructed() ? &CampEngine::Mod_Attendance() : nullptr;
     _canEarnReward = module && module->CanClaimReward();
     _claimText->SetStringID(_canEarnReward ? EarnKey : ClaimKey);
-    // A countdown to the next gift beside a gift that waits reads as if nothing could be claimed yet.
-    _timerRow->SetActive(!_canEarnReward);
+    // The countdown runs to the next gift; above it, words say that today's waits, which the countdown alone would
+    // seem to deny.
     _readyWords->SetActive(_canEarnReward);
     FillCells();
 }
