@@ -156,9 +156,9 @@ void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Ve
 
 }  // namespace
 
-void EdgeArrows::Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark) {
+void EdgeArrows::Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark, std::string look) {
     Unfollow(key);
-    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), nullptr});
+    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), std::move(look), nullptr});
     Watch();
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
     Lay();
@@ -287,7 +287,7 @@ void EdgeArrows::Lay() {
     for (const Pointing& pointing : atTheEdge) {
         Followed& followed = *pointing.followed;
         if (!followed.arrow) {
-            followed.arrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
+            followed.arrow = CampEngine::Mod_PrefabFct().GetItem(followed.look);
             if (!followed.arrow) continue;
             followed.arrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
         }
@@ -295,8 +295,10 @@ void EdgeArrows::Lay() {
         const Vec2 way = pointing.target - pointing.at;
         arrow.SetPosition(Vec3(pointing.at, 0));
         arrow.SetLocalScale(ArrowScale * grow);
-        // The arrow's picture points down; it turns to point along the way.
-        arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
+        // The arrow's picture points down; it turns to point along the way, and its badge stays upright.
+        const float turn = glm::degrees(std::atan2(way.y, way.x)) + 90;
+        arrow.SetLocalRotation(turn);
+        if (const Handle<SceneObject> badge = arrow.FindDescendant("badge")) badge->SetLocalRotation(-turn);
         arrow.SetActive(true);
     }
 }
