@@ -165,7 +165,8 @@ void PointToTheAngel() {
         return Module_missionAngel::AreaAt(Vec2(herald->Position()), false);
     };
     CampEngine::Mod_CampMgr().Arrows().Follow(
-        angel.Get(), [figure] { return figure(true); }, [figure] { return figure(false); });
+        angel.Get(), [figure] { return figure(true); }, [figure] { return figure(false); }, nullptr,
+        "EffectAngelEdgeArrow");
 }
 
 }  // namespace

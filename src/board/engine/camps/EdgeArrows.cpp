@@ -97,6 +97,21 @@ private:
     Vec2 _size;
 };
 
+/// Where a walk through the sorted `places` on a ring of `length` starts: after the widest gap between two of them.
+/// The ring has no ends, so two either side of the point its walk starts from are neighbours as much as any.
+std::size_t AfterWidestGap(const std::vector<float>& places, float length) {
+    if (places.empty()) return 0;
+    std::size_t start = 0;
+    float widest = places.front() + length - places.back();
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        if (places[i] - places[i - 1] > widest) {
+            widest = places[i] - places[i - 1];
+            start = i;
+        }
+    }
+    return start;
+}
+
 /// Moves the places along the ring, as little as it takes, until each lies at least `gap` from the next: pushed
 /// forward from the first and back from the last, and the two met halfway, so that a bunch spreads about where it was.
 void SpreadAlong(std::vector<float>& places, float gap) {
@@ -141,9 +156,9 @@ void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Ve
 
 }  // namespace
 
-void EdgeArrows::Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark) {
+void EdgeArrows::Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark, std::string look) {
     Unfollow(key);
-    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), nullptr});
+    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), std::move(look), nullptr});
     Watch();
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
     Lay();
@@ -259,6 +274,10 @@ void EdgeArrows::Lay() {
     std::ranges::sort(atTheEdge, {}, [&](const Pointing& pointing) { return ring.Along(pointing.at); });
     std::vector<float> places;
     for (const Pointing& pointing : atTheEdge) places.push_back(ring.Along(pointing.at));
+    const std::size_t start = AfterWidestGap(places, ring.Length());
+    std::ranges::rotate(atTheEdge, atTheEdge.begin() + static_cast<std::ptrdiff_t>(start));
+    std::ranges::rotate(places, places.begin() + static_cast<std::ptrdiff_t>(start));
+    for (std::size_t i = places.size() - start; i < places.size(); ++i) places[i] += ring.Length();
     std::vector<Vec2> fixed;
     for (const Pointing& pointing : beside) fixed.push_back(pointing.at);
     MakeRoom(ring, places, fixed, ArrowSpacing * inset);
@@ -268,7 +287,7 @@ void EdgeArrows::Lay() {
     for (const Pointing& pointing : atTheEdge) {
         Followed& followed = *pointing.followed;
         if (!followed.arrow) {
-            followed.arrow = CampEngine::Mod_PrefabFct().GetItem("EffectEdgeArrow");
+            followed.arrow = CampEngine::Mod_PrefabFct().GetItem(followed.look);
             if (!followed.arrow) continue;
             followed.arrow->GetItem().SetParent(ModuleObjectFactory::ObjectParent());
         }
@@ -276,8 +295,10 @@ void EdgeArrows::Lay() {
         const Vec2 way = pointing.target - pointing.at;
         arrow.SetPosition(Vec3(pointing.at, 0));
         arrow.SetLocalScale(ArrowScale * grow);
-        // The arrow's picture points down; it turns to point along the way.
-        arrow.SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)) + 90);
+        // The arrow's picture points down; it turns to point along the way, and its badge stays upright.
+        const float turn = glm::degrees(std::atan2(way.y, way.x)) + 90;
+        arrow.SetLocalRotation(turn);
+        if (const Handle<SceneObject> badge = arrow.FindDescendant("badge")) badge->SetLocalRotation(-turn);
         arrow.SetActive(true);
     }
 }

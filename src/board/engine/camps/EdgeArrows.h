@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -26,7 +27,10 @@ public:
     /// not lie whole in the open. The mark's own picture, `ownMark` when given, shows only while it does. While the
     /// thing's picture, which `thing` tells, lies whole in the open, the arrow stands beside it instead. A second call
     /// with the same `key` replaces the first; a thing whose own mark another followed thing shares gets one arrow.
-    void Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark = nullptr);
+    /// `look` names the arrow's template: one with a "badge" shows it upright behind the arrow, to say what it leads
+    /// to.
+    void Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark = nullptr,
+                std::string look = "EffectEdgeArrow");
     void Unfollow(const void* key);
     /// Ends every arrow, as the camp goes.
     void Clear();
@@ -44,6 +48,7 @@ private:
         Place reach;
         Place thing;
         Handle<SceneObject> ownMark;
+        std::string look;
         Handle<CampPoolItemContainer> arrow;
         bool isBesideThing = false;
         /// The followed thing of the same mark whose arrow stands for this one too.
