@@ -203,14 +203,22 @@ bool IsArrowedStatueDone() {
         });
 }
 
-/// Whether coins on the board wear the arrow of their first finding.
-bool IsArrowOnCoins() {
+/// Where the coins that wear the arrow of their first finding are: none wear it, some show in sight, or every one is
+/// out of sight, the arrow at the view's edge standing for theirs.
+enum class ArrowedCoins { None, InSight, OutOfSight };
+
+ArrowedCoins WhereArrowedCoinsAre() {
     const CampBase* camp = CampEngine::GetCamp();
-    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
-                            return object.IsArrowGuideShown() && object.Spec() &&
-                                   object.Spec()->ConsumeType == eConsumeType::COIN;
-                        })
-                        .empty();
+    if (!camp || !CampEngine::IsInited()) return ArrowedCoins::None;
+    const auto coins = camp->GetAllObjects([](const CampObjectBase& object) {
+        return object.IsArrowGuideShown() && object.Spec() && object.Spec()->ConsumeType == eConsumeType::COIN;
+    });
+    if (coins.empty()) return ArrowedCoins::None;
+    EdgeArrows& arrows = CampEngine::Mod_CampMgr().Arrows();
+    const bool isOneInSight = std::ranges::any_of(coins, [&arrows](const Handle<CampObjectBase>& coin) {
+        return !arrows.ArrowOf(coin.Get()) || arrows.IsBesideThing(coin.Get());
+    });
+    return isOneInSight ? ArrowedCoins::InSight : ArrowedCoins::OutOfSight;
 }
 
 /// Whether a Life Droplet wears the arrow of its first finding.
@@ -521,11 +529,15 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
         return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
     }
-    // Coins found out of sight are asked for once the arrow at the edge has led the player to them.
     if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
         return CampEngine::Mod_CampMgr().IsFullChestAwaited() ? FullChestEdgeHintString : EdgeArrowHintString;
     }
-    if (IsArrowOnCoins()) return CoinArrowHintString;
+    // Coins found out of sight are asked for once their arrow at the edge has led the player to them.
+    switch (WhereArrowedCoinsAre()) {
+        case ArrowedCoins::InSight: return CoinArrowHintString;
+        case ArrowedCoins::OutOfSight: return EdgeArrowHintString;
+        case ArrowedCoins::None: break;
+    }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {

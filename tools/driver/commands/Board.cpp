@@ -37,6 +37,25 @@ void TapCell(Driver& driver, Arguments& arguments) {
     driver.Tap(CellArgument(arguments));
 }
 
+/// Taps the cell of the object of an id nearest the view's middle, wherever the game's course has put it.
+void TapObject(Driver& driver, Arguments& arguments) {
+    const int objectID = arguments.Integer();
+    const CampBase* camp = CurrentCamp();
+    if (!camp) throw DriveError("no camp is shown");
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    const CampCell* nearest = nullptr;
+    for (const CampCell* cell : camp->Cells()) {
+        const Handle<CampObjectBase>& object = cell->Campobject();
+        if (!object || object->ObjectID() != objectID || object->Campcell() != cell) continue;
+        if (!nearest ||
+            glm::distance(Vec2(cell->DisplayPos()), middle) < glm::distance(Vec2(nearest->DisplayPos()), middle)) {
+            nearest = cell;
+        }
+    }
+    if (!nearest) throw DriveError(fmt::format("no object {} stands on the board", objectID));
+    driver.Tap(CellPoint(nearest->PosX(), nearest->PosY()));
+}
+
 void DragCell(Driver& driver, Arguments& arguments) {
     const Vec2 from = CellArgument(arguments);
     const Vec2 to = CellArgument(arguments);
@@ -256,6 +275,9 @@ Json SparksUnderClouds(Driver&) {
 }
 
 const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a cell of the board", TapCell});
+const Register<Command> TapObjectCommand("tap-object",
+                                         {"ID", "tap the cell of the object of ID nearest the view's middle",
+                                          TapObject});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
