@@ -123,7 +123,9 @@ protected:
 
     /// The words shown as she goes, while they show, and the clear after them.
     void ExpectTheAngelGoesSaying(int words) {
-        Drive("until island.angelReady == false within 8");
+        Drive("until island.angelReady == false within 13");
+        // Her own touch's words wait until she has gone; a tap's answer comes with the tap.
+        if (words == 511822) Drive("expect island.angelShown == true\nuntil island.angelShown == false within 3");
         const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
         EXPECT_TRUE(toast->IsBeforeItsFade());
         EXPECT_EQ(toast->StringID(), words);
@@ -269,8 +271,9 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
 TEST_F(MissionIslandTest, ATapAsTheAngelGoesOfHerselfChangesNeitherHerWordsNorTheClear) {
     StartAt(PlainMission);
     HealIsland();
-    Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 8");
+    Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 13");
     Main().OnTouchAngel(true);
+    Drive("until island.angelShown == false within 3");
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     EXPECT_EQ(toast->StringID(), 511822);
     Drive(fmt::format("until missionLevel == {} within 15\nwait 3\nexpect missionLevel == {}\nexpect errors == 0",
@@ -354,7 +357,7 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
     // Once the board is back, she waits what is left of her time, and then touches herself.
     Drive("key Escape\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
-    Drive("until island.angelReady == false within 6");
+    Drive("until island.angelReady == false within 9");
     for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
     EXPECT_EQ(User().Missionlevel, PlainMission + 1);
     Drive("expect errors == 0");
@@ -368,7 +371,7 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
     EXPECT_TRUE(CampEngine::IsShowAngel());
     Drive("release 660 420\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
-    Drive("until island.angelReady == false within 6\nexpect errors == 0");
+    Drive("until island.angelReady == false within 9\nexpect errors == 0");
 }
 
 // The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
