@@ -64,17 +64,18 @@ Json Island(Driver&) {
         const Vec2 at(angel->Object().Position());
         state["angelHidden"] =
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
-        // How many of them lie under the toast's plate.
-        const auto toasts = ToastMessage::Instance();
-        const auto toast = toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All) : nullptr;
-        if (toast && !toast->IsDone()) {
-            const Rect plate = Widget::Of(toast->Object()).WorldRect();
-            state["angelUnderToast"] = static_cast<int>(std::ranges::count_if(
-                Figure, [&](Vec2 point) { return plate.Contains(camera.WorldToScreen(at + point)); }));
-        }
         // Whether the top of the arrow over her head is off the screen or under a widget.
         constexpr Vec2 ArrowTop{0, 400};
         state["angelArrowHidden"] = arrow && arrow->IsActive() && !OpenScreenPoint(at + ArrowTop);
+    }
+    // How many of them, where she stands or last stood, lie under the toast's plate.
+    const auto toasts = ToastMessage::Instance();
+    const auto toast = toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All) : nullptr;
+    if (angel && toast && !toast->IsDone()) {
+        const Vec2 at(angel->Object().Position());
+        const Rect plate = Widget::Of(toast->Object()).WorldRect();
+        state["angelUnderToast"] = static_cast<int>(std::ranges::count_if(
+            Figure, [&](Vec2 point) { return plate.Contains(camera.WorldToScreen(at + point)); }));
     }
     // The light where she will come down, and how many of the same five points of her figure there are hidden.
     const Handle<SceneObject> herald = CampEngine::AngelHerald();
@@ -84,6 +85,14 @@ Json Island(Driver&) {
         state["heraldHidden"] =
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
     }
+    // What the words beside her say, while they are read: that she is still coming down, that the tap sent the
+    // island home, or that she did it herself.
+    const auto words = &ToastMessage::IsStillReading;
+    state["angelWords"] = words(Camp::StillComingDownText) ? Json("stillComing")
+                          : words(Camp::SentHomeByYourTouchText) || words(Camp::SentHomeByYourTouchWithTheWokenText)
+                              ? Json("yourTap")
+                          : words(Camp::SentHomeByHerselfText) ? Json("herself")
+                                                               : Json();
     state["clearEffect"] = camp->IsClearMissionEffect();
     return state;
 }

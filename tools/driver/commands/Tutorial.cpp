@@ -152,12 +152,20 @@ Json Conversation(Driver&) {
     return popup ? Json(EnumName(popup->CurrentType())) : Json(nullptr);
 }
 
-/// Taps the middle of the mission angel, where she shows.
+/// Taps the middle of the mission angel, where she shows, or of the light where she is to come down.
 void TapAngel(Driver& driver, Arguments&) {
     const Handle<Module_missionAngel> angel = CampEngine::IsInited() ? CampEngine::MissionAngel() : nullptr;
-    if (!angel || !angel->IsActive()) throw DriveError("the angel does not show");
+    const Handle<SceneObject> herald = CampEngine::IsInited() ? CampEngine::AngelHerald() : nullptr;
+    Handle<SceneObject> at;
+    if (angel && angel->IsActive()) {
+        at = Handle<SceneObject>(angel->Object());
+    } else if (herald && herald->IsActive()) {
+        at = herald;
+    } else {
+        throw DriveError("the angel does not show");
+    }
     constexpr Vec2 Middle{0, 110};
-    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(angel->Object().Position()) + Middle));
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(at->Position()) + Middle));
 }
 
 /// The hand's item, while it shows a move.
@@ -186,7 +194,8 @@ void FollowHand(Driver& driver, Arguments&) {
 
 const Register<Command> FollowHandCommand("follow-hand",
                                           {"", "make the move that the lesson's hand shows", FollowHand});
-const Register<Command> TapAngelCommand("tap-angel", {"", "tap the mission angel where she shows", TapAngel});
+const Register<Command> TapAngelCommand("tap-angel",
+                                        {"", "tap the mission angel where she shows or is to come down", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
 const Register<StateKey> MarksOutOfSightKey("marksOutOfSight", {MarksOutOfSight});

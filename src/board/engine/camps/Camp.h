@@ -28,6 +28,14 @@ class Camp final : public CampBase {
 public:
     using ClusterList = std::vector<std::shared_ptr<LevelTemplateCluster>>;
 
+    /// What her going says: that the player's tap sent the island home, or that she did it of herself.
+    static constexpr int SentHomeByYourTouchText = 511821;
+    static constexpr int SentHomeByHerselfText = 511822;
+    /// A tap while the words on the nappers that her coming woke are still read: it says both.
+    static constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
+    /// A tap on her while she still comes down does not count: it says so, and when it will.
+    static constexpr int StillComingDownText = 511970;
+
     Camp();
     ~Camp() override;
 
@@ -135,6 +143,8 @@ private:
     Routine OnAutoTouchAngel(float delay);
     void OnPurifyComplete();
     void SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch);
+    Routine SayOnceSheHasGone(Handle<Module_missionAngel> angel);
+    void SayStillComingDown();
     void PlaceWoodSign(CampCell* origin);
     void CheckFirebaseLogOnTutorial() const;
     void CheckClearTutorial() const;
@@ -148,6 +158,8 @@ private:
     /// From the angel's touch until the island is cleared: nothing may find it complete again meanwhile.
     bool _isPurifying = false;
     RoutineHandle _autoTouchAngleCoroutine;
+    /// Her own touch's words, held until her figure has gone.
+    RoutineHandle _sayingSheWent;
     /// The sounds and the end of the island's rise.
     Owner _raising;
 };

@@ -55,9 +55,12 @@ namespace {
 constexpr float BubbleRadius = 100;
 constexpr float WoodSignBubbleRadius = 50;
 
-/// The angel comes this long after an island is found clear, and touches herself this long after she was asked for.
+/// The angel comes this long after an island is found clear, and touches herself this long after she is ready for a
+/// tap. A player who reads the lesson's words and then looks for her takes some five to ten seconds to find and tap
+/// her: her wait is counted from when a tap counts, not from when she was asked for, so her coming down takes none of
+/// it.
 constexpr float AngelDelay = 3;
-constexpr float AutoTouchDelay = 7;
+constexpr float AutoTouchDelay = 10;
 /// Her wait stands still for a window or a finger this long at most. A window whose own button waits for the clear to
 /// end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is up.
 constexpr float LongestAutoTouchHold = 30;
@@ -67,11 +70,6 @@ constexpr float AboutToActLead = 2;
 /// The mission whose closing lesson tells the player to tap the angel: only there does an arrow over her ask for it.
 /// Elsewhere she touches herself in her time, and an arrow would ask for a tap that is never needed.
 constexpr int AngelTouchLessonMission = 3;
-/// What her going says: that the player's tap sent the island home, or that she did it of herself.
-constexpr int SentHomeByYourTouchText = 511821;
-constexpr int SentHomeByHerselfText = 511822;
-/// A tap while the words on the nappers that her coming woke are still read: it says both.
-constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
 /// The nappers that a new island's rise woke: some of several, all of several, the only one, one of several.
 constexpr int WokenSomeByTheRiseText = 511860;
 constexpr int WokenAllByTheRiseText = 511861;
@@ -143,6 +141,7 @@ void Camp::Release() {
     _nextMissionDelayTween.Kill();
     _raising.RenewLife();
     StopAutoTouchAngelCoroutine();
+    _sayingSheWent.Stop();
 }
 
 // Starting an island.
@@ -579,7 +578,8 @@ void Camp::StopAutoTouchAngelCoroutine() {
 Routine Camp::OnAutoTouchAngel(float delay) {
     // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
     // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
-    // lifted; so she is not gone before they could see her.
+    // lifted; so she is not gone before they could see her. It starts once she is down and a tap on her counts.
+    while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
@@ -593,14 +593,22 @@ Routine Camp::OnAutoTouchAngel(float delay) {
 }
 
 void Camp::OnTouchAngel(bool isTouch) {
-    if (!_missionIsland || _isPurifying || !IsAngelReady()) return;
+    if (!_missionIsland || _isPurifying) return;
+    if (!IsAngelReady()) {
+        if (isTouch) SayStillComingDown();
+        return;
+    }
     StopAutoTouchAngelCoroutine();
     _isClearMission = false;
     _isCompleteShowAngel = false;
     _isPurifying = true;
     CampEngine::HideMissionAngel();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    SayWhoSentTheIslandHome(angel, isTouch);
+    if (isTouch) {
+        SayWhoSentTheIslandHome(angel, true);
+    } else {
+        _sayingSheWent = StartRoutine(this, SayOnceSheHasGone(angel));
+    }
     PlaceWoodSign(_missionIsland->FindEmptyCell());
     // She may have come on a cell in sight rather than on the one picked for her: the healing spreads from where the
     // player sees her.
@@ -610,6 +618,19 @@ void Camp::OnTouchAngel(bool isTouch) {
     });
     if (standing != cells.end()) _angelCellIdx = static_cast<int>(standing - cells.begin());
     _missionIsland->PurifyLand(_angelCellIdx, {this, &Camp::OnPurifyComplete});
+}
+
+void Camp::SayStillComingDown() {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    // Only while she comes down: once she has been touched she is going, and her going says what it is.
+    if (!angel || !angel->IsActive() || angel->IsLeaving()) return;
+    ToastMessage::ShowWordsToReadBeside(StillComingDownText, angel->OverHerHead(), angel->UnderHerFeet());
+}
+
+Routine Camp::SayOnceSheHasGone(Handle<Module_missionAngel> angel) {
+    // Words that she did not wait, read while she still rises and fades, tell of what has not happened yet.
+    while (angel && angel->IsActive()) co_await NextFrame();
+    SayWhoSentTheIslandHome(angel, false);
 }
 
 void Camp::SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch) {

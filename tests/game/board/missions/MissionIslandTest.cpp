@@ -123,7 +123,11 @@ protected:
 
     /// The words shown as she goes, while they show, and the clear after them.
     void ExpectTheAngelGoesSaying(int words) {
-        Drive("until island.angelReady == false within 8");
+        Drive("until island.angelReady == false within 13");
+        // Her own touch's words wait until she has gone; a tap's answer comes with the tap.
+        if (words == 511822) {
+            Drive("expect island.angelShown == true\nuntil island.angelShown == false within 3\nwait 0.1");
+        }
         const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
         EXPECT_TRUE(toast->IsBeforeItsFade());
         EXPECT_EQ(toast->StringID(), words);
@@ -206,21 +210,21 @@ TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown)
     EXPECT_FALSE(herald->IsActive());
 }
 
-// She comes three seconds after the heal and sends the island home herself seven seconds after it, and a tap counts
-// only once she has come down: her descent is short, so that a player who sees her come has three seconds for it.
-TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasThreeSecondsToTapHer) {
+// She comes three seconds after the heal, a tap counts once she has come down, and she sends the island home herself
+// ten seconds after that: a player who reads the lesson's words and then looks for her still finds her.
+TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasTenSecondsToTapHer) {
     StartAt(PlainMission);
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     int readyFrames = 0;
-    for (int frame = 0; frame < 15 * Driver::FramesPerSecond; ++frame) {
+    for (int frame = 0; frame < 20 * Driver::FramesPerSecond; ++frame) {
         Game().Step(1);
         if (angel->IsReadyToClick())
             ++readyFrames;
         else if (readyFrames > 0)
             break;
     }
-    EXPECT_GE(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 2.9f);
+    EXPECT_NEAR(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 10.0f, 0.2f);
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
 }
 
@@ -231,7 +235,7 @@ TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen)
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     double readySince = -1, aboutToActSince = -1;
-    for (int frame = 0; frame < 10 * Driver::FramesPerSecond && aboutToActSince < 0; ++frame) {
+    for (int frame = 0; frame < 16 * Driver::FramesPerSecond && aboutToActSince < 0; ++frame) {
         Game().Step(1);
         const double now = static_cast<double>(frame + 1) / Driver::FramesPerSecond;
         if (readySince < 0 && angel->IsReadyToClick()) readySince = now;
@@ -239,8 +243,7 @@ TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen)
     }
     ASSERT_GT(readySince, 0) << "she never came down";
     ASSERT_GT(aboutToActSince, 0) << "nothing showed her own touch coming";
-    EXPECT_NEAR(aboutToActSince, 5, 0.3) << "two seconds before her own touch, at seven from the clear";
-    EXPECT_GE(aboutToActSince - readySince, 0.5) << "she shows it as she comes down";
+    EXPECT_NEAR(aboutToActSince - readySince, 8, 0.3) << "two seconds before her own touch, ten after she is ready";
     Drive("wait 1");
     ASSERT_TRUE(angel->IsReadyToClick() && angel->IsAboutToAct());
     Main().OnTouchAngel(true);
@@ -269,8 +272,9 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
 TEST_F(MissionIslandTest, ATapAsTheAngelGoesOfHerselfChangesNeitherHerWordsNorTheClear) {
     StartAt(PlainMission);
     HealIsland();
-    Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 8");
+    Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 13");
     Main().OnTouchAngel(true);
+    Drive("until island.angelShown == false within 3\nwait 0.1");
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     EXPECT_EQ(toast->StringID(), 511822);
     Drive(fmt::format("until missionLevel == {} within 15\nwait 3\nexpect missionLevel == {}\nexpect errors == 0",
@@ -289,7 +293,7 @@ TEST_F(MissionIslandTest, AClearThatWakesANapperSaysSoOverTheAngel) {
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     EXPECT_TRUE(toast->IsBeforeItsFade());
     EXPECT_EQ(toast->StringID(), 511820);
-    Drive(fmt::format("until missionLevel == {} within 15\nexpect errors == 0", PlainMission + 1));
+    Drive(fmt::format("until missionLevel == {} within 20\nexpect errors == 0", PlainMission + 1));
 }
 
 // A tap on her the moment she is ready comes while the words on the woken nappers are still being read: her answer
@@ -354,7 +358,7 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
     // Once the board is back, she waits what is left of her time, and then touches herself.
     Drive("key Escape\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
-    Drive("until island.angelReady == false within 6");
+    Drive("until island.angelReady == false within 9");
     for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
     EXPECT_EQ(User().Missionlevel, PlainMission + 1);
     Drive("expect errors == 0");
@@ -368,7 +372,7 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
     EXPECT_TRUE(CampEngine::IsShowAngel());
     Drive("release 660 420\nwait 3");
     EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
-    Drive("until island.angelReady == false within 6\nexpect errors == 0");
+    Drive("until island.angelReady == false within 9\nexpect errors == 0");
 }
 
 // The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
