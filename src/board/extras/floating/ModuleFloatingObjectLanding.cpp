@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -23,33 +21,24 @@
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/LandingRules.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/utils/Ids.h"
-#include "data/specs/CampEngineConfig.h"
-#include "data/specs/SpecManager.h"
-#include "data/specs/missions/MissionSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
-#include "save/camps/CampCellData.h"
 
 namespace {
 
 /// The directions from its place's middle, and the rings around it, that a thrown bubble's landing is chosen from.
 constexpr int LandingDirections = 36;
 constexpr int LandingRings = 10;
-/// A bubble's shell is drawn this wide, rim and all, at the widest of its sway, wider than it is touched: one that
-/// lands this far from another hides nothing of it.
-constexpr float LandingSpacing = 182;
-/// How far a landing bubble keeps from every other, as a share of its width: no more than a third of it lies under
-/// another.
-constexpr float LandingLeastApart = 2.0f / 3;
 /// Beyond its place, the rings that a thrown bubble's landing is chosen from lie this far apart, as far out as these.
 constexpr float LandingOuterStep = 40;
 constexpr int LandingOuterRings = 30;
@@ -57,9 +46,6 @@ constexpr int LandingOuterRings = 30;
 /// of its sides; and how much farther than the nearest sound one the cells are still weighed.
 constexpr int LandingCellSteps = 5;
 constexpr float LandingCellReach = 200;
-/// How much of a bubble's width may show at the screen's side, its rim and no more, where it keeps by the land in
-/// sight rather than whole on the screen or wholly off it.
-constexpr float LandingEdgeShare = 0.25f;
 /// How long a bubble takes to move aside from what a lesson points at.
 constexpr float AsideSeconds = 0.4f;
 /// How far a bubble moving aside goes for free land, in its own widths.
@@ -67,14 +53,6 @@ constexpr float AsideReach = 2;
 /// How far, in bubble widths, a bubble goes at most to make room for a thing that needs none of a lesson's marks: a
 /// bubble that would fly further stays where the player saw it.
 constexpr float NearAsideReach = 3;
-/// How near the land a landing lies: over or at the edge of the land in sight, of the cloud bank beside it, or
-/// neither, out in the sky.
-constexpr int OutInTheSky = 0;
-constexpr int ByCloudBank = 1;
-constexpr int ByLandInSight = 2;
-/// How well a landing keeps by the land in sight: wholly, or only with its rim.
-constexpr int RimByTheLandInSight = 1;
-constexpr int WhollyByTheLandInSight = 2;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
@@ -95,32 +73,6 @@ bool IsAtWork(const RoruzeBase& creature) {
                                      state == State::HARVEST_WAIT_DROP);
 }
 
-/// The cells of the islands of this mission level and the next, as designed; the whole of the island's place where
-/// neither is.
-std::vector<Vec2Int> IslandCells() {
-    std::vector<Vec2Int> cells;
-    const int level = Global::DataMgr().MissionLevel();
-    for (const int mission : {level, level + 1}) {
-        const auto spec = Global::SpecMgr().TryGetMissionSpec(false, mission);
-        if (!spec) continue;
-        for (const MissionCellSpec& cell : spec->MissionCells) {
-            if (cell.Energy != MissionEnergy::NoCell) cells.push_back(cell.Coordinate);
-        }
-    }
-    if (!cells.empty()) return cells;
-    const Vec2Int origin = CampEngineConfig::MissionIslandOrigin();
-    for (int x = 0; x < CampEngineConfig::MISSION_ISLAND_WIDTH; ++x) {
-        for (int y = 0; y < CampEngineConfig::MISSION_ISLAND_LENGTH; ++y) cells.push_back(origin + Vec2Int(x, y));
-    }
-    return cells;
-}
-
-/// How wide a bubble's shell is drawn, sway and all: no less than the spacing, and wider for a bubble drawn larger.
-float DrawnWidth(const FloatingObj& bubble) {
-    const Rect extent = bubble.Extent();
-    return std::max({extent.Size().x, extent.Size().y, LandingSpacing});
-}
-
 /// A point over a cell, by its share of the way along each of the cell's sides from its lowest corner.
 Vec2 CellPoint(Vec2Int cell, Vec2 share) {
     const Vec2 corner(CampEngine::CellPositionToWorldPosition(cell));
@@ -128,271 +80,6 @@ Vec2 CellPoint(Vec2Int cell, Vec2 share) {
     const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition(cell + Vec2Int(0, 1))) - corner;
     const Vec2 middle(CampEngine::CellMiddlePosition(cell));
     return middle + alongX * (share.x - 0.5f) + alongY * (share.y - 0.5f);
-}
-
-/// A bubble's landing weighed at one point at a time: each of the rules that `ChooseLanding` takes in order, asked of a
-/// point, against the bubbles, the land, the view to come and what the player reads there as they are when it begins.
-class LandingRules {
-public:
-    /// What the landing keeps clear of: the other bubbles' resting places, what the player reads or watches on the
-    /// board, and the things a lesson marks.
-    struct Around {
-        std::vector<Vec2> others;
-        std::vector<Rect> shown;
-        std::vector<Handle<CampObjectBase>> marked;
-    };
-
-    LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark, bool hudFirst,
-                 Around around);
-
-    /// What the rules ask of a point more than once, each weighed once: how far it lies from the others, how much of
-    /// it shows in the open view, and how near the land.
-    struct Point {
-        Vec2 at;
-        float clearance = 0;
-        float shown = 0;
-        int nearLand = OutInTheSky;
-    };
-
-    bool IsApart(float clearance) const { return clearance >= _spacing * LandingLeastApart; }
-    bool IsByLand(int nearLand) const { return nearLand >= std::min(_keptByLand, ByCloudBank); }
-    /// For a thrown bubble, and one that moves on in the player's sight from by the land in sight: by that land, its
-    /// shell clear of the others'.
-    bool KeepsByTheLandInSightApart(const Point& point) const {
-        return _hudFirst || (_isMovingOn && _keptByLand != ByLandInSight) ||
-               (IsGlassApart(point.clearance) && ByTheLandInSight(point) == WhollyByTheLandInSight);
-    }
-    /// Clear of the HUD, or off the screen but for its rim at a side.
-    bool IsShownClearOfHud(const Point& point) const {
-        if (IsClearOfHud(point)) return true;
-        const Rect whole = Whole(point.at);
-        const Rect shown = whole.Intersection(_view);
-        return !_hudFirst && shown.Size().x <= whole.Size().x * LandingEdgeShare;
-    }
-    bool IsClearOfHud(const Point& point) const {
-        return point.shown >= 1 || Whole(point.at).Intersection(_view).IsEmpty();
-    }
-    bool HidesNothing(Vec2 point) const;
-    bool StaysInViewApart(const Point& point) const {
-        return !_keepsInView || (point.shown >= 1 && IsGlassApart(point.clearance));
-    }
-    /// Whether the bubble's middle or a corner lies over the islands, and over a thing on the player's land; and
-    /// whether its middle lies over dead land, which the player must reach to heal.
-    struct Over {
-        bool island = false;
-        bool thing = false;
-        bool dead = false;
-    };
-    /// Whether it lies over a thing; a thing that a lesson marks counts only when `countsMarked`.
-    Over OverLand(Vec2 point, bool countsMarked = true) const;
-    bool IsOffTheIslandsAndDeadLand(const Over& over) const { return !over.island && !over.dead; }
-    /// Its shell clear of every other's, rims and all, at the widest of their sway: the rim stands over the glass's
-    /// edge, so that a bubble nearer than this draws its rim over the other's glass.
-    bool IsGlassApart(float clearance) const { return clearance >= _spacing; }
-    /// By the land in sight, or at least its rim over that land where its middle lies over the cloud bank: where
-    /// the land in sight has no room, the player finds a bubble at its edge sooner than one out over the clouds.
-    int ByTheLandInSight(const Point& point) const {
-        if (point.nearLand == _keptByLand) return WhollyByTheLandInSight;
-        const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
-        return ModuleFloatingObjectManager::LiesByLand(point.at, Margin(), inSight) ? RimByTheLandInSight : 0;
-    }
-    bool IsInViewAsItWas(const Point& point) const {
-        return _isMovingOn ? !_keepsInView || point.shown >= 1 : point.shown >= 1;
-    }
-    bool IsOverTheLandInSight(Vec2 point) const {
-        return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
-    }
-    bool IsOffThings(const Over& over) const { return (_isMovingOn && !_keepsOffThings) || !over.thing; }
-    /// The cells of the land in sight and those of the open sky beside them, with how far each one's middle lies from
-    /// `from`, nearest first.
-    std::vector<std::pair<float, Vec2Int>> CellsByTheLandInSight(Vec2 from) const;
-
-    /// How far it lies from the nearest other bubble, up to a bubble's width.
-    float Clearance(Vec2 point) const;
-    /// What shows of it, clear of the HUD, in the view to come, as a share of its extent.
-    float ShownShare(Vec2 point) const;
-    int NearLand(Vec2 point) const { return std::min(ByLandLevel(point), _keptByLand); }
-    Rect Whole(Vec2 point) const { return {point + _extent.min, point + _extent.max}; }
-
-private:
-    int ByLandLevel(Vec2 point) const;
-    /// How far about its middle a bubble's rim reaches.
-    float Margin() const { return std::max(_extent.Size().x, _extent.Size().y) / 2; }
-    bool IsIslandCell(Vec2Int cell) const;
-    /// What a cell is to the landing: open sky, land that stays under the cloud bank, or land in sight. Each cell is
-    /// worked out the first time a point asks about it, as the many points weighed ask about the same few cells.
-    enum class Land : std::uint8_t { Unknown, Sky, UnderClouds, InSight };
-    Land LandOf(Vec2Int cell) const;
-    Land WorkOutLandOf(Vec2Int at, const CampCell& cell) const;
-    bool IsLandThatStays(Vec2Int cell) const { return LandOf(cell) != Land::Sky; }
-    bool IsLandInSight(Vec2Int cell) const { return LandOf(cell) == Land::InSight; }
-    const CampCell* PlayersCell(Vec2Int cell) const;
-
-    Rect _extent;
-    float _spacing;
-    bool _isMovingOn;
-    bool _hudFirst;
-    Around _around;
-    Rect _view;
-    Rect _open;
-    const CampBase* _camp = CampEngine::GetCamp();
-    // The cells of the islands, marked on a grid over their bounds, so that each corner asks once.
-    std::vector<Vec2Int> _island = IslandCells();
-    Vec2Int _islandMin{std::numeric_limits<int>::max()};
-    Vec2Int _islandSize{0};
-    std::vector<bool> _islandGrid;
-    mutable std::vector<Land> _lands = std::vector<Land>(
-        _camp ? static_cast<size_t>(_camp->CampWidth()) * static_cast<size_t>(_camp->CampHeight()) : 0, Land::Unknown);
-    bool _keepsInView = false;
-    bool _keepsOffThings = false;
-    int _keptByLand = ByLandInSight;
-};
-
-LandingRules::LandingRules(const FloatingObj& thrown, Vec2 throwPos, bool isMovingOn, bool asideFromItsMark,
-                           bool hudFirst, Around around)
-    : _extent(thrown.Extent()),
-      _spacing(DrawnWidth(thrown)),
-      _isMovingOn(isMovingOn),
-      _hudFirst(hudFirst),
-      _around(std::move(around)) {
-    // Sorted from left to right, so that a point's clearance looks only at the others within a width of it.
-    std::ranges::sort(_around.others, [](Vec2 a, Vec2 b) { return a.x < b.x; });
-    // What shows of the bubble, and clear of the HUD, once the camera has come to rest.
-    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    const float aspect = cameras.HasCamera() ? cameras.GetMainCamera().Aspect() : 1;
-    _view = Rect::Around(cameras.ComingPosition(), Vec2(aspect, 1) * (2 * cameras.ComingSize()));
-    _open = HudBands::OpenPartOf(_view);
-    Vec2Int islandMax(std::numeric_limits<int>::min());
-    for (const Vec2Int cell : _island) {
-        _islandMin = glm::min(_islandMin, cell);
-        islandMax = glm::max(islandMax, cell);
-    }
-    _islandSize = _island.empty() ? Vec2Int(0) : islandMax - _islandMin + 1;
-    _islandGrid.resize(static_cast<size_t>(_islandSize.x) * static_cast<size_t>(_islandSize.y));
-    for (const Vec2Int cell : _island) {
-        const Vec2Int at = cell - _islandMin;
-        _islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(_islandSize.x) + static_cast<size_t>(at.x)] = true;
-    }
-    // A bubble that moves on from a place whole in view stays whole in view, and one over no thing of the player's
-    // comes down over none; a thing that a lesson marks under it, which it moves aside from, counts only when not
-    // `asideFromItsMark`.
-    _keepsInView = isMovingOn && ShownShare(throwPos) >= 1;
-    _keepsOffThings = isMovingOn && !OverLand(throwPos, !asideFromItsMark).thing;
-    // One that moves on keeps as near the land as it lay, and is not sent further for land it did not lie by.
-    _keptByLand = !isMovingOn ? ByLandInSight : ByLandLevel(throwPos);
-}
-
-float LandingRules::Clearance(Vec2 point) const {
-    float nearest = _spacing * _spacing;
-    // One more than the width either side, so that rounding leaves out none that lies nearer than it.
-    const float reach = _spacing + 1;
-    const auto from = std::ranges::lower_bound(_around.others, point.x - reach, {}, [](Vec2 other) { return other.x; });
-    for (auto other = from; other != _around.others.end() && other->x <= point.x + reach; ++other) {
-        const Vec2 d = point - *other;
-        nearest = std::min(nearest, d.x * d.x + d.y * d.y);
-    }
-    return std::sqrt(nearest);
-}
-
-float LandingRules::ShownShare(Vec2 point) const {
-    const float area = _extent.Size().x * _extent.Size().y;
-    const Rect shown = Whole(point).Intersection(_open);
-    return shown.IsEmpty() || area <= 0 ? 0.0f : shown.Size().x * shown.Size().y / area;
-}
-
-bool LandingRules::HidesNothing(Vec2 point) const {
-    const Rect whole = Whole(point);
-    return std::ranges::none_of(_around.shown, [&](const Rect& area) { return whole.Overlaps(area); });
-}
-
-bool LandingRules::IsIslandCell(Vec2Int cell) const {
-    const Vec2Int at = cell - _islandMin;
-    return !_island.empty() && glm::all(glm::greaterThanEqual(at, Vec2Int(0))) &&
-           glm::all(glm::lessThan(at, _islandSize)) &&
-           _islandGrid[static_cast<size_t>(at.y) * static_cast<size_t>(_islandSize.x) + static_cast<size_t>(at.x)];
-}
-
-// The land the player plays on: the open cells, and what grows and stands on them.
-const CampCell* LandingRules::PlayersCell(Vec2Int cell) const {
-    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
-    return campCell && !campCell->Isdummy() && !campCell->IsLocked() ? campCell : nullptr;
-}
-
-LandingRules::Over LandingRules::OverLand(Vec2 point, bool countsMarked) const {
-    const auto isMarked = [this](const Handle<CampObjectBase>& object) {
-        return object && std::ranges::find(_around.marked, object) != _around.marked.end();
-    };
-    const Vec2 corners[] = {point, point + _extent.min, point + _extent.max, point + Vec2(_extent.min.x, _extent.max.y),
-                            point + Vec2(_extent.max.x, _extent.min.y)};
-    Over over;
-    const CampCell* middle = _camp ? _camp->GetCell(CampEngine::WorldPositionToCellPosition(Vec3(point, 0))) : nullptr;
-    over.dead = middle && middle->IsActiveGrid() && middle->IsRequiredHeal();
-    for (const Vec2 corner : corners) {
-        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
-        if (IsIslandCell(cell)) {
-            over.island = true;
-        } else if (const CampCell* players = PlayersCell(cell)) {
-            over.thing = over.thing || (!players->IsEmpty() && (countsMarked || !isMarked(players->Campobject())));
-        }
-    }
-    return over;
-}
-
-// The land that stays: every cell that shows but those of the islands, which sink and rise, clouds and all, as the
-// clouds hold room for the bubbles that the land in sight has not. Of it, the land in sight is what no cloud covers and
-// no island left when it sank: a bubble over the cloud bank looks as lost in the sky to the player as one over the gap
-// between islands, so it rests there only where the land has no room with the glasses apart.
-LandingRules::Land LandingRules::LandOf(Vec2Int cell) const {
-    const CampCell* campCell = _camp ? _camp->GetCell(cell) : nullptr;
-    if (!campCell) return Land::Sky;
-    Land& land =
-        _lands[static_cast<size_t>(cell.x) + static_cast<size_t>(cell.y) * static_cast<size_t>(_camp->CampWidth())];
-    if (land == Land::Unknown) land = WorkOutLandOf(cell, *campCell);
-    return land;
-}
-
-LandingRules::Land LandingRules::WorkOutLandOf(Vec2Int at, const CampCell& cell) const {
-    // A cell of an island that sank, outside the shapes of the islands to come, sinks with it all the same.
-    const bool isMissionCell = cell.Celldata() && cell.Celldata()->IsMissionCell();
-    if (!cell.IsActiveGrid() || isMissionCell || IsIslandCell(at)) return Land::Sky;
-    return cell.IsClouded() || cell.Isdisabled() || cell.IsDeactivated() ? Land::UnderClouds : Land::InSight;
-}
-
-std::vector<std::pair<float, Vec2Int>> LandingRules::CellsByTheLandInSight(Vec2 from) const {
-    std::vector<Vec2Int> cells;
-    if (_camp) {
-        for (const CampCell* cell : _camp->Cells()) {
-            if (!IsLandInSight(cell->Pos())) continue;
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const Vec2Int near = cell->Pos() + Vec2Int(dx, dy);
-                    // Over the cloud bank the player takes a bubble for lost in the sky.
-                    if (IsLandInSight(near) || !IsLandThatStays(near)) cells.push_back(near);
-                }
-            }
-        }
-    }
-    std::ranges::sort(cells, [](Vec2Int a, Vec2Int b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    std::vector<std::pair<float, Vec2Int>> byDistance;
-    byDistance.reserve(cells.size());
-    for (const Vec2Int cell : cells) {
-        byDistance.emplace_back(glm::distance(Vec2(CampEngine::CellMiddlePosition(cell)), from), cell);
-    }
-    std::ranges::sort(byDistance, [](const auto& a, const auto& b) { return a.first < b.first; });
-    return byDistance;
-}
-
-int LandingRules::ByLandLevel(Vec2 point) const {
-    const float margin = Margin();
-    const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
-    // The player sees a bubble where its middle is: one whose middle lies over the cloud bank shows over the clouds,
-    // whatever land its rim reaches.
-    const Vec2Int middle = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
-    const bool isOverTheCloudBank = IsLandThatStays(middle) && !IsLandInSight(middle);
-    if (!isOverTheCloudBank && ModuleFloatingObjectManager::LiesByLand(point, margin, inSight)) return ByLandInSight;
-    const auto stays = [this](Vec2Int cell) { return IsLandThatStays(cell); };
-    return ModuleFloatingObjectManager::LiesByLand(point, margin, stays) ? ByCloudBank : OutInTheSky;
 }
 
 }  // namespace
@@ -410,7 +97,7 @@ void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
 }
 
 void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
-    const float glass = DrawnWidth(*made);
+    const float glass = LandingRules::DrawnWidth(*made);
     const auto isOverAGlass = [&](Vec2 point) {
         return std::ranges::any_of(_floatingObjs, [&](const Handle<FloatingObj>& other) {
             return other && other.Get() != made.Get() && other->Data() &&
@@ -563,7 +250,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (!bestScore) return false;
         Rules rules = bestScore->first;
         if (!onPlaceToo) std::get<13>(rules) = true;
-        return rules == Rules{true, true, true, true, true, true, true, true, WhollyByTheLandInSight,
+        return rules == Rules{true, true, true, true, true, true, true, true, LandingRules::WhollyByTheLandInSight,
                               true, true, true, true, true};
     };
 
@@ -606,7 +293,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Rules& rules = bestScore->first;
         return std::get<0>(rules) && std::get<1>(rules) && std::get<2>(rules) && std::get<3>(rules) &&
                std::get<4>(rules) && std::get<5>(rules) && std::get<6>(rules) && std::get<7>(rules) &&
-               std::get<8>(rules) == WhollyByTheLandInSight;
+               std::get<8>(rules) == LandingRules::WhollyByTheLandInSight;
     };
     if (!isSoundByTheLandInSight()) {
         for (const auto& [away, cell] : weigh.CellsByTheLandInSight(throwPos)) {
