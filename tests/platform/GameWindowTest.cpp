@@ -6,9 +6,15 @@
 #define QUILLMARA_LEAK_CHECKS
 #endif
 #endif
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/drawing/Bitmap.h"
 #include "engine/drawing/DrawList.h"
+#include "engine/drawing/Sprite.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -99,6 +105,47 @@ TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
     window->PollInput();
     window->ShowHandedOver();
     EXPECT_EQ(Presents, isHandedOver ? 3 : 4) << "a frame before a reset";
+}
+
+// Twelve pictures as wide as half the page and as high as a lone texture may be take six shelves, one more than the
+// first page holds; the page grows in the frame that needs them, and each shows whole in that frame and the next.
+TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPage) {
+    const std::unique_ptr<GameWindow> window = Open();
+    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
+        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    }
+    constexpr Vec2Int Cells{4, 3};
+    constexpr Vec2 Cell{80, 66};
+    std::vector<Sprite> pictures;
+    std::vector<Pixel> colours;
+    for (int i = 0; i < Cells.x * Cells.y; ++i) {
+        const auto level = static_cast<std::uint8_t>(40 + i * 18);
+        colours.push_back({.b = static_cast<std::uint8_t>(255 - level), .g = level, .r = 200, .a = 255});
+        pictures.push_back(Sprite::FromBitmap(Bitmap({1000, 300}, colours.back())));
+    }
+    SDL_Renderer* renderer = SDL_GetRenderer(Window());
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Reset({320, 200});
+        for (int i = 0; i < Cells.x * Cells.y; ++i) {
+            const Vec2 corner(static_cast<float>(i % Cells.x) * Cell.x, static_cast<float>(i / Cells.x) * Cell.y);
+            // At its own size, so that it goes to the card whole, not halved; its cell shows a part of it.
+            list.PushClip(Rect::FromSize(corner, Cell));
+            list.DrawStretched(pictures[i], Rect::FromSize(corner, {1000, 300}), {});
+            list.PopClip();
+        }
+        window->Show(list);
+        for (int i = 0; i < Cells.x * Cells.y; ++i) {
+            // The list counts rows from the bottom, the window from the top.
+            const Vec2 centre(static_cast<float>(i % Cells.x) * Cell.x + Cell.x / 2,
+                              200 - (static_cast<float>(i / Cells.x) * Cell.y + Cell.y / 2));
+            const SDL_Rect spot{static_cast<int>(centre.x), static_cast<int>(centre.y), 1, 1};
+            std::uint8_t rgba[4] = {};
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+                      (std::array<int, 3>{colours[i].r, colours[i].g, colours[i].b}))
+                << "picture " << i << " in frame " << frame;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, GameWindowTest, testing::Values("software", "opengl", "opengles2"));

@@ -37,6 +37,13 @@ void Properties::Set(std::string_view key, std::string text) {
     }
 }
 
+void Properties::AddChild(Properties child) {
+    // Values and children come one at a time, so each list would keep up to twice the room it needs.
+    child._values.shrink_to_fit();
+    child._children.shrink_to_fit();
+    _children.push_back(std::move(child));
+}
+
 const std::string* Properties::FindText(std::string_view key) const {
     const auto value = std::ranges::find(_values, key, &Value::key);
     if (value == _values.end()) return nullptr;

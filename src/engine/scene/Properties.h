@@ -37,7 +37,8 @@ public:
     const std::vector<Value>& Values() const { return _values; }
 
     void Set(std::string_view key, std::string text);
-    void AddChild(Properties child) { _children.push_back(std::move(child)); }
+    /// The child is taken as finished: it keeps no room to grow, since content is held for as long as the game runs.
+    void AddChild(Properties child);
 
     /// The value as a string, bool, int, float, Color, named enumeration, vector ("x y"; a single number stands
     /// for every part), or `std::vector` of one of these, with commas between.

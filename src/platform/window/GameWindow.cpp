@@ -57,6 +57,9 @@ GameWindow::Video::Video() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         FailToOpen("there is no display");
     }
+    // SDL's renderers draw in two dimensions and never test depth; the buffer it asks for by default would only take
+    // a screen's worth of memory on the card.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 GameWindow::Video::~Video() {

@@ -11,12 +11,13 @@
 
 namespace {
 
-/// The atlas page starts at a quarter of the largest, which holds what a camp shows: 16 MB on the card, not 64.
-constexpr int FirstPageSide = 2048;
+/// The atlas page starts three quarters as high as it is wide, which holds what a camp shows: 12 MB on the card, not
+/// 64. A full page grows to a square first, then doubles.
+constexpr Vec2Int FirstPageSize{2048, 1536};
 constexpr int PageSide = 4096;
-/// A picture gets a texture of its own when it is wider or higher than this share of the first page: a few large
-/// pictures, such as a popup's backdrop, would otherwise take shelves that the many small ones of a frame need, and
-/// the page would double for them.
+/// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
+/// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
+/// ones of a frame need, and the page would grow for them.
 constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 constexpr int FramesToKeepArt = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
@@ -57,7 +58,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : _renderer(renderer),
       _canBlend(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0),
       _largestPage(PageSizeFor(renderer)),
-      _firstPage(glm::min(_largestPage, Vec2Int(FirstPageSide))),
+      _firstPage(glm::min(_largestPage, FirstPageSize)),
+      _largestOnPage(Vec2(glm::min(_largestPage, Vec2Int(FirstPageSize.x))) * LargestShareOfPage),
       _atlas(_firstPage),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)) {}
 
@@ -127,7 +129,7 @@ SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList& list, const Draw
     const std::shared_ptr<const Bitmap> pixels = PixelsToUpload(list, batch);
     const bool isShortLived = batch.texture->HoldsPixels();
 
-    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), Vec2(_firstPage) * LargestShareOfPage))) {
+    if (glm::any(glm::greaterThan(Vec2(pixels->Size()), _largestOnPage))) {
         LoneTexture lone{MakeTexture(pixels->Size()), isShortLived ? 0 : FramesToKeepArt};
         CopyPixels(*pixels, lone.texture.get());
         return {_loneTextures.emplace(variant, std::move(lone)).first->second.texture.get(), WholeTexture};
@@ -144,7 +146,8 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     // What is queued points into the page as it is.
     Flush();
     if (_atlas.PageSize() != _largestPage) {
-        const Vec2Int larger = glm::min(_atlas.PageSize() * 2, _largestPage);
+        const Vec2Int page = _atlas.PageSize();
+        const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
         _page.reset();
         _page = MakeTexture(larger);

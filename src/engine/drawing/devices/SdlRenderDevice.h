@@ -57,6 +57,8 @@ private:
     bool _canBlend = false;
     Vec2Int _largestPage;
     Vec2Int _firstPage;
+    /// Pictures larger than this get textures of their own.
+    Vec2 _largestOnPage;
     Atlas _atlas;
     SdlTexture _page;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
