@@ -58,8 +58,7 @@ constexpr int DrawnFrames = 2004;
 constexpr int FramesPerSave = 100;
 /// Longer than a frame may take at 45 frames a second, with room to spare.
 constexpr double HitchSeconds = 0.022;
-/// The save's rounds, in blocks: the quickest of each side within a block are taken at about the same moment of the
-/// disk, and the middle block counts.
+/// The save's rounds, in blocks of so many, which the log line compares.
 constexpr int SaveBlocks = 9;
 constexpr int SaveRoundsPerBlock = 20;
 constexpr Vec2Int WindowSize{1280, 720};
@@ -308,12 +307,13 @@ void WriteSafely(const Path& folder, const std::vector<Bytes>& files) {
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
-/// A whole save, against the least safe writing of the same bytes to as many files. Each is timed just after a
-/// frame of its own, and they take turns at going first: a sync costs more or less with what the disk was given just
-/// before it, such as the files that a frame renames, so neither side may always follow the other. What other programs
-/// give the disk swings from one second to the next by more than a save's own work, so the quickest of each side are
-/// set against each other within a block of rounds, and the middle of the blocks counts: the quickest of each over the
-/// whole run would be taken at two different moments of the disk.
+/// A whole save, against the least safe writing of the same bytes to as many files: the quickest of each. Each is
+/// timed just after a frame of its own, and they take turns at going first: a sync costs more or less with what the
+/// disk was given just before it, such as the files that a frame renames, so neither side may always follow the other.
+/// What the other programs on the machine give the disk swings by more than a save's own work, so there are many
+/// rounds, for each side to meet the disk at its quietest. The log line also gives the ratio within blocks of rounds
+/// and the middle of the rounds' own ratios: both move with the disk's moment, and a wait that both sides share draws
+/// the second towards 1.
 double SaveRatio(Driver& driver) {
     RecordingFileSystem files;
     const Ambient<FileSystem>::Scope scope(files);
@@ -369,12 +369,12 @@ double SaveRatio(Driver& driver) {
     for (std::size_t round = 0; round < saving.size(); ++round) pairs.push_back(saving[round] / plain[round]);
     fmt::print(stderr,
                "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); safely and plainly {:.1f} ms, "
-               "the quickest of each; {:.2f} to {:.2f} times as long in the blocks, {:.2f} over the whole run, {:.2f} "
-               "in the middle round\n",
+               "the quickest of each; within blocks of {} rounds {:.2f} to {:.2f} times as long, {:.2f} in the middle "
+               "block; {:.2f} in the middle round\n",
                files.written.size(), bytes / 1024, std::ranges::min(saving) * 1000, std::ranges::min(savingCpu) * 1000,
-               std::ranges::min(plain) * 1000, std::ranges::min(blocks), std::ranges::max(blocks),
-               std::ranges::min(saving) / std::ranges::min(plain), Percentile(pairs, 0.5));
-    return Percentile(blocks, 0.5);
+               std::ranges::min(plain) * 1000, SaveRoundsPerBlock, std::ranges::min(blocks), std::ranges::max(blocks),
+               Percentile(blocks, 0.5), Percentile(pairs, 0.5));
+    return std::ranges::min(saving) / std::ranges::min(plain);
 }
 
 struct StartFigures {
@@ -436,23 +436,24 @@ constexpr char ShopButton[] = "btnMainShop/btnSelf";
 constexpr char SpecialGoodsTab[] = "tabWindow_MainShop/row/tab0";
 const Vec2 ShopListMiddle{640, 440};
 
-/// Gets at the shop button as a player does. The HUD gives way over the whole of a button under which the game left
-/// a bubble, and a tap there reaches the board: a player who wants the shop then moves the board a little, so that the
-/// bubble shows beside the button. So does the bench, and says so; it pans back once the shop's figures are taken, so
-/// that those after them measure the view that those before them did.
+/// Gets at the shop button as a player does. The HUD gives way over the whole of a button under which a bubble that
+/// the game left there rests, or a creature is at work with its gauge over it, and a tap there reaches the board: a
+/// player who wants the shop then moves the board a little, so that what lay under the button shows beside it. So does
+/// the bench, and says so; it pans back once the shop's figures are taken, so that those after them measure the view
+/// that those before them did.
 class ShopButtonReach {
 public:
     explicit ShopButtonReach(Driver& driver) : _driver(driver) {}
     ShopButtonReach(const ShopButtonReach&) = delete;
     ShopButtonReach& operator=(const ShopButtonReach&) = delete;
 
-    /// Before a tap on the button: pans the board if a bubble lies under it now.
+    /// Before a tap on the button: pans the board if the button gives way now.
     void Clear() {
         if (TakesATap()) return;
         _pans.push_back(std::make_unique<ViewPan>(_driver, TakesATap));
         const Vec2 shift = _pans.back()->Shift();
         fmt::print(stderr,
-                   "bench: the shop button gives way to a bubble under it; the board is panned by ({:.0f}, "
+                   "bench: the shop button gives way to what lies under it; the board is panned by ({:.0f}, "
                    "{:.0f}) pixels to get at it, and back after the shop's figures\n",
                    shift.x, shift.y);
     }
