@@ -46,6 +46,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "events/eventcamp/minievent/ModuleMiniEventManager.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/server/EventConfigContainer.h"
@@ -584,4 +585,70 @@ void ObjectCarry::CheckMoved() {
     }
     _movingFrames = 0;
     _checkedFrames = 0;
+}
+
+namespace {
+
+/// The point of the window nearest its middle where a press meets nothing that a finger takes: no widget, and no
+/// object, bubble or creature of the board, from which a finger may move by `shift` and stay on the screen.
+std::optional<Vec2> OpenPressPoint(Vec2 shift) {
+    const Vec2 screen(World::Current().ScreenSize());
+    constexpr float Spacing = 16;
+    std::optional<Vec2> nearest;
+    for (float x = Spacing / 2; x < screen.x; x += Spacing) {
+        for (float y = Spacing / 2; y < screen.y; y += Spacing) {
+            const Vec2 point(x, y);
+            const Vec2 end = point + shift;
+            if (glm::any(glm::lessThan(end, Vec2(0))) || glm::any(glm::greaterThan(end, screen))) continue;
+            if (nearest && glm::distance(point, screen / 2.0f) >= glm::distance(*nearest, screen / 2.0f)) continue;
+            if (WidgetSystem::Current().HitTest(point)) continue;
+            if (!Collider::PickAll(Vec2(CampEngine::ScreenToWorldPoint(point))).empty()) continue;
+            nearest = point;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+ViewPan::ViewPan(Driver& driver, const std::function<bool()>& isDone)
+    : _driver(driver), _viewBefore(CampEngine::WorldCamera().Object().Position()) {
+    for (const Vec2 way : {Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(1, 0)}) {
+        const std::optional<Vec2> from = OpenPressPoint(way * MostPixels);
+        if (!from) continue;
+        _shift = Drag(*from, way * MostPixels, isDone);
+        if (isDone()) return;
+        const std::optional<Vec2> back = OpenPressPoint(-_shift);
+        if (!back) throw DriveError("nothing in view to pan the board back from");
+        Drag(*back, -_shift, [] { return false; });
+    }
+    throw DriveError(fmt::format("no pan of up to {:.0f} pixels gets at it", MostPixels));
+}
+
+Vec2 ViewPan::Drag(Vec2 from, Vec2 shift, const std::function<bool()>& isDone) {
+    const int steps = static_cast<int>(std::ceil(glm::length(shift) / StepPixels));
+    _driver.Send(FingerEvent{FingerEvent::Action::Press, from});
+    _driver.Step();
+    Vec2 moved(0);
+    for (int step = 1; step <= steps && !isDone(); ++step) {
+        moved = shift * (static_cast<float>(step) / static_cast<float>(steps));
+        _driver.Send(FingerEvent{FingerEvent::Action::Move, from + moved});
+        // The part over the board looks at what lies under it in its next frame.
+        _driver.Step(2);
+    }
+    _driver.Send(FingerEvent{FingerEvent::Action::Release, from + moved});
+    _driver.Step(2);
+    return moved;
+}
+
+void ViewPan::Undo() {
+    const std::optional<Vec2> from = OpenPressPoint(-_shift);
+    if (!from) throw DriveError("nothing in view to pan the board back from");
+    Drag(*from, -_shift, [] { return false; });
+    const Vec3 view = CampEngine::WorldCamera().Object().Position();
+    if (glm::distance(view, _viewBefore) > 0.5f) {
+        throw DriveError(fmt::format("the view pans back to ({:.1f}, {:.1f}), not to ({:.1f}, {:.1f})", view.x, view.y,
+                                     _viewBefore.x, _viewBefore.y));
+    }
+    _shift = Vec2(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,34 @@ std::vector<Handle<CampObjectBase>> AddObjectsOutOfView(Driver& driver, int coun
 /// The objects that a finger may carry, the nearest to the middle of the view first: a press on each meets it alone,
 /// on land that lets it move, with room round it to carry it clear of the edges.
 std::vector<Handle<CampObjectBase>> CarriableObjects();
+
+/// A finger that pans the view by a few pixels at a time until `isDone`, as a player moves the board a little to get at
+/// something that lies in the way, and that can pan it back to where it was. It presses where nothing takes a finger,
+/// so that it carries no object, bubble or creature with it and taps no widget.
+class ViewPan {
+public:
+    static constexpr float StepPixels = 8;
+    /// The furthest it pans one way before it tries the next.
+    static constexpr float MostPixels = 240;
+
+    /// Pans left, up, down or right, the first of them that gets `isDone` within the reach; throws when none does.
+    ViewPan(Driver& driver, const std::function<bool()>& isDone);
+    ViewPan(const ViewPan&) = delete;
+    ViewPan& operator=(const ViewPan&) = delete;
+
+    /// How far the finger moved, in window pixels.
+    Vec2 Shift() const { return _shift; }
+    /// Pans back the same way, and throws unless the view is where it was.
+    void Undo();
+
+private:
+    /// Drags a finger from `from` along `shift`, a step a frame, until `isDone`; the part of it moved.
+    Vec2 Drag(Vec2 from, Vec2 shift, const std::function<bool()>& isDone);
+
+    Driver& _driver;
+    Vec3 _viewBefore{};
+    Vec2 _shift{0};
+};
 
 /// A finger that holds an object and carries it across the board and back, as a player looking for a place does.
 /// It picks up the first object near the middle of the view that it can hold, and throws when it holds none.

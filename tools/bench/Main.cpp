@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "platform/window/GameWindow.h"
 #include "save/DataManager.h"
+#include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -56,7 +58,9 @@ constexpr int DrawnFrames = 2004;
 constexpr int FramesPerSave = 100;
 /// Longer than a frame may take at 45 frames a second, with room to spare.
 constexpr double HitchSeconds = 0.022;
-constexpr int SaveRounds = 40;
+/// The save's rounds, in blocks of so many, which the log line compares.
+constexpr int SaveBlocks = 9;
+constexpr int SaveRoundsPerBlock = 20;
 constexpr Vec2Int WindowSize{1280, 720};
 
 double CpuSeconds() {
@@ -303,9 +307,13 @@ void WriteSafely(const Path& folder, const std::vector<Bytes>& files) {
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
-/// A whole save, against the least safe writing of the same bytes to as many files. Each is timed just after a
-/// frame of its own, and they take turns at going first: a sync costs more or less with what the disk was given just
-/// before it, such as the files that a frame renames, so neither side may always follow the other.
+/// A whole save, against the least safe writing of the same bytes to as many files: the quickest of each. Each is
+/// timed just after a frame of its own, and they take turns at going first: a sync costs more or less with what the
+/// disk was given just before it, such as the files that a frame renames, so neither side may always follow the other.
+/// What the other programs on the machine give the disk swings by more than a save's own work, so there are many
+/// rounds, for each side to meet the disk at its quietest. The log line also gives the ratio within blocks of rounds
+/// and the middle of the rounds' own ratios: both move with the disk's moment, and a wait that both sides share draws
+/// the second towards 1.
 double SaveRatio(Driver& driver) {
     RecordingFileSystem files;
     const Ambient<FileSystem>::Scope scope(files);
@@ -336,22 +344,36 @@ double SaveRatio(Driver& driver) {
     WriteSafely(folder, files.written);
     saving.clear();
     savingCpu.clear();
-    for (int round = 0; round < SaveRounds; ++round) {
-        if (round % 2 == 0) {
-            save();
-            writePlainly();
-        } else {
-            writePlainly();
-            save();
+    std::vector<double> blocks;
+    for (int block = 0; block < SaveBlocks; ++block) {
+        const std::size_t first = saving.size();
+        for (int round = 0; round < SaveRoundsPerBlock; ++round) {
+            if (round % 2 == 0) {
+                save();
+                writePlainly();
+            } else {
+                writePlainly();
+                save();
+            }
         }
+        const auto quickest = [first](const std::vector<double>& times) {
+            return *std::min_element(times.begin() + static_cast<std::ptrdiff_t>(first), times.end());
+        };
+        blocks.push_back(quickest(saving) / quickest(plain));
     }
     std::filesystem::remove_all(folder);
     std::size_t bytes = 0;
     for (const Bytes& file : files.written) bytes += file.size();
+    // For comparison: each save against the plain writing of its own round, the middle of them.
+    std::vector<double> pairs;
+    for (std::size_t round = 0; round < saving.size(); ++round) pairs.push_back(saving[round] / plain[round]);
     fmt::print(stderr,
-               "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); safely and plainly {:.1f} ms\n",
+               "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); safely and plainly {:.1f} ms, "
+               "the quickest of each; within blocks of {} rounds {:.2f} to {:.2f} times as long, {:.2f} in the middle "
+               "block; {:.2f} in the middle round\n",
                files.written.size(), bytes / 1024, std::ranges::min(saving) * 1000, std::ranges::min(savingCpu) * 1000,
-               std::ranges::min(plain) * 1000);
+               std::ranges::min(plain) * 1000, SaveRoundsPerBlock, std::ranges::min(blocks), std::ranges::max(blocks),
+               Percentile(blocks, 0.5), Percentile(pairs, 0.5));
     return std::ranges::min(saving) / std::ranges::min(plain);
 }
 
@@ -410,12 +432,53 @@ double PeakMegabytes() {
 
 /// Milliseconds of CPU from the tap on the shop button to the first frame that draws the shop, median of 20 opens.
 /// The shop's fullest tab in the main camp, the special goods, by its path; the middle of its list, in window pixels.
+constexpr char ShopButton[] = "btnMainShop/btnSelf";
 constexpr char SpecialGoodsTab[] = "tabWindow_MainShop/row/tab0";
 const Vec2 ShopListMiddle{640, 440};
 
+/// Gets at the shop button as a player does. The HUD gives way over the whole of a button under which a bubble that
+/// the game left there rests, or a creature is at work with its gauge over it, and a tap there reaches the board: a
+/// player who wants the shop then moves the board a little, so that what lay under the button shows beside it. So does
+/// the bench, and says so; it pans back once the shop's figures are taken, so that those after them measure the view
+/// that those before them did.
+class ShopButtonReach {
+public:
+    explicit ShopButtonReach(Driver& driver) : _driver(driver) {}
+    ShopButtonReach(const ShopButtonReach&) = delete;
+    ShopButtonReach& operator=(const ShopButtonReach&) = delete;
+
+    /// Before a tap on the button: pans the board if the button gives way now.
+    void Clear() {
+        if (TakesATap()) return;
+        _pans.push_back(std::make_unique<ViewPan>(_driver, TakesATap));
+        const Vec2 shift = _pans.back()->Shift();
+        fmt::print(stderr,
+                   "bench: the shop button gives way to what lies under it; the board is panned by ({:.0f}, "
+                   "{:.0f}) pixels to get at it, and back after the shop's figures\n",
+                   shift.x, shift.y);
+    }
+
+    /// Pans back the way it came.
+    void PanBack() {
+        for (auto pan = _pans.rbegin(); pan != _pans.rend(); ++pan) (*pan)->Undo();
+        _pans.clear();
+    }
+
+private:
+    static bool TakesATap() {
+        const Handle<Widget> button = WidgetSearch::FindVisible(ShopButton);
+        const Handle<GivesWayToBubbles> part =
+            button ? button->Object().GetComponentInParents<GivesWayToBubbles>() : nullptr;
+        return part && !part->IsGivingWay();
+    }
+
+    Driver& _driver;
+    std::vector<std::unique_ptr<ViewPan>> _pans;
+};
+
 void OpenShopOnFullestTab(Driver& driver) {
     PopupManager& popups = PopupManager::Instance();
-    driver.Run("click btnMainShop/btnSelf");
+    driver.Run(fmt::format("click {}", ShopButton));
     for (int frame = 0; frame < 60 && !popups.IsShow(E_Resource::PopupMainShop); ++frame) driver.Step();
     if (!popups.IsShow(E_Resource::PopupMainShop)) throw std::runtime_error("the shop did not open");
     driver.Step();
@@ -430,10 +493,11 @@ void OpenShopOnFullestTab(Driver& driver) {
 }
 
 /// The median CPU milliseconds from the tap on the shop button to the first frame of the shop on its fullest tab.
-double ShopOpenMilliseconds(Driver& driver) {
+double ShopOpenMilliseconds(Driver& driver, ShopButtonReach& reach) {
     PopupManager& popups = PopupManager::Instance();
     std::vector<double> opens;
     for (int round = 0; round < 20; ++round) {
+        reach.Clear();
         const double start = CpuSeconds();
         OpenShopOnFullestTab(driver);
         opens.push_back(CpuSeconds() - start);
@@ -446,9 +510,10 @@ double ShopOpenMilliseconds(Driver& driver) {
 
 /// Milliseconds of CPU for a frame's logic and its draw list while a finger drags the shop's fullest list to and fro,
 /// more than a cell each way, as a player browsing it does.
-double ShopScrollMilliseconds(Driver& driver) {
+double ShopScrollMilliseconds(Driver& driver, ShopButtonReach& reach) {
     constexpr float Reach = 420;
     constexpr int FramesPerSweep = 90;
+    reach.Clear();
     OpenShopOnFullestTab(driver);
     driver.Step(30);
     DrawList list;
@@ -580,8 +645,12 @@ void Bench(Options options) {
         Print("save_ratio", SaveRatio(driver));
         Print("peak_mb", PeakMegabytes());
         Print("windowless_mb", windowless);
-        Print("shop_open_ms", ShopOpenMilliseconds(driver));
-        Print("shop_scroll_ms", ShopScrollMilliseconds(driver));
+        {
+            ShopButtonReach reach(driver);
+            Print("shop_open_ms", ShopOpenMilliseconds(driver, reach));
+            Print("shop_scroll_ms", ShopScrollMilliseconds(driver, reach));
+            reach.PanBack();
+        }
         stoppedAt = driver.GetClock().UtcNow();
         std::filesystem::copy(dataDir, saved.Root(), std::filesystem::copy_options::recursive);
 

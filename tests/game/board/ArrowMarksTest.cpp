@@ -13,6 +13,7 @@
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/EdgeArrows.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CellItem.h"
@@ -716,4 +717,35 @@ TEST_F(ArrowMarksTest, AnArrowsTipStandsJustOverItsThingsPictureWhateverItsHeigh
         EXPECT_GE(lowest, picture.max.y - 2) << "the tip stands in the picture";
         EXPECT_LE(lowest, picture.max.y + 20) << "the tip stands high over the picture";
     }
+}
+
+// Hints of one thing whose marks are one picture and a part of it, either way round, point the way from the view's
+// edge with one arrow between them; the mark of another thing gets one of its own.
+TEST_F(ArrowMarksTest, MarksWithinOneAnotherShareOneEdgeArrow) {
+    Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    const Rect view = Camera::Main()->ViewRect();
+    SceneObject& whole = SceneObject::Create("whole");
+    SceneObject& part = whole.CreateChild("part").CreateChild("part of the part");
+    SceneObject& other = SceneObject::Create("other");
+    const auto outOfSight = [view](float side) {
+        return [view, side]() -> std::optional<Rect> {
+            return Rect::Around(view.Centre() + Vec2(side * view.Size().x, 0), Vec2(40));
+        };
+    };
+    EdgeArrows& arrows = CampEngine::Mod_CampMgr().Arrows();
+    const int keys[4] = {};
+    arrows.Follow(&keys[0], outOfSight(1), nullptr, &part);
+    arrows.Follow(&keys[1], outOfSight(1), nullptr, &whole);
+    arrows.Follow(&keys[2], outOfSight(1), nullptr, &part);
+    arrows.Follow(&keys[3], outOfSight(-1), nullptr, &other);
+    Drive("wait 0.1");
+    EXPECT_EQ(arrows.Shown().size(), 2u);
+    ASSERT_TRUE(arrows.ArrowOf(&keys[0]));
+    EXPECT_EQ(arrows.ArrowOf(&keys[1]), arrows.ArrowOf(&keys[0])) << "the whole has an arrow apart from its part's";
+    EXPECT_EQ(arrows.ArrowOf(&keys[2]), arrows.ArrowOf(&keys[0]));
+    ASSERT_TRUE(arrows.ArrowOf(&keys[3]));
+    EXPECT_NE(arrows.ArrowOf(&keys[3]), arrows.ArrowOf(&keys[0])) << "another thing shares the arrow";
+    for (const int& key : keys) arrows.Unfollow(&key);
+    whole.DestroyImmediate();
+    other.DestroyImmediate();
 }

@@ -51,14 +51,6 @@ std::optional<Vec2> BesideInTheOpen(const HudBands::OpenView& open, const Rect& 
     return std::nullopt;
 }
 
-/// Whether `part` is `whole` or lies under it.
-bool IsWithin(const SceneObject& part, const SceneObject& whole) {
-    for (const SceneObject* at = &part; at; at = at->Parent().Get()) {
-        if (at == &whole) return true;
-    }
-    return false;
-}
-
 /// The ring on which the arrows at the edge stand, walked round from its lower left corner: a point on it and how far
 /// along the ring it lies, either way.
 class Ring {
@@ -246,7 +238,8 @@ void EdgeArrows::Lay() {
         // Two hints of one thing, which share its mark or a part of it, point at it once.
         const SceneObject* own = followed.ownMark.Get();
         const auto first = std::ranges::find_if(marksPointedAt, [own](const auto& pointed) {
-            return own && (IsWithin(*own, *pointed.first) || IsWithin(*pointed.first, *own));
+            // The tree's own walk, by plain pointers: this runs for each pair of marks in every frame.
+            return own && (own->IsWithin(*pointed.first) || pointed.first->IsWithin(*own));
         });
         followed.sharesWith = own && first != marksPointedAt.end() ? first->second : nullptr;
         if (own && !followed.sharesWith) marksPointedAt.emplace_back(own, followed.key);
