@@ -549,7 +549,8 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsMissionIslandHealed()) {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) return HealedIslandHintString;
-        const bool isFirst = mission == FirstMission;
+        // Pip hatches from the first merge's eggs: without a creature the island has no such name.
+        const bool isFirst = mission == FirstMission && CampEngine::Mod_CreatureMgr().Totalpower() != 0;
         if (CampEngine::IsShowAngel()) return isFirst ? FirstAngelComingHintString : AngelComingHintString;
         return isFirst ? FirstAngelToComeHintString : AngelToComeHintString;
     }
