@@ -94,6 +94,12 @@ constexpr int AngelComingHintString = 511470;
 /// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
 /// has seen so far, and tells of the next island only once she has touched this one.
 constexpr int AngelToComeHintString = 511530;
+/// The same two lines on the first island, which name it as the island where Pip hatched. The player healed it with
+/// the first merge and then watched new land open beside it with the bubble whose sprout completes it: "this island"
+/// would read as that new land, where the angel comes down by the sprout.
+constexpr int FirstAngelComingHintString = 512011;
+constexpr int FirstAngelToComeHintString = 512012;
+constexpr int FirstMission = 1;
 /// The second mission's tree has grown, and the island it heals is not healed yet.
 constexpr int TreeGrownHintString = 511980;
 /// The second mission's line asks the player to follow its hand, which shows only while its lesson plays.
@@ -543,7 +549,10 @@ int UIDescriptionBar::IdleHintString() const {
     if (IsMissionIslandHealed()) {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) return HealedIslandHintString;
-        return CampEngine::IsShowAngel() ? AngelComingHintString : AngelToComeHintString;
+        // Pip hatches from the first merge's eggs: without a creature the island has no such name.
+        const bool isFirst = mission == FirstMission && CampEngine::Mod_CreatureMgr().Totalpower() != 0;
+        if (CampEngine::IsShowAngel()) return isFirst ? FirstAngelComingHintString : AngelComingHintString;
+        return isFirst ? FirstAngelToComeHintString : AngelToComeHintString;
     }
     if (mission == _heldLessonLine) {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.

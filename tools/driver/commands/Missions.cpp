@@ -4,7 +4,9 @@
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "core/Global.h"
 #include "core/toasts/ToastEffect.h"
@@ -97,6 +99,23 @@ Json Island(Driver&) {
     return state;
 }
 
+/// The swirl where the next island rises: whether it shows, whether some of it lies in the open view, and whether the
+/// player can read what it is there, by its own words in view or by the words beside its rim.
+Json Swirl(Driver&) {
+    if (!CampEngine::IsInited()) return Json();
+    const ModuleBlackHoleManager& manager = CampEngine::Mod_BlackHoleMgr();
+    const Handle<SceneObject> swirl = manager.Swirl();
+    if (!swirl) return Json();
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const Handle<SceneObject> words = manager.SwirlWords();
+    Json state;
+    state["shown"] = swirl->IsActive();
+    state["inView"] = manager.SwirlShownIn(open).has_value();
+    state["named"] = (words && words->IsActive() && open.Contains(Widget::Of(*words).WorldRect().Centre())) ||
+                     ToastMessage::IsStillReading(ModuleBlackHoleManager::SwirlAtTheEdgeText);
+    return state;
+}
+
 /// A set-up shortcut: every dead cell of the island in the open heals as if merged on.
 void HealIsland(Driver&, Arguments&) {
     const Camp* camp = MainCamp();
@@ -136,6 +155,7 @@ void StartBonusMissionAt(Driver&, Arguments& arguments) {
 }
 
 const Register<StateKey> IslandKey("island", {Island});
+const Register<StateKey> SwirlKey("swirl", {Swirl});
 const Register<Command> HealIslandCommand("heal-island",
                                           {"", "heal the mission island's open dead cells at once", HealIsland});
 const Register<Command> MissionCommand("mission", {"N", "raise the island of mission level N afresh", StartMissionAt});

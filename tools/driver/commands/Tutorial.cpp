@@ -152,8 +152,9 @@ Json Conversation(Driver&) {
     return popup ? Json(EnumName(popup->CurrentType())) : Json(nullptr);
 }
 
-/// Taps the middle of the mission angel, where she shows, or of the light where she is to come down.
-void TapAngel(Driver& driver, Arguments&) {
+/// Taps the middle of the mission angel, where she shows, or of the light where she is to come down; or the point of
+/// her figure this far from her feet, in the world's units (her halo stands some 200 over them).
+void TapAngel(Driver& driver, Arguments& arguments) {
     const Handle<Module_missionAngel> angel = CampEngine::IsInited() ? CampEngine::MissionAngel() : nullptr;
     const Handle<SceneObject> herald = CampEngine::IsInited() ? CampEngine::AngelHerald() : nullptr;
     Handle<SceneObject> at;
@@ -164,8 +165,12 @@ void TapAngel(Driver& driver, Arguments&) {
     } else {
         throw DriveError("the angel does not show");
     }
-    constexpr Vec2 Middle{0, 110};
-    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(at->Position()) + Middle));
+    Vec2 point{0, 110};
+    if (!arguments.IsEmpty()) {
+        point.x = static_cast<float>(arguments.Number());
+        point.y = static_cast<float>(arguments.Number());
+    }
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(at->Position()) + point));
 }
 
 /// The hand's item, while it shows a move.
@@ -194,8 +199,9 @@ void FollowHand(Driver& driver, Arguments&) {
 
 const Register<Command> FollowHandCommand("follow-hand",
                                           {"", "make the move that the lesson's hand shows", FollowHand});
-const Register<Command> TapAngelCommand("tap-angel",
-                                        {"", "tap the mission angel where she shows or is to come down", TapAngel});
+const Register<Command> TapAngelCommand(
+    "tap-angel",
+    {"[DX DY]", "tap the mission angel where she shows or is to come down; or this far from her feet", TapAngel});
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
 const Register<StateKey> MarksOutOfSightKey("marksOutOfSight", {MarksOutOfSight});

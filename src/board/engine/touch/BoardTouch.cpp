@@ -448,17 +448,24 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
 }
 
 /// The angel's touch box takes in all of her, wing tip to wing tip and shadow to halo, and so also the land and the
-/// things beside her hem and under her wings, where she does not show. Only a finger on her drawn body, or on the arrow
-/// over her head, means her: one on the land or a coin stack beside her beam must not send the island home. Where her
-/// body does show, she is what the finger is on.
+/// things beside her hem and under her wings, where she does not show. Only a finger on her drawn body, on the arrow
+/// over her head, or in the beam she stands in means her: one on the land or a coin stack beside her beam must not send
+/// the island home. Where her body does show, she is what the finger is on. Her beam is light: a thing or a creature
+/// seen through it is what a finger on it means, and only on the bare light is it hers.
 void GiveWayBesideTheAngel(std::vector<Handle<Collider>>& hits, Vec2 world) {
     const std::string_view angelTag = PickedTags[static_cast<std::size_t>(Picked::MissionAngel)];
     const auto angel = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == angelTag; });
     if (angel == hits.end()) return;
     const Handle<Module_missionAngel> body = (*angel)->Object().GetComponent<Module_missionAngel>();
     if (!body || !body->IsUnderFinger(world)) {
-        hits.erase(angel);
-        return;
+        const bool isOnBareLight =
+            body && body->IsInHerLight(world) && std::ranges::none_of(hits, [&](const Handle<Collider>& hit) {
+                return hit->Tag() != angelTag && ShowsAt(PicturesOf(*hit), world);
+            });
+        if (!isOnBareLight) {
+            hits.erase(angel);
+            return;
+        }
     }
     // She is drawn in front of all on the island: a creature that runs up behind her to greet her does not show where
     // her body does, and must not take the tap meant for her.

@@ -13,20 +13,26 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/CampUtility.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/missions/BonusMissionSlot.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/CampEngineConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -49,6 +55,8 @@ constexpr double StartBonusMissionSeconds = 1.25;
 constexpr float NextMissionDelaySeconds = 3;
 constexpr int InfoPrefixText = 510110;
 constexpr int InfoSuffixText = 510111;
+/// How far inside the open view the words about the swirl's rim stand, in the world: clear of the screen's edge.
+constexpr float SwirlWordsInset = 160;
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -162,8 +170,11 @@ void ModuleBlackHoleManager::BlackHoleFadeInOut(bool isActive) {
         Show(_goBlockhole, true);
         Show(_swirlWord, true);
         _fadeRoutine = StartRoutine(Fade(0, FullScale, true));
+        _namingRoutine.Stop();
+        _namingRoutine = StartRoutine(NameTheSwirlWhereItShows());
         return;
     }
+    _namingRoutine.Stop();
     if (_animatorLayeredEffect) _animatorLayeredEffect->SetTrigger("Dead");
     CloseTooltip();
     ShowBonusMissionSlot(false);
@@ -187,6 +198,37 @@ Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
         Show(_goBlockhole, false);
         Show(_swirlWord, false);
     }
+}
+
+// The swirl is drawn far bigger than the view. Where the view stays on the land beside it, as while the first
+// islands come and go, only its purple rim shows at the screen's edge, and its own words over its middle lie out of
+// sight: the player sees a huge blur that nothing names. Once some of it shows, words say what it is beside the part
+// in sight, unless its own words show there too.
+Routine ModuleBlackHoleManager::NameTheSwirlWhereItShows() {
+    const Handle<SceneObject> words = SwirlWords();
+    if (!words || CampEngine::CurrentCampType() != eCampType::MAIN) co_return;
+    while (true) {
+        co_await NextFrame();
+        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+        const std::optional<Vec2> shown = SwirlShownIn(open);
+        if (!shown) continue;
+        if (open.Contains(Widget::Of(*words).WorldRect().Centre())) co_return;
+        // Over the part in sight, far enough in from the edge that the words stand whole on the screen.
+        const Rect inside{open.min + Vec2(SwirlWordsInset), glm::max(open.min, open.max - Vec2(SwirlWordsInset))};
+        ToastMessage::ShowWordsToReadOver(SwirlAtTheEdgeText, Vec3(glm::clamp(*shown, inside.min, inside.max), 0));
+        co_return;
+    }
+}
+
+std::optional<Vec2> ModuleBlackHoleManager::SwirlShownIn(const Rect& area) const {
+    const Handle<SpriteRenderer> hole = _goBlockhole ? _goBlockhole->GetComponentInChildren<SpriteRenderer>() : nullptr;
+    if (!hole || !_goBlockhole->IsActive()) return std::nullopt;
+    const std::optional<Rect> drawn = hole->Bounds();
+    if (!drawn || !drawn->Overlaps(area)) return std::nullopt;
+    // It is round: the corner of its box may lie in the area with none of the swirl there.
+    const Vec2 nearest = glm::clamp(drawn->Centre(), area.min, area.max);
+    if (!ShowsAt(*hole, nearest)) return std::nullopt;
+    return nearest;
 }
 
 void ModuleBlackHoleManager::ShowBonusMissionSlot(bool isActive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/board/CampEngineModule.h"
@@ -24,11 +25,21 @@ public:
     static constexpr float BLACK_HOLE_SCALE_DURATION = 1.0f;
     static constexpr int MISSION_BOOSTER_MAX = 3;
     static constexpr const char* TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+    /// "The next island rises from that purple swirl.": the swirl named beside its rim, where its own words lie out of
+    /// sight.
+    static constexpr int SwirlAtTheEdgeText = 512010;
 
     void Construct() override;
     void Init() override;
     void Release() override { _bInited = false; }
     void Destroy() override {}
+
+    /// The black hole, and the words over its middle that say what it is.
+    Handle<SceneObject> Swirl() const { return _goBlockhole; }
+    Handle<SceneObject> SwirlWords() const { return _swirlWord ? _swirlWord->FindDescendant("swirlWord") : nullptr; }
+    /// The point of `area` of the world nearest the swirl's middle, where its picture shows; none where none of it
+    /// shows in the area.
+    std::optional<Vec2> SwirlShownIn(const Rect& area) const;
 
     /// Grows the black hole in, or shrinks it away.
     void BlackHoleFadeInOut(bool isActive);
@@ -66,6 +77,7 @@ private:
     void CloseTooltip();
     void UseMissionBooster();
     Routine Fade(float from, float to, bool isActive);
+    Routine NameTheSwirlWhereItShows();
     Routine Tooltip(float seconds, float shown);
     Routine StartBonusMissionLater();
     Routine ClearBoosterUseLater();
@@ -86,6 +98,7 @@ private:
     Handle<Label> _textInfo;
     Handle<Animator> _animatorLayeredEffect;
     RoutineHandle _fadeRoutine;
+    RoutineHandle _namingRoutine;
     RoutineHandle _tooltipRoutine;
     Tween _slotTween;
 

@@ -42,6 +42,7 @@ void Module_missionAngel::Bind() {
     for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
         _body.push_back(Require<SpriteRenderer>(std::string("figure/") + part));
     }
+    _light = {Require<SpriteRenderer>("figure/beam"), Require<SpriteRenderer>("shadow")};
 }
 
 bool Module_missionAngel::ShowsAt(Vec2 world) const {
@@ -53,6 +54,10 @@ bool Module_missionAngel::IsUnderFinger(Vec2 world) const {
     if (!_tapArrow->IsActive()) return false;
     return std::ranges::any_of(_tapArrow->GetComponentsInChildren<SpriteRenderer>(),
                                [world](const Handle<SpriteRenderer>& part) { return ::ShowsAt(*part, world); });
+}
+
+bool Module_missionAngel::IsInHerLight(Vec2 world) const {
+    return std::ranges::any_of(_light, [world](const Handle<SpriteRenderer>& part) { return ::ShowsAt(*part, world); });
 }
 
 void Module_missionAngel::ShowTapArrow(bool isShown) {

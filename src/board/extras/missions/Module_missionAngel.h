@@ -46,6 +46,10 @@ public:
     bool ShowsAt(Vec2 world) const;
     /// Whether a finger at a point of the world is on her: on her body, or on the arrow over her head while it shows.
     bool IsUnderFinger(Vec2 world) const;
+    /// Whether the beam she stands in shows at a point of the world: its column behind her and its pool at her feet.
+    /// The bright light close about her reads as her to a player, beside her cheek or under her hem, though her body
+    /// does not show there.
+    bool IsInHerLight(Vec2 world) const;
     /// The top of her body as drawn this frame, in the world; none while nothing of her shows.
     std::optional<float> DrawnTop() const;
 
@@ -82,6 +86,7 @@ private:
     /// Her box as the template sets it, about her body alone.
     Rect _bodyBox;
     std::vector<Handle<SpriteRenderer>> _body;
+    std::vector<Handle<SpriteRenderer>> _light;
     bool _isReadyToClick = false;
     bool _isAlreadyActivated = false;
     bool _asksForTouch = false;

@@ -702,8 +702,8 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
 }
 
-// Her box is a rectangle about her: a finger in it on the land beside her beam, off her body and her arrow, is not on
-// her, and she still waits for her touch.
+// Her box is a rectangle about her: a finger in it on the land beside her beam, off her body, her arrow and her light,
+// is not on her, and she still waits for her touch.
 TEST_F(MissionIslandTest, AFingerBesideTheAngelButOffHerDoesNotSendTheIslandHome) {
     StartAt(PlainMission);
     HealIsland();
@@ -713,8 +713,9 @@ TEST_F(MissionIslandTest, AFingerBesideTheAngelButOffHerDoesNotSendTheIslandHome
     const Vec2 feet(angel->Object().Position());
     const auto isOffHer = [&](Vec2 at) {
         return std::ranges::all_of(
-            std::array{Vec2(0, 0), Vec2(-8, 0), Vec2(8, 0), Vec2(0, -8), Vec2(0, 8)},
-            [&](Vec2 step) { return box.Contains(at + step) && !angel->IsUnderFinger(at + step); });
+            std::array{Vec2(0, 0), Vec2(-8, 0), Vec2(8, 0), Vec2(0, -8), Vec2(0, 8)}, [&](Vec2 step) {
+                return box.Contains(at + step) && !angel->IsUnderFinger(at + step) && !angel->IsInHerLight(at + step);
+            });
     };
     std::optional<Vec2> point;
     for (float y = -30; y <= 60 && !point; y += 6) {
