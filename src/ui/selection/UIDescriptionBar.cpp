@@ -131,6 +131,9 @@ constexpr float LessonTalkSeconds = 1.5f;
 constexpr float IdleHintRightMargin = 18;
 /// Below the idle hint, more than under the second line it replaces: a third line of it must not touch the frame.
 constexpr float IdleHintBottomMargin = 16;
+/// The row of buttons stands this far in from the bar's right edge, and the lines keep this far clear of it.
+constexpr float ButtonsInset = 14;
+constexpr float LinesToButtonsGap = 14;
 constexpr int StaminaString = 500058;
 /// "+{0} extra": the stamina above the maximum.
 constexpr int SpareStaminaString = 511316;
@@ -288,6 +291,7 @@ void UIDescriptionBar::Bind() {
     _textMain = Require<Label>("textMain");
     _textSub = Require<Label>("textSub");
     _mainMargins = _textMain->GetWidget().Margins();
+    _subMargins = _textSub->GetWidget().Margins();
     _imageObject = Require<Image>("imageObject");
     _imageHint = Require("imageHint");
     _textQuestTitle = Require<Label>("textQuestTitle");
@@ -353,6 +357,7 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
     ShowTexts(*object.Spec());
     IconManager::Instance().SetIconIntoImage(*_imageObject, object.ObjectID(), IconSize, IconSize);
     _moduleFunctionButtons->SetButtonsForObject(object);
+    FitLinesBesideButtons();
     object.NotificationObjectEvt.Add(this, &UIDescriptionBar::OnObjectEvent);
     SetInteractable(_currentType);
     Redraw();
@@ -385,6 +390,18 @@ void UIDescriptionBar::ShowPicture(bool isShown) {
         margins.right = IdleHintRightMargin;
     }
     _textMain->GetWidget().SetMargins(margins);
+    _textSub->GetWidget().SetMargins(_subMargins);
+}
+
+void UIDescriptionBar::FitLinesBesideButtons() {
+    // A row that reaches further in than the lines' box allows, as with the inventory button beside the others,
+    // would lie over their ends: the lines end before it.
+    const float reach = ButtonsInset + _moduleFunctionButtons->ShownWidth() + LinesToButtonsGap;
+    for (const Handle<Label>& line : {_textMain, _textSub}) {
+        Borders margins = line->GetWidget().Margins();
+        margins.right = std::max(margins.right, reach);
+        line->GetWidget().SetMargins(margins);
+    }
 }
 
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {

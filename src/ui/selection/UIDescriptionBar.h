@@ -42,6 +42,8 @@ public:
     bool IsInfoShown() const;
     bool IsInventoryShown() const;
     std::string PriceText() const;
+    /// How far in from the row's right edge the shown buttons reach: the lines beside them end before that.
+    float ShownWidth() const;
     /// Whether the player has ever sold something from the main camp's board, which the ninth mission's line asks of
     /// them.
     static bool HasSoldOnMainCamp();
@@ -139,6 +141,7 @@ private:
     /// Whether the idle line `line` tells of a step that the player is on, rather than of the game in general.
     bool IsStepUnderWay(int line) const;
     void ShowLessonCard();
+    void FitLinesBesideButtons();
     void OnMissionCleared();
     void OnMissionStarted();
     void ReleaseLessonLine();
@@ -153,6 +156,7 @@ private:
     Handle<Label> _textSub;
     /// The main line's place under a selection; the idle hint reaches down over the second line's.
     Borders _mainMargins;
+    Borders _subMargins;
     Handle<Image> _imageObject;
     /// Stands in the picture's place while nothing is selected.
     Handle<SceneObject> _imageHint;

@@ -32,6 +32,9 @@ Vec3 ScreenPointOf(const Button& button) {
     return button.Object().Position();
 }
 
+/// The gap between two buttons of the row, as its layout spaces them.
+constexpr float ButtonSpacing = 8;
+
 }  // namespace
 
 void UIDescriptionBar_Module_Buttons::Bind() {
@@ -144,6 +147,18 @@ bool UIDescriptionBar_Module_Buttons::IsInfoShown() const {
 
 bool UIDescriptionBar_Module_Buttons::IsInventoryShown() const {
     return _buttonInventory->Object().IsActiveSelf();
+}
+
+float UIDescriptionBar_Module_Buttons::ShownWidth() const {
+    if (!Object().IsActiveSelf()) return 0;
+    float width = 0;
+    int shown = 0;
+    for (const Button* button : {&*_btnShowInfo, &*_buttonInventory, &*_btnTrash, &*_btnSell}) {
+        if (!button->Object().IsActiveSelf()) continue;
+        width += button->GetWidget().Size().x;
+        ++shown;
+    }
+    return shown > 0 ? width + ButtonSpacing * static_cast<float>(shown - 1) : 0;
 }
 
 std::string UIDescriptionBar_Module_Buttons::PriceText() const {
