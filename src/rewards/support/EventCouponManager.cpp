@@ -144,7 +144,13 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
     std::vector<Note> notes = ReadNotes();
     notes.push_back({ask, coupon});
     WriteNotes(notes);
-    Save();
+    if (!Save()) {
+        // Without its note on the disk, a coupon that the server spends is lost to a death before its rewards are
+        // saved: nothing would ask for it again.
+        TakeNote(ask, coupon);
+        SRLog::LogError("[EventCoupon] The coupon is not sent: the game could not save its note");
+        return onFail(ServerError::UNKNOWN);
+    }
     Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
 }
 

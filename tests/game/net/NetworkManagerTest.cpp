@@ -272,6 +272,22 @@ TEST_F(CouponNoteTest, AnAnswerWhoseNoteWentWithTheStateIsPaidOnce) {
     EXPECT_THAT(Waiting(), testing::IsEmpty());
 }
 
+// A coupon sent with no note on the disk would be lost to a death before the save of its rewards.
+TEST_F(CouponNoteTest, ACouponWhoseNoteCannotBeSavedIsNotSent) {
+    services.files.FailFrom(0);
+    Outcome refused;
+    Coupons().Redeem("WELCOME1", refused.OnSuccess(), refused.OnFail());
+    EXPECT_EQ(Await(refused), "UNKNOWN");
+    services.files.Heal();
+    EXPECT_THAT(RequestsTo("/v1/event/coupon"), testing::IsEmpty());
+    EXPECT_FALSE(Notes());
+
+    Outcome sent;
+    Coupons().Redeem("WELCOME1", sent.OnSuccess(), sent.OnFail());
+    EXPECT_EQ(Await(sent), "ok");
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
+}
+
 TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) {
     Outcome first;
     Outcome second;
