@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <ranges>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -96,6 +99,34 @@ std::optional<Note> TakeNote(std::string_view ask, std::string_view coupon = {})
     return note;
 }
 
+/// How many marks of paid requests the save keeps. A request is asked again only from a copy of the save a little
+/// older than the one that holds its rewards, while its confirm has not reached the server.
+constexpr std::size_t MostPaidMarks = 64;
+
+std::vector<std::string> PaidMarks() {
+    const std::optional<std::string> text = SupportStore::Text(EventCouponManager::PaidKey);
+    std::vector<std::string> marks = text ? Text::Split(*text, NotesSeparator) : std::vector<std::string>();
+    std::erase(marks, std::string());
+    return marks;
+}
+
+bool IsPaid(std::string_view ask) {
+    const std::vector<std::string> marks = PaidMarks();
+    return std::ranges::find(marks, ask) != marks.end();
+}
+
+void MarkPaid(const std::string& ask) {
+    std::vector<std::string> marks = PaidMarks();
+    marks.push_back(ask);
+    const std::size_t dropped = marks.size() - std::min(marks.size(), MostPaidMarks);
+    std::string text;
+    for (const std::string& mark : marks | std::views::drop(dropped)) {
+        if (!text.empty()) text += NotesSeparator;
+        text += mark;
+    }
+    SupportStore::SetText(EventCouponManager::PaidKey, std::move(text));
+}
+
 bool Save() {
     DataManager* data = Global::Find<DataManager>();
     return data && data->SaveAll(eSaveOrigin::SAVE_GET_CS_REWARD);
@@ -144,7 +175,13 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
     std::vector<Note> notes = ReadNotes();
     notes.push_back({ask, coupon});
     WriteNotes(notes);
-    Save();
+    if (!Save()) {
+        // Without its note on the disk, a coupon that the server spends is lost to a death before its rewards are
+        // saved: nothing would ask for it again.
+        TakeNote(ask, coupon);
+        SRLog::LogError("[EventCoupon] The coupon is not sent: the game could not save its note");
+        return onFail(ServerError::UNKNOWN);
+    }
     Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
 }
 
@@ -169,13 +206,20 @@ void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>&
     // leaves in the same save. Two answers to one request, as when a start asks again before the first came back,
     // are paid once. One whose note has gone while it was on its way, as when a cloud copy took the place of the
     // state, is paid into the state that stands: no note is left to ask for it again.
+    // And a state that already holds what the request gave, as a copy of a later save does, takes nothing more.
     const std::optional<Note> note = TakeNote(ask);
     const auto sent = _sent.extract(ask);
     if (!ask.empty() && !note && !sent) return Log::Info("[EventCoupon] An answer to a coupon already taken is left");
-    listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
-    StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
-    if (list.empty() && !note && !sent) return;
     const std::string coupon = note ? note->coupon : sent ? sent.mapped() : std::string();
+    const bool isHeld = !ask.empty() && IsPaid(ask);
+    if (isHeld) {
+        Log::Info("[EventCoupon] An answer whose rewards the state holds already is left");
+    } else {
+        listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
+        StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
+        if (list.empty() && !note && !sent) return;
+        if (!ask.empty()) MarkPaid(ask);
+    }
     if (Save() && !ask.empty()) NetworkManager::Instance().ConfirmEventCoupon(coupon, ask);
 }
 

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view PendingKey = "EventCouponPending";
     /// The coupons sent whose answers have not reached the save yet, one a line, each after the mark of its request.
     static constexpr std::string_view AskedKey = "EventCouponAsked";
+    /// The marks of the latest requests whose rewards the save holds, one a line: an answer to one of them pays
+    /// nothing, as when a copy of a later save took the place of an older one that asked again.
+    static constexpr std::string_view PaidKey = "EventCouponPaid";
 
     /// Takes up what an earlier run of the game left waiting, and asks again for a coupon whose answer it lost.
     void Initialize();

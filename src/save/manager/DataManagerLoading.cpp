@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -56,21 +59,35 @@ void DataManager::TakeInRepairFile() {
 
     const Path repair = SaveStorage::PathOf(DailyFile::RepairName);
     const bool isLoadable = IsLoadable(repair);
+    // The preferences would hide the repaired state, but must not give way to a file that is itself damaged. They go
+    // from the disk before the file is moved: a death in between leaves the repair file where the next start takes
+    // it in again, where the other order left preferences that hide the moved file for good.
+    if (isLoadable && !ClearPreferenceCopies()) {
+        return SRLog::LogError("The repair file waits for the next start: the preferences could not be written");
+    }
     try {
         const std::vector<DailyFile> files = SaveStorage::GetLocalFiles();
         Files::Move(repair, SaveStorage::PathOf(DailyFile::NameOf(files.empty() ? 1 : files.front().number + 1)));
     } catch (const FileError& error) {
         return SRLog::LogException(error);
     }
-
-    // The preferences would hide the repaired state, but must not give way to a file that is itself damaged.
-    if (isLoadable) {
-        for (const ContainerKind& kind : ContainerKind::All()) PlayerPrefsManager::DeleteKey(kind.key);
-    }
     _isNewestFileDamaged = !isLoadable;
     _isFirstPlayUser = false;
     PlayerPrefsManager::SetInt(KEY_FIRSTPLAY_VERIFYER, 1);
     SaveStorage::FlushPreferences();
+}
+
+bool DataManager::ClearPreferenceCopies() {
+    std::vector<std::pair<std::string_view, std::string>> copies;
+    for (const ContainerKind& kind : ContainerKind::All()) {
+        if (!PlayerPrefsManager::HasKey(kind.key)) continue;
+        copies.emplace_back(kind.key, PlayerPrefsManager::GetString(kind.key));
+        PlayerPrefsManager::DeleteKey(kind.key);
+    }
+    if (SaveStorage::FlushPreferences()) return true;
+    // As on the disk, so that this start loads what the preferences hold.
+    for (const auto& [key, text] : copies) PlayerPrefsManager::SetString(key, text);
+    return false;
 }
 
 Routine DataManager::LoadLocalFile() {

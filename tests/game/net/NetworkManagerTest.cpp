@@ -4,6 +4,7 @@
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
 #include "rewards/support/UserCsManager.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
 
@@ -220,6 +221,7 @@ protected:
     void Restart(const std::string& notes) {
         Coupons().listCouponInfo.clear();
         SupportStore::Erase(EventCouponManager::PendingKey);
+        SupportStore::Erase(EventCouponManager::PaidKey);
         SupportStore::SetText(EventCouponManager::AskedKey, notes);
         Coupons().Initialize();
         for (double waited = 0; Notes() && waited < 10; waited += FrameSeconds) Step();
@@ -270,6 +272,53 @@ TEST_F(CouponNoteTest, AnAnswerWhoseNoteWentWithTheStateIsPaidOnce) {
     // The server was told, so the note from the copy that was replaced brings nothing.
     Restart(note);
     EXPECT_THAT(Waiting(), testing::IsEmpty());
+}
+
+// A coupon sent with no note on the disk would be lost to a death before the save of its rewards.
+TEST_F(CouponNoteTest, ACouponWhoseNoteCannotBeSavedIsNotSent) {
+    services.files.FailFrom(0);
+    Outcome refused;
+    Coupons().Redeem("WELCOME1", refused.OnSuccess(), refused.OnFail());
+    EXPECT_EQ(Await(refused), "UNKNOWN");
+    services.files.Heal();
+    EXPECT_THAT(RequestsTo("/v1/event/coupon"), testing::IsEmpty());
+    EXPECT_FALSE(Notes());
+
+    Outcome sent;
+    Coupons().Redeem("WELCOME1", sent.OnSuccess(), sent.OnFail());
+    EXPECT_EQ(Await(sent), "ok");
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
+}
+
+// A lost confirm leaves the server paying a resume. A start from an older copy that still holds the note resumes it,
+// and a cloud copy of the state after the payment may take the place of that state while the resume is out.
+TEST_F(CouponNoteTest, AResumeAnsweredIntoACopyThatHoldsItsRewardPaysNothing) {
+    int sent = 0;
+    network.onRequest = [&](const HttpRequest& request) {
+        // The second is the confirm of the first.
+        if (request.UrlPath() == "/v1/event/coupon" && ++sent == 2) {
+            faults.byPath["/v1/event/coupon"] = Fault::Refuse().Times(1);
+        }
+    };
+    Outcome outcome;
+    Coupons().Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+    const std::string olderNote = Notes().value_or("");
+    EXPECT_EQ(Await(outcome), "ok");
+    ASSERT_THAT(Waiting(), testing::ElementsAre(1011));
+    const auto paidCopy = Data().KeyValuePair()->listKeyValues;
+
+    Coupons().listCouponInfo.clear();
+    SupportStore::Erase(EventCouponManager::PendingKey);
+    SupportStore::Erase(EventCouponManager::PaidKey);
+    SupportStore::SetText(EventCouponManager::AskedKey, olderNote);
+    Coupons().Initialize();
+    Data().KeyValuePair()->listKeyValues = paidCopy;
+    Coupons().listCouponInfo.clear();
+    Coupons().Initialize();
+    for (double waited = 0; sent < 3 && waited < 10; waited += FrameSeconds) Step();
+    Step(30);
+    EXPECT_GE(sent, 3) << "the older copy's note was not asked again";
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
 }
 
 TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) {

@@ -207,6 +207,54 @@ TEST_F(LoadingTest, ARepairFileWinsUnlessItIsDamaged) {
     }
 }
 
+// Taking in a repair file is a move and a change of the preferences; a kill may land between any two of its file
+// operations, and the next start still loads the repair.
+TEST_F(LoadingTest, AKillWhileARepairFileIsTakenInKeepsTheRepair) {
+    PlayDays(2);
+    Files::Copy(PathOf("USERDATAFILE_1"), PathOf("USERDATAFILE_REPAIR"));
+    const Folder good = Snapshot();
+
+    bool isCut = true;
+    int passing = 0;
+    for (; isCut; ++passing) {
+        SCOPED_TRACE(passing);
+        Restore(good);
+        int seen = 0;
+        isCut = false;
+        // Nothing reaches the disk after the kill.
+        Start([&] {
+            services.files.onOperation = [&](std::string_view operation, const Path& path) {
+                if (++seen > passing) isCut = true;
+                if (isCut) throw FileError(operation, path, "Killed");
+            };
+        });
+        services.files.onOperation = nullptr;
+        // What the dead process could not do, such as read a text for the load error's notice, died with it.
+        CountedErrors::Take();
+
+        Start();
+        EXPECT_EQ(Stamp(), 1) << "the repair is lost";
+    }
+    EXPECT_GT(passing, 3) << "the take-in was never cut";
+}
+
+TEST_F(LoadingTest, ARepairFileWaitsForTheNextStartWhenThePreferencesCannotBeWritten) {
+    PlayDays(2);
+    Files::Copy(PathOf("USERDATAFILE_1"), PathOf("USERDATAFILE_REPAIR"));
+    Start([&] {
+        services.files.onOperation = [](std::string_view operation, const Path& path) {
+            if (path.filename().string().starts_with(PreferencesFile)) throw FileError(operation, path, "Full");
+        };
+    });
+    services.files.onOperation = nullptr;
+    EXPECT_EQ(Stamp(), 2);
+    EXPECT_TRUE(Files::MayExist(PathOf("USERDATAFILE_REPAIR")));
+
+    Start();
+    EXPECT_EQ(Stamp(), 1);
+    EXPECT_FALSE(Files::MayExist(PathOf("USERDATAFILE_REPAIR")));
+}
+
 TEST_F(LoadingTest, ReadsTheSingleFileAndTheFilesOfEachContainer) {
     PlayDays(1);
     for (const ContainerKind& kind : ContainerKind::All()) Data().SaveUserDataInternal(kind.type);
