@@ -6,13 +6,6 @@
 
 REGISTER_COMPONENT(ScrollMarks);
 
-namespace {
-
-/// Less than this beyond an edge is the spring of a drag's end or the rounding of a layout, not more to see.
-constexpr float Slack = 2;
-
-}  // namespace
-
 void ScrollMarks::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("list", _listName);

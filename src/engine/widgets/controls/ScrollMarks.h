@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/widgets/WidgetComponent.h"
 
 class ScrollView;
@@ -11,6 +13,9 @@ class ScrollView;
 /// Properties: `list`, the name of the scrolling view below it ("list" by default).
 class ScrollMarks final : public WidgetComponent {
 private:
+    /// Less than this beyond an edge is the spring of a drag's end or the rounding of a layout, not more to see.
+    static constexpr float Slack = 2;
+
     void Configure(const Properties& properties) override;
     void Bind() override;
     void LateUpdate() override;
