@@ -37,9 +37,12 @@ constexpr int NightSleepSeconds = 43200;
 constexpr float WakeScatterRadius = 200;
 constexpr std::string_view TimerPath = "pivotUI/uiRemainTimer";
 constexpr float TimerGap = 30;
+/// The house's clock is a small one: at the panel's own size its time and caption spread over the tiles around the
+/// house and hid what stood there.
+constexpr float TimerScale = 0.8f;
 /// The time stands a little left of the middle, so that the wake-up button beside it is under the arrow that points
 /// at it.
-constexpr float TimerShift = -100;
+constexpr float TimerShift = -100 * TimerScale;
 constexpr Vec3 AdArrowPosition{95, 250, 0};
 /// "Nap ends in", over the house's clock: the time is the nap's.
 constexpr int NapCaptionText = 653009;
@@ -78,6 +81,7 @@ Handle<UIRemainTimer> CreatureHouse::MakeTimer() {
     pivot.SetLocalPosition(Vec3(TimerShift, roof + TimerGap, 0));
     UIRemainTimer& timer = Template::Get("UIRemainTimer").Instantiate<UIRemainTimer>(pivot);
     timer.Object().SetName("uiRemainTimer");
+    timer.Object().SetLocalScale(TimerScale);
     // It stands on its foot, the gap over the roof, and grows upwards from there as the view draws back: never down
     // over the house whose nap it counts.
     Widget::Of(timer.Object()).SetPivot(Vec2(0.5f, 0));

@@ -29,8 +29,9 @@ constexpr int OpenItYourselfText = 511960;
 constexpr float AboveThePress = 40;
 /// The toast is one line over the panel of buttons, not a banner across it.
 constexpr float NotOpenedScale = 0.8f;
-/// With the address the words run to three lines: smaller, they find a place beside the buttons rather than over one.
-constexpr float AddressScale = 0.55f;
+/// With the address the words run to three lines: a little smaller, they find a place beside the buttons and the
+/// settings' words rather than over them, and still read in a window held upright.
+constexpr float AddressScale = 0.7f;
 
 // The answers stand by the button just pressed, where the player looks, rather than over the middle of the screen,
 // and where they hide none of the buttons about it.

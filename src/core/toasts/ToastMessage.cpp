@@ -1,6 +1,7 @@
 #include "core/toasts/ToastMessage.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "core/AnimationPlayer.h"
@@ -12,7 +13,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Control.h"
 
@@ -52,6 +55,17 @@ std::vector<Rect> ReachableControls() {
         }
     }
     return reachable;
+}
+
+/// Where the words that the player sees stand, in the world of the widgets: a toast over them, such as a setting's
+/// note in small print, would leave it unread.
+std::vector<Rect> SeenWords() {
+    std::vector<Rect> words;
+    for (const Handle<Label>& label : WidgetSearch::SeenLabels()) {
+        if (label->Text().empty()) continue;
+        words.push_back(label->Object().LocalToWorld().Bounds(label->ShownRect()));
+    }
+    return words;
 }
 
 }  // namespace
@@ -182,36 +196,42 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
     _screenToastMessage->Object().SetActive(false);
     WidgetSystem::Current().LayOutAll();
     const std::vector<Rect> controls = ReachableControls();
+    const std::vector<Rect> words = SeenWords();
     const Vec2 wanted = press + Vec2(0, gap);
     show(wanted);
     WidgetSystem::Current().LayOutAll();
     // Of the places that hide the least of any control, the one nearest to that above the press: where every place
-    // covers some control, as on a wide screen full of settings, a sliver of one rather than a whole button.
+    // covers some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those
+    // that hide as little of the controls, one that hides the least of the words that the player sees.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
-    const auto hidden = [&](const Rect& shown) {
+    const auto hidden = [](const Rect& shown, const std::vector<Rect>& under) {
         float area = 0;
-        for (const Rect& control : controls) {
-            const Rect both = control.Intersection(shown);
+        for (const Rect& each : under) {
+            const Rect both = each.Intersection(shown);
             if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
         }
         return area;
     };
+    const auto covers = [&](Vec2 place) {
+        const Rect shown = ShownRect();
+        return std::tuple(hidden(shown, controls), hidden(shown, words), glm::distance(place, wanted));
+    };
     Vec2 best = wanted;
-    ApplyFinalPosition(wanted);
-    std::pair<float, float> leastHidden{hidden(ShownRect()), 0.0f};
+    ApplyFinalPosition(wanted, std::nullopt, true);
+    std::tuple<float, float, float> leastHidden = covers(wanted);
     for (const float x : {press.x, screen.x / 2}) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
-            ApplyFinalPosition(place);
-            const std::pair<float, float> covers{hidden(ShownRect()), glm::distance(place, wanted)};
-            if (covers < leastHidden) {
-                leastHidden = covers;
+            ApplyFinalPosition(place, std::nullopt, true);
+            const std::tuple<float, float, float> here = covers(place);
+            if (here < leastHidden) {
+                leastHidden = here;
                 best = place;
             }
         }
     }
-    ApplyFinalPosition(best);
+    ApplyFinalPosition(best, std::nullopt, true);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -278,7 +298,7 @@ Rect ToastMessage::ShownRect() const {
     return Rect::Around(Vec2(toast.Position()), Widget::Of(toast).Size() * toast.Scale());
 }
 
-void ToastMessage::ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos) {
+void ToastMessage::ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos, bool byTheBars) {
     // A toast about something stands on the point above it, so that it does not hide what it speaks of; over a side
     // button or near the top, half of the text would be off the screen. Near the top or the bottom it stays clear of
     // the bars and the caption there, which it would hide, where the screen is tall enough to leave room between.
@@ -292,7 +312,7 @@ void ToastMessage::ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underS
     float low = half.y;
     float high = screen.y - half.y;
     const Vec2 edges = _edges * Canvas::ScreenScale();
-    if (high - low >= edges.x + edges.y) {
+    if (!byTheBars && high - low >= edges.x + edges.y) {
         low += edges.y;
         high -= edges.x;
     }

@@ -92,7 +92,9 @@ private:
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
-    void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);
+    /// `byTheBars` lets it stand over the bars at the top and bottom, for an answer that looks for itself for a place
+    /// that hides nothing the player sees or reaches, as over the bars that a popup covers.
+    void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt, bool byTheBars = false);
     void KeepNearTheTopOffAskedFor();
     Rect ShownRect() const;
 

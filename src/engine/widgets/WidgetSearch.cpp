@@ -92,17 +92,15 @@ bool IsUnderACanvasAbove(const Widget& widget) {
     return false;
 }
 
-/// The labels that the fit checks look at: enabled, visible and not under a popup.
-std::vector<Handle<Label>> SeenLabels() {
+}  // namespace
+
+std::vector<Handle<Label>> WidgetSearch::SeenLabels() {
     std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
     std::erase_if(labels, [](const Handle<Label>& label) {
-        return !label->IsEnabled() || !WidgetSearch::IsVisible(label->GetWidget()) ||
-               IsUnderACanvasAbove(label->GetWidget());
+        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || IsUnderACanvasAbove(label->GetWidget());
     });
     return labels;
 }
-
-}  // namespace
 
 bool WidgetSearch::HasPath(const SceneObject& object, std::string_view path) {
     const size_t slash = path.rfind('/');

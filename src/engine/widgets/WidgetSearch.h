@@ -26,7 +26,10 @@ std::optional<Vec2> ScreenCentre(const Widget& widget);
 /// What would take a press at the widget's centre in its place; empty when it is not covered.
 Handle<SceneObject> CoverOf(const Widget& widget);
 
-/// The fit checks below look at the labels that a player sees: visible, and not under a popup.
+/// The labels that a player sees: enabled, visible, and not under a popup.
+std::vector<Handle<Label>> SeenLabels();
+
+/// The fit checks below look at the labels that a player sees.
 /// The visible labels whose text does not fit, in their own box, in the row that lays them out or on the panel that
 /// it is written on.
 std::vector<Handle<Label>> OverflowingLabels();

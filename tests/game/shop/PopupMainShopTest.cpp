@@ -259,4 +259,26 @@ TEST_F(PopupMainShopTest, TheCardTakingABoughtGoodsPlaceComesInAsTheFlashOverItF
     EXPECT_EQ(shows(), 1);
 }
 
+// A card cut at the list's edge read as one that did not fit: an arrow at each edge beyond which more cards lie says
+// that the list goes on, and goes once the list is scrolled to that end.
+TEST_F(PopupMainShopTest, AnArrowAtEachEdgeBeyondWhichMoreCardsLie) {
+    auto shop = Open(Tab::CHEST);
+    RecyclingList& list = shop->List();
+    ASSERT_GT(list.NumberOfCells(), 4);
+    const auto shows = [&](const char* mark) {
+        return WidgetSearch::IsVisible(Widget::Of(*shop->Object().FindDescendant(mark)));
+    };
+    Step();
+    EXPECT_FALSE(shows("moreBefore"));
+    EXPECT_TRUE(shows("moreAfter"));
+    list.SetScrollPosition(list.MaxScrollPosition() / 2);
+    Step();
+    EXPECT_TRUE(shows("moreBefore"));
+    EXPECT_TRUE(shows("moreAfter"));
+    list.SetScrollPosition(list.MaxScrollPosition());
+    Step();
+    EXPECT_TRUE(shows("moreBefore"));
+    EXPECT_FALSE(shows("moreAfter"));
+}
+
 }  // namespace

@@ -1049,6 +1049,9 @@ TEST_F(HudGivesWayTest, ANapClockThinsAndLetsTapsThroughWhileWhatItCoversIsAsked
     const Handle<CampObjectBase> spark = under->Campobject();
     ASSERT_TRUE(spark);
     ASSERT_TRUE(laid.Overlaps(spark->ReachOfGuide(true))) << "the spark lies clear of the clock already";
+    // Standing over its house, the clock steps sideways off the spark's picture behind it where it has room to: from
+    // there a mark must not move it again.
+    const Rect rest = Widget::Of(*clock).WorldRect();
     ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
     const struct {
         const char* mark;
@@ -1071,7 +1074,7 @@ TEST_F(HudGivesWayTest, ANapClockThinsAndLetsTapsThroughWhileWhatItCoversIsAsked
         Drive("wait 1");
         EXPECT_NEAR(readable.Alpha(), 0.35f, 0.02f);
         EXPECT_FALSE(WidgetSystem::Current().HitTest(button)) << "the thin clock keeps the tap";
-        EXPECT_LT(glm::distance(Widget::Of(*clock).WorldRect().Centre(), laid.Centre()), 1) << "the clock moved";
+        EXPECT_LT(glm::distance(Widget::Of(*clock).WorldRect().Centre(), rest.Centre()), 1) << "the clock moved";
         each.hide();
         Drive("wait 1");
         EXPECT_EQ(readable.Alpha(), 1) << "the clock did not come back";

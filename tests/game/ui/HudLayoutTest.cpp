@@ -13,7 +13,11 @@
 #include "core/language/LocalizationManager.h"
 #include "core/language/LocalizationText.h"
 #include "core/language/WrittenLanguages.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/passes/DiamondPassSpec.h"
+#include "data/specs/quests/QuestSpec.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -510,3 +514,37 @@ TEST_F(HudLayoutTest, NorInTheEventCamp) {
 }
 
 }  // namespace
+
+// The pass's quest at the top of the screen reads at a size a player can read, in every language and shape: the
+// German words for the quest that asks for sparks, droplets or orbs shrank to a size hard to read, and their second
+// line ran down onto the progress bar.
+TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage) {
+    constexpr float Floor = 14;
+    Drive("lobby\nskip-lessons");
+    SceneObject& panel = HudPart("mainTopBars/diamondPassPanel");
+    panel.SetActive(true);
+    std::vector<int> descriptions;
+    for (const auto& pass : Global::SpecMgr().TryGetDiamondPassSpecs()) {
+        for (const auto& [id, quest] : pass->dicQuestSpec) {
+            if (std::ranges::count(descriptions, quest->StrIdDesc) == 0) descriptions.push_back(quest->StrIdDesc);
+        }
+    }
+    ASSERT_GT(descriptions.size(), 5u);
+    Label& words = *panel.FindDescendant("description")->GetComponent<Label>();
+    for (const char* shape : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.3", shape));
+        const Rect bar = Widget::Of(*panel.FindDescendant("gauge")).WorldRect();
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const int id : descriptions) {
+                words.SetText(Utils::GetLocalString(id));
+                Drive("wait 0.02");
+                const std::string where = fmt::format("{} at {}: {}", column, shape, words.Text());
+                EXPECT_GE(words.ShownFontSize(), Floor) << where;
+                EXPECT_FALSE(words.Overflows()) << where;
+                EXPECT_GE(words.GetWidget().WorldRect().min.y, bar.max.y - 1) << where << " runs onto the bar";
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Control.h"
 #include "platform_sdk/ads/AdScenario.h"
 #include "platform_sdk/ads/GoogleMobileAdsManager.h"
@@ -307,6 +308,30 @@ TEST_F(SettingsPopupsTest, AQuestChangeWhoseQuestIsGoneLogsAndStillCallsBack) {
     Drive("wait 0.5\nclick btnChangeQuest\nwait 10");
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(log.Contains("No quest to change"));
+}
+
+// Where no browser answers, the toast with the page's address stands where it hides none of the settings' words: in
+// the upright window it lay over the small print under "Confirm Before Using".
+TEST_F(SettingsOverTheBoardTest, TheAddressOfAPageThatDidNotOpenHidesNoneOfTheSettingsWords) {
+    Drive("lobby\nskip-lessons\nwait 2\nlinks refuse");
+    for (const char* shape : {"1280 800", "1024 768", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.5\nclick menu/toggle\nwait 0.5\nclick btnOption\nwait 1", shape));
+        const Handle<Widget> rows = WidgetSearch::FindVisible("PopupOption/Well");
+        ASSERT_TRUE(rows) << shape;
+        for (const char* page : {"btnPolicy", "btnService", "btnFAQ", "btnFanPage"}) {
+            Drive(fmt::format("click {}\nwait 0.4", page));
+            const Handle<Widget> toast = WidgetSearch::FindVisible("screenToastMessage/plate");
+            ASSERT_TRUE(toast) << shape << ", " << page;
+            const Rect shown = toast->WorldRect();
+            for (const Handle<Label>& words : rows->Object().GetComponentsInChildren<Label>()) {
+                if (!WidgetSearch::IsVisible(words->GetWidget()) || words->Text().empty()) continue;
+                const Rect text = words->Object().LocalToWorld().Bounds(words->ShownRect());
+                EXPECT_FALSE(shown.Overlaps(text)) << shape << ", " << page << ": " << words->Text();
+            }
+            Drive("wait 4");
+        }
+        Drive("click PopupOption/buttonClose\nwait 1");
+    }
 }
 
 }  // namespace

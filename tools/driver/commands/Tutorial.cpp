@@ -9,6 +9,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/pools/CampPoolItemContainer.h"
@@ -279,6 +280,21 @@ const Register<StateKey> EdgeArrowsOffWindowKey("edgeArrowsOffWindow", {[](Drive
                                                                    at.max.x > window.x || at.max.y > window.y;
                                                         }));
                                                 }});
+/// How many of those arrows lie over a widget of the board, such as a locked area's gauge.
+const Register<StateKey> EdgeArrowsOverWidgetsKey(
+    "edgeArrowsOverWidgets", {[](Driver&) -> Json {
+        const float height = World::Current().ScreenSize().y;
+        std::vector<Rect> widgets;
+        for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
+            const Vec2 low = CampEngine::WorldCamera().WorldToScreen(area.min);
+            const Vec2 high = CampEngine::WorldCamera().WorldToScreen(area.max);
+            widgets.push_back({{std::min(low.x, high.x), height - std::max(low.y, high.y)},
+                               {std::max(low.x, high.x), height - std::min(low.y, high.y)}});
+        }
+        return static_cast<int>(std::ranges::count_if(EdgeArrowsOnScreen(), [&](const Rect& arrow) {
+            return std::ranges::any_of(widgets, [&](const Rect& widget) { return widget.Overlaps(arrow); });
+        }));
+    }});
 /// Whether an arrow from the view's edge points the way to the mission angel, or to the light where she will come.
 const Register<StateKey> AngelEdgeArrowKey("angelEdgeArrow", {[](Driver&) -> Json {
                                                const Handle<Module_missionAngel> angel =

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "engine/drawing/Camera.h"
@@ -116,8 +118,10 @@ void SpreadAlong(std::vector<float>& places, float gap) {
 }
 
 /// Moves the places of arrows along the ring, sorted, until none stands within `spacing` of the next, across or down,
-/// nor of an arrow `fixed` beside a thing in sight.
-void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Vec2>& fixed, float spacing) {
+/// nor of an arrow `fixed` beside a thing in sight, nor over one of the board's `widgets`, such as the gauge of a
+/// locked area, whose words and numbers an arrow of `size` would hide.
+void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Vec2>& fixed, float spacing,
+              std::span<const Rect> widgets, Vec2 size) {
     SpreadAlong(places, spacing);
     const auto stepOn = [&](std::size_t from, float step) {
         for (std::size_t i = from; i < places.size(); ++i) places[i] += step;
@@ -135,12 +139,17 @@ void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Ve
             stepOn(i, spacing - across);
         }
     }
-    // Nor does one stand over an arrow beside a thing in sight: it steps on along the ring past it.
-    constexpr int BesideSteps = 12;
+    // Nor does one stand over an arrow beside a thing in sight or over a board widget: it steps on along the ring past
+    // it. A gauge is some six arrows wide.
+    constexpr int BesideSteps = 40;
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (int tries = 0; tries < BesideSteps; ++tries) {
             const Vec2 at = ring.At(places[i]);
-            if (std::ranges::none_of(fixed, [&](Vec2 other) { return apart(at, other) < spacing; })) break;
+            const Rect picture = Rect::Around(at, size);
+            if (std::ranges::none_of(fixed, [&](Vec2 other) { return apart(at, other) < spacing; }) &&
+                std::ranges::none_of(widgets, [&](const Rect& widget) { return widget.Overlaps(picture); })) {
+                break;
+            }
             stepOn(i, spacing / 4);
         }
     }
@@ -273,7 +282,7 @@ void EdgeArrows::Lay() {
     for (std::size_t i = places.size() - start; i < places.size(); ++i) places[i] += ring.Length();
     std::vector<Vec2> fixed;
     for (const Pointing& pointing : beside) fixed.push_back(pointing.at);
-    MakeRoom(ring, places, fixed, ArrowSpacing * inset);
+    MakeRoom(ring, places, fixed, ArrowSpacing * inset, ShownBoardWidgets::Current().Areas(), Vec2(2 * inset));
     for (std::size_t i = 0; i < atTheEdge.size(); ++i) atTheEdge[i].at = ring.At(places[i]);
 
     atTheEdge.insert(atTheEdge.end(), beside.begin(), beside.end());

@@ -1,0 +1,25 @@
+#include "engine/widgets/controls/ScrollMarks.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Properties.h"
+#include "engine/widgets/controls/ScrollView.h"
+
+REGISTER_COMPONENT(ScrollMarks);
+
+void ScrollMarks::Configure(const Properties& properties) {
+    WidgetComponent::Configure(properties);
+    properties.Read("list", _listName);
+}
+
+void ScrollMarks::Bind() {
+    WidgetComponent::Bind();
+    _list = Require<ScrollView>(_listName);
+    _moreBefore = Optional("moreBefore");
+    _moreAfter = Optional("moreAfter");
+}
+
+void ScrollMarks::LateUpdate() {
+    const float position = _list->ScrollPosition();
+    if (_moreBefore) _moreBefore->SetActive(position > Slack);
+    if (_moreAfter) _moreAfter->SetActive(position < _list->MaxScrollPosition() - Slack);
+}
