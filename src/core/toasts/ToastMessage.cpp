@@ -239,7 +239,7 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     }
 }
 
-void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text, std::function<std::optional<Vec3>()> where,
                                              std::function<bool()> stillTrue, std::function<void()> shown) {
     _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.
@@ -253,7 +253,7 @@ void ToastMessage::ShowNextInTurn() {
     if (!where) return;
     WordsInTurn words = std::move(_inTurn.front());
     _inTurn.pop_front();
-    ShowWordsToReadOver(std::move(words.text), *where);
+    ShowWordsToReadOver(words.text(), *where);
     if (words.shown) words.shown();
 }
 

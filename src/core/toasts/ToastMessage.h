@@ -56,8 +56,9 @@ public:
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
     /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they
-    /// show.
-    static void ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+    /// show. `text` puts them together as they show, in the language of that moment: the player may have changed it
+    /// while they waited.
+    static void ShowWordsToReadOverInTurn(std::function<std::string()> text, std::function<std::optional<Vec3>()> where,
                                           std::function<bool()> stillTrue, std::function<void()> shown = {});
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
@@ -80,7 +81,7 @@ private:
     void Update() override;
 
     struct WordsInTurn {
-        std::string text;
+        std::function<std::string()> text;
         std::function<std::optional<Vec3>()> where;
         std::function<bool()> stillTrue;
         std::function<void()> shown;

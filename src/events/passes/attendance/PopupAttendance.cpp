@@ -160,7 +160,7 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     const Handle<FloatingObj> gift = floating.back();
     auto quietSince = std::make_shared<std::optional<double>>();
     ToastMessage::ShowWordsToReadOverInTurn(
-        Utils::GetLocalString(GiftInBubbleText),
+        [] { return Utils::GetLocalString(GiftInBubbleText); },
         [gift, quietSince]() -> std::optional<Vec3> {
             if (PopupManager::Instance().IsShowingPopup()) {
                 quietSince->reset();
