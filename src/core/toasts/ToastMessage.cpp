@@ -98,15 +98,33 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
-void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
+namespace {
+
+/// Where words near the top stand, in screen pixels, with nothing to keep off.
+Vec2 NearTheTop() {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    const Vec2 wanted(pixels.x / 2, pixels.y - WordsBelowTop * scale);
+    return {pixels.x / 2, pixels.y - WordsBelowTop * scale};
+}
+
+}  // namespace
+
+void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
+    const Vec2 wanted = NearTheTop();
     ShowWordsToRead(keyId, wanted);
-    if (!_instance) return;
-    _instance->_nearTheTop = wanted;
+    if (_instance) _instance->HoldNearTheTop(wanted);
+}
+
+void ToastMessage::ShowWordsToReadNearTheTop(std::string text) {
+    const Vec2 wanted = NearTheTop();
+    ShowWordsAt(std::move(text), wanted);
+    if (_instance) _instance->HoldNearTheTop(wanted);
+}
+
+void ToastMessage::HoldNearTheTop(Vec2 wanted) {
+    _nearTheTop = wanted;
     WidgetSystem::Current().LayOutAll();
-    _instance->KeepNearTheTopOffAskedFor();
+    KeepNearTheTopOffAskedFor();
 }
 
 void ToastMessage::KeepNearTheTopOffAskedFor() {

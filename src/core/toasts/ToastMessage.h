@@ -37,6 +37,8 @@ public:
     /// stand over the bottom band instead, or failing that at the height nearest to the top that hides none of it; so
     /// for as long as they show, for the view may move under them.
     static void ShowWordsToReadNearTheTop(int keyId);
+    /// As `ShowWordsToReadNearTheTop`, for words already put together, such as a line that names what was got.
+    static void ShowWordsToReadNearTheTop(std::string text);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
@@ -95,6 +97,8 @@ private:
     void FollowTarget();
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt);
     void KeepNearTheTopOffAskedFor();
+    /// Keeps the words just shown at `wanted`, under the top bars, off what the player is asked to reach.
+    void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;
 
     static inline Handle<ToastMessage> _instance;
