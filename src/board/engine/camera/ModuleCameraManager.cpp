@@ -376,10 +376,13 @@ void ModuleCameraManager::YieldTheViewGivenBack() {
         _isGivingBack = false;
         return;
     }
-    // Over the HUD a press is the HUD's, and the view may go on coming back under it.
+    // Over the HUD a press is the HUD's, and the view may go on coming back under it; so may it under a finger still
+    // down from the button that closed a talk.
     const WidgetSystem& widgets = WidgetSystem::Current();
     const bool isOverBoard = !widgets.IsPointerOverWidget() || widgets.IsPointerOverWorldPicture();
-    if (!isOverBoard || !(Input::PointerDown() || Input::PointerHeld() || Input::Wheel() != 0)) return;
+    const bool isTouched = (isOverBoard && (Input::PointerDown() || Input::Wheel() != 0)) ||
+                           (_touchController && _touchController->IsFingerHeldOnBoard());
+    if (!isTouched) return;
     _moveTween.Kill();
     _zoomTween.Kill();
     _isGivingBack = false;
