@@ -257,7 +257,8 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     }
 }
 
-void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text, std::function<std::optional<Vec3>()> where,
+void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text,
+                                             std::function<std::optional<Vec3>()> where,
                                              std::function<bool()> stillTrue, std::function<void()> shown) {
     _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -169,20 +170,20 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     if (floating.size() <= floatingBefore) return;
     const Handle<FloatingObj> gift = floating.back();
     auto quietSince = std::make_shared<std::optional<double>>();
-    ToastMessage::ShowWordsToReadOverInTurn(
-        [] { return Utils::GetLocalString(GiftInBubbleText); },
-        [gift, quietSince]() -> std::optional<Vec3> {
-            if (PopupManager::Instance().IsShowingPopup()) {
-                quietSince->reset();
-                return std::nullopt;
-            }
-            if (!*quietSince) *quietSince = Time::Now();
-            if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
-            return gift->Position() + Vec3(0, BubbleTop, 0);
-        },
-        [gift] {
-            return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
-        });
+    auto where = [gift, quietSince]() -> std::optional<Vec3> {
+        if (PopupManager::Instance().IsShowingPopup()) {
+            quietSince->reset();
+            return std::nullopt;
+        }
+        if (!*quietSince) *quietSince = Time::Now();
+        if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
+        return gift->Position() + Vec3(0, BubbleTop, 0);
+    };
+    auto stillTrue = [gift] {
+        return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
+    };
+    ToastMessage::ShowWordsToReadOverInTurn([] { return Utils::GetLocalString(GiftInBubbleText); }, std::move(where),
+                                            std::move(stillTrue));
 }
 
 void PopupAttendance::TellWhatCame(const Attendance::DayRewards& gift, bool isInABubble) {
@@ -194,8 +195,9 @@ void PopupAttendance::TellWhatCame(const Attendance::DayRewards& gift, bool isIn
         names.push_back(count > 1 ? fmt::format("{} x{}", name, count) : name);
     }
     if (names.empty()) return;
-    ToastMessage::ShowWordsToReadNearTheTop(Text::Format(
-        Utils::GetLocalString(isInABubble ? GotInBubbleText : GotOnTheIslandText), fmt::format("{}", fmt::join(names, ", "))));
+    ToastMessage::ShowWordsToReadNearTheTop(
+        Text::Format(Utils::GetLocalString(isInABubble ? GotInBubbleText : GotOnTheIslandText),
+                     fmt::format("{}", fmt::join(names, ", "))));
 }
 
 void PopupAttendance::OnClickClaim() {
