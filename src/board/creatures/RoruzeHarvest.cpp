@@ -73,11 +73,14 @@ void WarnOfComingNap(RoruzeBase& creature) {
         return;
     }
     creature.SetToldOfComingNap(false);
-    // Two creatures may work side by side: the words say which of them will nap.
-    const std::string name = creature.Spec() ? Utils::GetLocalString(creature.Spec()->StrIdName) : std::string();
     const Handle<RoruzeBase> speaker(&creature);
     ToastMessage::ShowWordsToReadOverInTurn(
-        Text::Format(Utils::GetLocalString(stamina == 1 ? OneFetchLeftText : OffToNapText), name),
+        // Two creatures may work side by side: the words say which of them will nap.
+        [speaker, stamina] {
+            const std::string name =
+                speaker && speaker->Spec() ? Utils::GetLocalString(speaker->Spec()->StrIdName) : std::string();
+            return Text::Format(Utils::GetLocalString(stamina == 1 ? OneFetchLeftText : OffToNapText), name);
+        },
         [speaker]() -> std::optional<Vec3> {
             const Popups* popups = ServiceSlot<Popups>::Get();
             if (popups && popups->IsShowingPopup()) return std::nullopt;

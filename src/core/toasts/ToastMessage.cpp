@@ -112,15 +112,33 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
-void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
+namespace {
+
+/// Where words near the top stand, in screen pixels, with nothing to keep off.
+Vec2 NearTheTop() {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    const Vec2 wanted(pixels.x / 2, pixels.y - WordsBelowTop * scale);
+    return {pixels.x / 2, pixels.y - WordsBelowTop * scale};
+}
+
+}  // namespace
+
+void ToastMessage::ShowWordsToReadNearTheTop(int keyId) {
+    const Vec2 wanted = NearTheTop();
     ShowWordsToRead(keyId, wanted);
-    if (!_instance) return;
-    _instance->_nearTheTop = wanted;
+    if (_instance) _instance->HoldNearTheTop(wanted);
+}
+
+void ToastMessage::ShowWordsToReadNearTheTop(std::string text) {
+    const Vec2 wanted = NearTheTop();
+    ShowWordsAt(std::move(text), wanted);
+    if (_instance) _instance->HoldNearTheTop(wanted);
+}
+
+void ToastMessage::HoldNearTheTop(Vec2 wanted) {
+    _nearTheTop = wanted;
     WidgetSystem::Current().LayOutAll();
-    _instance->KeepNearTheTopOffAskedFor();
+    KeepNearTheTopOffAskedFor();
 }
 
 void ToastMessage::KeepNearTheTopOffAskedFor() {
@@ -259,7 +277,8 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     }
 }
 
-void ToastMessage::ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text,
+                                             std::function<std::optional<Vec3>()> where,
                                              std::function<bool()> stillTrue, std::function<void()> shown) {
     _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.
@@ -273,7 +292,7 @@ void ToastMessage::ShowNextInTurn() {
     if (!where) return;
     WordsInTurn words = std::move(_inTurn.front());
     _inTurn.pop_front();
-    ShowWordsToReadOver(std::move(words.text), *where);
+    ShowWordsToReadOver(words.text(), *where);
     if (words.shown) words.shown();
 }
 

@@ -37,6 +37,8 @@ public:
     /// stand over the bottom band instead, or failing that at the height nearest to the top that hides none of it; so
     /// for as long as they show, for the view may move under them.
     static void ShowWordsToReadNearTheTop(int keyId);
+    /// As `ShowWordsToReadNearTheTop`, for words already put together, such as a line that names what was got.
+    static void ShowWordsToReadNearTheTop(std::string text);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
@@ -56,8 +58,9 @@ public:
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
     /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they
-    /// show.
-    static void ShowWordsToReadOverInTurn(std::string text, std::function<std::optional<Vec3>()> where,
+    /// show. `text` puts them together as they show, in the language of that moment: the player may have changed it
+    /// while they waited.
+    static void ShowWordsToReadOverInTurn(std::function<std::string()> text, std::function<std::optional<Vec3>()> where,
                                           std::function<bool()> stillTrue, std::function<void()> shown = {});
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
@@ -80,7 +83,7 @@ private:
     void Update() override;
 
     struct WordsInTurn {
-        std::string text;
+        std::function<std::string()> text;
         std::function<std::optional<Vec3>()> where;
         std::function<bool()> stillTrue;
         std::function<void()> shown;
@@ -96,6 +99,8 @@ private:
     /// that hides nothing the player sees or reaches, as over the bars that a popup covers.
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt, bool byTheBars = false);
     void KeepNearTheTopOffAskedFor();
+    /// Keeps the words just shown at `wanted`, under the top bars, off what the player is asked to reach.
+    void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;
 
     static inline Handle<ToastMessage> _instance;

@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
@@ -16,6 +20,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Image.h"
@@ -33,9 +38,15 @@ namespace {
 constexpr int DayText = 638202;
 /// "Today's gift is in this bubble: tap it to take it."
 constexpr int GiftInBubbleText = 511951;
+/// What a name without a table row reads.
+constexpr char UnknownName[] = "UNKNOWN";
 /// How long no popup must show before the words come: the start-up popups open one after another with a frame or so
 /// between them.
 constexpr double QuietSecondsBeforeWords = 0.5;
+/// "You got {0}! It floats in a bubble over the island: tap the bubble to take it."
+constexpr int GotInBubbleText = 512020;
+/// "You got {0}! Find it on your island."
+constexpr int GotOnTheIslandText = 512021;
 /// From a bubble's middle up to the top of its glass, in the world: the words stand over that, clear of the bubble.
 constexpr float BubbleTop = 60;
 
@@ -159,27 +170,49 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     if (floating.size() <= floatingBefore) return;
     const Handle<FloatingObj> gift = floating.back();
     auto quietSince = std::make_shared<std::optional<double>>();
-    ToastMessage::ShowWordsToReadOverInTurn(
-        Utils::GetLocalString(GiftInBubbleText),
-        [gift, quietSince]() -> std::optional<Vec3> {
-            if (PopupManager::Instance().IsShowingPopup()) {
-                quietSince->reset();
-                return std::nullopt;
-            }
-            if (!*quietSince) *quietSince = Time::Now();
-            if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
-            return gift->Position() + Vec3(0, BubbleTop, 0);
-        },
-        [gift] {
-            return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
-        });
+    auto where = [gift, quietSince]() -> std::optional<Vec3> {
+        if (PopupManager::Instance().IsShowingPopup()) {
+            quietSince->reset();
+            return std::nullopt;
+        }
+        if (!*quietSince) *quietSince = Time::Now();
+        if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
+        return gift->Position() + Vec3(0, BubbleTop, 0);
+    };
+    auto stillTrue = [gift] {
+        return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
+    };
+    ToastMessage::ShowWordsToReadOverInTurn([] { return Utils::GetLocalString(GiftInBubbleText); }, std::move(where),
+                                            std::move(stillTrue));
+}
+
+void PopupAttendance::TellWhatCame(const Attendance::DayRewards& gift, bool isInABubble) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < gift.itemIds.size(); ++i) {
+        const std::string name = Utils::GetTargetTitle(gift.itemIds[i]);
+        if (name == UnknownName) continue;
+        const int count = i < gift.counts.size() ? gift.counts[i] : 1;
+        names.push_back(count > 1 ? fmt::format("{} x{}", name, count) : name);
+    }
+    if (names.empty()) return;
+    ToastMessage::ShowWordsToReadNearTheTop(
+        Text::Format(Utils::GetLocalString(isInABubble ? GotInBubbleText : GotOnTheIslandText),
+                     fmt::format("{}", fmt::join(names, ", "))));
 }
 
 void PopupAttendance::OnClickClaim() {
     if (_canEarnReward && CampEngine::IsConstructed()) {
+        ModuleAttendance& attendance = CampEngine::Mod_Attendance();
+        const int claimedBefore = attendance.ClaimedDays();
+        const auto gift = attendance.GetRewardData(claimedBefore + 1);
         const std::size_t floatingBefore = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
-        CampEngine::Mod_Attendance().EarnReward();
+        attendance.EarnReward();
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_attendance_earn_reward);
+        // The popups of the start-up that follow this one would hide the gift, and only a bubble shows where it went.
+        if (gift && attendance.ClaimedDays() > claimedBefore) {
+            const bool isMain = CampEngine::CurrentCampType() == eCampType::MAIN;
+            TellWhatCame(*gift, isMain && CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size() > floatingBefore);
+        }
         if (CampEngine::CurrentCampType() == eCampType::MAIN) PointAtTheGift(floatingBefore);
     } else {
         Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_tap_button);

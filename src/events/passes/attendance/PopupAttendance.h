@@ -12,6 +12,9 @@ class Image;
 class Label;
 class LocalizationText;
 struct MPAttendanceData;
+namespace Attendance {
+struct DayRewards;
+}
 
 /// One day of the attendance: its reward, a check once claimed, and a light on today's when it can be claimed.
 class UIAttendanceBasicCell : public Component {
@@ -54,6 +57,9 @@ private:
     /// Words over the bubble that a claimed gift comes down in, once no popup hides it; `floatingBefore` is how many
     /// floating things the island had before the claim.
     void PointAtTheGift(std::size_t floatingBefore);
+    /// Says at once, over whatever opens next, what today's gift was and where it went: `isInABubble` when it came
+    /// down in a bubble over the island.
+    static void TellWhatCame(const Attendance::DayRewards& gift, bool isInABubble);
     /// The claim state and the cells, as they are now.
     void RefreshClaim();
     void FillCells();

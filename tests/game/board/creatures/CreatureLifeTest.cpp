@@ -42,6 +42,8 @@
 #include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/SystemLanguage.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -1434,6 +1436,27 @@ TEST_F(CreatureLifeTest, NapWordsWaitUnderAnyWindowAndComeOnceForEachNap) {
     ASSERT_EQ(creature->GetCurrentStemina(), 0);
     Drive("wait 1");
     EXPECT_EQ(State("toast"), Json()) << "told twice of one nap";
+    Drive("expect errors == 0");
+}
+
+// Words that wait under a window speak the language of the moment they show: a player who switches languages in the
+// options meanwhile reads them in the new one.
+TEST_F(CreatureLifeTest, NapWordsKeptBackUnderTheOptionsSpeakTheLanguageChosenThere) {
+    LocalizationManager& languages = Global::LocalizationMgr();
+    languages.SetCurrentLanuage(SystemLanguage::German);
+    const Handle<RoruzeBase> creature = Give();
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+    creature->SetStamina(2);
+    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::PopupOption));
+    creature->OnOrderHarvest(*cell.Campobject());
+    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+    Drive("wait 1");
+    ASSERT_EQ(State("toast"), Json()) << "the words came over the options";
+    languages.SetCurrentLanuage(SystemLanguage::English);
+    PopupManager::Instance().Hide(E_Resource::PopupOption);
+    Drive("wait 0.3\nexpect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.");
     Drive("expect errors == 0");
 }
 
