@@ -1,10 +1,15 @@
 // The diamond pass and the weekly pass, as scripts read and hurry them.
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
+#include "core/utils/Ids.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/passes/WeeklyPassSpec.h"
 #include "driver/Driver.h"
@@ -129,6 +134,51 @@ const Register<StateKey> DpDiamondsPaid("dpDiamondsPaid", OfDiamond([](auto& pas
                                             }
                                             return paid;
                                         }));
+
+/// The goods that the claims of both passes have given, by id, and every good that their milestones hold: objects and
+/// creatures, which land in bubbles or hatch. Card packs open into cards and diamonds go to the wallet, so neither is
+/// here.
+Json PassGoods(Driver&) {
+    std::map<int, int> owed;
+    std::set<int> ids;
+    const auto add = [&](int id, int count, bool claimed) {
+        if (id == 0 || Utils::IsCardPackID(id)) return;
+        ids.insert(id);
+        if (claimed) owed[id] += count;
+    };
+    const auto claimed = [](const std::vector<int>& list, int index) {
+        return std::find(list.begin(), list.end(), index) != list.end();
+    };
+    if (const ModuleDiamondPassManager* pass = Diamond(); pass && pass->SpecData() && pass->GetDiamondPassUserData()) {
+        const auto& record = *pass->GetDiamondPassUserData();
+        for (const auto& milestone : pass->SpecData()->listMilestones) {
+            if (!milestone) continue;
+            add(milestone->rewardID, milestone->rewardCount,
+                claimed(record.listClaimedBasicRewardIndexs, milestone->sid));
+            add(milestone->premiumRewardID, milestone->premiumRewardCount,
+                claimed(record.listClaimedDiamondPassRewardIndexs, milestone->sid));
+        }
+    }
+    if (const ModuleWeeklyPassManager* pass = Weekly(); pass && pass->SpecData() && pass->GetWeeklyPassUserData()) {
+        const auto& record = *pass->GetWeeklyPassUserData();
+        const auto& milestones = pass->SpecData()->Milestones;
+        for (std::size_t index = 0; index < milestones.size(); ++index) {
+            if (!milestones[index]) continue;
+            const int i = static_cast<int>(index);
+            add(milestones[index]->rewardID, milestones[index]->rewardCount,
+                claimed(record.listClaimedBasicRewardIndexs, i));
+            add(milestones[index]->premiumRewardID, milestones[index]->premiumRewardCount,
+                claimed(record.listClaimedDiamondPassRewardIndexs, i));
+        }
+    }
+    Json::Object owedByID;
+    for (const auto& [id, count] : owed) owedByID.emplace_back(std::to_string(id), count);
+    Json::Array all;
+    for (const int id : ids) all.emplace_back(id);
+    return Json::Object{{"owed", Json(std::move(owedByID))}, {"ids", Json(std::move(all))}};
+}
+
+const Register<StateKey> PassGoodsKey("passGoods", {PassGoods});
 
 const Register<StateKey> WpUid("wpUid", OfWeekly([](auto& pass, auto&) { return pass.GetCurrentWeeklyPassUID(); }));
 const Register<StateKey> WpStatus("wpStatus", OfWeekly([](auto& pass, auto&) {

@@ -1,10 +1,12 @@
-// The shop and the shortage popup, as a script sees them.
+// The shop, the shortage popup and the timed sale, as a script sees them.
 #include "base/EnumNames.h"
+#include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "driver/Driver.h"
 #include "save/DataManager.h"
+#include "shop/offers/ModuleBlackFriday.h"
 #include "shop/popups/PopupMainShop.h"
 #include "shop/popups/PopupSoftCurrencyShortage.h"
 #include "ui/popups/PopupManager.h"
@@ -43,8 +45,20 @@ Json PremiumLands(Driver&) {
     return Json(std::move(open));
 }
 
+/// The three-day sale: whether its days are on, which of its packages may be bought, and whether it stands.
+Json BlackFriday(Driver&) {
+    if (!CampEngine::IsInited()) return nullptr;
+    ModuleBlackFriday& sale = CampEngine::Mod_BlackFriday();
+    Json::Array packages;
+    for (int number = 1; number <= 3; ++number) packages.emplace_back(sale.Condition().Package(number));
+    return Json::Object{{"time", sale.Condition().IsAvailableTime()},
+                        {"enabled", sale.IsEnable()},
+                        {"packages", Json(std::move(packages))}};
+}
+
 const Register<StateKey> ShopKey("shop", {Shop});
 const Register<StateKey> ShortageKey("shortage", {Shortage});
 const Register<StateKey> PremiumLandsKey("premiumLands", {PremiumLands});
+const Register<StateKey> BlackFridayKey("blackFriday", {BlackFriday});
 
 }  // namespace
