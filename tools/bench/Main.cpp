@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,9 +38,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "platform/window/GameWindow.h"
 #include "save/DataManager.h"
-#include "ui/hud/GivesWayToBubbles.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -447,7 +448,7 @@ public:
     ShopButtonReach(const ShopButtonReach&) = delete;
     ShopButtonReach& operator=(const ShopButtonReach&) = delete;
 
-    /// Before a tap on the button: pans the board if the button gives way now.
+    /// Before a tap on the button: pans the board if a press on its middle would not reach it now.
     void Clear() {
         if (TakesATap()) return;
         _pans.push_back(std::make_unique<ViewPan>(_driver, TakesATap));
@@ -465,11 +466,13 @@ public:
     }
 
 private:
+    /// Whether a press on the button's middle reaches it, as the tap will look. A part that gives way only over an
+    /// opening under its edge still takes a tap at its middle, and a player would not move the board for it.
     static bool TakesATap() {
         const Handle<Widget> button = WidgetSearch::FindVisible(ShopButton);
-        const Handle<GivesWayToBubbles> part =
-            button ? button->Object().GetComponentInParents<GivesWayToBubbles>() : nullptr;
-        return part && !part->IsGivingWay();
+        const std::optional<Vec2> middle = button ? WidgetSearch::ScreenCentre(*button) : std::nullopt;
+        const Handle<SceneObject> hit = middle ? WidgetSystem::Current().HitTest(*middle) : nullptr;
+        return hit && hit->IsWithin(button->Object());
     }
 
     Driver& _driver;
