@@ -437,11 +437,11 @@ constexpr char ShopButton[] = "btnMainShop/btnSelf";
 constexpr char SpecialGoodsTab[] = "tabWindow_MainShop/row/tab0";
 const Vec2 ShopListMiddle{640, 440};
 
-/// Gets at the shop button as a player does. The HUD gives way over the whole of a button under which a bubble that
-/// the game left there rests, or a creature is at work with its gauge over it, and a tap there reaches the board: a
-/// player who wants the shop then moves the board a little, so that what lay under the button shows beside it. So does
-/// the bench, and says so; it pans back once the shop's figures are taken, so that those after them measure the view
-/// that those before them did.
+/// Gets at the shop button as a player does. The button thins over what lies under it and keeps its tap, save over a
+/// Life Spark or a dead cell whose middle it hides, where a tap on what shows through reaches the board: a player who
+/// wants the shop then moves the board a little, so that what lay under the button shows beside it. So does the bench,
+/// and says so; it pans back once the shop's figures are taken, so that those after them measure the view that those
+/// before them did.
 class ShopButtonReach {
 public:
     explicit ShopButtonReach(Driver& driver) : _driver(driver) {}
