@@ -304,9 +304,6 @@ private:
     friend class LocalLoader;
 
     void TakeInRepairFile();
-    /// Takes the containers' copies out of the preferences and off the disk; false, with the copies kept, when the
-    /// preferences could not be written.
-    bool ClearPreferenceCopies();
     Routine LoadLocalFile();
     void ReportLoadError();
     void CheckAndHandlingBackupUserDataLoadError();

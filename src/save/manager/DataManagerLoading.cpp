@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,29 @@ bool IsLoadable(const Path& path) {
     }
 }
 
+/// The containers' copies in the preferences, by key.
+using PreferenceCopies = std::vector<std::pair<std::string_view, std::string>>;
+
+/// Puts the copies back in the preferences and on the disk as well as it can: this start loads what they hold.
+void PutBackPreferenceCopies(const PreferenceCopies& copies) {
+    for (const auto& [key, text] : copies) PlayerPrefsManager::SetString(key, text);
+    SaveStorage::FlushPreferences();
+}
+
+/// Takes the containers' copies out of the preferences and off the disk; none, with the copies kept, when the
+/// preferences could not be written.
+std::optional<PreferenceCopies> ClearPreferenceCopies() {
+    PreferenceCopies copies;
+    for (const ContainerKind& kind : ContainerKind::All()) {
+        if (!PlayerPrefsManager::HasKey(kind.key)) continue;
+        copies.emplace_back(kind.key, PlayerPrefsManager::GetString(kind.key));
+        PlayerPrefsManager::DeleteKey(kind.key);
+    }
+    if (SaveStorage::FlushPreferences()) return copies;
+    PutBackPreferenceCopies(copies);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Routine DataManager::Initialize() {
@@ -62,32 +86,22 @@ void DataManager::TakeInRepairFile() {
     // The preferences would hide the repaired state, but must not give way to a file that is itself damaged. They go
     // from the disk before the file is moved: a death in between leaves the repair file where the next start takes
     // it in again, where the other order left preferences that hide the moved file for good.
-    if (isLoadable && !ClearPreferenceCopies()) {
+    const std::optional<PreferenceCopies> copies = isLoadable ? ClearPreferenceCopies() : PreferenceCopies();
+    if (!copies) {
         return SRLog::LogError("The repair file waits for the next start: the preferences could not be written");
     }
     try {
         const std::vector<DailyFile> files = SaveStorage::GetLocalFiles();
         Files::Move(repair, SaveStorage::PathOf(DailyFile::NameOf(files.empty() ? 1 : files.front().number + 1)));
     } catch (const FileError& error) {
+        // The preferences may hold play that no day file has, as after a save that could not write its file.
+        PutBackPreferenceCopies(*copies);
         return SRLog::LogException(error);
     }
     _isNewestFileDamaged = !isLoadable;
     _isFirstPlayUser = false;
     PlayerPrefsManager::SetInt(KEY_FIRSTPLAY_VERIFYER, 1);
     SaveStorage::FlushPreferences();
-}
-
-bool DataManager::ClearPreferenceCopies() {
-    std::vector<std::pair<std::string_view, std::string>> copies;
-    for (const ContainerKind& kind : ContainerKind::All()) {
-        if (!PlayerPrefsManager::HasKey(kind.key)) continue;
-        copies.emplace_back(kind.key, PlayerPrefsManager::GetString(kind.key));
-        PlayerPrefsManager::DeleteKey(kind.key);
-    }
-    if (SaveStorage::FlushPreferences()) return true;
-    // As on the disk, so that this start loads what the preferences hold.
-    for (const auto& [key, text] : copies) PlayerPrefsManager::SetString(key, text);
-    return false;
 }
 
 Routine DataManager::LoadLocalFile() {

@@ -255,6 +255,34 @@ TEST_F(LoadingTest, ARepairFileWaitsForTheNextStartWhenThePreferencesCannotBeWri
     EXPECT_FALSE(Files::MayExist(PathOf("USERDATAFILE_REPAIR")));
 }
 
+// A save whose day file could not be written leaves the preferences as the only copy of the latest play; a repair
+// file that cannot be moved in must not take that copy with it.
+TEST_F(LoadingTest, ARepairFileThatCannotBeMovedKeepsThePreferences) {
+    PlayDays(2);
+    services.files.onOperation = [](std::string_view operation, const Path& path) {
+        if (operation == "write" && path.filename().string().starts_with("USERDATAFILE")) {
+            throw FileError(operation, path, "Full");
+        }
+    };
+    SaveStamped(3);
+    services.files.onOperation = nullptr;
+    Files::Copy(PathOf("USERDATAFILE_1"), PathOf("USERDATAFILE_REPAIR"));
+    Start([&] {
+        services.files.onOperation = [](std::string_view operation, const Path& path) {
+            if (operation == "rename" && path.filename().string() == "USERDATAFILE_REPAIR") {
+                throw FileError(operation, path, "Busy");
+            }
+        };
+    });
+    services.files.onOperation = nullptr;
+    EXPECT_EQ(Stamp(), 3);
+    CountedErrors::Take();
+
+    Start();
+    EXPECT_EQ(Stamp(), 1);
+    EXPECT_FALSE(Files::MayExist(PathOf("USERDATAFILE_REPAIR")));
+}
+
 TEST_F(LoadingTest, ReadsTheSingleFileAndTheFilesOfEachContainer) {
     PlayDays(1);
     for (const ContainerKind& kind : ContainerKind::All()) Data().SaveUserDataInternal(kind.type);
