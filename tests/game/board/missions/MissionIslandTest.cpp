@@ -23,6 +23,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
@@ -700,6 +701,91 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
     EXPECT_EQ(std::ranges::count(trees, CampEngine::SelectedObject()), 1) << "a tree beside her is selected";
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+}
+
+// Her light is seen through: where a tree about her or a creature walking by shows in her beam or its pool, a finger
+// on it takes that tree or creature and leaves her waiting, in either shape of the window.
+TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFingerOnIt) {
+    StartAt(PlainMission);
+    HealIsland();
+    Drive("until island.angelReady == true within 8");
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const auto cells = Island().Cells;
+    angel->SetPosition((*std::ranges::max_element(cells, {}, EmptyCellsAbout))->DisplayPos());
+    const Vec2 feet(angel->Object().Position());
+    const Vec2Int hers = CampEngine::WorldPositionToCellPosition(Vec3(feet, 0));
+    std::vector<Handle<CampObjectBase>> trees;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
+            if (!cell || !cell->IsEmptyAndActive()) continue;
+            Drive(fmt::format("put {} {} 1100105", cell->PosX(), cell->PosY()));
+            trees.push_back(cell->Campobject());
+        }
+    }
+    Drive("give-creature 2500201");
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+    ASSERT_TRUE(creature);
+    const auto picturesOf = [&](const auto& skins) {
+        std::vector<Handle<SpriteRenderer>> pictures;
+        for (const auto& skin : skins)
+            std::ranges::copy(skin->TryGetAllSpriteRenderers(), std::back_inserter(pictures));
+        return pictures;
+    };
+    // A finger is not a point: one whose every side lies in her light and on the picture, off her body.
+    const auto pointInHerLightOn = [&](const std::vector<Handle<SpriteRenderer>>& pictures) -> std::optional<Vec2> {
+        for (float x = -132; x <= 132; x += 4) {
+            for (float y = -60; y <= 240; y += 4) {
+                const Vec2 at = feet + Vec2(x, y);
+                const bool isSeenThrough = std::ranges::all_of(
+                    std::array{Vec2(0, 0), Vec2(-6, 0), Vec2(6, 0), Vec2(0, -6), Vec2(0, 6)}, [&](Vec2 step) {
+                        const Vec2 near = at + step;
+                        return angel->IsInHerLight(near) && !angel->IsUnderFinger(near) &&
+                               std::ranges::any_of(pictures,
+                                                   [&](const auto& picture) { return ShowsAt(*picture, near); });
+                    });
+                if (isSeenThrough) return at;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto press = [&](Vec2 at, const char* how) {
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
+        Drive(fmt::format("{} {} {}", how, screen.x, World::Current().ScreenSize().y - screen.y));
+    };
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("resize {}\nwait 0.3", size));
+        creature->SetPosition(Vec3(feet + Vec2(600, 0), 0));
+        std::vector<Handle<ObjectSkin>> treeSkins;
+        for (const auto& tree : trees) treeSkins.push_back(tree->NewSkin());
+        const std::optional<Vec2> onATree = pointInHerLightOn(picturesOf(treeSkins));
+        ASSERT_TRUE(onATree) << "no tree shows through her light";
+        press(*onATree, "press");
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT) << "a tree in her light takes the finger";
+        press(*onATree, "release");
+        EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+        CampEngine::DeselectCurrentObject();
+
+        // Beside her, in the pool at her feet, where no tree stands in front of it.
+        bool isCreatureTried = false;
+        for (const Vec2 beside :
+             {Vec2(50, -20), Vec2(-50, -20), Vec2(40, 0), Vec2(-40, 0), Vec2(0, -40), Vec2(0, -20)}) {
+            creature->SetPosition(Vec3(feet + beside, 0));
+            Drive("wait 0");
+            const std::optional<Vec2> onIt = pointInHerLightOn(picturesOf(std::array{creature->Skin()}));
+            if (!onIt) continue;
+            isCreatureTried = true;
+            press(*onIt, "press");
+            EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGCREATURE)
+                << "the creature in her light takes the finger";
+            press(*onIt, "release");
+            EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+            CampEngine::DeselectCurrentCreature();
+            break;
+        }
+        EXPECT_TRUE(isCreatureTried) << "no creature beside her shows in her light";
+    }
 }
 
 // Her box is a rectangle about her: a finger in it on the land beside her beam, off her body, her arrow and her light,
