@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -101,6 +102,33 @@ protected:
         for (CampCell* cell : Island().Cells) {
             if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
         }
+    }
+
+    /// Once the angel of a plain mission waits, sets her where the most empty cells lie about her and puts a new thing
+    /// of `id` on each of them.
+    std::vector<Handle<CampObjectBase>> PutAboutTheWaitingAngel(int id) {
+        StartAt(PlainMission);
+        HealIsland();
+        Drive("until island.angelReady == true within 8");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        angel->SetPosition((*std::ranges::max_element(Island().Cells, {}, EmptyCellsAbout))->DisplayPos());
+        const Vec2Int hers = CampEngine::WorldPositionToCellPosition(angel->Object().Position());
+        std::vector<Handle<CampObjectBase>> things;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
+                if (!cell || !cell->IsEmptyAndActive()) continue;
+                Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), id));
+                things.push_back(cell->Campobject());
+            }
+        }
+        return things;
+    }
+
+    /// A finger's `press` or `release` at a point of the world.
+    void TouchAt(Vec2 world, std::string_view how) {
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(world);
+        Drive(fmt::format("{} {} {}", how, screen.x, World::Current().ScreenSize().y - screen.y));
     }
 
     void TouchAngelWhenReady() {
@@ -703,67 +731,62 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
 }
 
+namespace {
+
+std::vector<Handle<SpriteRenderer>> PicturesOf(const auto& skins) {
+    std::vector<Handle<SpriteRenderer>> pictures;
+    for (const auto& skin : skins) std::ranges::copy(skin->TryGetAllSpriteRenderers(), std::back_inserter(pictures));
+    return pictures;
+}
+
+bool IsOnAPicture(const std::vector<Handle<SpriteRenderer>>& pictures, Vec2 at) {
+    return std::ranges::any_of(pictures, [at](const auto& picture) { return ShowsAt(*picture, at); });
+}
+
+/// A point in the angel's box and her light, off her body, where `isOn` holds on every side of a finger; none where
+/// there is none.
+std::optional<Vec2> PointInTheAngelsLight(const std::function<bool(Vec2)>& isOn) {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Collider& box = *angel->Object().GetComponent<Collider>();
+    const Vec2 feet(angel->Object().Position());
+    for (float x = -132; x <= 132; x += 4) {
+        for (float y = -60; y <= 240; y += 4) {
+            const Vec2 at = feet + Vec2(x, y);
+            const bool isSeenThrough = std::ranges::all_of(
+                std::array{Vec2(0, 0), Vec2(-6, 0), Vec2(6, 0), Vec2(0, -6), Vec2(0, 6)}, [&](Vec2 step) {
+                    const Vec2 near = at + step;
+                    return box.Contains(near) && angel->IsInHerLight(near) && !angel->IsUnderFinger(near) && isOn(near);
+                });
+            if (isSeenThrough) return at;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // Her light is seen through: where a tree about her or a creature walking by shows in her beam or its pool, a finger
 // on it takes that tree or creature and leaves her waiting, in either shape of the window.
 TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFingerOnIt) {
-    StartAt(PlainMission);
-    HealIsland();
-    Drive("until island.angelReady == true within 8");
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    const auto cells = Island().Cells;
-    angel->SetPosition((*std::ranges::max_element(cells, {}, EmptyCellsAbout))->DisplayPos());
+    const std::vector<Handle<CampObjectBase>> trees = PutAboutTheWaitingAngel(1100105);
     const Vec2 feet(angel->Object().Position());
-    const Vec2Int hers = CampEngine::WorldPositionToCellPosition(Vec3(feet, 0));
-    std::vector<Handle<CampObjectBase>> trees;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
-            if (!cell || !cell->IsEmptyAndActive()) continue;
-            Drive(fmt::format("put {} {} 1100105", cell->PosX(), cell->PosY()));
-            trees.push_back(cell->Campobject());
-        }
-    }
     Drive("give-creature 2500201");
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
     ASSERT_TRUE(creature);
-    const auto picturesOf = [&](const auto& skins) {
-        std::vector<Handle<SpriteRenderer>> pictures;
-        for (const auto& skin : skins)
-            std::ranges::copy(skin->TryGetAllSpriteRenderers(), std::back_inserter(pictures));
-        return pictures;
-    };
-    // A finger is not a point: one whose every side lies in her light and on the picture, off her body.
-    const auto pointInHerLightOn = [&](const std::vector<Handle<SpriteRenderer>>& pictures) -> std::optional<Vec2> {
-        for (float x = -132; x <= 132; x += 4) {
-            for (float y = -60; y <= 240; y += 4) {
-                const Vec2 at = feet + Vec2(x, y);
-                const bool isSeenThrough = std::ranges::all_of(
-                    std::array{Vec2(0, 0), Vec2(-6, 0), Vec2(6, 0), Vec2(0, -6), Vec2(0, 6)}, [&](Vec2 step) {
-                        const Vec2 near = at + step;
-                        return angel->IsInHerLight(near) && !angel->IsUnderFinger(near) &&
-                               std::ranges::any_of(pictures,
-                                                   [&](const auto& picture) { return ShowsAt(*picture, near); });
-                    });
-                if (isSeenThrough) return at;
-            }
-        }
-        return std::nullopt;
-    };
-    const auto press = [&](Vec2 at, const char* how) {
-        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
-        Drive(fmt::format("{} {} {}", how, screen.x, World::Current().ScreenSize().y - screen.y));
-    };
     for (const char* size : {"1280 800", "720 1280"}) {
         SCOPED_TRACE(size);
         Drive(fmt::format("resize {}\nwait 0.3", size));
         creature->SetPosition(Vec3(feet + Vec2(600, 0), 0));
-        std::vector<Handle<ObjectSkin>> treeSkins;
-        for (const auto& tree : trees) treeSkins.push_back(tree->NewSkin());
-        const std::optional<Vec2> onATree = pointInHerLightOn(picturesOf(treeSkins));
+        std::vector<Handle<ObjectSkin>> skins;
+        for (const auto& tree : trees) skins.push_back(tree->NewSkin());
+        const std::vector<Handle<SpriteRenderer>> treePictures = PicturesOf(skins);
+        const std::optional<Vec2> onATree =
+            PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(treePictures, at); });
         ASSERT_TRUE(onATree) << "no tree shows through her light";
-        press(*onATree, "press");
+        TouchAt(*onATree, "press");
         EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT) << "a tree in her light takes the finger";
-        press(*onATree, "release");
+        TouchAt(*onATree, "release");
         EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
         CampEngine::DeselectCurrentObject();
 
@@ -773,18 +796,45 @@ TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFing
              {Vec2(50, -20), Vec2(-50, -20), Vec2(40, 0), Vec2(-40, 0), Vec2(0, -40), Vec2(0, -20)}) {
             creature->SetPosition(Vec3(feet + beside, 0));
             Drive("wait 0");
-            const std::optional<Vec2> onIt = pointInHerLightOn(picturesOf(std::array{creature->Skin()}));
+            const std::vector<Handle<SpriteRenderer>> itsPictures = PicturesOf(std::array{creature->Skin()});
+            const std::optional<Vec2> onIt =
+                PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(itsPictures, at); });
             if (!onIt) continue;
             isCreatureTried = true;
-            press(*onIt, "press");
+            TouchAt(*onIt, "press");
             EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGCREATURE)
                 << "the creature in her light takes the finger";
-            press(*onIt, "release");
+            TouchAt(*onIt, "release");
             EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
             CampEngine::DeselectCurrentCreature();
             break;
         }
         EXPECT_TRUE(isCreatureTried) << "no creature beside her shows in her light";
+    }
+}
+
+// A thing just found shows its name under an arrow over it, drawn in front of the angel's light: a finger on the name
+// or the arrow where it stands in her light, off her body, is on that thing, not on her.
+TEST_F(MissionIslandTest, TheArrowOverAThingInTheAngelsLightTakesTheFingerOnIt) {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const std::vector<Handle<CampObjectBase>> blades = PutAboutTheWaitingAngel(1110301);
+    for (const auto& blade : blades) blade->ShowArrowGuid();
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("resize {}\nwait 0.3", size));
+        std::vector<Handle<ObjectSkin>> skins;
+        for (const auto& blade : blades) skins.push_back(blade->NewSkin());
+        const std::vector<Handle<SpriteRenderer>> bladePictures = PicturesOf(skins);
+        const std::optional<Vec2> onAnArrow = PointInTheAngelsLight([&](Vec2 at) {
+            return !IsOnAPicture(bladePictures, at) &&
+                   std::ranges::any_of(blades, [at](const auto& blade) { return blade->IsArrowAt(at); });
+        });
+        ASSERT_TRUE(onAnArrow) << "no arrow over a thing shows in her light";
+        TouchAt(*onAnArrow, "press");
+        EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT) << "the arrowed thing takes the finger";
+        TouchAt(*onAnArrow, "release");
+        EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+        CampEngine::DeselectCurrentObject();
     }
 }
 
