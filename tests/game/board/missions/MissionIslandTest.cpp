@@ -131,6 +131,14 @@ protected:
         Drive(fmt::format("{} {} {}", how, screen.x, World::Current().ScreenSize().y - screen.y));
     }
 
+    /// A finger down and up at a point of the angel's light: what shows there takes it, and she still waits.
+    void ExpectTakenFromTheAngel(Vec2 at, eEngineState taken) {
+        TouchAt(at, "press");
+        EXPECT_EQ(CampEngine::EngineState(), taken) << "what shows in her light takes the finger";
+        TouchAt(at, "release");
+        EXPECT_TRUE(CampEngine::MissionAngel()->IsReadyToClick()) << "she still waits for her touch";
+    }
+
     void TouchAngelWhenReady() {
         Drive("until island.angelReady == true within 8");
         Main().OnTouchAngel(true);
@@ -739,6 +747,12 @@ std::vector<Handle<SpriteRenderer>> PicturesOf(const auto& skins) {
     return pictures;
 }
 
+std::vector<Handle<SpriteRenderer>> PicturesOfThings(const std::vector<Handle<CampObjectBase>>& things) {
+    std::vector<Handle<ObjectSkin>> skins;
+    for (const auto& thing : things) skins.push_back(thing->NewSkin());
+    return PicturesOf(skins);
+}
+
 bool IsOnAPicture(const std::vector<Handle<SpriteRenderer>>& pictures, Vec2 at) {
     return std::ranges::any_of(pictures, [at](const auto& picture) { return ShowsAt(*picture, at); });
 }
@@ -778,16 +792,11 @@ TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFing
         SCOPED_TRACE(size);
         Drive(fmt::format("resize {}\nwait 0.3", size));
         creature->SetPosition(Vec3(feet + Vec2(600, 0), 0));
-        std::vector<Handle<ObjectSkin>> skins;
-        for (const auto& tree : trees) skins.push_back(tree->NewSkin());
-        const std::vector<Handle<SpriteRenderer>> treePictures = PicturesOf(skins);
+        const std::vector<Handle<SpriteRenderer>> treePictures = PicturesOfThings(trees);
         const std::optional<Vec2> onATree =
             PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(treePictures, at); });
         ASSERT_TRUE(onATree) << "no tree shows through her light";
-        TouchAt(*onATree, "press");
-        EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT) << "a tree in her light takes the finger";
-        TouchAt(*onATree, "release");
-        EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+        ExpectTakenFromTheAngel(*onATree, eEngineState::HOVERINGOBJECT);
         CampEngine::DeselectCurrentObject();
 
         // Beside her, in the pool at her feet, where no tree stands in front of it.
@@ -801,11 +810,7 @@ TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFing
                 PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(itsPictures, at); });
             if (!onIt) continue;
             isCreatureTried = true;
-            TouchAt(*onIt, "press");
-            EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGCREATURE)
-                << "the creature in her light takes the finger";
-            TouchAt(*onIt, "release");
-            EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+            ExpectTakenFromTheAngel(*onIt, eEngineState::HOVERINGCREATURE);
             CampEngine::DeselectCurrentCreature();
             break;
         }
@@ -816,24 +821,18 @@ TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFing
 // A thing just found shows its name under an arrow over it, drawn in front of the angel's light: a finger on the name
 // or the arrow where it stands in her light, off her body, is on that thing, not on her.
 TEST_F(MissionIslandTest, TheArrowOverAThingInTheAngelsLightTakesTheFingerOnIt) {
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     const std::vector<Handle<CampObjectBase>> blades = PutAboutTheWaitingAngel(1110301);
     for (const auto& blade : blades) blade->ShowArrowGuid();
     for (const char* size : {"1280 800", "720 1280"}) {
         SCOPED_TRACE(size);
         Drive(fmt::format("resize {}\nwait 0.3", size));
-        std::vector<Handle<ObjectSkin>> skins;
-        for (const auto& blade : blades) skins.push_back(blade->NewSkin());
-        const std::vector<Handle<SpriteRenderer>> bladePictures = PicturesOf(skins);
+        const std::vector<Handle<SpriteRenderer>> bladePictures = PicturesOfThings(blades);
         const std::optional<Vec2> onAnArrow = PointInTheAngelsLight([&](Vec2 at) {
             return !IsOnAPicture(bladePictures, at) &&
                    std::ranges::any_of(blades, [at](const auto& blade) { return blade->IsArrowAt(at); });
         });
         ASSERT_TRUE(onAnArrow) << "no arrow over a thing shows in her light";
-        TouchAt(*onAnArrow, "press");
-        EXPECT_EQ(CampEngine::EngineState(), eEngineState::HOVERINGOBJECT) << "the arrowed thing takes the finger";
-        TouchAt(*onAnArrow, "release");
-        EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+        ExpectTakenFromTheAngel(*onAnArrow, eEngineState::HOVERINGOBJECT);
         CampEngine::DeselectCurrentObject();
     }
 }
