@@ -99,6 +99,8 @@ constexpr int AngelToComeHintString = 511530;
 /// would read as that new land, where the angel comes down by the sprout.
 constexpr int FirstAngelComingHintString = 512011;
 constexpr int FirstAngelToComeHintString = 512012;
+/// And once she has touched it, while it goes home and the next one is awaited, with the new land still in view.
+constexpr int FirstHealedIslandHintString = 512013;
 constexpr int FirstMission = 1;
 /// The second mission's tree has grown, and the island it heals is not healed yet.
 constexpr int TreeGrownHintString = 511980;
@@ -185,6 +187,12 @@ int LessonMission() {
 
 bool IsLessonDone(eTutorialType type) {
     return CampEngine::IsInited() && BoardTutorial::Running().IsTutorialDone(type);
+}
+
+/// Whether the lines about a healed island name it as the first one, where Pip hatched from the first merge's eggs:
+/// without a creature the island has no such name.
+bool IsPipsIsland(int mission) {
+    return mission == FirstMission && CampEngine::Mod_CreatureMgr().Totalpower() != 0;
 }
 
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
@@ -565,9 +573,10 @@ int UIDescriptionBar::IdleHintString() const {
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
     if (IsMissionIslandHealed()) {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
-        if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) return HealedIslandHintString;
-        // Pip hatches from the first merge's eggs: without a creature the island has no such name.
-        const bool isFirst = mission == FirstMission && CampEngine::Mod_CreatureMgr().Totalpower() != 0;
+        const bool isFirst = IsPipsIsland(mission);
+        if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
+            return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
+        }
         if (CampEngine::IsShowAngel()) return isFirst ? FirstAngelComingHintString : AngelComingHintString;
         return isFirst ? FirstAngelToComeHintString : AngelToComeHintString;
     }
@@ -575,8 +584,8 @@ int UIDescriptionBar::IdleHintString() const {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
-        return _hasIslandRisen || _isHeldUntilLessonDone || isNextRising ? RisingIslandHintString
-                                                                         : HealedIslandHintString;
+        if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
+        return IsPipsIsland(mission) ? FirstHealedIslandHintString : HealedIslandHintString;
     }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
     if (IsArrowOnBubble()) return FirstLessonHintString;
@@ -635,7 +644,8 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
         case DefaultHintString:
         case EventCampHintString:
         case RisingIslandHintString:
-        case HealedIslandHintString: return false;
+        case HealedIslandHintString:
+        case FirstHealedIslandHintString: return false;
         default: break;
     }
     // Once its lesson is over, the mission's own line is a reminder rather than a step: a selection may take its place.

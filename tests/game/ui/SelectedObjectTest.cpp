@@ -409,8 +409,8 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
     for (const int line :
-         {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951, 510952,
-          510953, 510954, 510955, 510956, 510981, 510982, 510984, 511470, 511530, 511980, 511981}) {
+         {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951, 510952, 510953,
+          510954, 510955, 510956, 510981, 510982, 510984, 511470, 511530, 511980, 511981, 512011, 512012, 512013}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));

@@ -447,21 +447,29 @@ void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
     }
 }
 
+/// Whether a finger means a thing that shows there in front of the land though its touch box may not reach: the arrow
+/// or the name over a thing found, the hand that asks for a double tap, or a thing that came down there a moment ago.
+bool IsOnWhatALessonOrAMoveShowsThere(Vec2 world) {
+    return ArrowedUnder(world) || FloatingArrowedUnder(world) || AskedToDoubleTapUnder(world) ||
+           JustMovedUnder(world, false);
+}
+
 /// The angel's touch box takes in all of her, wing tip to wing tip and shadow to halo, and so also the land and the
 /// things beside her hem and under her wings, where she does not show. Only a finger on her drawn body, on the arrow
 /// over her head, or in the beam she stands in means her: one on the land or a coin stack beside her beam must not send
 /// the island home. Where her body does show, she is what the finger is on. Her beam is light: a thing or a creature
-/// seen through it is what a finger on it means, and only on the bare light is it hers.
+/// seen through it, or the arrow over a thing drawn in front of it, is what a finger on it means, and only on the bare
+/// light is it hers.
 void GiveWayBesideTheAngel(std::vector<Handle<Collider>>& hits, Vec2 world) {
     const std::string_view angelTag = PickedTags[static_cast<std::size_t>(Picked::MissionAngel)];
     const auto angel = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == angelTag; });
     if (angel == hits.end()) return;
     const Handle<Module_missionAngel> body = (*angel)->Object().GetComponent<Module_missionAngel>();
     if (!body || !body->IsUnderFinger(world)) {
-        const bool isOnBareLight =
-            body && body->IsInHerLight(world) && std::ranges::none_of(hits, [&](const Handle<Collider>& hit) {
-                return hit->Tag() != angelTag && ShowsAt(PicturesOf(*hit), world);
-            });
+        const bool isOnBareLight = body && body->IsInHerLight(world) && !IsOnWhatALessonOrAMoveShowsThere(world) &&
+                                   std::ranges::none_of(hits, [&](const Handle<Collider>& hit) {
+                                       return hit->Tag() != angelTag && ShowsAt(PicturesOf(*hit), world);
+                                   });
         if (!isOnBareLight) {
             hits.erase(angel);
             return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -23,6 +24,7 @@
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
@@ -100,6 +102,41 @@ protected:
         for (CampCell* cell : Island().Cells) {
             if (cell->IsRequiredHeal() && !cell->IsClouded()) cell->ClarifyByMerge();
         }
+    }
+
+    /// Once the angel of a plain mission waits, sets her where the most empty cells lie about her and puts a new thing
+    /// of `id` on each of them.
+    std::vector<Handle<CampObjectBase>> PutAboutTheWaitingAngel(int id) {
+        StartAt(PlainMission);
+        HealIsland();
+        Drive("until island.angelReady == true within 8");
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        angel->SetPosition((*std::ranges::max_element(Island().Cells, {}, EmptyCellsAbout))->DisplayPos());
+        const Vec2Int hers = CampEngine::WorldPositionToCellPosition(angel->Object().Position());
+        std::vector<Handle<CampObjectBase>> things;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                CampCell* cell = CampEngine::GetCampCell(hers.x + dx, hers.y + dy);
+                if (!cell || !cell->IsEmptyAndActive()) continue;
+                Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), id));
+                things.push_back(cell->Campobject());
+            }
+        }
+        return things;
+    }
+
+    /// A finger's `press` or `release` at a point of the world.
+    void TouchAt(Vec2 world, std::string_view how) {
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(world);
+        Drive(fmt::format("{} {} {}", how, screen.x, World::Current().ScreenSize().y - screen.y));
+    }
+
+    /// A finger down and up at a point of the angel's light: what shows there takes it, and she still waits.
+    void ExpectTakenFromTheAngel(Vec2 at, eEngineState taken) {
+        TouchAt(at, "press");
+        EXPECT_EQ(CampEngine::EngineState(), taken) << "what shows in her light takes the finger";
+        TouchAt(at, "release");
+        EXPECT_TRUE(CampEngine::MissionAngel()->IsReadyToClick()) << "she still waits for her touch";
     }
 
     void TouchAngelWhenReady() {
@@ -700,6 +737,104 @@ TEST_F(MissionIslandTest, AFingerOnATreeBesideTheAngelTakesTheTree) {
     Drive(fmt::format("tap {} {}\nwait 0.3", screen.x, World::Current().ScreenSize().y - screen.y));
     EXPECT_EQ(std::ranges::count(trees, CampEngine::SelectedObject()), 1) << "a tree beside her is selected";
     EXPECT_TRUE(angel->IsReadyToClick()) << "she still waits for her touch";
+}
+
+namespace {
+
+std::vector<Handle<SpriteRenderer>> PicturesOf(const auto& skins) {
+    std::vector<Handle<SpriteRenderer>> pictures;
+    for (const auto& skin : skins) std::ranges::copy(skin->TryGetAllSpriteRenderers(), std::back_inserter(pictures));
+    return pictures;
+}
+
+std::vector<Handle<SpriteRenderer>> PicturesOfThings(const std::vector<Handle<CampObjectBase>>& things) {
+    std::vector<Handle<ObjectSkin>> skins;
+    for (const auto& thing : things) skins.push_back(thing->NewSkin());
+    return PicturesOf(skins);
+}
+
+bool IsOnAPicture(const std::vector<Handle<SpriteRenderer>>& pictures, Vec2 at) {
+    return std::ranges::any_of(pictures, [at](const auto& picture) { return ShowsAt(*picture, at); });
+}
+
+/// A point in the angel's box and her light, off her body, where `isOn` holds on every side of a finger; none where
+/// there is none.
+std::optional<Vec2> PointInTheAngelsLight(const std::function<bool(Vec2)>& isOn) {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const Collider& box = *angel->Object().GetComponent<Collider>();
+    const Vec2 feet(angel->Object().Position());
+    for (float x = -132; x <= 132; x += 4) {
+        for (float y = -60; y <= 240; y += 4) {
+            const Vec2 at = feet + Vec2(x, y);
+            const bool isSeenThrough = std::ranges::all_of(
+                std::array{Vec2(0, 0), Vec2(-6, 0), Vec2(6, 0), Vec2(0, -6), Vec2(0, 6)}, [&](Vec2 step) {
+                    const Vec2 near = at + step;
+                    return box.Contains(near) && angel->IsInHerLight(near) && !angel->IsUnderFinger(near) && isOn(near);
+                });
+            if (isSeenThrough) return at;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Her light is seen through: where a tree about her or a creature walking by shows in her beam or its pool, a finger
+// on it takes that tree or creature and leaves her waiting, in either shape of the window.
+TEST_F(MissionIslandTest, AThingOrACreatureSeenThroughTheAngelsLightTakesTheFingerOnIt) {
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    const std::vector<Handle<CampObjectBase>> trees = PutAboutTheWaitingAngel(1100105);
+    const Vec2 feet(angel->Object().Position());
+    Drive("give-creature 2500201");
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+    ASSERT_TRUE(creature);
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("resize {}\nwait 0.3", size));
+        creature->SetPosition(Vec3(feet + Vec2(600, 0), 0));
+        const std::vector<Handle<SpriteRenderer>> treePictures = PicturesOfThings(trees);
+        const std::optional<Vec2> onATree =
+            PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(treePictures, at); });
+        ASSERT_TRUE(onATree) << "no tree shows through her light";
+        ExpectTakenFromTheAngel(*onATree, eEngineState::HOVERINGOBJECT);
+        CampEngine::DeselectCurrentObject();
+
+        // Beside her, in the pool at her feet, where no tree stands in front of it.
+        bool isCreatureTried = false;
+        for (const Vec2 beside :
+             {Vec2(50, -20), Vec2(-50, -20), Vec2(40, 0), Vec2(-40, 0), Vec2(0, -40), Vec2(0, -20)}) {
+            creature->SetPosition(Vec3(feet + beside, 0));
+            Drive("wait 0");
+            const std::vector<Handle<SpriteRenderer>> itsPictures = PicturesOf(std::array{creature->Skin()});
+            const std::optional<Vec2> onIt =
+                PointInTheAngelsLight([&](Vec2 at) { return IsOnAPicture(itsPictures, at); });
+            if (!onIt) continue;
+            isCreatureTried = true;
+            ExpectTakenFromTheAngel(*onIt, eEngineState::HOVERINGCREATURE);
+            CampEngine::DeselectCurrentCreature();
+            break;
+        }
+        EXPECT_TRUE(isCreatureTried) << "no creature beside her shows in her light";
+    }
+}
+
+// A thing just found shows its name under an arrow over it, drawn in front of the angel's light: a finger on the name
+// or the arrow where it stands in her light, off her body, is on that thing, not on her.
+TEST_F(MissionIslandTest, TheArrowOverAThingInTheAngelsLightTakesTheFingerOnIt) {
+    const std::vector<Handle<CampObjectBase>> blades = PutAboutTheWaitingAngel(1110301);
+    for (const auto& blade : blades) blade->ShowArrowGuid();
+    for (const char* size : {"1280 800", "720 1280"}) {
+        SCOPED_TRACE(size);
+        Drive(fmt::format("resize {}\nwait 0.3", size));
+        const std::vector<Handle<SpriteRenderer>> bladePictures = PicturesOfThings(blades);
+        const std::optional<Vec2> onAnArrow = PointInTheAngelsLight([&](Vec2 at) {
+            return !IsOnAPicture(bladePictures, at) &&
+                   std::ranges::any_of(blades, [at](const auto& blade) { return blade->IsArrowAt(at); });
+        });
+        ASSERT_TRUE(onAnArrow) << "no arrow over a thing shows in her light";
+        ExpectTakenFromTheAngel(*onAnArrow, eEngineState::HOVERINGOBJECT);
+        CampEngine::DeselectCurrentObject();
+    }
 }
 
 // Her box is a rectangle about her: a finger in it on the land beside her beam, off her body, her arrow and her light,
