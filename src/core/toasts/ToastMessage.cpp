@@ -1,6 +1,8 @@
 #include "core/toasts/ToastMessage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -141,24 +143,47 @@ void ToastMessage::HoldNearTheTop(Vec2 wanted) {
     KeepNearTheTopOffAskedFor();
 }
 
+int ToastMessage::ControlsHidden() const {
+    if (_screenToastMessage->IsDone()) return 0;
+    const Rect shown = ShownRect();
+    return static_cast<int>(
+        std::ranges::count_if(ReachableControls(), [&](const Rect& control) { return control.Overlaps(shown); }));
+}
+
 void ToastMessage::KeepNearTheTopOffAskedFor() {
-    if (!_nearTheTop || !_askedFor) return;
-    const std::vector<Rect> asked = _askedFor();
-    const auto isClearAt = [&](Vec2 place) {
+    if (!_nearTheTop) return;
+    // A window that opens while they are read, as the next of the start-up's, has its close button under the bars
+    // too: they keep off the controls in reach as off what the board asks for.
+    std::vector<Rect> kept = ReachableControls();
+    if (_askedFor) std::ranges::copy(_askedFor(), std::back_inserter(kept));
+    const auto hiddenAt = [&](Vec2 place) {
         ApplyFinalPosition(place);
         const Rect shown = ShownRect();
-        return std::ranges::none_of(asked, [&](const Rect& area) { return area.Overlaps(shown); });
+        float area = 0;
+        for (const Rect& rect : kept) {
+            const Rect both = rect.Intersection(shown);
+            if (!both.IsEmpty()) area += std::max(both.Size().x * both.Size().y, 1.0f);
+        }
+        return area;
     };
     const Vec2 wanted = *_nearTheTop;
     // The middle of the screen is what the words speak of: over the bottom band before anywhere nearer to it, and
-    // only then the height nearest to the top that hides nothing asked for.
-    if (isClearAt(wanted) || isClearAt(Vec2(wanted.x, 0))) return;
+    // only then the height nearest to the top that hides nothing kept off; where every height hides some, the one
+    // that hides the least.
+    std::vector<Vec2> places{wanted, Vec2(wanted.x, 0)};
     const float step = SearchStep * Canvas::ScreenScale();
-    for (float foot = wanted.y - step; foot > 0; foot -= step) {
-        if (isClearAt(Vec2(wanted.x, foot))) return;
+    for (float foot = wanted.y - step; foot > 0; foot -= step) places.emplace_back(wanted.x, foot);
+    Vec2 best = wanted;
+    float leastHidden = std::numeric_limits<float>::infinity();
+    for (const Vec2 place : places) {
+        const float hidden = hiddenAt(place);
+        if (hidden == 0) return;
+        if (hidden < leastHidden) {
+            leastHidden = hidden;
+            best = place;
+        }
     }
-    // Where every height hides some of it, under the top bars all the same.
-    ApplyFinalPosition(wanted);
+    ApplyFinalPosition(best);
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {

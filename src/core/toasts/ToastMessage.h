@@ -17,6 +17,8 @@ class ToastEffect;
 class ToastMessage : public Component {
 public:
     static Handle<ToastMessage> Instance() { return _instance; }
+    /// How many of the controls in reach the words that show lie over: none when no words show.
+    int ControlsHidden() const;
 
     /// `targetPos` is a point of the board, or with `isUI` of the screen. Zero means the centre of the screen.
     static void Show(ToastMessageType type, Vec3 targetPos = Vec3(0), bool isUI = false);
@@ -33,9 +35,10 @@ public:
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
     /// As `ShowWordsToRead`, across the screen's top under the top bars, for words about what the middle of the screen
     /// shows, such as a lesson's frame or a move of the view, which they must not hide.
-    /// Where they would hide what the player is asked to reach, such as a lesson's arrow and what it points at, they
-    /// stand over the bottom band instead, or failing that at the height nearest to the top that hides none of it; so
-    /// for as long as they show, for the view may move under them.
+    /// Where they would hide what the player is asked to reach, such as a lesson's arrow and what it points at, or a
+    /// control in reach, as the close button of a window that opens under them, they stand over the bottom band
+    /// instead, or failing that at the height nearest to the top that hides none of it, or the least of it; so for as
+    /// long as they show, for the view may move under them and windows may open.
     static void ShowWordsToReadNearTheTop(int keyId);
     /// As `ShowWordsToReadNearTheTop`, for words already put together, such as a line that names what was got.
     static void ShowWordsToReadNearTheTop(std::string text);

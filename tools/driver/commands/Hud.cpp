@@ -79,4 +79,10 @@ const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {
                                       return place;
                                   }});
 
+/// How many controls in reach the toast that shows lies over: a tap meant for one would seem to go through the words.
+const Register<StateKey> ToastOverControlsKey("toastOverControls", {[](Driver&) -> Json {
+                                                  const auto toasts = ToastMessage::Instance();
+                                                  return toasts ? Json(toasts->ControlsHidden()) : Json();
+                                              }});
+
 }  // namespace
