@@ -362,10 +362,10 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
     PlayClickSound(object.ObjectID());
     _currentObject = Handle<CampObjectBase>(object);
     _currentType = E_DESCTYPE::OBJECT;
+    // The buttons come first: the lines end before them.
+    _moduleFunctionButtons->SetButtonsForObject(object);
     ShowTexts(*object.Spec());
     IconManager::Instance().SetIconIntoImage(*_imageObject, object.ObjectID(), IconSize, IconSize);
-    _moduleFunctionButtons->SetButtonsForObject(object);
-    FitLinesBesideButtons();
     object.NotificationObjectEvt.Add(this, &UIDescriptionBar::OnObjectEvent);
     SetInteractable(_currentType);
     Redraw();
@@ -415,6 +415,7 @@ void UIDescriptionBar::FitLinesBesideButtons() {
 void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
     // The lines take their boxes first: a text fits its font to the box that it is given.
     ShowPicture(true);
+    FitLinesBesideButtons();
     _textMain->SetText(NameAndLevel(spec));
     _textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
 }

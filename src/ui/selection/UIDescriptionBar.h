@@ -54,6 +54,9 @@ private:
 
     void Bind() override;
     void ShowRow(bool show);
+    /// Chain information and store share one column beside the others: both shown, they stand smaller, one above
+    /// the other; with neither, the column goes, so that it leaves no gap in the row.
+    void ArrangeRoundButtons();
 
     void OnBtnShowInfo();
     void OnBtnSell();
@@ -69,6 +72,7 @@ private:
     Handle<Button> _btnSell;
     Handle<Label> _textPrice;
     Handle<Button> _buttonInventory;
+    Handle<SceneObject> _roundButtons;
     Handle<SceneObject> _objTouchBlock;
     E_DESCTYPE _currentMode = E_DESCTYPE::NONE;
     Handle<CampObjectBase> _currentObject;

@@ -34,6 +34,10 @@ Vec3 ScreenPointOf(const Button& button) {
 
 /// The gap between two buttons of the row, as its layout spaces them.
 constexpr float ButtonSpacing = 8;
+/// A round button alone in its column, and each of two stacked in it (with the column's spacing they fill the bar's
+/// height inside its frame).
+constexpr float RoundButtonSize = 52;
+constexpr float StackedRoundButtonSize = 44;
 
 }  // namespace
 
@@ -43,6 +47,7 @@ void UIDescriptionBar_Module_Buttons::Bind() {
     _btnSell = Require<Button>("btnSell");
     _textPrice = Require<Label>("btnSell/row/price");
     _buttonInventory = Require<Button>("buttonInventory");
+    _roundButtons = Require("roundButtons");
     _objTouchBlock = Optional("touchBlock");
 }
 
@@ -79,6 +84,15 @@ void UIDescriptionBar_Module_Buttons::SetButtonsForObject(CampObjectBase& object
                           object.ChainType() != eChainType::EGG && !IsCreatureHouseChain(object.ChainType()) &&
                           object.ConsumeType() != eConsumeType::DIMENSION && !object.HasQuestBehaviour();
     _buttonInventory->Object().SetActive(storable);
+    ArrangeRoundButtons();
+}
+
+void UIDescriptionBar_Module_Buttons::ArrangeRoundButtons() {
+    const bool info = _btnShowInfo->Object().IsActiveSelf();
+    const bool store = _buttonInventory->Object().IsActiveSelf();
+    _roundButtons->SetActive(info || store);
+    const float size = info && store ? StackedRoundButtonSize : RoundButtonSize;
+    for (Button* button : {&*_btnShowInfo, &*_buttonInventory}) button->GetWidget().SetSize(Vec2(size));
 }
 
 void UIDescriptionBar_Module_Buttons::SetButtonsForCreature(RoruzeBase& creature) {
@@ -92,6 +106,7 @@ void UIDescriptionBar_Module_Buttons::SetButtonsForCreature(RoruzeBase& creature
     if (_objTouchBlock) _objTouchBlock->SetActive(false);
     const auto& spec = creature.Spec();
     _btnShowInfo->Object().SetActive(spec && spec->ChainID != CreatureSpec::ID_CHAIN_FRIEND_NIGHT);
+    ArrangeRoundButtons();
 }
 
 void UIDescriptionBar_Module_Buttons::Cancel() {
@@ -100,6 +115,7 @@ void UIDescriptionBar_Module_Buttons::Cancel() {
     _currentCreature = nullptr;
     ShowRow(false);
     _buttonInventory->Object().SetActive(false);
+    ArrangeRoundButtons();
 }
 
 void UIDescriptionBar_Module_Buttons::ClearButtonsForObject() {
@@ -123,14 +139,17 @@ void UIDescriptionBar_Module_Buttons::ShowAllButtons(bool show) {
     _btnTrash->Object().SetActive(show);
     _btnSell->Object().SetActive(show);
     if (_objTouchBlock) _objTouchBlock->SetActive(show);
+    ArrangeRoundButtons();
 }
 
 void UIDescriptionBar_Module_Buttons::SetVisibleInventoryButton(bool visible) {
     _buttonInventory->Object().SetActive(visible);
+    ArrangeRoundButtons();
 }
 
 void UIDescriptionBar_Module_Buttons::SetVisibleInfoButton(bool visible) {
     _btnShowInfo->Object().SetActive(visible);
+    ArrangeRoundButtons();
 }
 
 bool UIDescriptionBar_Module_Buttons::IsSellShown() const {
@@ -153,9 +172,9 @@ float UIDescriptionBar_Module_Buttons::ShownWidth() const {
     if (!Object().IsActiveSelf()) return 0;
     float width = 0;
     int shown = 0;
-    for (const Button* button : {&*_btnShowInfo, &*_buttonInventory, &*_btnTrash, &*_btnSell}) {
-        if (!button->Object().IsActiveSelf()) continue;
-        width += button->GetWidget().Size().x;
+    for (const SceneObject* part : {&*_roundButtons, &_btnTrash->Object(), &_btnSell->Object()}) {
+        if (!part->IsActiveSelf()) continue;
+        width += part->GetComponent<Widget>()->Size().x;
         ++shown;
     }
     return shown > 0 ? width + ButtonSpacing * static_cast<float>(shown - 1) : 0;

@@ -377,6 +377,50 @@ TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEve
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// Once the store is open, a thing for sale has all three buttons: chain information, store and sell. The first two
+// stand one above the other, so that the row keeps to the lines' box: the words keep the room they are written for,
+// on a wide window and a tall one, and also after the language changes under the selection.
+TEST_F(DescriptionBarSelectedObjectTest, TheWordsKeepTheirRoomBesideEveryButton) {
+    Drive(
+        "lobby\nskip-lessons\nwait 5\ngive-creature 2530708\nuntil inventory.open == true within 5\nopen-area 1\n"
+        "wait 1\nput 20 15 1110401\nwait 1");
+    Global::DataMgr().CurUserData()->SetMissionlevel(12);
+    Label& sub = *Bar().Object().FindDescendant("textSub")->GetComponent<Label>();
+    CampObjectBase& twigs = *CampEngine::GetCampCellOnCoordinate({20, 15})->Campobject();
+    for (const char* shape : {"resize 1280 720", "resize 720 1280"}) {
+        Drive(std::string(shape) + "\nwait 0.2");
+        Bar().ShowObjectInfo(*twigs.Spec());
+        Drive("wait 0.05");
+        const float room = sub.GetWidget().Size().x;
+        Bar().ShowCampObjectInfo(twigs);
+        ASSERT_TRUE(Bar().Buttons().IsSellShown() && Bar().Buttons().IsInfoShown() &&
+                    Bar().Buttons().IsInventoryShown());
+        for (const SystemLanguage language : {SystemLanguage::Russian, SystemLanguage::English}) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.05");
+            EXPECT_EQ(sub.GetWidget().Size().x, room) << shape;
+            const float rowLeft =
+                Bar().Object().FindDescendant("roundButtons")->GetComponent<Widget>()->WorldRect().min.x;
+            EXPECT_LT(sub.GetWidget().WorldRect().max.x, rowLeft) << shape << ": the row lies over the words";
+        }
+    }
+    // The words of every thing, so placed, read as near their size as the bar without buttons allows.
+    Drive("resize 1280 720\nwait 0.2");
+    Bar().ShowCampObjectInfo(twigs);
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        for (const int chain : Global::SpecMgr().GetChainIDs()) {
+            for (const auto& spec : Global::SpecMgr().TryGetObjectChainList(chain)) {
+                sub.SetText(Utils::GetLocalString(spec->StrIdObjDesc));
+                Drive("wait 0.02");
+                EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize()) << column << ", " << spec->ObjectID;
+                EXPECT_FALSE(sub.Overflows()) << column << ", " << spec->ObjectID;
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
 // Each of the first ten missions has its own idle line, told afresh as its island rises, and it fits the bar in each
 // language as the general one does; past the lessons the general line comes back. While an island rises before its
 // lesson the bar says that it rises, as it has no grey land to speak of yet.
