@@ -330,6 +330,7 @@ void ToastMessage::Update() {
 }
 
 void ToastMessage::FollowTarget() {
+    if (!_targetWorldPos) return;
     const Handle<Camera> camera = Camera::Main();
     const auto toScreen = [&](Vec2 world) { return camera ? camera->WorldToScreen(world) : world; };
     std::optional<Vec2> under;

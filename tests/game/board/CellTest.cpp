@@ -173,7 +173,7 @@ TEST_F(CellTest, HealedLandGivesItsGaugeBackAndLandThatDiesAgainTakesAnother) {
     both.ClarifyBySkill(1);
     const auto shown = world.Scenes().Active().FindAll<UILifeGauge>();
     ASSERT_EQ(shown.size(), 1u);
-    const Handle<UILifeGauge> fillingGauge = shown.front();
+    const Handle<UILifeGauge>& fillingGauge = shown.front();
     both.ClarifyByMerge();
     EXPECT_TRUE(fillingGauge) << "still filling";
     Play(0.5);

@@ -574,7 +574,7 @@ TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensLandsOrIsToldThatTheTalkToo
     Handle<SceneObject> toggle(Lobby::Registered()->Object());
     for (const char* name : {"mainTopBars", "menu", "toggle"}) toggle = toggle->FindDescendant(name);
     const Toggle& menu = *toggle->GetComponent<Toggle>();
-    const std::string menuAt = pixel(*WidgetSearch::ScreenCentre(Widget::Of(*toggle)));
+    std::string menuAt = pixel(*WidgetSearch::ScreenCentre(Widget::Of(*toggle)));
     int bubbles = 0;
     struct Target {
         const char* name;

@@ -275,12 +275,14 @@ void EdgeArrows::Lay() {
     const Ring ring({open.min + Vec2(inset), open.max - Vec2(inset)});
     std::ranges::sort(atTheEdge, {}, [&](const Pointing& pointing) { return ring.Along(pointing.at); });
     std::vector<float> places;
+    places.reserve(atTheEdge.size());
     for (const Pointing& pointing : atTheEdge) places.push_back(ring.Along(pointing.at));
     const std::size_t start = AfterWidestGap(places, ring.Length());
     std::ranges::rotate(atTheEdge, atTheEdge.begin() + static_cast<std::ptrdiff_t>(start));
     std::ranges::rotate(places, places.begin() + static_cast<std::ptrdiff_t>(start));
     for (std::size_t i = places.size() - start; i < places.size(); ++i) places[i] += ring.Length();
     std::vector<Vec2> fixed;
+    fixed.reserve(beside.size());
     for (const Pointing& pointing : beside) fixed.push_back(pointing.at);
     MakeRoom(ring, places, fixed, ArrowSpacing * inset, ShownBoardWidgets::Current().Areas(), Vec2(2 * inset));
     for (std::size_t i = 0; i < atTheEdge.size(); ++i) atTheEdge[i].at = ring.At(places[i]);

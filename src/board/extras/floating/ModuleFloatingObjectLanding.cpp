@@ -297,7 +297,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     };
     if (!isSoundByTheLandInSight()) {
         for (const auto& [away, cell] : weigh.CellsByTheLandInSight(throwPos)) {
-            if (isSoundByTheLandInSight() && away - radius > -std::get<0>(bestScore->second) + LandingCellReach) break;
+            if (bestScore && isSoundByTheLandInSight() &&
+                away - radius > -std::get<0>(bestScore->second) + LandingCellReach)
+                break;
             for (int u = 0; u < LandingCellSteps; ++u) {
                 for (int v = 0; v < LandingCellSteps; ++v) {
                     const Vec2 point = CellPoint(cell, (Vec2(u, v) + 0.5f) / static_cast<float>(LandingCellSteps));

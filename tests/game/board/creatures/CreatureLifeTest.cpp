@@ -730,7 +730,7 @@ TEST_F(CreatureLifeTest, ACreatureKeepsOffAThingThatWearsAnArrowWhileTheArrowSho
     const CampCell& spot = MiddleOfTheLand();
     const Vec3 feet = FeetOn(spot);
     Drive(fmt::format("put {} {} {}\nwait 1.5", spot.PosX(), spot.PosY(), Twigs));
-    const Handle<CampObjectBase> twigs = spot.Campobject();
+    const Handle<CampObjectBase>& twigs = spot.Campobject();
     ASSERT_TRUE(twigs);
     twigs->ShowArrowGuid();
     const std::optional<Rect> marked = twigs->MarkedArea();
