@@ -127,7 +127,9 @@ TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPa
     for (int frame = 0; frame < 2; ++frame) {
         list.Reset({320, 200});
         for (int i = 0; i < Cells.x * Cells.y; ++i) {
-            const Vec2 corner(static_cast<float>(i % Cells.x) * Cell.x, static_cast<float>(i / Cells.x) * Cell.y);
+            const int column = i % Cells.x;
+            const int row = i / Cells.x;
+            const Vec2 corner(static_cast<float>(column) * Cell.x, static_cast<float>(row) * Cell.y);
             // At its own size, so that it goes to the card whole, not halved; its cell shows a part of it.
             list.PushClip(Rect::FromSize(corner, Cell));
             list.DrawStretched(pictures[i], Rect::FromSize(corner, {1000, 300}), {});
@@ -136,8 +138,10 @@ TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPa
         window->Show(list);
         for (int i = 0; i < Cells.x * Cells.y; ++i) {
             // The list counts rows from the bottom, the window from the top.
-            const Vec2 centre(static_cast<float>(i % Cells.x) * Cell.x + Cell.x / 2,
-                              200 - (static_cast<float>(i / Cells.x) * Cell.y + Cell.y / 2));
+            const int column = i % Cells.x;
+            const int row = i / Cells.x;
+            const Vec2 centre(static_cast<float>(column) * Cell.x + Cell.x / 2,
+                              200 - (static_cast<float>(row) * Cell.y + Cell.y / 2));
             const SDL_Rect spot{static_cast<int>(centre.x), static_cast<int>(centre.y), 1, 1};
             std::uint8_t rgba[4] = {};
             ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();

@@ -749,6 +749,7 @@ std::vector<Handle<SpriteRenderer>> PicturesOf(const auto& skins) {
 
 std::vector<Handle<SpriteRenderer>> PicturesOfThings(const std::vector<Handle<CampObjectBase>>& things) {
     std::vector<Handle<ObjectSkin>> skins;
+    skins.reserve(things.size());
     for (const auto& thing : things) skins.push_back(thing->NewSkin());
     return PicturesOf(skins);
 }
