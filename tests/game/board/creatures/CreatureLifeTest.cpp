@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -109,6 +110,21 @@ protected:
     Handle<RoruzeBase> Give() {
         Drive(fmt::format("give-creature {}", Emberkit));
         return Creatures().TryGetAllCreatureList().back();
+    }
+
+    /// A creature with one fetch left, sent to harvest a sapling while the options stand open, and back idle a second
+    /// later: its tiring words are kept back under the window. Gives the creature and the sapling's cell.
+    std::pair<Handle<RoruzeBase>, const CampCell*> TiredUnderTheOptions() {
+        const Handle<RoruzeBase> creature = Give();
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        const CampCell& cell = EmptyCell();
+        Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+        creature->SetStamina(2);
+        EXPECT_TRUE(PopupManager::Instance().Show(E_Resource::PopupOption));
+        creature->OnOrderHarvest(*cell.Campobject());
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        Drive("wait 1");
+        return {creature, &cell};
     }
 
     /// The Life Spark that the creature carries to its drop cell, a moment into the walk there from a sapling far off,
@@ -1417,21 +1433,13 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
 // Under any window, such as the options, the words wait for it to close, since they would lie over it; and a
 // creature that has said it tires says nothing more as it goes home: one line for each nap.
 TEST_F(CreatureLifeTest, NapWordsWaitUnderAnyWindowAndComeOnceForEachNap) {
-    const Handle<RoruzeBase> creature = Give();
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
-    creature->SetStamina(2);
-    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::PopupOption));
-    creature->OnOrderHarvest(*cell.Campobject());
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    Drive("wait 1");
+    const auto [creature, cell] = TiredUnderTheOptions();
     EXPECT_EQ(State("toast"), Json()) << "the words came over the options";
     PopupManager::Instance().Hide(E_Resource::PopupOption);
     Drive("wait 0.3\nexpect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.");
     for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
 
-    creature->OnOrderHarvest(*cell.Campobject());
+    creature->OnOrderHarvest(*cell->Campobject());
     EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
     ASSERT_EQ(creature->GetCurrentStemina(), 0);
     Drive("wait 1");
@@ -1444,15 +1452,7 @@ TEST_F(CreatureLifeTest, NapWordsWaitUnderAnyWindowAndComeOnceForEachNap) {
 TEST_F(CreatureLifeTest, NapWordsKeptBackUnderTheOptionsSpeakTheLanguageChosenThere) {
     LocalizationManager& languages = Global::LocalizationMgr();
     languages.SetCurrentLanuage(SystemLanguage::German);
-    const Handle<RoruzeBase> creature = Give();
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    const CampCell& cell = EmptyCell();
-    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
-    creature->SetStamina(2);
-    ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::PopupOption));
-    creature->OnOrderHarvest(*cell.Campobject());
-    EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
-    Drive("wait 1");
+    TiredUnderTheOptions();
     ASSERT_EQ(State("toast"), Json()) << "the words came over the options";
     languages.SetCurrentLanuage(SystemLanguage::English);
     PopupManager::Instance().Hide(E_Resource::PopupOption);
