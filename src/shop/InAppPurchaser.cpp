@@ -22,6 +22,7 @@
 #include "core/events/EventManager.h"
 #include "core/services/AppEventException.h"
 #include "core/services/FirebaseWrapper.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/SharedValues.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventOnetimeOfferSpec.h"
@@ -50,6 +51,9 @@ PurchaseStore* Store() {
 StoreProductDefinition Definition(const std::string& id, StoreProductType type) {
     return {.id = id, .type = type, .storeIds = {{"AppleAppStore", id}, {"GooglePlay", id}, {"AmazonApps", id}}};
 }
+
+/// "Payment cancelled: nothing was charged."
+constexpr int CancelledText = 512065;
 
 }  // namespace
 
@@ -522,6 +526,9 @@ void InAppPurchaser::OnPurchaseFailed(std::string_view productId, PurchaseFailur
                                       std::string_view message) {
     CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
     SRLog::LogErrorFormat("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message);
+    // The screen that asked only sounds its refusal and stays as it was: without a word the player cannot tell a
+    // cancel that took nothing from a tap that went astray.
+    if (reason == PurchaseFailureReason::UserCancelled) ToastMessage::ShowWordsToReadNearTheTop(CancelledText);
     // With an earlier purchase still open the store hands that one back, and it is delivered from the queue.
     const bool isRequested = _requestedFail && (productId.empty() || productId == _requestedProductId);
     if (isRequested) {

@@ -207,7 +207,10 @@ TEST_F(PurchaseTest, APurchaseThatNoSaveHoldsStaysOpenAndIsNeitherLostNorDoubled
     EXPECT_EQ(Diamonds(), before + 2 * PackDiamonds);
 }
 
+// Only the player's own cancel is told to the player as such: "nothing was charged" would be no answer to a payment
+// that the bank declined or that is still on its way.
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
+    constexpr int CancelledText = 512065;
     const struct {
         StoreOutcome outcome;
         const char* heard;
@@ -218,6 +221,9 @@ TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     for (const auto& refused : cases) {
         store->SetOutcome(refused.outcome);
         EXPECT_EQ(BuyPack("quillmara_diamondpack_1"), refused.heard) << refused.heard;
+        EXPECT_EQ(ToastMessage::IsStillReading(CancelledText), refused.outcome == StoreOutcome::Cancel)
+            << refused.heard;
+        for (int frame = 0; frame < 1000 && ToastMessage::IsStillReading(CancelledText); ++frame) Step();
         EXPECT_EQ(Diamonds(), before) << refused.heard;
         EXPECT_TRUE(History().empty()) << refused.heard;
     }
@@ -245,15 +251,18 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_TRUE(store->Ledger().empty());
 }
 
-// The store's sheet names each pack of diamonds and each firefly box as the shop's card above it does.
-TEST_F(PurchaseTest, TheSheetNamesEachDiamondPackAndFireflyBoxAsTheShopDoes) {
+// The store's sheet names each pack of diamonds, each firefly box and each premium land as the offer above it does.
+TEST_F(PurchaseTest, TheSheetNamesEachProductAsTheOfferAboveItDoes) {
     std::vector<std::pair<std::string, int>> names;
     for (const auto& list :
          {Global::SpecMgr().TryGetNormalDiamondShopList(), Global::SpecMgr().TryGetSubscriptionDiamondShopList()}) {
         for (const auto& pack : list) names.emplace_back(pack->PID, pack->StrIdName);
     }
     for (const auto& box : Global::SpecMgr().TryGetFireflyMagicBoxList()) names.emplace_back(box->PID, box->StrIdName);
-    ASSERT_GE(names.size(), 10u);
+    // Every premium land is offered under the land popup's one title.
+    constexpr int PremiumLandTitle = 611200;
+    for (const auto& land : Global::SpecMgr().TryGetPremiumLandList()) names.emplace_back(land->PID, PremiumLandTitle);
+    ASSERT_GE(names.size(), 16u);
     for (const auto& [pid, name] : names) {
         const StoreProduct* product = store->FindProduct(pid);
         ASSERT_TRUE(product) << pid;

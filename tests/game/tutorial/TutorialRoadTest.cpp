@@ -2232,9 +2232,11 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
         until popup == PopupTutorial within 2
         wait 0.8
         expect engineState == "SUSPEND"
+        expect-text buttonPlay/caption Okay
         click buttonPlay
         until popup == PopupTutorial within 2
         wait 0.8
+        expect-text buttonPlay/caption Okay
         key escape
         wait 0.5
         expect popup == ""
