@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -133,9 +134,12 @@ void SetKeyValue(Driver&, Arguments& arguments) {
 /// A set-up shortcut for scripts about something else: every lesson counts as played, so none holds the board. A new
 /// player's HUD holds back the currencies and some buttons until a first merge: after this they come with
 /// the next merge or a relaunch.
-void SkipLessons(Driver&, Arguments&) {
+/// The lessons named after it are left to be played, so that a script can reach one of them straight away.
+void SkipLessons(Driver&, Arguments& arguments) {
+    std::vector<eTutorialType> kept;
+    while (!arguments.IsEmpty()) kept.push_back(ParseEnum<eTutorialType>(arguments.Word()));
     for (const eTutorialType lesson : EnumValues<eTutorialType>()) {
-        CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
+        if (std::ranges::find(kept, lesson) == kept.end()) CampEngine::Mod_TutorialMgr().CheckAndSetDone(lesson);
     }
 }
 
@@ -292,7 +296,8 @@ const Register<Command> PutSealCommand("put-seal",
                                        {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
                                                       SetKeyValue});
-const Register<Command> SkipLessonsCommand("skip-lessons", {"", "set up: mark every lesson as played", SkipLessons});
+const Register<Command> SkipLessonsCommand("skip-lessons", {"[LESSON...]", "set up: mark every lesson but those named as played",
+                                                                   SkipLessons});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
