@@ -296,8 +296,9 @@ const Register<Command> PutSealCommand("put-seal",
                                        {"X Y ID", "set up: put a new mysterious seal holding ID on a cell", PutSeal});
 const Register<Command> SetValueCommand("set-value", {"KEY VALUE", "set up: store a value in the saved key-value store",
                                                       SetKeyValue});
-const Register<Command> SkipLessonsCommand("skip-lessons", {"[LESSON...]", "set up: mark every lesson but those named as played",
-                                                                   SkipLessons});
+const Register<Command> SkipLessonsCommand("skip-lessons",
+                                           {"[LESSON...]", "set up: mark every lesson but those named as played",
+                                            SkipLessons});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> SelectedKey("selected", {Selected});
