@@ -23,6 +23,7 @@ void PopupTutorial::Bind() {
     _imageBlocker = Require<Image>("imageBlocker");
     _popupPanel = Require("popupPanel");
     _imageContainer = Require("imageContainer");
+    // Only the creature camp's pages name their button's label so; the screen lock's button keeps its own word.
     _ccBtnText = Optional<LocalizationText>("buttonPlay/label");
     _buttonClose = Optional<Button>("buttonClose");
     _buttonPlay = Optional<Button>("buttonPlay");
