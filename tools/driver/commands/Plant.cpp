@@ -22,6 +22,8 @@
 #include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
+#include "rewards/support/EventCouponManager.h"
+#include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/manager/PendingResultsDelivery.h"
@@ -119,6 +121,30 @@ class DropPurchase : public BreadcrumbWatch {
     }
 
     std::optional<InAppPurchaseResultData> _dropped;
+};
+
+/// Each save leaves out the notes of the coupons sent whose answers have not come, which the game keeps in memory: a
+/// death before the answer's save leaves nothing to ask for it again.
+class DropCouponNotes : public BreadcrumbWatch {
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        if (message.starts_with(SaveBegins)) {
+            _dropped = SupportStore::Text(EventCouponManager::AskedKey);
+            if (_dropped) SupportStore::Erase(EventCouponManager::AskedKey);
+        } else if (message.starts_with(SaveEnds) && _dropped) {
+            SupportStore::SetText(EventCouponManager::AskedKey, *std::exchange(_dropped, std::nullopt));
+        }
+    }
+
+    std::optional<std::string> _dropped;
+};
+
+/// Each save first forgets the marks of the coupon requests whose rewards the state holds, in memory and so on the
+/// disk and in every copy made after it: as if they were never written.
+class DropPaidMarks : public BreadcrumbWatch {
+    void After(std::string_view message) override {
+        if (message.starts_with(SaveBegins) && Global::Registered()) SupportStore::Erase(EventCouponManager::PaidKey);
+    }
 };
 
 /// Each save puts the player's record, with the currencies, on the disk first and lingers there, before it writes the
@@ -238,6 +264,8 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"stale-currency", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleCurrency>(); }},
     {"currency-first", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<CurrencyFirst>(); }},
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
+    {"drop-coupon-note", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponNotes>(); }},
+    {"drop-paid-mark", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPaidMarks>(); }},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -259,6 +287,8 @@ const Register<Command> PlantFaultCommand(
      "newest bubble), stale-currency (the live events' currencies as the launch found them), "
      "drop-purchase (each save leaves out the last purchase of the history), "
      "currency-first (each save writes the currencies first, and lingers), "
+     "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
+     "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
