@@ -59,11 +59,11 @@ Json AccountSnapshot(std::string_view languageCode) {
 
 }  // namespace
 
-void OqupieController::OnClickFAQ() {
+void OqupieController::OnClickFAQ(const OutsidePages::AlsoWhenNotOpened& also) {
     const PortalPage page = PageForDevice();
     // The portal reads the Base64 as it stands, not escaped.
     const std::string snapshot = EncodingBase64(AccountSnapshot(page.languageCode).Dump());
-    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
+    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot), also);
 }
 
 void OqupieController::OnClickCS() {

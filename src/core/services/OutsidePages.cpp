@@ -61,10 +61,20 @@ void TellNotOpened(std::string_view url) {
         AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
+/// In a toast of their own once the answer has been read: with it they would run to five lines, and no place by the
+/// button would be left where they hide none of the buttons about it.
+void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
+    ToastMessage::ShowAnswerToPressToReadInTurn(also, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
+                                                AddressScale);
+}
+
 }  // namespace
 
-void OutsidePages::Open(std::string_view url) {
-    Ambient<LinkOpener>::Get().Open(url, [address = std::string(url)] { TellNotOpened(address); });
+void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
+    Ambient<LinkOpener>::Get().Open(url, [address = std::string(url), also] {
+        TellNotOpened(address);
+        if (also) TellAlso(also);
+    });
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,10 @@ void OpenSetting(std::string_view setting, std::string_view path = {});
 /// The address of a setting when it is unset; empty for one that has none.
 std::string DefaultAddress(std::string_view setting);
 
-/// Opens a link; when no browser takes it, a toast tells the player.
-void Open(std::string_view url);
+/// Words that follow the answer that a page did not open, put together as they show.
+using AlsoWhenNotOpened = std::function<std::string()>;
+
+/// Opens a link; when no browser takes it, a toast tells the player, and once it is read `also`, when given.
+void Open(std::string_view url, const AlsoWhenNotOpened& also = {});
 
 }  // namespace OutsidePages

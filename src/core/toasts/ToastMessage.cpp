@@ -305,19 +305,36 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
 void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text,
                                              std::function<std::optional<Vec3>()> where,
                                              std::function<bool()> stillTrue, std::function<void()> shown) {
-    _inTurn.push_back({std::move(text), std::move(where), std::move(stillTrue), std::move(shown)});
+    const auto show = [text = std::move(text), where = std::move(where)] {
+        const std::optional<Vec3> place = where();
+        if (place) ShowWordsToReadOver(text(), *place);
+        return place.has_value();
+    };
+    _inTurn.push_back({show, std::move(stillTrue), std::move(shown)});
     // With nothing before them they show at once.
+    if (_instance) _instance->ShowNextInTurn();
+}
+
+void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap,
+                                                 float scale) {
+    const auto show = [text = std::move(text), press, gap, scale] {
+        ShowAnswerToPressToRead(text(), press, gap, scale);
+        return true;
+    };
+    _inTurn.push_back({show, [] { return true; }, {}});
     if (_instance) _instance->ShowNextInTurn();
 }
 
 void ToastMessage::ShowNextInTurn() {
     std::erase_if(_inTurn, [](const WordsInTurn& words) { return !words.stillTrue(); });
     if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;
-    const std::optional<Vec3> where = _inTurn.front().where();
-    if (!where) return;
+    // Taken off the queue first: showing them may queue more.
     WordsInTurn words = std::move(_inTurn.front());
     _inTurn.pop_front();
-    ShowWordsToReadOver(words.text(), *where);
+    if (!words.show()) {
+        _inTurn.push_front(std::move(words));
+        return;
+    }
     if (words.shown) words.shown();
 }
 

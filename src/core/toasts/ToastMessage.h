@@ -58,6 +58,9 @@ public:
     /// As `ShowAnswerToPress`, for words already put together that the player must read, such as an address to copy:
     /// they stay for the time their length needs.
     static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
+    /// As `ShowAnswerToPressToRead`, for words that follow an answer just shown: once no other toast is being read.
+    /// `text` puts them together as they show.
+    static void ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
     /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they
@@ -86,8 +89,8 @@ private:
     void Update() override;
 
     struct WordsInTurn {
-        std::function<std::string()> text;
-        std::function<std::optional<Vec3>()> where;
+        /// Shows the words, or answers false while they must wait longer.
+        std::function<bool()> show;
         std::function<bool()> stillTrue;
         std::function<void()> shown;
     };

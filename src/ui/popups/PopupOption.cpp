@@ -1,5 +1,8 @@
 #include "ui/popups/PopupOption.h"
 
+#include <memory>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
@@ -37,6 +40,9 @@ namespace Prefs = PlayerPrefsManager;
 constexpr int VersionLabelId = 500169;
 constexpr int GameIdLabelId = 500170;
 constexpr std::size_t CouponLength = 8;
+/// "Your save files went to our support team." and "Your save files could not be sent to our support team."
+constexpr int SaveFilesSentText = 512066;
+constexpr int SaveFilesNotSentText = 512067;
 
 constexpr char PolicyHost[] = "links.policy";
 constexpr char DeleteAccountPage[] = "links.account_deletion";
@@ -264,8 +270,21 @@ void PopupOption::OnFAQ() {
 }
 
 void PopupOption::OnContact() {
-    OqupieController::OnClickFAQ();
-    Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "");
+    // A copy of the save files goes to customer service with the question. Where no page opens, words after the
+    // answer that says so tell what became of that copy, which the player would otherwise never learn. Whichever
+    // comes first, they or the step below, sends it, and only once.
+    auto sent = std::make_shared<std::optional<bool>>();
+    const auto send = [sent] {
+        if (!*sent) {
+            const bool isSent = Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "");
+            // Without a connection the copy is made but never arrives.
+            *sent = isSent && NetworkManager::Instance().IsNetworkOn();
+        }
+        return **sent;
+    };
+    OqupieController::OnClickFAQ(
+        [send] { return Utils::GetLocalString(send() ? SaveFilesSentText : SaveFilesNotSentText); });
+    send();
     AppEventManager::Instance().SendTapContactUsButton();
 }
 

@@ -196,7 +196,8 @@ TEST_F(OnlineServicesTest, WhenNoPageOpensThePlayerIsToldAndTheLogSaysWhy) {
          {std::pair{std::function<void()>([] { OutsidePages::OpenSetting("links.policy", "/pp.html"); }),
                     pages + "/pp.html"},
           std::pair{std::function<void()>(OutsidePages::OpenCommunity), pages + "/community.html"},
-          std::pair{std::function<void()>(OqupieController::OnClickFAQ), OqupieController::CSURL() + "2915"}}) {
+          std::pair{std::function<void()>([] { OqupieController::OnClickFAQ(); }),
+                    OqupieController::CSURL() + "2915"}}) {
         Step(400);
         ASSERT_TRUE(toast->IsDone());
         open();

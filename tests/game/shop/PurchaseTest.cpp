@@ -12,6 +12,8 @@
 #include "core/language/LocalizationText.h"
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/events/EventOnetimeOfferSpec.h"
+#include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/Camera.h"
@@ -251,7 +253,7 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_TRUE(store->Ledger().empty());
 }
 
-// The store's sheet names each pack of diamonds, each firefly box and each premium land as the offer above it does.
+// The store's sheet names each product as the offer above it does.
 TEST_F(PurchaseTest, TheSheetNamesEachProductAsTheOfferAboveItDoes) {
     std::vector<std::pair<std::string, int>> names;
     for (const auto& list :
@@ -262,7 +264,28 @@ TEST_F(PurchaseTest, TheSheetNamesEachProductAsTheOfferAboveItDoes) {
     // Every premium land is offered under the land popup's one title.
     constexpr int PremiumLandTitle = 611200;
     for (const auto& land : Global::SpecMgr().TryGetPremiumLandList()) names.emplace_back(land->PID, PremiumLandTitle);
-    ASSERT_GE(names.size(), 16u);
+    // The passes, the starter pack and the event offers are sold by their popups' titles; each sale bundle by the
+    // heading of its page.
+    constexpr int PremiumPassTitle = 622800, PremiumWeeklyPassTitle = 641700, SpecialOfferTitle = 633400;
+    constexpr int StarterPackTitle = 638000, FirstSaleBundleHeading = 640204;
+    for (const auto& pass : Global::SpecMgr().TryGetDiamondPassSpecs()) names.emplace_back(pass->pid, PremiumPassTitle);
+    for (const auto& pass : Global::SpecMgr().TryGetWeeklyPassShopList()) {
+        names.emplace_back(pass->PID, PremiumWeeklyPassTitle);
+    }
+    // Each event camp's offer, once its tables are read and its product fetched.
+    for (const int event : {101, 102, 106}) {
+        Data().SetEventInfo({.seq = 1, .id = event});
+        Specs().ReInitEventData();
+        Step(3);
+        for (const auto& offer : Specs().TryGetEventOnetimeOfferSpecs())
+            names.emplace_back(offer->PID, SpecialOfferTitle);
+    }
+    names.emplace_back(Global::SpecMgr().GetStarterPackSpec(1201)->PID, StarterPackTitle);
+    for (const auto& [kind, record] : PopupBlackFriday::PackageStoreIdDict) {
+        const int heading = FirstSaleBundleHeading + static_cast<int>(kind) - static_cast<int>(BlackFridayKind::BF_1);
+        names.emplace_back(Global::SpecMgr().GetStarterPackSpec(record)->PID, heading);
+    }
+    ASSERT_GE(names.size(), 30u);
     for (const auto& [pid, name] : names) {
         const StoreProduct* product = store->FindProduct(pid);
         ASSERT_TRUE(product) << pid;

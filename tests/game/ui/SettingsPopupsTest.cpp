@@ -7,6 +7,7 @@
 #include "core/language/WrittenLanguages.h"
 #include "core/prompts/ReviewDelivationManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -332,6 +333,41 @@ TEST_F(SettingsOverTheBoardTest, TheAddressOfAPageThatDidNotOpenHidesNoneOfTheSe
         }
         Drive("click PopupOption/buttonClose\nwait 1");
     }
+}
+
+// Where no browser answers Contact Us, the words on the copy of the save files that follow its address read whole and
+// keep off the settings' buttons and switches, in every language and shape.
+TEST_F(SettingsOverTheBoardTest, TheWordsOnTheSaveFilesAfterContactUsReadWholeAndHideNoButton) {
+    constexpr int SaveFilesSentText = 512066;
+    Drive("lobby\nskip-lessons\nwait 2\nlinks refuse");
+    for (const char* shape : {"1280 800", "1024 768", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.5\nclick menu/toggle\nwait 0.5\nclick btnOption\nwait 1", shape));
+        const auto options = PopupManager::Instance().GetShowingPopup();
+        ASSERT_TRUE(options) << shape;
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            const std::string words = Utils::GetLocalString(SaveFilesSentText);
+            Drive("wait 0.2\nclick btnContact");
+            Handle<Label> told;
+            for (int wait = 0; wait < 80 && !told; ++wait) {
+                Drive("wait 0.25");
+                const Handle<Widget> shown = WidgetSearch::FindVisible("screenToastMessage");
+                const Handle<Label> label = shown ? shown->Object().GetComponentInChildren<Label>() : Handle<Label>();
+                if (label && label->Text() == words) told = label;
+            }
+            const std::string where = fmt::format("{}, {}", shape, column);
+            ASSERT_TRUE(told) << where << ": no " << words;
+            EXPECT_FALSE(told->Overflows()) << where;
+            const Rect plate = WidgetSearch::FindVisible("screenToastMessage/plate")->WorldRect();
+            for (const Handle<Control>& control : options->Object().GetComponentsInChildren<Control>()) {
+                EXPECT_FALSE(plate.Overlaps(control->GetWidget().WorldRect()))
+                    << where << ": the words lie over " << control->Object().Path();
+            }
+            Drive("wait 6");
+        }
+        Drive("click PopupOption/buttonClose\nwait 1");
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 }  // namespace
