@@ -40,7 +40,7 @@ namespace Prefs = PlayerPrefsManager;
 constexpr int VersionLabelId = 500169;
 constexpr int GameIdLabelId = 500170;
 constexpr std::size_t CouponLength = 8;
-/// "Your save files went to our support team." and "Your save files could not be sent to our support team."
+/// "Your save files are on their way to our support team." and "Your save files could not be sent to our support team."
 constexpr int SaveFilesSentText = 512066;
 constexpr int SaveFilesNotSentText = 512067;
 
