@@ -51,8 +51,6 @@ std::optional<Rect> PictureOn(Vec2Int cell) {
     return picture ? picture->Bounds() : std::nullopt;
 }
 
-/// The widest bow of the carry, as a share of its length.
-constexpr float MaxBowShare = 0.35f;
 /// Sideways bows of the carry, in world units at its middle, tried in this order: the straight one first.
 constexpr std::array CarryBows{0.f,   40.f,   -40.f, 80.f,   -80.f, 120.f, -120.f,
                                160.f, -160.f, 200.f, -200.f, 240.f, -240.f};
@@ -217,10 +215,7 @@ float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell, Vec2Int 
     bool bestLeft = false;
     float bestBow = 0;
     float least = CoverAlong(*right, path, 0, others);
-    // A bow wider than this share of the carry reads as a carry in another direction.
-    const float widest = MaxBowShare * glm::length(path);
     for (const float bow : CarryBows) {
-        if (std::abs(bow) > widest) continue;
         for (const bool toLeft : {false, true}) {
             if (least <= 0) break;
             if (toLeft && !left) continue;
