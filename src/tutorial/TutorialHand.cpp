@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -164,7 +165,8 @@ Routine TutorialHand::Point() {
     _hand->SetLocalScale(1);
     // It hangs to the side of its finger where it passes over no other lit object: over one, even for a moment, it
     // seems to press that one, and a player follows the one it seemed to press.
-    const float bow = HangClearOf(Vec2(from), path, moveCell);
+    const float bow = HangClearOf(Vec2(from), path, moveCell, targetCell);
+    _swing = glm::length(path) > 0 ? std::abs(bow) / glm::length(path) : 0;
     _handSprite->SetAlpha(1);
     if (_ghost) _ghost->SetAlpha(0);
     while (true) {
@@ -190,7 +192,7 @@ Routine TutorialHand::Point() {
     }
 }
 
-float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell) {
+float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell, Vec2Int targetCell) {
     // The step may not have set the hand down on the board yet: its picture is taken from where it will start. The
     // picture's pivot is its fingertip, so mirrored about it the hand hangs the other way and points at the same spot.
     const auto hangTo = [this, from](bool left) -> std::optional<Rect> {
@@ -201,9 +203,11 @@ float TutorialHand::HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell) {
         return Rect{bounds->min + shift, bounds->max + shift};
     };
     const std::optional<Rect> right = hangTo(false);
+    // The object it carries onto is where the hand must end: dodging it, the hand would swing wide of the cell it
+    // points at and seem to carry elsewhere.
     std::vector<Rect> others;
     for (const Vec2Int cell : CampEngine::Mod_TutorialMgr().AnimationController().LitObjectCells()) {
-        if (cell == moveCell) continue;
+        if (cell == moveCell || cell == targetCell) continue;
         if (const std::optional<Rect> picture = PictureOn(cell)) others.push_back(*picture);
     }
     if (others.empty() || !right) return 0;

@@ -24,6 +24,8 @@ public:
     void Replay();
     /// The cells that the hand carries from and to.
     const std::pair<Vec2Int, Vec2Int>& ShownMove() const { return _move; }
+    /// How far the carry swings aside from the straight line to its target, at its widest, as a share of its length.
+    float CarrySwing() const { return _swing; }
     /// The cell whose ground the press ring marks, while it shows.
     std::optional<Vec2Int> PressMarkCell() const;
     /// Whether the hand stood over the lit object on this cell, other than the one it carries, a moment ago: as it
@@ -39,7 +41,7 @@ private:
     void CopyObjectAt(Vec2Int cell, Vec3 start);
     /// Hangs the hand to the side of its finger, and answers the sideways bow of its carry, that keep it off the
     /// other lit objects the most; straight and hanging right while nothing is in the way.
-    float HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell);
+    float HangClearOf(Vec2 from, Vec2 path, Vec2Int moveCell, Vec2Int targetCell);
 
     Handle<SceneObject> _hand;
     Handle<SpriteRenderer> _handSprite;
@@ -49,6 +51,7 @@ private:
     /// The ring under the object to move.
     Handle<SceneObject> _press;
     std::pair<Vec2Int, Vec2Int> _move;
+    float _swing = 0;
     /// The lit objects that the hand has stood over, by cell, and when it last left each, in real time.
     std::vector<std::pair<Vec2Int, double>> _over;
 };

@@ -211,6 +211,13 @@ void ToastMessage::ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 unde
     _instance->FollowTarget();
 }
 
+void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Vec3 underBoardPos) {
+    if (!_instance) return;
+    ShowWordsToReadOver(std::move(text), overBoardPos);
+    _instance->_targetUnderWorldPos = Vec2(underBoardPos);
+    _instance->FollowTarget();
+}
+
 bool ToastMessage::IsStillReading(int keyId) {
     if (!_instance) return false;
     const ToastEffect& toast = *_instance->_screenToastMessage;

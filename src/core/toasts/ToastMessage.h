@@ -49,6 +49,8 @@ public:
     /// As `ShowWordsToReadOver`, about a figure that stands from `underBoardPos` up to `overBoardPos`: over it, or
     /// under it where the bars at the screen's top leave no room above, so that the words never lie across it.
     static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
+    /// As `ShowWordsToReadBeside`, for words already put together, such as a line that names what moved.
+    static void ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Vec3 underBoardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide

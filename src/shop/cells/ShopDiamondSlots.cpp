@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
@@ -13,6 +14,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Texts.h"
 #include "core/utils/Times.h"
 #include "data/specs/SpecManager.h"
@@ -41,7 +43,9 @@ constexpr std::string_view AdCountKey = "ads_shop_slot_count";
 constexpr std::string_view AdTimeKey = "ads_shop_slot_time";
 constexpr std::string_view AdTimeFormat = "yyyy-MM-dd HH:mm:ss";
 /// Said when the advert's gift comes down in a bubble behind the shop.
-constexpr int GoodsInBubbleText = 511950;
+/// "You got {0}! ... close the shop and tap the bubble": the advert's gift names what it was, over the shop that hides
+/// its bubble.
+constexpr int GiftInBubbleText = 512055;
 
 }  // namespace
 
@@ -348,7 +352,9 @@ void ShopADSSlot::OnCompleteAds() {
                                   DateTime::UtcNow().ToString(AdTimeFormat));
     // The bubble floats at the view's middle, under the shop.
     if (CampEngine::TryMakeBubbledObjectReward(REWARD_OBJECT_ID, eRewardPostion::CAMERA_CENTER)) {
-        ToastMessage::ShowWordsToReadNearTheTop(GoodsInBubbleText);
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(REWARD_OBJECT_ID);
+        const std::string name = spec ? Utils::GetLocalString(spec->StrIdObjName) : std::string();
+        ToastMessage::ShowWordsToReadNearTheTop(Text::Format(Utils::GetLocalString(GiftInBubbleText), name));
     }
     events.SendRvRewardGrant(eAdPlacement::SHOP_ADS_SLOT, REWARD_OBJECT_ID, 1);
     events.SendRewardAdAppEvent(eAdPlacement::SHOP_ADS_SLOT);

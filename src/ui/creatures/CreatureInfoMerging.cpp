@@ -1,7 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "analytics/AppEventManager.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -16,6 +23,8 @@
 #include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/SpecManager.h"
@@ -36,6 +45,8 @@ namespace {
 constexpr const char* Where = "Creature Info";
 constexpr float ThrowRadius = 100;
 constexpr float ThrowSeconds = 2;
+/// About as tall as a creature or a nest stands over its feet, in world units.
+constexpr float ResultHeight = 150;
 constexpr float SealBubbleRadius = 50;
 constexpr float CameraSeconds = 0.3f;
 constexpr float CameraPause = 0.3f;
@@ -45,6 +56,9 @@ constexpr int LevelsPerTier = 4;
 constexpr int NestChainOffset = 1000;
 constexpr int CreatureCampQuestObject = 1102201;
 constexpr int CreatureCampQuestID = 5002;
+/// "{0} merged into {1}!", and "{0} merged, but nothing hatched this time." for eggs whose every roll failed.
+constexpr int MergedIntoText = 512056;
+constexpr int MergedIntoNothingText = 512057;
 
 int ResultCount(int available) {
     return available < CreatureHoldings::LargeMerge ? 1 : 2;
@@ -102,6 +116,39 @@ bool IsDimensionable(int id) {
     return creature && creature->IsDimensionable;
 }
 
+std::string NameOf(int id) {
+    const SpecManager& specs = Global::SpecMgr();
+    if (Utils::IsObjectID(id)) {
+        const auto object = specs.TryGetObjectSpec(id);
+        return object ? Utils::GetLocalString(object->StrIdObjName) : std::string();
+    }
+    const auto creature = specs.TryGetCreatureSpec(id);
+    return creature ? Utils::GetLocalString(creature->StrIdName) : std::string();
+}
+
+std::string Counted(int id, int count) {
+    return count > 1 ? fmt::format("{} x{}", NameOf(id), count) : NameOf(id);
+}
+
+/// Says over the spot where the results land what the merge took and made: the window closes and the view moves
+/// there, and without a word the player cannot tell that anything merged.
+void TellMerged(int mergedID, int taken, const std::vector<int>& made, Vec3 where) {
+    std::vector<std::string> results;
+    for (auto at = made.begin(); at != made.end();) {
+        const auto end = std::find_if(at, made.end(), [id = *at](int each) { return each != id; });
+        results.push_back(Counted(*at, static_cast<int>(end - at)));
+        at = end;
+    }
+    const std::string merged = Counted(mergedID, taken);
+    const std::string text = results.empty() ? Text::Format(Utils::GetLocalString(MergedIntoNothingText), merged)
+                                             : Text::Format(Utils::GetLocalString(MergedIntoText), merged,
+                                                            fmt::format("{}", fmt::join(results, ", ")));
+    // The results come down about the spot, up to the throw's reach from it, and stand as tall as a creature there.
+    const Vec3 over = where + Vec3(0, ThrowRadius + ResultHeight, 0);
+    const Vec3 under = where - Vec3(0, ThrowRadius, 0);
+    ToastMessage::ShowWordsToReadBeside(text, over, under);
+}
+
 bool HasSpec(int id) {
     const SpecManager& specs = Global::SpecMgr();
     return Utils::IsObjectID(id) ? specs.TryGetObjectSpec(id) != nullptr : specs.TryGetCreatureSpec(id) != nullptr;
@@ -143,6 +190,7 @@ void PopupCreatureInfo::DeleteEgg(int objectid, int mergecount) {
     RaiseMergeQuests(QuestType::MERGE_EGG, eggSpec->ChainID, results, taken);
 
     int resultLevel = 0;
+    std::vector<int> made;
     for (int i = 0; i < results; ++i) {
         const std::optional<int> creatureID = mergeSpec->DiceResult.TryRollDice();
         if (!creatureID) continue;
@@ -150,8 +198,10 @@ void PopupCreatureInfo::DeleteEgg(int objectid, int mergecount) {
             CheckMakeMysteriousSeal(objectid, *creatureID);
             ThrowNearby(*creature);
             resultLevel = creature->Level();
+            made.push_back(*creatureID);
         }
     }
+    TellMerged(objectid, taken, made, CreatureSpot());
     if (IsMainCamp()) {
         AppEventManager::Instance().RoruzeMerged(objectid, Where, results, resultLevel, mergecount);
         OpenCreatureCampQuest(origin);
@@ -203,14 +253,16 @@ void PopupCreatureInfo::DeleteRoruze(int creatureid, int mergecount) {
     int resultLevel = 0;
     if (level % LevelsPerTier == 0) {
         const int nest = Utils::MakeObjectID(spec->ChainID + NestChainOffset, tier + 1, true);
-        MakeTierUpNest(nest, results);
+        const Vec3 where = MakeTierUpNest(nest, results);
         for (int i = 0; i < results; ++i) CheckMakeMysteriousSeal(creatureid, nest);
+        TellMerged(creatureid, taken, std::vector<int>(results, nest), where);
     } else {
         const int next = Utils::MakeCreatureID(spec->ChainID, level + 1);
         const std::vector<Handle<RoruzeBase>> made = MakeCreatures(next, results);
         for (int i = 0; i < results; ++i) CheckMakeMysteriousSeal(creatureid, next);
         for (const Handle<RoruzeBase>& creature : made) ThrowNearby(*creature);
         if (!made.empty()) resultLevel = made.front()->Level();
+        TellMerged(creatureid, taken, std::vector<int>(made.size(), next), CreatureSpot());
     }
     if (IsMainCamp()) AppEventManager::Instance().RoruzeMerged(creatureid, Where, results, resultLevel, mergecount);
     Hide();
@@ -233,7 +285,7 @@ std::vector<Handle<RoruzeBase>> PopupCreatureInfo::MakeCreatures(int creatureID,
     return made;
 }
 
-void PopupCreatureInfo::MakeTierUpNest(int objectID, int count) {
+Vec3 PopupCreatureInfo::MakeTierUpNest(int objectID, int count) {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_object_made_lumora);
     if (IsMainCamp() && objectID % 10 == 2) {
         const bool isFirst = !Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(objectID);
@@ -243,9 +295,10 @@ void PopupCreatureInfo::MakeTierUpNest(int objectID, int count) {
         objectID, count, eAttachType::TIERUP_NEST_FROM_CREATUREINFO_POPUP);
     if (!dropped.objects.empty() && dropped.objects.front()) {
         CampEngine::PlayTier2DiscoverEffect(*dropped.objects.front());
-    } else {
-        CampEngine::PlayMoveAndZoomCamera(dropped.position, -1);
+        return dropped.objects.front()->GetCenterPosition();
     }
+    CampEngine::PlayMoveAndZoomCamera(dropped.position, -1);
+    return dropped.position;
 }
 
 void PopupCreatureInfo::CheckMakeMysteriousSeal(int mergeID, int newID) {

@@ -77,7 +77,8 @@ private:
     void DeleteEgg(int objectid, int mergecount);
     void DeleteRoruze(int creatureid, int mergecount);
     std::vector<Handle<RoruzeBase>> MakeCreatures(int creatureID, int count);
-    void MakeTierUpNest(int objectID, int count);
+    /// Returns where the nests landed, or where the view went to show their bubble.
+    Vec3 MakeTierUpNest(int objectID, int count);
     void CheckMakeMysteriousSeal(int mergeID, int newID);
     void RollMergeBonus(const ObjectSpec& egg, CampCell* origin);
     void OpenCreatureCampQuest(CampCell* origin);

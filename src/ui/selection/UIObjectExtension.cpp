@@ -1,18 +1,33 @@
 #include "ui/selection/UIObjectExtension.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
@@ -30,6 +45,9 @@ constexpr Vec3 UnderFloatingObject{0, -50, 0};
 constexpr int NoMatchElsewhereText = 511760;
 constexpr int MatchesBesideText = 511761;
 constexpr int NoNearerRoomText = 511762;
+/// "Pulled in beside it: {0}.", with what moved: a match may come from under the clouds' edge or off the view, and
+/// land where they half hide it.
+constexpr int PulledInText = 512059;
 
 bool IsTutorialAnimationPlay() {
     return BoardTutorial::Running().IsTutorialAnimationPlay();
@@ -37,6 +55,21 @@ bool IsTutorialAnimationPlay() {
 
 bool IsNeighbour(const CampCell& a, const CampCell& b) {
     return std::abs(a.PosX() - b.PosX()) + std::abs(a.PosY() - b.PosY()) == 1;
+}
+
+/// Just over the pictures of the selected thing and the cells beside it, where what the magnet pulls comes to stand,
+/// and just under their cells: words about the pull go clear of what they speak of.
+std::pair<Vec3, Vec3> AboveAndBelowTheGathered(const CampObjectBase& selected) {
+    const Vec2Int at = selected.Campcell()->Pos();
+    const std::array cells{at, at + Vec2Int{1, 0}, at + Vec2Int{-1, 0}, at + Vec2Int{0, 1}, at + Vec2Int{0, -1}};
+    const Rect ground = AreaOfCells(cells);
+    const Rect own = AreaOfCells(std::span(&at, 1));
+    const auto sprite = selected.NewSkin() ? selected.NewSkin()->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt;
+    // The things beside it stand up over their cells as far as it does over its own.
+    const float rise = picture ? std::max(0.f, picture->max.y - own.max.y) : 0;
+    const float middle = ground.Centre().x;
+    return {Vec3(middle, ground.max.y + rise, 0), Vec3(middle, ground.min.y, 0)};
 }
 
 }  // namespace
@@ -163,7 +196,15 @@ void UIObjectExtension::GatherObject() {
         group.push_back(object);
     }
     const int moved = group.size() > 1 ? CampEngine::Mod_CampMgr().GatherObject(group) : 0;
-    if (moved > 0) return;
+    if (moved > 0) {
+        // The magnet's lesson says itself what the press did.
+        if (_tutorialArrow->IsActiveSelf()) return;
+        const std::string name = selected.Spec() ? Utils::GetLocalString(selected.Spec()->StrIdObjName) : "";
+        const std::string what = moved > 1 ? fmt::format("{} x{}", name, moved) : name;
+        const auto [over, under] = AboveAndBelowTheGathered(selected);
+        ToastMessage::ShowWordsToReadBeside(Text::Format(Utils::GetLocalString(PulledInText), what), over, under);
+        return;
+    }
     // A press that moves nothing would look like a press that missed.
     const int why = group.size() > 1 ? NoNearerRoomText : isAnyBeside ? MatchesBesideText : NoMatchElsewhereText;
     ToastMessage::ShowToastMessage(why, selected.GetCenterPosition(), false);

@@ -80,6 +80,8 @@ Json Tutorial(Driver&) {
         const Handle<TutorialHand> guide = shown ? shown->Object().GetComponentInChildren<TutorialHand>() : nullptr;
         const std::optional<Vec2Int> press = guide ? guide->PressMarkCell() : std::nullopt;
         state.emplace_back("pressAt", press ? Cell(*press) : Json(nullptr));
+        // How wide of the straight line the hand swings as it carries, as a share of the carry.
+        state.emplace_back("handSwing", guide ? Json(guide->CarrySwing()) : Json(nullptr));
         // The creatures that stand on a cell of the move, where they hide what the hand points at.
         int onMove = 0;
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
