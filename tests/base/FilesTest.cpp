@@ -70,6 +70,25 @@ TYPED_TEST(AnyFileSystemFilesTest, ListsNamesAndKindsAsTheWholeListDoes) {
     EXPECT_THROW(Files::ListNames(root / "b"), FileError);
 }
 
+TYPED_TEST(AnyFileSystemFilesTest, ASharedSyncPutsEachFileInPlaceWholeAndItsHintNeverFails) {
+    const TemporaryFolder& root = this->root;
+    const std::string longer(64 * 1024, 'x');
+    Files::WriteText(root / "a", "old");
+    {
+        SharedFolderSync sync;
+        Files::WriteText(root / "a", longer);
+        Files::WriteText(root / "b/c", "new");
+        EXPECT_EQ(Files::ReadText(root / "a"), "old");
+        sync.Finish();
+    }
+    EXPECT_EQ(Files::ReadText(root / "a"), longer);
+    EXPECT_EQ(Files::ReadText(root / "b/c"), "new");
+    EXPECT_THAT(this->Tree(), ElementsAre("a", "b/c"));
+    // A copy may be gone or be a folder by the time its writing is started.
+    EXPECT_NO_THROW(this->files.StartSync(root / "missing"));
+    EXPECT_NO_THROW(this->files.StartSync(root / "b"));
+}
+
 TYPED_TEST(AnyFileSystemFilesTest, RefusesWhatCannotBeDone) {
     const TemporaryFolder& root = this->root;
     Files::WriteText(root / "folder/file", "x");

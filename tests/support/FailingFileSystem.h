@@ -32,6 +32,8 @@ public:
     Bytes Read(const Path& file) override { return Pass("read", file).Read(file); }
     std::vector<FileInfo> List(const Path& folder) override { return Pass("list", folder).List(folder); }
     void Sync(const Path& path) override { Pass("sync", path).Sync(path); }
+    // A hint cannot fail, so it is no operation to fail.
+    void StartSync(const Path& file) override { _inner.StartSync(file); }
     void Rename(const Path& from, const Path& to) override { Pass("rename", from).Rename(from, to); }
     void Remove(const Path& path) override { Pass("remove", path).Remove(path); }
     void MakeFolder(const Path& folder) override { Pass("make", folder).MakeFolder(folder); }

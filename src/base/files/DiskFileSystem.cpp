@@ -118,6 +118,14 @@ void DiskFileSystem::Sync(const Path& path) {
     OpenFile("sync", path, O_RDONLY).Sync();
 }
 
+void DiskFileSystem::StartSync(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    // The writing starts and nothing waits for it; a failure here shows again in the sync that must follow.
+    sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    close(descriptor);
+}
+
 void DiskFileSystem::Rename(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);

@@ -12,6 +12,7 @@ public:
     void Write(const Path& file, ByteView bytes) override;
     void Append(const Path& file, ByteView bytes) override;
     void Sync(const Path& path) override;
+    void StartSync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& path) override;
     void MakeFolder(const Path& folder) override;

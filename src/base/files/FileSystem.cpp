@@ -199,6 +199,9 @@ void SharedFolderSync::Replace(const Path& copy, const Path& file) {
     if (SharedSync) {
         if (std::ranges::find(SharedSync->_held, copy, &Held::copy) == SharedSync->_held.end())
             SharedSync->_held.push_back({copy, file});
+        // Its bytes go to the disk while the batch goes on: with the next copies' beside them, the syncs in
+        // `Finish` then find most of them written and may share one commit of the journal.
+        Current().StartSync(copy);
         return;
     }
     Current().Sync(copy);

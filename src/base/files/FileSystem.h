@@ -46,6 +46,9 @@ public:
     virtual void Append(const Path& file, ByteView bytes) = 0;
     /// Waits until a file's bytes, or a folder's entries, would survive a power cut.
     virtual void Sync(const Path& path) = 0;
+    /// Sets a file's bytes on their way to the disk and returns at once, so that a `Sync` of it later waits less,
+    /// and the disk may take several files' bytes in one go. Only a hint: it never fails, and may do nothing.
+    virtual void StartSync(const Path& /*file*/) {}
     /// Moves a file or folder in one step, replacing a file that is there.
     virtual void Rename(const Path& from, const Path& to) = 0;
     /// Removes a file, or a folder with all in it. A missing one is no error.
