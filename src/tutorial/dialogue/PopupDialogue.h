@@ -49,8 +49,9 @@ public:
     /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board or
     /// the HUD.
     static bool IsOpeningAmidTaps();
-    /// Its next opening lets the first taps through as it does amid them, also in a pause of them: a talk that follows
-    /// a reward comes while the player is still at play there, and a tap begun before it showed was aimed at the board.
+    /// Its next opening, also in a pause of the taps, lets a press begun in its first moment beside its panel through
+    /// to the board: a talk that follows a reward comes while the player is still at play there, and a tap begun
+    /// before it showed was aimed at the board. Its panel takes its own presses, as ever.
     void LetFirstTapsThroughAsItOpens() { _letsFirstTapsThrough = true; }
 
     void Show() override;

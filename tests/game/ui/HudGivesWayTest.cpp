@@ -326,15 +326,10 @@ TEST_F(HudGivesWayTest, EverySideButtonOverACreatureAtWorkThinsAndKeepsItsTap) {
     const std::vector<const char*> buttons{"btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
                                            "btnMainShop"};
     for (const char* name : buttons) Lobby::Registered()->Object().FindDescendant(name)->SetActive(true);
-    Drive("wait 0.2");
-
-    CampCell* cell = nullptr;
-    for (CampCell* each : CampEngine::GetCamp()->Cells()) {
-        if (each->IsEmptyAndActive()) cell = each;
-    }
-    ASSERT_NE(cell, nullptr);
-    Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), LifeSapling));
-    const Handle<CampObjectBase> tree = cell->Campobject();
+    // A tree at the land's edge, with a creature to work on it.
+    Drive(fmt::format("put 19 17 {}\nwait 0.2", LifeSapling));
+    const Handle<CampObjectBase> tree = CampEngine::GetCampCellOnCoordinate({19, 17})->Campobject();
+    ASSERT_TRUE(tree);
     Drive("give-creature 2500201\nwait 3");
     const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
     creature->OnOrderHarvest(*tree);
