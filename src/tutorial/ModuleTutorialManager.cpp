@@ -295,17 +295,22 @@ void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueT
                           ForgetOpeningTalk(dialogue);
                           onComplete();
                       }};
-    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens,
+    const bool isAfterReward = notBefore > 0;
+    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens, isAfterReward,
                        asItOpens = std::move(asItOpens)] {
         using Quillmara::UI::Dialogue::PopupDialogue;
         if (asItOpens) asItOpens();
-        const bool isAmidTaps = PopupDialogue::IsOpeningAmidTaps();
+        // A talk after a reward opens where the player is at play, in the view they aimed at: a tap begun before it
+        // showed lands where it was aimed, in a pause of the taps as amid them, and the talk takes the taps after it.
+        const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
+        const bool isAmidPlay = isAfterReward && popup && !popup->IsPlaying();
+        if (isAmidPlay) popup->LetFirstTapsThroughAsItOpens();
+        const bool isAmidTaps = isAmidPlay || PopupDialogue::IsOpeningAmidTaps();
         if (holdsBoardAsItOpens && !isAmidTaps) CampEngine::SetStateSuspend();
         Quillmara::UI::Dialogue::DialogueManager::Instance().ShowDialogue(dialogue, closed, isHarvestable,
                                                                           /*isDim=*/true);
         if (!holdsBoardAsItOpens || !isAmidTaps) return;
         // With the conversation's own hold: after the tap on its way that it lets through.
-        const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);
         popup ? popup->HoldBoardAsItTakesTaps() : CampEngine::SetStateSuspend();
     };
     // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause. A

@@ -187,7 +187,8 @@ private:
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                          bool isHarvestable = false, bool holdsBoardAsItOpens = false, Callback<> asItOpens = {});
     /// The one way that the three above open their dialogue: `notBefore` seconds on at the soonest, once the taps
-    /// pause, suspending the board as it opens when `holdsBoardAsItOpens`.
+    /// pause, suspending the board as it opens when `holdsBoardAsItOpens`. One that waits out a reward's moment lets
+    /// the taps begun as it opens through to the board, as one that opens amid taps does.
     void TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
                            bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {});
     /// A lesson that only talks: the board rests while it does, and the lesson ends with the talk.

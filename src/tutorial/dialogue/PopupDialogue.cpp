@@ -94,9 +94,15 @@ void PopupDialogue::Show() {
     // the board back for that moment; it takes the board again once the finger has lifted. In a pause of them, the
     // press that begins in its first moment still reaches the HUD through the dim, while the board stays held and
     // its own panel takes its own taps.
+    const bool isAmidPlay = std::exchange(_letsFirstTapsThrough, false);
     if (!IsOpeningAmidTaps()) {
         _isHudMomentOn = true;
         _blocker->SetBlocksHits(false);
+        if (!isAmidPlay) return;
+        // Amid play, the press around its panel in that moment reaches the board too, where it was aimed before the
+        // talk showed; the panel still takes its own.
+        _holdsToTake = 1;
+        CampEngine::SetStateUnsuspended();
         return;
     }
     _holdsToTake = 1;
@@ -132,9 +138,17 @@ void PopupDialogue::HoldBoardAsItTakesTaps() {
 void PopupDialogue::TellOfATapTakenAsItOpened(double open) const {
     if (open > TapTakenWordSeconds || !Input::PointerDown()) return;
     // A press let through to the board lands there, and one on a button, the HUD's or its own, is that button's.
-    if (!CampEngine::IsInited() || CampEngine::EngineState() != eEngineState::SUSPEND) return;
-    if (WidgetSystem::Current().Pressed()) return;
+    if (!CampEngine::IsInited() || WidgetSystem::Current().Pressed()) return;
+    if (CampEngine::EngineState() != eEngineState::SUSPEND && !IsUnderThePointer()) return;
     ShowWord(TapTakenAsItOpenedText);
+}
+
+bool PopupDialogue::IsUnderThePointer() const {
+    for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition()); hit;
+         hit = hit->Parent()) {
+        if (hit.Get() == &Object()) return true;
+    }
+    return false;
 }
 
 void PopupDialogue::Update() {

@@ -49,6 +49,10 @@ public:
     /// Whether a conversation that opens now lets the first taps through: the player may still be tapping the board or
     /// the HUD.
     static bool IsOpeningAmidTaps();
+    /// Its next opening, also in a pause of the taps, lets a press begun in its first moment beside its panel through
+    /// to the board: a talk that follows a reward comes while the player is still at play there, and a tap begun
+    /// before it showed was aimed at the board. Its panel takes its own presses, as ever.
+    void LetFirstTapsThroughAsItOpens() { _letsFirstTapsThrough = true; }
 
     void Show() override;
     void Hide() override;
@@ -69,6 +73,8 @@ private:
     void TakeTheTaps();
     /// Says so when a press that the conversation took as it opened was aimed at what it covers.
     void TellOfATapTakenAsItOpened(double open) const;
+    /// Whether the pointer is over its panel, which takes its own presses while the board beside it is live.
+    bool IsUnderThePointer() const;
     /// A word above the panel, under the top bars.
     static void ShowWord(int stringId);
 
@@ -110,6 +116,7 @@ private:
     /// Opened in a pause of the taps, it still lets a press on the HUD through in its first moment, and the board
     /// stays held.
     bool _isHudMomentOn = false;
+    bool _letsFirstTapsThrough = false;
 };
 
 }  // namespace Quillmara::UI::Dialogue

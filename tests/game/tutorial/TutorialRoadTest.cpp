@@ -1696,7 +1696,9 @@ TEST_F(TutorialRoadTest, TheMagnetLessonBringsAnEggUnderTheBarsIntoItsFrame) {
     EXPECT_TRUE(eggShows()) << "the egg that the lesson speaks of stays under the bars";
 }
 
-TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {
+// A side button is a control in itself: over an arrow it thins so that the arrow shows through it, and keeps its tap,
+// as the Shop button and the diamond bar do; the player pans to reach what the arrow points at.
+TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTheButtonKeepsItsTap) {
     Drive("lobby\nskip-lessons\nwait 2");
     SceneObject& found = *Lobby::Registered()->Object().FindDescendant("btnDiscovery");
     found.SetActive(true);
@@ -1722,8 +1724,8 @@ TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTakesTheTap) {
         Vec2(camera.Object().Position()) + Vec2(*object.ShownGuidePosition()) - camera.ScreenToWorld(middle);
     CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
     Drive("wait 0.2");
-    EXPECT_FALSE(covers()) << "the button hides the arrow and takes the tap meant for what it points at";
-    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the button hides the arrow";
+    EXPECT_TRUE(covers()) << "the button lets its tap through while it thins";
 
     object.HideArrowGuide();
     Drive("wait 0.2");

@@ -319,6 +319,45 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
 }
 
+// A side button is a control in itself, as the diamond bar is: over a creature at work at the land's edge below it, for
+// as long as it works, it thins so that the creature and its gauge show, and still opens its feature at a tap.
+TEST_F(HudGivesWayTest, EverySideButtonOverACreatureAtWorkThinsAndKeepsItsTap) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
+    const std::vector<const char*> buttons{"btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnVip",
+                                           "btnMainShop"};
+    for (const char* name : buttons) Lobby::Registered()->Object().FindDescendant(name)->SetActive(true);
+    // A tree at the land's edge, with a creature to work on it.
+    Drive(fmt::format("put 19 17 {}\nwait 0.2", LifeSapling));
+    const Handle<CampObjectBase> tree = CampEngine::GetCampCellOnCoordinate({19, 17})->Campobject();
+    ASSERT_TRUE(tree);
+    Drive("give-creature 2500201\nwait 3");
+    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().back();
+    creature->OnOrderHarvest(*tree);
+    for (int frame = 0; frame < 600 && creature->CurrentStateID() != RoruzeBase::STATE::HARVEST_ING; ++frame) {
+        Drive("wait 0.05");
+    }
+    ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
+
+    auto& cameras = CampEngine::Mod_CameraMgr();
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        SceneObject& button = *Lobby::Registered()->Object().FindDescendant(name);
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
+        // The view moves so that the creature at work stands under the button.
+        const Vec2 camera(CampEngine::WorldCamera().Object().Position());
+        const Vec2 under = CampEngine::WorldCamera().ScreenToWorld(centre);
+        const Vec2 view = Vec2(creature->Object().Position()) + Vec2(0, 40) - (under - camera);
+        cameras.SetMainCameraProperty(view.x, view.y, CampEngine::WorldCamera().OrthographicSize());
+        Drive("wait 0.2");
+        ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
+        EXPECT_TRUE(button.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+        Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
+        EXPECT_TRUE(hit) << "the tap goes through to the board";
+        while (hit && hit.Get() != &button) hit = hit->Parent();
+        EXPECT_TRUE(hit) << "another part takes the tap";
+    }
+}
+
 // A creature puts a Life Spark down beside its like, wherever that is, and one may lie under the HUD: the button over
 // it thins and lets the tap through to it; the bar below thins too, so that the spark shows, lets a tap on the spark
 // through as well, and keeps its own taps off it.

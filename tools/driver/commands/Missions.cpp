@@ -88,9 +88,10 @@ Json Island(Driver&) {
             static_cast<int>(std::ranges::count_if(Figure, [&](Vec2 point) { return !OpenScreenPoint(at + point); }));
     }
     // What the words beside her say, while they are read: that she is still coming down, that the tap sent the
-    // island home, or that she did it herself.
+    // island home, that a tap came as she already rose of herself, or that she did it herself.
     const auto words = &ToastMessage::IsStillReading;
-    state["angelWords"] = words(Camp::StillComingDownText) ? Json("stillComing")
+    state["angelWords"] = words(Camp::StillComingDownText)  ? Json("stillComing")
+                          : words(Camp::TooLateForATapText) ? Json("tooLate")
                           : words(Camp::SentHomeByYourTouchText) || words(Camp::SentHomeByYourTouchWithTheWokenText)
                               ? Json("yourTap")
                           : words(Camp::SentHomeByHerselfText) ? Json("herself")

@@ -35,6 +35,9 @@ public:
     static constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
     /// A tap on her while she still comes down does not count: it says so, and when it will.
     static constexpr int StillComingDownText = 511970;
+    /// A tap on her while she already rises of herself, her wait over, comes too late: it says so, and those words
+    /// stand in for the ones her going would say.
+    static constexpr int TooLateForATapText = 512045;
 
     Camp();
     ~Camp() override;
@@ -144,6 +147,7 @@ private:
     void OnPurifyComplete();
     void SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch);
     Routine SayOnceSheHasGone(Handle<Module_missionAngel> angel);
+    void SayTooLateForATap();
     void SayStillComingDown();
     void PlaceWoodSign(CampCell* origin);
     void CheckFirebaseLogOnTutorial() const;

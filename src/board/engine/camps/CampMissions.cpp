@@ -593,7 +593,11 @@ Routine Camp::OnAutoTouchAngel(float delay) {
 }
 
 void Camp::OnTouchAngel(bool isTouch) {
-    if (!_missionIsland || _isPurifying) return;
+    if (!_missionIsland) return;
+    if (_isPurifying) {
+        if (isTouch) SayTooLateForATap();
+        return;
+    }
     if (!IsAngelReady()) {
         if (isTouch) SayStillComingDown();
         return;
@@ -625,6 +629,16 @@ void Camp::SayStillComingDown() {
     // Only while she comes down: once she has been touched she is going, and her going says what it is.
     if (!angel || !angel->IsActive() || angel->IsLeaving()) return;
     ToastMessage::ShowWordsToReadBeside(StillComingDownText, angel->OverHerHead(), angel->UnderHerFeet());
+}
+
+void Camp::SayTooLateForATap() {
+    // A tap made as she rises would seem to have sent her, and the words that she did not wait, once she has gone, to
+    // answer it: these say at once that her own time ran out first. A second tap, or one in the rise that the player's
+    // own tap began, finds its words already said.
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    if (!angel || !angel->IsActive() || !_sayingSheWent.IsRunning()) return;
+    _sayingSheWent.Stop();
+    ToastMessage::ShowWordsToReadBeside(TooLateForATapText, angel->OverHerHead(), angel->UnderHerFeet());
 }
 
 Routine Camp::SayOnceSheHasGone(Handle<Module_missionAngel> angel) {

@@ -304,16 +304,18 @@ TEST_F(MissionIslandTest, TheAngelSaysThatSheSentTheIslandHomeHerself) {
     ExpectTheAngelGoesSaying(511822);
 }
 
-// One visit tells one story: a tap that comes as she goes of herself, in the same moment, is too late, and neither her
-// words nor the clear change for it.
-TEST_F(MissionIslandTest, ATapAsTheAngelGoesOfHerselfChangesNeitherHerWordsNorTheClear) {
+// One visit tells one story: a tap that comes as she goes of herself is too late, and says so at once, as she rises;
+// the clear does not change for it, and her going says nothing more.
+TEST_F(MissionIslandTest, ATapAsTheAngelGoesOfHerselfIsToldItCameTooLateAndChangesNothingElse) {
     StartAt(PlainMission);
     HealIsland();
     Drive("until island.angelReady == true within 8\nuntil island.angelReady == false within 13");
     Main().OnTouchAngel(true);
-    Drive("until island.angelShown == false within 3\nwait 0.1");
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
-    EXPECT_EQ(toast->StringID(), 511822);
+    EXPECT_EQ(toast->StringID(), 512045);
+    Main().OnTouchAngel(true);
+    Drive("until island.angelShown == false within 3\nwait 0.1");
+    EXPECT_EQ(toast->StringID(), 512045);
     Drive(fmt::format("until missionLevel == {} within 15\nwait 3\nexpect missionLevel == {}\nexpect errors == 0",
                       PlainMission + 1, PlainMission + 1));
 }
