@@ -239,6 +239,12 @@ bool ToastMessage::IsStillReading(int keyId) {
     return toast.IsBeforeItsFade() && toast.StringID() == keyId;
 }
 
+void ToastMessage::PutAway(int keyId) {
+    if (!_instance) return;
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    if (!toast.IsDone() && toast.StringID() == keyId) toast.End();
+}
+
 void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {
     if (!_instance) return;
     _instance->ShowAbovePress([keyId, scale](Vec2 wanted) { ShowToastMessage(keyId, Vec3(wanted, 0), true, scale); },

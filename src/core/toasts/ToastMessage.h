@@ -54,6 +54,9 @@ public:
     static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
+    /// Puts the words of `keyId` out of sight if they show, for they no longer apply, as words about what has left the
+    /// view.
+    static void PutAway(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.
