@@ -1,6 +1,10 @@
 // How a creature harvests: it walks to its target, works on it, and carries the result to a free cell beside others
 // of its kind. Every way out of the chain releases the target or puts the result down, so no object stays claimed.
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/Log.h"
@@ -22,6 +26,7 @@
 #include "board/objects/skins/CreatureHarvestGauge.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/popups/Popups.h"
@@ -59,12 +64,34 @@ constexpr int OffToNapText = 511872;
 /// Words about a creature stand this far over its feet, clear of its head.
 constexpr float OverTheHead = 220;
 
+/// Once the naps of a kind of creature have been spoken of, its name keeps quiet this long: a board with several of a
+/// kind, each napping in turn, would say the same line about the same name again and again, and so after a restart.
+constexpr TimeSpan NapWordsQuiet = TimeSpan::FromMinutes(20);
+
+std::string NapWordsKey(int nameId) {
+    return "nap_words_" + std::to_string(nameId);
+}
+
+/// Whether the naps of the creatures of this name were spoken of a short while ago; a clock put back says them again.
+bool AreNapWordsQuiet(int nameId) {
+    const std::string said = PlayerPrefsManager::GetString(NapWordsKey(nameId));
+    std::int64_t ticks = 0;
+    if (std::from_chars(said.data(), said.data() + said.size(), ticks).ec != std::errc()) return false;
+    const DateTime now = DateTime::Now();
+    const DateTime saidAt(ticks);
+    return saidAt <= now && now - saidAt < NapWordsQuiet;
+}
+
+int NameOf(const RoruzeBase& creature) {
+    return creature.Spec() ? creature.Spec()->StrIdName : 0;
+}
+
 /// A creature spends a stamina on each fetch and goes home to nap once all is spent, on its own errands too: the
 /// player hears of it one fetch ahead, rather than find it asleep, and only where those words were not seen, as it
-/// goes; one line for each nap, as a board of many creatures would otherwise speak of naps all the time. The night
-/// visitor goes home when its visit is over instead, so it says nothing. The words wait their turn: behind words being
-/// read, and under any window, which they would hide; the board they speak of is out of play there. Once the creature
-/// naps, its nap clock says the rest.
+/// goes; one line for each nap, and none for a while about a name just spoken of, as a board of many creatures would
+/// otherwise speak of naps all the time. The night visitor goes home when its visit is over instead, so it says
+/// nothing. The words wait their turn: behind words being read, and under any window, which they would hide; the
+/// board they speak of is out of play there. Once the creature naps, its nap clock says the rest.
 void WarnOfComingNap(RoruzeBase& creature) {
     const int stamina = creature.GetCurrentStemina();
     if (stamina > 1 || dynamic_cast<const FriendRoruzeBase*>(&creature)) return;
@@ -73,6 +100,7 @@ void WarnOfComingNap(RoruzeBase& creature) {
         return;
     }
     creature.SetToldOfComingNap(false);
+    if (AreNapWordsQuiet(NameOf(creature))) return;
     const Handle<RoruzeBase> speaker(&creature);
     ToastMessage::ShowWordsToReadOverInTurn(
         // Two creatures may work side by side: the words say which of them will nap.
@@ -88,11 +116,14 @@ void WarnOfComingNap(RoruzeBase& creature) {
         },
         // Held back, they would lie once another fetch has been done, or once the nap has begun.
         [speaker, stamina] {
+            // Another of its name may have spoken of its nap while they waited.
             return speaker && speaker->GetCurrentStemina() == stamina &&
-                   speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING;
+                   speaker->CurrentStateID() != RoruzeBase::STATE::SLEEP_ING && !AreNapWordsQuiet(NameOf(*speaker));
         },
         [speaker, stamina] {
-            if (speaker && stamina == 1) speaker->SetToldOfComingNap(true);
+            if (!speaker) return;
+            if (stamina == 1) speaker->SetToldOfComingNap(true);
+            PlayerPrefsManager::SetString(NapWordsKey(NameOf(*speaker)), std::to_string(DateTime::Now().Ticks()));
         });
 }
 

@@ -135,6 +135,10 @@ void ToastEffect::UpdateMe(float deltaTime) {
     }
     _timer -= deltaTime;
     if (_timer > 0) return;
+    End();
+}
+
+void ToastEffect::End() {
     _isDone = true;
     Object().SetActive(false);
 }

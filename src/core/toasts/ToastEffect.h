@@ -27,6 +27,8 @@ public:
     void SetText(std::string text, float widest = 0);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
+    /// Hides it at once, as words that no longer apply.
+    void End();
 
     bool IsDone() const { return _isDone; }
     /// The string id of the text shown; 0 for a free text.

@@ -4,10 +4,13 @@
 #include <iterator>
 #include <limits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/AnimationPlayer.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastEffect.h"
 #include "engine/drawing/Camera.h"
@@ -61,10 +64,10 @@ std::vector<Rect> ReachableControls() {
 
 /// Where the words that the player sees stand, in the world of the widgets: a toast over them, such as a setting's
 /// note in small print, would leave it unread.
-std::vector<Rect> SeenWords() {
+std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
     std::vector<Rect> words;
     for (const Handle<Label>& label : WidgetSearch::SeenLabels()) {
-        if (label->Text().empty()) continue;
+        if (label->Text().empty() || (apartFrom && IsWithin(label->Object(), *apartFrom))) continue;
         words.push_back(label->Object().LocalToWorld().Bounds(label->ShownRect()));
     }
     return words;
@@ -150,40 +153,59 @@ int ToastMessage::ControlsHidden() const {
         std::ranges::count_if(ReachableControls(), [&](const Rect& control) { return control.Overlaps(shown); }));
 }
 
+int ToastMessage::WordsHidden() const {
+    if (_screenToastMessage->IsDone()) return 0;
+    const Rect shown = ShownRect();
+    return static_cast<int>(std::ranges::count_if(SeenWords(&_screenToastMessage->Object()),
+                                                  [&](const Rect& words) { return words.Overlaps(shown); }));
+}
+
+bool ToastMessage::IsWindowOpen() {
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return popups && popups->IsShowingPopup();
+}
+
 void ToastMessage::KeepNearTheTopOffAskedFor() {
     if (!_nearTheTop) return;
     // A window that opens while they are read, as the next of the start-up's, has its close button under the bars
-    // too: they keep off the controls in reach as off what the board asks for.
+    // too: they keep off the controls in reach as off what the board asks for. Over a window they keep off its title
+    // and words as well, which say what it is, and may stand over the bars, which it covers.
     std::vector<Rect> kept = ReachableControls();
     if (_askedFor) std::ranges::copy(_askedFor(), std::back_inserter(kept));
-    const auto hiddenAt = [&](Vec2 place) {
-        ApplyFinalPosition(place);
-        const Rect shown = ShownRect();
+    const bool isOverAWindow = IsWindowOpen();
+    std::vector<Rect> words;
+    if (isOverAWindow) words = SeenWords(&_screenToastMessage->Object());
+    const auto hidden = [](const Rect& shown, const std::vector<Rect>& under) {
         float area = 0;
-        for (const Rect& rect : kept) {
+        for (const Rect& rect : under) {
             const Rect both = rect.Intersection(shown);
             if (!both.IsEmpty()) area += std::max(both.Size().x * both.Size().y, 1.0f);
         }
         return area;
     };
+    const auto hiddenAt = [&](Vec2 place) {
+        ApplyFinalPosition(place, std::nullopt, isOverAWindow);
+        const Rect shown = ShownRect();
+        return std::pair(hidden(shown, kept), hidden(shown, words));
+    };
     const Vec2 wanted = *_nearTheTop;
     // The middle of the screen is what the words speak of: over the bottom band before anywhere nearer to it, and
     // only then the height nearest to the top that hides nothing kept off; where every height hides some, the one
-    // that hides the least.
+    // that hides the least, of the controls before the words.
     std::vector<Vec2> places{wanted, Vec2(wanted.x, 0)};
     const float step = SearchStep * Canvas::ScreenScale();
     for (float foot = wanted.y - step; foot > 0; foot -= step) places.emplace_back(wanted.x, foot);
     Vec2 best = wanted;
-    float leastHidden = std::numeric_limits<float>::infinity();
+    std::pair leastHidden(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
     for (const Vec2 place : places) {
-        const float hidden = hiddenAt(place);
-        if (hidden == 0) return;
-        if (hidden < leastHidden) {
-            leastHidden = hidden;
+        const std::pair<float, float> here = hiddenAt(place);
+        if (here == std::pair(0.0f, 0.0f)) return;
+        if (here < leastHidden) {
+            leastHidden = here;
             best = place;
         }
     }
-    ApplyFinalPosition(best);
+    ApplyFinalPosition(best, std::nullopt, isOverAWindow);
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
@@ -224,6 +246,12 @@ bool ToastMessage::IsStillReading(int keyId) {
     return toast.IsBeforeItsFade() && toast.StringID() == keyId;
 }
 
+void ToastMessage::PutAway(int keyId) {
+    if (!_instance) return;
+    ToastEffect& toast = *_instance->_screenToastMessage;
+    if (!toast.IsDone() && toast.StringID() == keyId) toast.End();
+}
+
 void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale) {
     if (!_instance) return;
     _instance->ShowAbovePress([keyId, scale](Vec2 wanted) { ShowToastMessage(keyId, Vec3(wanted, 0), true, scale); },
@@ -250,9 +278,14 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
     const Vec2 wanted = press + Vec2(0, gap);
     show(wanted);
     WidgetSystem::Current().LayOutAll();
-    // Of the places that hide the least of any control, the one nearest to that above the press: where every place
-    // covers some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those
-    // that hide as little of the controls, one that hides the least of the words that the player sees.
+    PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+}
+
+void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns,
+                                    const std::vector<Rect>& controls, const std::vector<Rect>& words) {
+    // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
+    // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that
+    // hide as little of the controls, one that hides the least of the words that the player sees.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
     const auto hidden = [](const Rect& shown, const std::vector<Rect>& under) {
@@ -270,7 +303,7 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
     Vec2 best = wanted;
     ApplyFinalPosition(wanted, std::nullopt, true);
     std::tuple<float, float, float> leastHidden = covers(wanted);
-    for (const float x : {press.x, screen.x / 2}) {
+    for (const float x : columns) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
             ApplyFinalPosition(place, std::nullopt, true);
@@ -282,6 +315,21 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
         }
     }
     ApplyFinalPosition(best, std::nullopt, true);
+}
+
+void ToastMessage::KeepOffTheWindow() {
+    if (!_targetWorldPos) return;
+    // Words about the board lie over the controls of a drawer or a window that opens under them while they are read,
+    // as its close button; over a window, with nothing of the board to point at, over its title and words too. Where
+    // they hide any of it, they stand at the nearest place that hides the least.
+    const Vec2 wanted(_screenToastMessage->Object().Position());
+    const std::vector<Rect> controls = ReachableControls();
+    std::vector<Rect> words;
+    if (IsWindowOpen()) words = SeenWords(&_screenToastMessage->Object());
+    const Rect shown = ShownRect();
+    const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
+    if (std::ranges::none_of(controls, isUnder) && std::ranges::none_of(words, isUnder)) return;
+    PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -349,6 +397,7 @@ void ToastMessage::Update() {
     ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
     if (_targetWorldPos) FollowTarget();
+    KeepOffTheWindow();
     KeepNearTheTopOffAskedFor();
     _screenToastMessage->UpdateMe(Time::Delta());
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static Handle<ToastMessage> Instance() { return _instance; }
     /// How many of the controls in reach the words that show lie over: none when no words show.
     int ControlsHidden() const;
+    /// How many of the words that the player sees, other than its own, the words that show lie over.
+    int WordsHidden() const;
 
     /// `targetPos` is a point of the board, or with `isUI` of the screen. Zero means the centre of the screen.
     static void Show(ToastMessageType type, Vec3 targetPos = Vec3(0), bool isUI = false);
@@ -53,6 +56,9 @@ public:
     static void ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Vec3 underBoardPos);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
+    /// Puts the words of `keyId` out of sight if they show, for they no longer apply, as words about what has left the
+    /// view.
+    static void PutAway(int keyId);
     /// The answer to a button just pressed at `press`, a point of the screen: `gap` above it, or, where that would hide
     /// a control the player can reach, at the nearest height, over the press or across the screen's middle, that hides
     /// none; where every height hides one, above the press all the same.
@@ -101,6 +107,13 @@ private:
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach.
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
+    /// Puts the toast at the place, on one of `columns` at any height, that hides the least of `controls`, then of
+    /// `words`, and of those the nearest to `wanted`.
+    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const std::vector<Rect>& controls,
+                          const std::vector<Rect>& words);
+    /// Moves words about the board off the controls in reach, and off a window that opens over them.
+    void KeepOffTheWindow();
+    static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     /// `byTheBars` lets it stand over the bars at the top and bottom, for an answer that looks for itself for a place

@@ -3,7 +3,7 @@
 #include "base/EnumNames.h"
 
 // clang-format off
-/// Why a request failed. The last three are the client's own findings; the others come from the server.
+/// Why a request failed. The last four are the client's own findings; the others come from the server.
 NAMED_ENUM(ServerError,
     BAD_REQUEST = 400,
     NO_ACCESSTOKEN_PROVIDED = 401,
@@ -17,6 +17,8 @@ NAMED_ENUM(ServerError,
     EVENT_COUPON_DUPLICATE_COUPON = 1017,
     VIP_REWARDS_ALREADY_CLAIMED = 1018,
     INVALID_AUTH_CHECK_KEY = 1019,
+    /// The client could not save what must be on the disk before it asks, so it did not ask.
+    NOT_SAVED = 9997,
     MALFORMED_RESPONSE = 9998,
     BAD_CONNECTION = 9999,
     UNKNOWN = 10000);

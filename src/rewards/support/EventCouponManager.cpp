@@ -180,7 +180,7 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
         // saved: nothing would ask for it again.
         TakeNote(ask, coupon);
         SRLog::LogError("[EventCoupon] The coupon is not sent: the game could not save its note");
-        return onFail(ServerError::UNKNOWN);
+        return onFail(ServerError::NOT_SAVED);
     }
     Send(coupon, ask, false, std::move(onSuccess), std::move(onFail));
 }

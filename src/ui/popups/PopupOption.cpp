@@ -319,7 +319,9 @@ void PopupOption::OnCouponSend() {
                                                               ? EventCouponError_DuplicateCoupon
                                                           : error == ServerError::EVENT_COUPON_NOT_COUPON
                                                               ? EventCouponError_NotCoupon
-                                                              : EventCouponError_NoData;
+                                                          // Not sent, as the note could not be saved: it is still good.
+                                                          : error == ServerError::NOT_SAVED ? EventCouponError_NotSaved
+                                                                                            : EventCouponError_NoData;
                                                       _goCoupon->SetActive(false);
                                                       CloseWithNotice(*this, notice);
                                                   }});

@@ -133,6 +133,8 @@ constexpr float LessonTalkSeconds = 1.5f;
 constexpr float IdleHintRightMargin = 18;
 /// Below the idle hint, more than under the second line it replaces: a third line of it must not touch the frame.
 constexpr float IdleHintBottomMargin = 16;
+/// The height of the box of the name, over the notes: one line of the heading, as the bar is drawn in its template.
+constexpr float NameLineHeight = 40;
 /// The row of buttons stands this far in from the bar's right edge, and the lines keep this far clear of it.
 constexpr float ButtonsInset = 14;
 constexpr float LinesToButtonsGap = 14;
@@ -396,9 +398,27 @@ void UIDescriptionBar::ShowPicture(bool isShown) {
     if (!isShown) {
         margins.bottom = IdleHintBottomMargin;
         margins.right = IdleHintRightMargin;
+    } else {
+        margins.bottom = NameBottomMargin();
     }
     _textMain->GetWidget().SetMargins(margins);
     _textSub->GetWidget().SetMargins(_subMargins);
+}
+
+float UIDescriptionBar::NameBottomMargin() const {
+    // The taller bar of an upright window gives its extra height to the notes under the name, which is one line.
+    const Handle<SceneObject> panel = _textMain->Object().Parent();
+    if (!panel) return _mainMargins.bottom;
+    return std::max(_mainMargins.bottom, Widget::Of(*panel).Size().y - _mainMargins.top - NameLineHeight);
+}
+
+void UIDescriptionBar::KeepTheNameToItsLine() {
+    if (!_imageObject->Object().IsActiveSelf()) return;
+    Borders margins = _textMain->GetWidget().Margins();
+    const float bottom = NameBottomMargin();
+    if (margins.bottom == bottom) return;
+    margins.bottom = bottom;
+    _textMain->GetWidget().SetMargins(margins);
 }
 
 void UIDescriptionBar::FitLinesBesideButtons() {
@@ -708,6 +728,8 @@ void UIDescriptionBar::LateUpdate() {
         BoardTutorial::Running().IsLessonPointing()) {
         ReleaseLessonLine();
     }
+    // The bar changes its height with the window's shape, after the selection has placed the name.
+    KeepTheNameToItsLine();
     // A creature tells no one when it is merged away or despawned: one that has left the board leaves the bar too.
     if (_currentType == E_DESCTYPE::RORUZE && !IsOnBoard(_currentCreature)) CancelSelect();
     // The lesson's action being done, or its island healed, changes the line without telling the bar.

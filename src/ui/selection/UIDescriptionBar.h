@@ -146,6 +146,10 @@ private:
     bool IsStepUnderWay(int line) const;
     void ShowLessonCard();
     void FitLinesBesideButtons();
+    /// The name's bottom margin that keeps it to its one line over the notes, however tall the bar is drawn.
+    float NameBottomMargin() const;
+    /// Gives the name of what is selected its line again once the bar has changed its height.
+    void KeepTheNameToItsLine();
     void OnMissionCleared();
     void OnMissionStarted();
     void ReleaseLessonLine();

@@ -279,7 +279,7 @@ TEST_F(CouponNoteTest, ACouponWhoseNoteCannotBeSavedIsNotSent) {
     services.files.FailFrom(0);
     Outcome refused;
     Coupons().Redeem("WELCOME1", refused.OnSuccess(), refused.OnFail());
-    EXPECT_EQ(Await(refused), "UNKNOWN");
+    EXPECT_EQ(Await(refused), "NOT_SAVED");
     services.files.Heal();
     EXPECT_THAT(RequestsTo("/v1/event/coupon"), testing::IsEmpty());
     EXPECT_FALSE(Notes());

@@ -4,6 +4,9 @@
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "game/events/passes/LiveEventTest.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
@@ -14,6 +17,7 @@
 #include "support/MainCampTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOption.h"
 
 namespace {
 
@@ -253,4 +257,23 @@ TEST_F(SupportServerTest, AClaimThatNoSaveHoldsIsNotReported) {
     EXPECT_EQ(Data().CurUserData()->Diamond, granted) << "granted once";
 }
 
+// A coupon that the game cannot note on the disk, as on a full one, is not sent: the player hears that the save was
+// what failed and that the coupon still works, not that it may have run out.
+TEST_F(SupportServerTest, ACouponThatCannotBeNotedIsRefusedForTheSaveNotForTheCoupon) {
+    services.files.onOperation = [](std::string_view operation, const Path& path) {
+        if (operation == "write" && Text::Contains(path.string(), "USERDATAFILE"))
+            throw FileError(operation, path, "No space left on device");
+    };
+    const auto options = PopupManager::Instance().Show<PopupOption>(E_Resource::PopupOption);
+    ASSERT_TRUE(options);
+    Step(1);
+    options->Object().FindDescendant("goCoupon")->SetActive(true);
+    options->Object().FindDescendant("goCoupon/input")->GetComponent<TextInput>()->SetText("WELCOME1");
+    options->Object().FindDescendant("goCoupon/btnSend")->GetComponent<Button>()->Click();
+    Step(2);
+    EXPECT_TRUE(RequestsTo("/v1/event/coupon").empty());
+    EXPECT_TRUE(WidgetSearch::FindVisible("EventCouponError_NotSaved"));
+    EXPECT_FALSE(WidgetSearch::FindVisible("EventCouponError_NoData"));
+    services.files.onOperation = nullptr;
+}
 }  // namespace

@@ -404,17 +404,21 @@ TEST_F(DescriptionBarSelectedObjectTest, TheWordsKeepTheirRoomBesideEveryButton)
             EXPECT_LT(sub.GetWidget().WorldRect().max.x, rowLeft) << shape << ": the row lies over the words";
         }
     }
-    // The words of every thing, so placed, read as near their size as the bar without buttons allows.
-    Drive("resize 1280 720\nwait 0.2");
-    Bar().ShowCampObjectInfo(twigs);
-    for (const auto& [language, column, button] : WrittenLanguages) {
-        Global::LocalizationMgr().SetCurrentLanuage(language);
-        for (const int chain : Global::SpecMgr().GetChainIDs()) {
-            for (const auto& spec : Global::SpecMgr().TryGetObjectChainList(chain)) {
-                sub.SetText(Utils::GetLocalString(spec->StrIdObjDesc));
-                Drive("wait 0.02");
-                EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize()) << column << ", " << spec->ObjectID;
-                EXPECT_FALSE(sub.Overflows()) << column << ", " << spec->ObjectID;
+    // The words of every thing, so placed, read as near their size as the bar without buttons allows, on the tall
+    // window's narrower bar too.
+    for (const char* shape : {"resize 1280 720", "resize 720 1280"}) {
+        Drive(std::string(shape) + "\nwait 0.2");
+        Bar().ShowCampObjectInfo(twigs);
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            for (const int chain : Global::SpecMgr().GetChainIDs()) {
+                for (const auto& spec : Global::SpecMgr().TryGetObjectChainList(chain)) {
+                    sub.SetText(Utils::GetLocalString(spec->StrIdObjDesc));
+                    Drive("wait 0.02");
+                    EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize())
+                        << shape << ", " << column << ", " << spec->ObjectID;
+                    EXPECT_FALSE(sub.Overflows()) << shape << ", " << column << ", " << spec->ObjectID;
+                }
             }
         }
     }

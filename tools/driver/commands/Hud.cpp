@@ -85,4 +85,10 @@ const Register<StateKey> ToastOverControlsKey("toastOverControls", {[](Driver&) 
                                                   return toasts ? Json(toasts->ControlsHidden()) : Json();
                                               }});
 
+/// How many of the words that the player sees the toast that shows lies over, as a window's title.
+const Register<StateKey> ToastOverWordsKey("toastOverWords", {[](Driver&) -> Json {
+                                               const auto toasts = ToastMessage::Instance();
+                                               return toasts ? Json(toasts->WordsHidden()) : Json();
+                                           }});
+
 }  // namespace

@@ -100,7 +100,7 @@ Json Island(Driver&) {
     return state;
 }
 
-/// The swirl where the next island rises: whether it shows, whether some of it lies in the open view, and whether the
+/// The swirl where the next island rises: whether it shows, whether its rim lies in the open view, and whether the
 /// player can read what it is there, by its own words in view or by the words beside its rim.
 Json Swirl(Driver&) {
     if (!CampEngine::IsInited()) return Json();
@@ -111,7 +111,7 @@ Json Swirl(Driver&) {
     const Handle<SceneObject> words = manager.SwirlWords();
     Json state;
     state["shown"] = swirl->IsActive();
-    state["inView"] = manager.SwirlShownIn(open).has_value();
+    state["inView"] = manager.SwirlRimShownIn(open).has_value();
     state["named"] = (words && words->IsActive() && open.Contains(Widget::Of(*words).WorldRect().Centre())) ||
                      ToastMessage::IsStillReading(ModuleBlackHoleManager::SwirlAtTheEdgeText);
     return state;

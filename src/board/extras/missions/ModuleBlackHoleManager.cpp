@@ -57,6 +57,11 @@ constexpr int InfoPrefixText = 510110;
 constexpr int InfoSuffixText = 510111;
 /// How far inside the open view the words about the swirl's rim stand, in the world: clear of the screen's edge.
 constexpr float SwirlWordsInset = 160;
+/// How deep into the open view the swirl must reach for its rim to be in sight: a sliver at the edge, behind the
+/// clouds or the bars, is not seen.
+constexpr float SwirlRimInView = 48;
+/// Once the words beside its rim have named it, the swirl is not named so again: it comes back at every clear.
+constexpr char SwirlNamedKey[] = "swirl_named";
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -202,22 +207,42 @@ Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
 
 // The swirl is drawn far bigger than the view. Where the view stays on the land beside it, as while the first
 // islands come and go, only its purple rim shows at the screen's edge, and its own words over its middle lie out of
-// sight: the player sees a huge blur that nothing names. Once some of it shows, words say what it is beside the part
-// in sight, unless its own words show there too.
+// sight: the player sees a huge blur that nothing names. Once its rim is in sight, words say what it is beside it,
+// unless its own words show there too; they go as soon as the rim leaves the view, for they speak of "that" swirl.
+// The player learns it once: the swirl that comes back at the next clears is not named so again.
 Routine ModuleBlackHoleManager::NameTheSwirlWhereItShows() {
     const Handle<SceneObject> words = SwirlWords();
     if (!words || CampEngine::CurrentCampType() != eCampType::MAIN) co_return;
+    if (PlayerPrefsManager::GetInt(SwirlNamedKey) > 0) co_return;
+    const auto openView = [] { return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()); };
     while (true) {
         co_await NextFrame();
-        const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-        const std::optional<Vec2> shown = SwirlShownIn(open);
+        const Rect open = openView();
+        const std::optional<Vec2> shown = SwirlRimShownIn(open);
         if (!shown) continue;
         if (open.Contains(Widget::Of(*words).WorldRect().Centre())) co_return;
         // Over the part in sight, far enough in from the edge that the words stand whole on the screen.
         const Rect inside{open.min + Vec2(SwirlWordsInset), glm::max(open.min, open.max - Vec2(SwirlWordsInset))};
         ToastMessage::ShowWordsToReadOver(SwirlAtTheEdgeText, Vec3(glm::clamp(*shown, inside.min, inside.max), 0));
-        co_return;
+        PlayerPrefsManager::SetInt(SwirlNamedKey, 1);
+        break;
     }
+    while (ToastMessage::IsStillReading(SwirlAtTheEdgeText)) {
+        co_await NextFrame();
+        if (!SwirlShownIn(openView())) ToastMessage::PutAway(SwirlAtTheEdgeText);
+    }
+}
+
+std::optional<Vec2> ModuleBlackHoleManager::SwirlRimShownIn(const Rect& area) const {
+    const std::optional<Vec2> nearest = SwirlShownIn(area);
+    if (!nearest) return std::nullopt;
+    const Handle<SpriteRenderer> hole = _goBlockhole->GetComponentInChildren<SpriteRenderer>();
+    // The nearest point lies on the area's edge where the swirl's middle is outside it: a rim in sight goes on inwards.
+    const Vec2 inwards = area.Centre() - *nearest;
+    const float length = glm::length(inwards);
+    if (length <= SwirlRimInView) return nearest;
+    if (!ShowsAt(*hole, *nearest + inwards * (SwirlRimInView / length))) return std::nullopt;
+    return nearest;
 }
 
 std::optional<Vec2> ModuleBlackHoleManager::SwirlShownIn(const Rect& area) const {

@@ -40,6 +40,8 @@ public:
     /// The point of `area` of the world nearest the swirl's middle, where its picture shows; none where none of it
     /// shows in the area.
     std::optional<Vec2> SwirlShownIn(const Rect& area) const;
+    /// As `SwirlShownIn`, where the swirl reaches far enough into the area for its rim to be seen there.
+    std::optional<Vec2> SwirlRimShownIn(const Rect& area) const;
 
     /// Grows the black hole in, or shrinks it away.
     void BlackHoleFadeInOut(bool isActive);

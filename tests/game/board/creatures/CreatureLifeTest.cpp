@@ -112,6 +112,11 @@ protected:
         return Creatures().TryGetAllCreatureList().back();
     }
 
+    /// Puts the clocks past the time that the naps of a name just spoken of keep quiet.
+    void PassTheNapWordsQuiet() {
+        Drive(fmt::format("clock {}", (DateTime::Now() + TimeSpan::FromMinutes(21)).ToIso()));
+    }
+
     /// A creature with one fetch left, sent to harvest a sapling while the options stand open, and back idle a second
     /// later: its tiring words are kept back under the window. Gives the creature and the sapling's cell.
     std::pair<Handle<RoruzeBase>, const CampCell*> TiredUnderTheOptions() {
@@ -1399,6 +1404,7 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
     Drive(Tiring);
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     Drive("wait 4");
+    PassTheNapWordsQuiet();
 
     // Words that the player is reading stay; the creature's words come once they have gone.
     constexpr int PairDoesNotMergeText = 511833;
@@ -1412,6 +1418,7 @@ TEST_F(CreatureLifeTest, ACreatureSaysByNameThatOneFetchIsLeftBeforeItsNapInItsT
     Drive(Tiring);
     EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
     Drive("wait 4");
+    PassTheNapWordsQuiet();
 
     // Under a talk that lets the creatures work on they wait, and say it once the talk is done.
     for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
@@ -1444,6 +1451,36 @@ TEST_F(CreatureLifeTest, NapWordsWaitUnderAnyWindowAndComeOnceForEachNap) {
     ASSERT_EQ(creature->GetCurrentStemina(), 0);
     Drive("wait 1");
     EXPECT_EQ(State("toast"), Json()) << "told twice of one nap";
+    Drive("expect errors == 0");
+}
+
+// Several creatures of one kind nap in turn: the player hears of the first, and then nothing more about that name for a
+// while, though another of it tires; a creature of another name is still spoken of, and the first name once the quiet
+// is past.
+TEST_F(CreatureLifeTest, NapWordsKeepQuietAboutANameJustSpokenOf) {
+    const Handle<RoruzeBase> first = Give();
+    const Handle<RoruzeBase> second = Give();
+    EXPECT_TRUE(PlayUntilState(second, STATE::IDLE));
+    const CampCell& cell = EmptyCell();
+    Drive(fmt::format("put {} {} {}\nwait 4", cell.PosX(), cell.PosY(), LifeSapling));
+    const auto tire = [&](const Handle<RoruzeBase>& creature) {
+        for (int frame = 0; frame < 500 && State("toast") != Json(); ++frame) Drive("wait 0.05");
+        EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE));
+        creature->SetStamina(2);
+        creature->OnOrderHarvest(*cell.Campobject());
+        EXPECT_TRUE(PlayUntilState(creature, STATE::HARVEST_MOVE_DROP));
+        ASSERT_EQ(creature->GetCurrentStemina(), 1);
+        Drive("wait 0.3");
+    };
+    constexpr char Tiring[] =
+        "expect-text screenToastMessage Baby Emberkit is tiring: one more fetch, then a nap at home.";
+    tire(first);
+    Drive(Tiring);
+    tire(second);
+    EXPECT_EQ(State("toast"), Json()) << "the same words again about the same name";
+    PassTheNapWordsQuiet();
+    tire(first);
+    Drive(Tiring);
     Drive("expect errors == 0");
 }
 
