@@ -5,7 +5,9 @@
 
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/RenderSystem.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/TreeShape.h"
 #include "engine/widgets/WidgetProperties.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -23,6 +25,32 @@ Vec2 ScreenPixels() {
 /// window this many pixels wide would: the HUD's rows still fit across, and a wider popup shrinks into it.
 constexpr float NarrowestWidth = 900;
 
+/// How far past what a world canvas's tree shows its box reaches on each side, as a share of the larger side: its
+/// parts tween, sway and bounce between layouts without asking for one.
+constexpr float ShownAreaRoom = 0.5f;
+/// Frames for which the box is kept at most: a part moved by itself, not through its widget, asks for no layout.
+constexpr std::int64_t ShownAreaFrames = 8;
+
+void Include(std::optional<Rect>& area, const Rect& rect) {
+    area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+}
+
+void IncludeTree(const SceneObject& object, std::optional<Rect>& area) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* widget = CachedCast<const Widget>(component.get())) {
+            Include(area, widget->WorldRect());
+        } else if (const auto* renderer = CachedCast<const Renderer>(component.get());
+                   renderer && !CachedCast<const Canvas>(renderer)) {
+            // An inner canvas's parts are met on the way down.
+            if (const std::optional<Rect> bounds = renderer->Bounds()) Include(area, *bounds);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (const SceneObject& child = object.Child(i); child.IsActiveSelf()) IncludeTree(child, area);
+    }
+}
+
 }  // namespace
 
 float Canvas::ScreenScale() {
@@ -39,6 +67,7 @@ Vec2 Canvas::ScreenSize() {
 
 Canvas::Canvas() : _widgets(WidgetSystem::Current()) {
     _widgets->_canvases.push_back(this);
+    WatchPlacement();
 }
 
 Canvas::~Canvas() {
@@ -109,6 +138,25 @@ bool Canvas::DrawsItsTree() const {
 
 void Canvas::Draw(DrawList& list) {
     if (DrawsItsTree()) WidgetTree::Draw(Object(), list);
+}
+
+std::optional<Rect> Canvas::Bounds() const {
+    if (IsInScreenSpace() || !DrawsItsTree()) return std::nullopt;
+    const KeptBounds now{{}, Outermost().LayoutRequests(), Object().ShapeBelow(), _placementMoves, Time::Frame()};
+    if (!_keptBounds || _keptBounds->layoutRequests != now.layoutRequests || _keptBounds->shape != now.shape ||
+        _keptBounds->placementMoves != now.placementMoves || now.frame - _keptBounds->frame >= ShownAreaFrames) {
+        _keptBounds = now;
+        _keptBounds->box = ShownArea();
+    }
+    return _keptBounds->box;
+}
+
+Rect Canvas::ShownArea() const {
+    std::optional<Rect> area;
+    IncludeTree(Object(), area);
+    const Rect shown = area.value_or(Rect::Around(Vec2(Object().Position()), Vec2(0)));
+    const Vec2 room(ShownAreaRoom * std::max(shown.Size().x, shown.Size().y));
+    return {shown.min - room, shown.max + room};
 }
 
 const Canvas& Canvas::Outermost() const {

@@ -11,6 +11,7 @@
 #include "engine/drawing/effects/ParticleEmitter.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Widget.h"
 
 namespace {
 
@@ -119,6 +120,36 @@ TEST_F(RenderSystemTest, ACanvasShowsItsTreeOnlyWhileNeitherItNorAnythingAboveIt
         outer.SetAlpha(c.above);
         EXPECT_EQ(top(), c.isShown ? 'R' : '.') << c.own << " under " << c.above;
     }
+}
+
+TEST_F(RenderSystemTest, AWorldCanvasIsDrawnWhereverItsTreeReachesTheViewAndLeftOutElsewhere) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    Canvas& canvas = SceneObject::Create().AddComponent<Canvas>();
+    canvas.SetSpace(CanvasSpace::World);
+    SpriteRenderer& red = Show(Red);
+    red.Object().SetParent(canvas.Object());
+    EXPECT_EQ(top(), 'R');
+
+    // Far off, then back by each way that a tree comes into view: its object moved, a part moved through its widget,
+    // and a part moved by itself, which the canvas sees within a few frames.
+    canvas.Object().SetPosition(Vec2(5000, 0));
+    EXPECT_EQ(top(), '.');
+    canvas.Object().SetPosition(Vec2(0));
+    EXPECT_EQ(top(), 'R');
+    red.Object().SetPosition(Vec2(5000, 0));
+    EXPECT_EQ(top(), '.');
+    Widget::Of(red.Object()).SetAnchoredPosition(Vec2(0));
+    EXPECT_EQ(top(), 'R');
+    red.Object().SetPosition(Vec2(5000, 0));
+    EXPECT_EQ(top(), '.');
+    red.Object().SetLocalPosition(Vec3(0));
+    for (int frame = 0; frame < 8; ++frame) world.Step(1.0f / 45);
+    EXPECT_EQ(top(), 'R');
+
+    // A canvas far off whose part reaches into view is drawn.
+    canvas.Object().SetPosition(Vec2(-5000, 0));
+    red.Object().SetPosition(Vec2(0));
+    EXPECT_EQ(top(), 'R');
 }
 
 TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {

@@ -10,6 +10,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/ChargeBehaviourNew.h"
 #include "board/objects/behaviours/CreationPackBehaviour.h"
+#include "board/objects/behaviours/GrowBehaviour.h"
 #include "board/objects/behaviours/SpawnBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/ObjectSkin.h"
@@ -209,6 +210,34 @@ TEST_F(BehavioursTest, SnowMeltsAfterItsTimeOnHealthyLandAndResumesFromTheSavedS
     EXPECT_FALSE(snow);
     ASSERT_TRUE(cell->Campobject());
     EXPECT_EQ(cell->Campobject()->ObjectID(), Water);
+}
+
+// The time counts only on the board, and the record holds the whole seconds left at every moment, as a save then
+// writes them: lifted off its cells, a thing keeps its seconds; put back, it counts on from them.
+TEST_F(BehavioursTest, SnowCountsOnlyOnItsCellsAndItsRecordAlwaysHoldsTheWholeSecondsLeft) {
+    const float growTime = Global::SpecMgr().TryGetGrowBehaviourSpec(Snow)->GrowTime;
+    ASSERT_GT(growTime, 10);
+    auto snow = Place(Snow);
+    CampCell* cell = snow->Campcell();
+    const Handle<GrowBehaviour> grow = snow->GetAutoConversionBehaviour();
+    ASSERT_TRUE(grow);
+    const auto expectLeft = [&](double left) {
+        EXPECT_NEAR(grow->RemainSec(), left, 0.05);
+        EXPECT_EQ(snow->Data()->GrowData->SpawnTime(), static_cast<std::int64_t>(left)) << left;
+    };
+    Play(3.5);
+    expectLeft(growTime - 3.5);
+    snow->DetachFromCampCells();
+    Play(5.2);
+    expectLeft(growTime - 3.5);
+    ASSERT_TRUE(snow->TryAttachToActiveCampCellOnly(cell, eAttachType::TEST));
+    snow->RefreshPosition();
+    Play(2.25);
+    expectLeft(growTime - 5.75);
+    Play(growTime - 5.75 - 0.3);
+    ASSERT_TRUE(snow) << "melted before its time";
+    Play(0.6);
+    EXPECT_FALSE(snow);
 }
 
 TEST_F(BehavioursTest, TheSpawnerChoosesAmongTheNearestFreeCellsOnly) {

@@ -1,5 +1,7 @@
 #include "board/objects/consume/containers/TimedOfferConsume.h"
 
+#include <cmath>
+
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
@@ -39,29 +41,51 @@ void TimedOfferConsume::CheckTimer(std::int64_t spawnTime, float duration,
 
 void TimedOfferConsume::StartTimer() {
     OnTimerStarted();
-    StartRoutine(Countdown());
+    _countdown = StartRoutine(Countdown());
 }
 
 void TimedOfferConsume::UpdateTimer(float seconds) {
     if (_uiRemainTimer) _uiRemainTimer->UpdateTimer(static_cast<int>(seconds));
 }
 
-Routine TimedOfferConsume::WaitForLobby() {
-    co_await Until([] { return LobbySession::IsSceneStarted.Get(); });
-    TimeOver();
+float TimedOfferConsume::RemainSec() const {
+    // Between two whole seconds the countdown sleeps; what it has slept is taken off here.
+    return _countdown.IsRunning() ? _remainSec - static_cast<float>(Time::Now() - _countedAt) : _remainSec;
+}
+
+void TimedOfferConsume::CountOn() {
+    const double now = Time::Now();
+    _remainSec -= static_cast<float>(now - _countedAt);
+    _countedAt = now;
 }
 
 Routine TimedOfferConsume::Countdown() {
     ShowTimer(true);
-    while (true) {
-        if (_remainSec < 0) {
-            if (IsTimeLimited()) TimeOver();
-            co_return;
-        }
+    co_await CountingDown();
+}
+
+Routine TimedOfferConsume::CountingDown() {
+    _countedAt = Time::Now();
+    while (_remainSec >= 0) {
         UpdateTimer(_remainSec);
-        co_await NextFrame();
-        _remainSec -= Time::Delta();
+        // The whole seconds shown change only as the time left passes a whole number, so the countdown sleeps until
+        // then rather than waking in every frame: a pot that no camera sees costs nothing in between.
+        co_await Seconds(_remainSec - std::floor(_remainSec));
+        CountOn();
     }
+    if (IsTimeLimited()) TimeOver();
+}
+
+Routine TimedOfferConsume::CountdownAfterPause() {
+    _countedAt = Time::Now();
+    co_await NextFrame();
+    CountOn();
+    co_await CountingDown();
+}
+
+Routine TimedOfferConsume::WaitForLobby() {
+    co_await Until([] { return LobbySession::IsSceneStarted.Get(); });
+    TimeOver();
 }
 
 void TimedOfferConsume::TimeOver() {
@@ -83,6 +107,13 @@ void TimedOfferConsume::OnPause(bool paused) {
     if (paused) {
         _pauseStart = now;
     } else {
+        // The countdown's sleep was set by the time left before the background, so it starts again from there.
+        const bool isCounting = _countdown.IsRunning();
+        if (isCounting) {
+            CountOn();
+            _countdown.Stop();
+        }
         _remainSec -= static_cast<float>(now - _pauseStart);
+        if (isCounting) _countdown = StartRoutine(CountdownAfterPause());
     }
 }

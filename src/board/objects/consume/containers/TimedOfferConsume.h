@@ -14,7 +14,7 @@ class TimedOfferConsume : public ConsumeBehaviour {
 public:
     void Initialize(CampObjectBase& host) override;
 
-    float RemainSec() const { return _remainSec; }
+    float RemainSec() const;
     void ShowTimer(bool show);
     /// Shows the whole seconds.
     void UpdateTimer(float seconds);
@@ -44,6 +44,15 @@ protected:
     void StartTimer();
 
 private:
+    /// Takes the game time since `_countedAt` off the time left.
+    void CountOn();
     Routine Countdown();
+    Routine CountingDown();
+    /// The countdown again after the background, from the next frame on, as the countdown would have gone on then.
+    Routine CountdownAfterPause();
     Routine WaitForLobby();
+
+    RoutineHandle _countdown;
+    /// The game time at which `_remainSec` was last brought up to date, while the countdown runs.
+    double _countedAt = 0;
 };

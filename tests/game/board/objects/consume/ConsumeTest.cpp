@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
@@ -14,12 +15,14 @@
 #include "board/objects/consume/land/CreatureSilhouetteConsume.h"
 #include "board/objects/consume/land/EventRewardConsume.h"
 #include "board/objects/skins/ObjectSkin.h"
+#include "board/world/UIRemainTimer.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/events/EventManager.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/quests/QuestSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
@@ -123,6 +126,31 @@ TEST_F(ConsumeTest, APaidSealReleasesItsContentsBeforeItBreaks) {
     EXPECT_EQ(Saved(FruitingLifeTree), trees + 1);
     EXPECT_EQ(Saved(MysteriousSeal), 0);
     EXPECT_EQ(State("errors").AsInt(), 0);
+}
+
+// In play as across the background: the time left is exact between the seconds that its timer shows, and the seal
+// goes once its hour is up, not before.
+TEST_F(ConsumeTest, ASealCountsItsLastSecondsDownInPlayAndGoesWhenItsHourIsUp) {
+    const Handle<DimensionConsume> seal = PutSeal(17, 16, FruitingLifeTree);
+    Drive("skip 3590\nwait 0.5");
+    ASSERT_TRUE(seal);
+    const float left = seal->RemainSec();
+    ASSERT_GT(left, 4);
+    const Handle<Label> shown = seal->Object().FindDescendant("txtTimer")->GetComponent<Label>();
+    ASSERT_TRUE(shown);
+    float played = 0;
+    for (const float step : {0.3f, 0.7f, 0.7f}) {
+        Drive(fmt::format("wait {}", step));
+        played += step;
+        ASSERT_TRUE(seal);
+        const float now = seal->RemainSec();
+        EXPECT_NEAR(now, left - played, 0.05f);
+        EXPECT_EQ(shown->Text(), UIRemainTimer::TimerText(static_cast<int>(now))) << now;
+    }
+    Drive(fmt::format("wait {}", left - played - 0.2f));
+    EXPECT_EQ(Saved(MysteriousSeal), 1) << "gone before its time";
+    Drive("wait 0.5");
+    EXPECT_EQ(Saved(MysteriousSeal), 0);
 }
 
 TEST_F(ConsumeTest, ASealLastsAnHourAcrossAQuitAndThenGoesWithItsContents) {
