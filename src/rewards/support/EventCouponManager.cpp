@@ -152,12 +152,13 @@ std::vector<EventCouponReward> Decode(const std::string& text) {
 
 void EventCouponManager::Initialize() {
     _isLoaded = true;
-    if (const auto stored = SupportStore::Text(PendingKey); stored && listCouponInfo.empty()) {
-        listCouponInfo = Decode(*stored);
-        _granted = 0;
-        // The support entries share the popup and come first; their last result shows the coupons.
-        if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
-    }
+    // This manager outlives a restart but the state it served may not: a cloud copy taken in has its own rewards
+    // waiting, and those that the state it replaced still held in memory are not its to hand out.
+    const std::optional<std::string> stored = SupportStore::Text(PendingKey);
+    listCouponInfo = stored ? Decode(*stored) : std::vector<EventCouponReward>();
+    _granted = 0;
+    // The support entries share the popup and come first; their last result shows the coupons.
+    if (!listCouponInfo.empty() && !UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
     for (const Note& note : ReadNotes()) {
         Log::Info("[EventCoupon] The answer to a coupon sent was lost; it is asked again");
         Send(note.coupon, note.ask, true,

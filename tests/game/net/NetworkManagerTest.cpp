@@ -274,6 +274,27 @@ TEST_F(CouponNoteTest, AnAnswerWhoseNoteWentWithTheStateIsPaidOnce) {
     EXPECT_THAT(Waiting(), testing::IsEmpty());
 }
 
+// The game restarts with a cloud copy in place of the state, and the manager lives on: what waits is the copy's own,
+// not what the replaced state held, which the copy may hold granted already.
+TEST_F(CouponNoteTest, ACloudCopyTakenInHandsOutOnlyItsOwnWaitingRewards) {
+    const auto copyBefore = Data().KeyValuePair()->listKeyValues;
+    SupportStore::SetText(EventCouponManager::PendingKey, "0:1012:1");
+    const auto copyWaiting = Data().KeyValuePair()->listKeyValues;
+    for (const auto& [copy, waiting] : {std::pair{copyBefore, std::vector<int>()}, {copyWaiting, {1012}}}) {
+        Data().KeyValuePair()->listKeyValues = copyBefore;
+        Coupons().listCouponInfo.clear();
+        backend.Db().RunScript("DELETE FROM coupon_uses; DELETE FROM coupon_asks");
+        Outcome outcome;
+        Coupons().Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+        EXPECT_EQ(Await(outcome), "ok");
+        ASSERT_THAT(Waiting(), testing::ElementsAre(1011));
+
+        Data().KeyValuePair()->listKeyValues = copy;
+        Coupons().Initialize();
+        EXPECT_EQ(Waiting(), waiting);
+    }
+}
+
 // A coupon sent with no note on the disk would be lost to a death before the save of its rewards.
 TEST_F(CouponNoteTest, ACouponWhoseNoteCannotBeSavedIsNotSent) {
     services.files.FailFrom(0);
