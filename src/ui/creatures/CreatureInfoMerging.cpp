@@ -90,11 +90,17 @@ CampCell* HouseCell() {
     return CampEngine::GetCampCell(0, 0);
 }
 
-/// Where made creatures appear: at the house with the fewest sleepers, or at the world's origin.
+/// Where made creatures appear: at the house with the fewest sleepers. Without one, on the free land nearest the
+/// corner cell: the world's origin is that cell's outer tip, over the sky off the land, where a creature could not be
+/// seen standing and the view would go to empty sky. Only a board with no free land leaves them at the origin.
 Vec3 CreatureSpot() {
     CampBase* camp = CampEngine::GetCamp();
-    const auto house = camp ? camp->TryGetMostLessSleepHouse() : nullptr;
-    return house && house->Campcell() ? house->Campcell()->DisplayPos() : Vec3{0};
+    if (!camp) return Vec3{0};
+    if (const auto house = camp->TryGetMostLessSleepHouse(); house && house->Campcell()) {
+        return house->Campcell()->DisplayPos();
+    }
+    const CampCell* land = camp->FindCenterEmptyCell();
+    return land ? CampEngine::CellMiddlePosition(land->Pos()) : Vec3{0};
 }
 
 void ThrowNearby(RoruzeBase& creature) {
