@@ -147,6 +147,32 @@ TEST_F(FaultyFilesTest, FilesInASharedSyncArePutInPlaceOnlyOnceAllAreSynced) {
     EXPECT_THAT(steps, ElementsAre("sync/d/c.tmp", "rename/d/c.tmp", "sync/d", "synced"));
 }
 
+/// Notes when each copy's writing is started, and when anything is synced.
+class StartNotingFileSystem : public MemoryFileSystem {
+public:
+    void StartSync(const Path& file) override { steps.push_back("start" + file.string()); }
+    void Sync(const Path& path) override {
+        steps.push_back("sync" + path.string());
+        MemoryFileSystem::Sync(path);
+    }
+
+    std::vector<std::string> steps;
+};
+
+TEST(FilesTest, ABatchStartsEachCopyOnItsWayAsItIsWrittenAndALoneWriteSyncsAtOnce) {
+    Installed<FileSystem, StartNotingFileSystem> files;
+    {
+        SharedFolderSync sync;
+        Files::WriteText("/d/a", "1");
+        Files::WriteText("/d/b", "2");
+        EXPECT_THAT(files.steps, ElementsAre("start/d/a.tmp", "start/d/b.tmp"));
+    }
+    EXPECT_THAT(files.steps, ElementsAre("start/d/a.tmp", "start/d/b.tmp", "sync/d/a.tmp", "sync/d/b.tmp", "sync/d"));
+    files.steps.clear();
+    Files::WriteText("/d/c", "3");
+    EXPECT_THAT(files.steps, ElementsAre("sync/d/c.tmp", "sync/d"));
+}
+
 TEST_F(FaultyFilesTest, ASharedSyncRenamesNothingUntilEveryCopyIsSynced) {
     // A batch of two files, failing at each operation in turn: what each file then holds, old or new.
     const struct {
