@@ -129,9 +129,10 @@ const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> ClearFloatingCommand("clear-floating",
                                              {"", "set up: take every floating object off the board", ClearFloating});
-const Register<Command> TapFloatingCommand("tap-floating",
-                                           {"[every]", "tap the latest floating object where it shows; with every, each bubble in turn until none is left",
-                                            TapFloating});
+const Register<Command> TapFloatingCommand(
+    "tap-floating",
+    {"[every]", "tap the latest floating object where it shows; with every, each bubble in turn until none is left",
+     TapFloating});
 const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         return static_cast<int>(
