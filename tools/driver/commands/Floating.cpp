@@ -71,10 +71,31 @@ void ClearFloating(Driver&, Arguments&) {
 }
 
 /// Taps the latest floating object with the pointer, where it shows.
-void TapFloating(Driver& driver, Arguments&) {
+void TapLatestFloating(Driver& driver) {
     const auto& list = Floating().FloatingObjs();
     if (list.empty() || !list.back()) throw DriveError("nothing floats");
     driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(list.back()->Position())));
+}
+
+/// Taps the bubbles in turn where they show, the latest first, until none is left: how many a clear leaves depends on
+/// the course of play, and each must open where it was tapped.
+void TapEveryBubble(Driver& driver) {
+    constexpr double OpeningSeconds = 1.5;
+    for (auto bubbles = Floating().GetBubbles(); !bubbles.empty(); bubbles = Floating().GetBubbles()) {
+        const Handle<FloatingObj> latest = bubbles.back();
+        if (!latest) throw DriveError("a bubble is gone unopened");
+        const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(latest->Position()));
+        driver.Tap(at);
+        driver.Wait(OpeningSeconds);
+        if (Floating().GetBubbles().size() >= bubbles.size()) {
+            throw DriveError(fmt::format("the bubble tapped at {} {} did not open", at.x, at.y));
+        }
+    }
+}
+
+void TapFloating(Driver& driver, Arguments& arguments) {
+    if (arguments.Accept("every")) return TapEveryBubble(driver);
+    TapLatestFloating(driver);
 }
 
 /// Moves the view, as a pan by hand would, until the latest floating object shows at a window point.
@@ -108,8 +129,10 @@ const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> ClearFloatingCommand("clear-floating",
                                              {"", "set up: take every floating object off the board", ClearFloating});
-const Register<Command> TapFloatingCommand("tap-floating",
-                                           {"", "tap the latest floating object where it shows", TapFloating});
+const Register<Command> TapFloatingCommand(
+    "tap-floating",
+    {"[every]", "tap the latest floating object where it shows; with every, each bubble in turn until none is left",
+     TapFloating});
 const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
                                         return static_cast<int>(
