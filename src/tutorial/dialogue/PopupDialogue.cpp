@@ -157,6 +157,10 @@ void PopupDialogue::Update() {
     // the player aimed it before the talk showed, and would find the board not answering.
     if (!IsHide()) TellOfATapTakenAsItOpened(open);
     if (_holdsToTake == 0 && !_isHudMomentOn) return;
+    if (IsDraggingUnderItsFirstMoment()) {
+        TakeTheTaps();
+        return ShowWord(TapTakenAsItOpenedText);
+    }
     if (open < LetThroughSeconds) return;
     if (_isHudMomentOn) {
         // The HUD's widgets follow the finger themselves: a press let through holds the moment until it lifts.
@@ -169,6 +173,15 @@ void PopupDialogue::Update() {
         return;
     }
     TakeTheTaps();
+}
+
+bool PopupDialogue::IsDraggingUnderItsFirstMoment() const {
+    // Opened in a pause, it gives the board back for a tap already on its way. A press that sets a thing or a
+    // creature moving is a drag begun as it showed: dropped under the dim, its merge or its work would be hidden
+    // until the talk closes. The board is taken at once, the thing goes back, and the press is told why.
+    if (!_isHudMomentOn || _holdsToTake == 0 || !CampEngine::IsInited()) return false;
+    const eEngineState state = CampEngine::EngineState();
+    return state == eEngineState::HOVERINGOBJECT || state == eEngineState::HOVERINGCREATURE;
 }
 
 void PopupDialogue::TakeTheTaps() {

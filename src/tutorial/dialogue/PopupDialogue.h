@@ -75,6 +75,9 @@ private:
     void TellOfATapTakenAsItOpened(double open) const;
     /// Whether the pointer is over its panel, which takes its own presses while the board beside it is live.
     bool IsUnderThePointer() const;
+    /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag
+    /// of a thing or a creature.
+    bool IsDraggingUnderItsFirstMoment() const;
     /// A word above the panel, under the top bars.
     static void ShowWord(int stringId);
 
