@@ -1,6 +1,7 @@
 #include "engine/widgets/Widget.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TreeShape.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetProperties.h"
 #include "engine/widgets/WidgetTree.h"
@@ -134,10 +135,16 @@ void Widget::FollowAnchorsOfTree() {
     for (const Handle<Widget>& widget : Object().GetComponentsInChildren<Widget>(Search::All)) widget->FollowAnchors();
 }
 
+const Widget* Widget::Above() const {
+    if (_aboveShape == TreeShape::Current()) return _above;
+    const Handle<SceneObject> parent = Object().Parent();
+    _above = parent ? parent->GetComponentInParents<Widget>().Get() : nullptr;
+    _aboveShape = TreeShape::Current();
+    return _above;
+}
+
 Rect Widget::ParentRect() const {
-    if (const Handle<SceneObject> parent = Object().Parent()) {
-        if (const Handle<Widget> above = parent->GetComponentInParents<Widget>()) return above->LocalRect();
-    }
+    if (const Widget* above = Above()) return above->LocalRect();
     const Handle<Canvas> canvas = Object().GetComponent<Canvas>();
     return canvas && canvas->Space() == CanvasSpace::Screen ? Rect::Around(Vec2(0), Canvas::ScreenSize()) : Rect{};
 }

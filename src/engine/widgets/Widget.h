@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/drawing/Sprite.h"
@@ -78,6 +79,8 @@ private:
     void OnLocalPositionChanged() override;
     void OnChildrenChanged() override;
 
+    /// The nearest widget above this object, if any.
+    const Widget* Above() const;
     Rect ParentRect() const;
     Rect AnchorRect() const;
     Vec2 AnchorPoint() const;
@@ -89,4 +92,8 @@ private:
     std::optional<Vec2> _anchorPoint;
     /// While it is moved by `SetAnchoredPositionWithin`.
     bool _isMovedWithinPart = false;
+    /// The widget above as last found, and the shape of the tree then: a stretched widget's size asks its parent's,
+    /// so a layout would otherwise walk up the tree again for every widget at every level.
+    mutable const Widget* _above = nullptr;
+    mutable std::optional<std::uint64_t> _aboveShape;
 };

@@ -78,6 +78,29 @@ TEST_F(LayoutTest, ANewParentKeepsTheAnchoredOrTheWorldPosition) {
     EXPECT_EQ(CentreOf("b"), Vec2(10, 710));
 }
 
+TEST_F(LayoutTest, AStretchedWidgetTakesItsSizeFromWhicheverWidgetIsAboveItAfterTheTreeChanges) {
+    Show(R"(<Widget name='wide' anchor='bottom-left' size='400 100'>
+              <Widget name='fill' anchor='stretch'/>
+            </Widget>
+            <Widget name='narrow' anchor='bottom-left' size='50 30'/>)");
+    Widget& fill = Part("fill");
+    EXPECT_EQ(fill.Size(), Vec2(400, 100));
+
+    // Each change of what stands above: a new parent, a plain object between, a widget put on it, and that widget
+    // taken off again.
+    fill.Object().SetParent(Part("narrow").Object());
+    EXPECT_EQ(fill.Size(), Vec2(50, 30));
+    SceneObject& between = SceneObject::Create();
+    between.SetParent(Part("wide").Object());
+    fill.Object().SetParent(between);
+    EXPECT_EQ(fill.Size(), Vec2(400, 100));
+    Widget& added = between.AddComponent<Widget>();
+    added.SetSize({70, 20});
+    EXPECT_EQ(fill.Size(), Vec2(70, 20));
+    added.RemoveImmediate();
+    EXPECT_EQ(fill.Size(), Vec2(400, 100));
+}
+
 TEST_F(LayoutTest, LinesAndGridsPlaceTheirActiveChildren) {
     Show(R"(<ColumnLayout name='column' fit='height' size='300' spacing='10' padding='5' expand='true'>
               <RowLayout size='50' spacing='10'>
