@@ -174,6 +174,8 @@ public:
     static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
+    std::vector<Rect> MarkedAreas() const;
 
 private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
@@ -215,8 +217,6 @@ private:
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                    std::string_view reason = "a lesson marks what lies under it", bool staysNear = false,
                    bool isPressAskedUnder = false);
-    /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
-    std::vector<Rect> MarkedAreas() const;
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
