@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -120,23 +121,52 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
 /// The ids of every object held in a bubble, stacks included, in order.
 /// The bubbles at rest on the screen that a widget hides in part: their middle, or a point halfway to the edge of
 /// their glass, lies under it.
+bool IsPartlyHidden(const FloatingObj& bubble) {
+    constexpr float Reach = 45;
+    const Vec2 points[] = {{0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};
+    const Vec2 at(bubble.Position());
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
+    if (!OpenScreenPoint(at) && !WidgetSystem::Current().HitTest(screen)) return false;  // off the screen
+    return std::ranges::any_of(points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
+}
 const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json {
                                               if (!CampEngine::IsInited()) return {};
-                                              constexpr float Reach = 45;
-                                              const Vec2 points[] = {
-                                                  {0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};
-                                              int hidden = 0;
-                                              for (const auto& bubble : Floating().GetBubbles()) {
-                                                  if (!bubble || bubble->IsFlying()) continue;
-                                                  const Vec2 at(bubble->Position());
-                                                  const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
-                                                  if (!OpenScreenPoint(at) && !WidgetSystem::Current().HitTest(screen))
-                                                      continue;  // off the screen
-                                                  hidden += std::ranges::any_of(
-                                                      points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
-                                              }
-                                              return hidden;
+                                              return static_cast<int>(std::ranges::count_if(
+                                                  Floating().GetBubbles(), [](const auto& bubble) {
+                                                      return bubble && !bubble->IsFlying() && IsPartlyHidden(*bubble);
+                                                  }));
                                           }});
+/// The mission level at which this key first saw each bubble, held by its record so that a bubble gone is let go.
+std::vector<std::pair<std::weak_ptr<SFloatingData>, int>>& LevelsFirstSeen() {
+    static std::vector<std::pair<std::weak_ptr<SFloatingData>, int>> levels;
+    return levels;
+}
+int LevelFirstSeen(const std::shared_ptr<SFloatingData>& data, int level) {
+    auto& levels = LevelsFirstSeen();
+    const auto known = std::ranges::find_if(
+        levels, [&](const auto& entry) { return !entry.first.owner_before(data) && !data.owner_before(entry.first); });
+    if (known != levels.end()) return known->second;
+    levels.emplace_back(data, level);
+    return level;
+}
+/// The bubbles that "hiddenBubbles" counts, split by when they came: "earlier" those this key already saw at an
+/// earlier mission level, "thisClear" the rest. Asked at each clear's check, it tells the bubbles of the clear that
+/// raised the level from those left lying from the clears before; one it first sees late counts as this clear's.
+const Register<StateKey> HiddenBubblesByClearKey(
+    "hiddenBubblesByClear", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        std::erase_if(LevelsFirstSeen(), [](const auto& entry) { return entry.first.expired(); });
+        const int level = Global::DataMgr().MissionLevel();
+        int thisClear = 0;
+        int earlier = 0;
+        for (const auto& bubble : Floating().GetBubbles()) {
+            if (!bubble || !bubble->Data()) continue;
+            const bool isEarlier = LevelFirstSeen(bubble->Data(), level) < level;
+            if (bubble->IsFlying() || !IsPartlyHidden(*bubble)) continue;
+            (isEarlier ? earlier : thisClear) += 1;
+        }
+        return Json::Object{{"thisClear", thisClear}, {"earlier", earlier}};
+    }});
 /// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
 const Register<StateKey> BubblesOverCreaturesKey(
     "bubblesOverCreatures", {[](Driver&) -> Json {
