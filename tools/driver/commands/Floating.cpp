@@ -119,8 +119,8 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                             CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
                                     }});
 /// The ids of every object held in a bubble, stacks included, in order.
-/// The bubbles at rest on the screen that a widget hides in part: their middle, or a point halfway to the edge of
-/// their glass, lies under it.
+/// Whether a bubble on the screen is hidden in part by a widget: its middle, or a point halfway to the edge of its
+/// glass, lies under it. "hiddenBubbles" counts those at rest.
 bool IsPartlyHidden(const FloatingObj& bubble) {
     constexpr float Reach = 45;
     const Vec2 points[] = {{0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};

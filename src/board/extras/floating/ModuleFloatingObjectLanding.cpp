@@ -153,9 +153,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // - for a thrown bubble, and one that moves on in the player's sight from by the land in sight: by the land in
     //   sight, its shell clear of every other's;
     // - whole on the screen and clear of the HUD, or wholly off it;
-    // - for a thrown bubble: by the land in sight, or else whole in the open view, so that one the land has no room
-    //   for lies over the cloud bank where the player sees it rather than off the screen, its shell over another's
-    //   rim sooner than lost;
+    // - for a thrown bubble: by the land in sight, its shell clear of every other's, or else whole in the open view,
+    //   its glass off every other's though the rims may touch: one the land has no room for lies over the cloud bank
+    //   where the player sees it, rather than off the screen where they never find it;
     // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
     // - for one that moves on from a place whole in view: whole in view still, its shell clear of the others';
     // - its shell clear of every other's, rims and all, at the widest of their sway;
