@@ -63,13 +63,6 @@ public:
     bool IsClearOfHud(const Point& point) const {
         return point.shown >= 1 || Whole(point.at).Intersection(_view).IsEmpty();
     }
-    /// For a thrown bubble: by the land in sight with its shell clear of every other's, or else whole in the open
-    /// view, over the cloud bank if need be, its glass off every other's though their rims may touch: off the screen
-    /// over the cloud bank the player never finds it.
-    bool IsFoundByTheLandOrInView(const Point& point) const {
-        return _isMovingOn || (point.nearLand == ByLandInSight && IsGlassApart(point.clearance)) ||
-               (point.shown >= 1 && point.clearance >= _extent.Size().x);
-    }
     bool HidesNothing(Vec2 point) const;
     bool StaysInViewApart(const Point& point) const {
         return !_keepsInView || (point.shown >= 1 && IsGlassApart(point.clearance));

@@ -153,9 +153,6 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // - for a thrown bubble, and one that moves on in the player's sight from by the land in sight: by the land in
     //   sight, its shell clear of every other's;
     // - whole on the screen and clear of the HUD, or wholly off it;
-    // - for a thrown bubble: by the land in sight, its shell clear of every other's, or else whole in the open view,
-    //   its glass off every other's though the rims may touch: one the land has no room for lies over the cloud bank
-    //   where the player sees it, rather than off the screen where they never find it;
     // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
     // - for one that moves on from a place whole in view: whole in view still, its shell clear of the others';
     // - its shell clear of every other's, rims and all, at the widest of their sway;
@@ -197,7 +194,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, hudFirst, std::move(around));
 
     Vec2 best = throwPos + drawn * radius;
-    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool>;
+    using Rules = std::tuple<bool, bool, bool, bool, bool, bool, bool, bool, int, bool, bool, bool, bool, bool>;
     using Ties = std::tuple<float, float, float, float>;
     std::optional<std::pair<Rules, Ties>> bestScore;
     // The rules are weighed one after another, and a point stops being weighed as soon as it falls behind the best.
@@ -231,7 +228,6 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
                           shownClearOfHud,
                           keepsByTheLand,
                           clearOfHud,
-                          weigh.IsFoundByTheLandOrInView(point),
                           weigh.HidesNothing(at),
                           weigh.StaysInViewApart(point),
                           weigh.IsGlassApart(point.clearance),
@@ -253,9 +249,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const auto isUnbeatable = [&](bool onPlaceToo) {
         if (!bestScore) return false;
         Rules rules = bestScore->first;
-        if (!onPlaceToo) std::get<14>(rules) = true;
-        return rules == Rules{true, true, true, true, true,
-                              true, true, true, true, LandingRules::WhollyByTheLandInSight,
+        if (!onPlaceToo) std::get<13>(rules) = true;
+        return rules == Rules{true, true, true, true, true, true, true, true, LandingRules::WhollyByTheLandInSight,
                               true, true, true, true, true};
     };
 
@@ -298,7 +293,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         const Rules& rules = bestScore->first;
         return std::get<0>(rules) && std::get<1>(rules) && std::get<2>(rules) && std::get<3>(rules) &&
                std::get<4>(rules) && std::get<5>(rules) && std::get<6>(rules) && std::get<7>(rules) &&
-               std::get<8>(rules) && std::get<9>(rules) == LandingRules::WhollyByTheLandInSight;
+               std::get<8>(rules) == LandingRules::WhollyByTheLandInSight;
     };
     if (!isSoundByTheLandInSight()) {
         for (const auto& [away, cell] : weigh.CellsByTheLandInSight(throwPos)) {
