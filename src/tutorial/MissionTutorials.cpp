@@ -454,8 +454,9 @@ void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
     const LessonView fitted =
         shown.IsEmpty() ? back : FitLessonView(back, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
     if (fitted == now) return;
-    CampEngine::Mod_CameraMgr().OnViewGivenBack();
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, fitted.centre.x, fitted.centre.y, fitted.size);
+    // The lesson's looks are over and nothing waits on this one: the board stays the player's, and a touch on it
+    // stops the view where it is rather than being taken for a tap on the view that was.
+    CampEngine::Mod_CameraMgr().GiveBackView(FocusSeconds, fitted.centre, fitted.size);
 }
 
 void ModuleTutorialManager::StartFirstHarvestOnMission3() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
@@ -37,6 +38,7 @@
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
+#include "save/containers/MPKeyValuePair.h"
 #include "save/objects/MPFloatingObj.h"
 #include "save/player/SUserData.h"
 #include "support/OpenPatchTest.h"
@@ -774,31 +776,48 @@ TEST_F(BoardTouchTest, APressAsALookEndsThatCameWhileThePlayerPoppedBubblesPicks
     EXPECT_EQ(CampEngine::SelectedObject(), sapling);
 }
 
-// The game shows a place for a moment and takes the view back, as after the first Mana Stone's flight to the chest
-// island. The player who aimed into the place shown presses just as the view comes back: the press picks nothing of
-// what the way back brought under the finger. A moment later the same press picks as usual.
-TEST_F(BoardTouchTest, APressAsTheGameTakesBackAViewItShowedPicksNothingThatTheWayBackBrought) {
+// The game shows a place for a moment and gives the player their view back, as after a lesson's last look. Nothing
+// waits on the way back: a press at any frame of it, or just after, lands on what the finger is on in the view as
+// drawn, and the view stops there.
+TEST_F(BoardTouchTest, APressAsTheGameGivesTheViewBackLandsWhereTheFingerIsAndStopsTheView) {
+    // The first lesson would take the board as its island comes up.
+    Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMISSION1", "1");
     const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
-    const Vec3 home = CampEngine::WorldCamera().Object().Position();
-    const Vec3 shown = CampEngine::CellPositionToWorldPosition(12, 12);
-    bool isBack = false;
-    CampEngine::SetCameraFocusOnPoint(1.0f, 0.3f, shown.x, shown.y, 500,
-                                      {&CampEngine::Instance(), [&isBack, home] {
-                                           CampEngine::Mod_CameraMgr().OnViewGivenBack();
-                                           CampEngine::SetCameraFocusOnPoint(
-                                               0.3f, 0, home.x, home.y, ModuleCameraManager::StartSize,
-                                               {&CampEngine::Instance(), [&isBack] { isBack = true; }});
-                                       }});
-    while (!isBack) Step();
-    ASSERT_EQ(CampEngine::EngineState(), IDLE);
-    Press(At(17, 15));
-    Release(At(17, 15));
-    EXPECT_FALSE(CampEngine::SelectedObject()) << "aimed at the place shown";
-
-    Play(1);
-    Press(At(17, 15));
-    Release(At(17, 15));
-    EXPECT_EQ(CampEngine::SelectedObject(), sapling);
+    const Vec2 home(CampEngine::WorldCamera().Object().Position());
+    const Vec3 shown = CampEngine::CellPositionToWorldPosition(16, 15);
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    const Camera& camera = CampEngine::WorldCamera();
+    constexpr float Back = 0.3f;
+    const int moveFrames = static_cast<int>(Back / FrameSeconds) + 1;
+    for (int frame = 0; frame <= moveFrames + 4; ++frame) {
+        SCOPED_TRACE(fmt::format("pressed {} frames into the way back", frame));
+        bool isShown = false;
+        CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, shown.x, shown.y, 500,
+                                          {&CampEngine::Instance(), [&isShown] { isShown = true; }});
+        while (!isShown) Step();
+        cameras.GiveBackView(Back, home, ModuleCameraManager::StartSize);
+        Step(frame);
+        ASSERT_EQ(CampEngine::EngineState(), IDLE) << "the way back held the board";
+        const Vec2 pressedAt(camera.Object().Position());
+        const float sizeAt = camera.OrthographicSize();
+        Press(At(17, 15));
+        Release(At(17, 15));
+        Play(0.5);
+        EXPECT_EQ(CampEngine::SelectedObject(), sapling) << "the press did not land on what it was on";
+        EXPECT_EQ(Vec2(camera.Object().Position()), pressedAt) << "the view went on moving under the finger";
+        EXPECT_EQ(camera.OrthographicSize(), sizeAt);
+        EXPECT_FALSE(cameras.IsGivingBackView());
+        CampEngine::DeselectCurrentObject();
+        // Long enough that the next press is no second tap on the sapling.
+        Play(1);
+    }
+    // Untouched, the view comes all the way back.
+    CampEngine::SetWorldCameraModuleProperty(shown.x, shown.y, 500);
+    cameras.GiveBackView(Back, home, ModuleCameraManager::StartSize);
+    Play(0.5);
+    EXPECT_EQ(Vec2(camera.Object().Position()), home);
+    EXPECT_EQ(camera.OrthographicSize(), ModuleCameraManager::StartSize);
+    EXPECT_FALSE(cameras.IsGivingBackView());
 }
 
 TEST_F(BoardTouchTest, EachCampStartsItsViewWithinItsLimits) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/LandingRules.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
 #include "driver/Driver.h"
@@ -139,25 +142,54 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                             CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
                                     }});
 /// The ids of every object held in a bubble, stacks included, in order.
-/// The bubbles at rest on the screen that a widget hides in part: their middle, or a point halfway to the edge of
-/// their glass, lies under it.
+/// Whether a bubble on the screen is hidden in part by a widget: its middle, or a point halfway to the edge of its
+/// glass, lies under it. "hiddenBubbles" counts those at rest.
+bool IsPartlyHidden(const FloatingObj& bubble) {
+    constexpr float Reach = 45;
+    const Vec2 points[] = {{0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};
+    const Vec2 at(bubble.Position());
+    const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
+    if (!OpenScreenPoint(at) && !WidgetSystem::Current().HitTest(screen)) return false;  // off the screen
+    return std::ranges::any_of(points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
+}
 const Register<StateKey> HiddenBubblesKey("hiddenBubbles", {[](Driver&) -> Json {
                                               if (!CampEngine::IsInited()) return {};
-                                              constexpr float Reach = 45;
-                                              const Vec2 points[] = {
-                                                  {0, 10}, {Reach, 10}, {-Reach, 10}, {0, 10 + Reach}, {0, 10 - Reach}};
-                                              int hidden = 0;
-                                              for (const auto& bubble : Floating().GetBubbles()) {
-                                                  if (!bubble || bubble->IsFlying()) continue;
-                                                  const Vec2 at(bubble->Position());
-                                                  const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
-                                                  if (!OpenScreenPoint(at) && !WidgetSystem::Current().HitTest(screen))
-                                                      continue;  // off the screen
-                                                  hidden += std::ranges::any_of(
-                                                      points, [&](Vec2 point) { return !OpenScreenPoint(at + point); });
-                                              }
-                                              return hidden;
+                                              return static_cast<int>(std::ranges::count_if(
+                                                  Floating().GetBubbles(), [](const auto& bubble) {
+                                                      return bubble && !bubble->IsFlying() && IsPartlyHidden(*bubble);
+                                                  }));
                                           }});
+/// The mission level at which this key first saw each bubble, held by its record so that a bubble gone is let go.
+std::vector<std::pair<std::weak_ptr<SFloatingData>, int>>& LevelsFirstSeen() {
+    static std::vector<std::pair<std::weak_ptr<SFloatingData>, int>> levels;
+    return levels;
+}
+int LevelFirstSeen(const std::shared_ptr<SFloatingData>& data, int level) {
+    auto& levels = LevelsFirstSeen();
+    const auto known = std::ranges::find_if(
+        levels, [&](const auto& entry) { return !entry.first.owner_before(data) && !data.owner_before(entry.first); });
+    if (known != levels.end()) return known->second;
+    levels.emplace_back(data, level);
+    return level;
+}
+/// The bubbles that "hiddenBubbles" counts, split by when they came: "earlier" those this key already saw at an
+/// earlier mission level, "thisClear" the rest. Asked at each clear's check, it tells the bubbles of the clear that
+/// raised the level from those left lying from the clears before; one it first sees late counts as this clear's.
+const Register<StateKey> HiddenBubblesByClearKey(
+    "hiddenBubblesByClear", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        std::erase_if(LevelsFirstSeen(), [](const auto& entry) { return entry.first.expired(); });
+        const int level = Global::DataMgr().MissionLevel();
+        int thisClear = 0;
+        int earlier = 0;
+        for (const auto& bubble : Floating().GetBubbles()) {
+            if (!bubble || !bubble->Data()) continue;
+            const bool isEarlier = LevelFirstSeen(bubble->Data(), level) < level;
+            if (bubble->IsFlying() || !IsPartlyHidden(*bubble)) continue;
+            (isEarlier ? earlier : thisClear) += 1;
+        }
+        return Json::Object{{"thisClear", thisClear}, {"earlier", earlier}};
+    }});
 /// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
 const Register<StateKey> BubblesOverCreaturesKey(
     "bubblesOverCreatures", {[](Driver&) -> Json {
@@ -248,10 +280,50 @@ const Register<StateKey> SkyBubblesKey("skyBubbles", {[](Driver&) -> Json {
                                            }
                                            return inSky;
                                        }});
+/// Whether a bubble could rest over the land in sight, whole in the open part of the view and its shell clear of every
+/// bubble at rest and off the creatures and what a lesson marks, as bubbles keep: points a fifth of a cell apart
+/// over each open cell that no cloud covers and no island holds.
+bool IsLandInSightFreeInTheOpen(const Rect& open) {
+    const CampBase* camp = CampEngine::GetCamp();
+    const auto resting = Floating().GetRestingBubbles();
+    if (!camp || resting.empty()) return false;
+    const Rect extent = resting.front()->Extent();
+    const float spacing = LandingRules::DrawnWidth(*resting.front());
+    // A bubble keeps half its width further off a lesson's mark than its edge, as the mark's name grows with a zoom.
+    const Vec2 room(extent.Size().x / 2);
+    std::vector<Rect> keptOff;
+    for (const Rect& area : Floating().MarkedAreas()) keptOff.push_back({area.min - room, area.max + room});
+    std::ranges::move(ModuleFloatingObjectManager::CreatureAreas(), std::back_inserter(keptOff));
+    constexpr int Steps = 5;
+    for (const CampCell* cell : camp->Cells()) {
+        const bool isInSight = cell->IsActiveGrid() && !(cell->Celldata() && cell->Celldata()->IsMissionCell()) &&
+                               !cell->IsClouded() && !cell->IsDeactivated() && !cell->Isdisabled();
+        if (!isInSight) continue;
+        const Vec2 corner(CampEngine::CellPositionToWorldPosition(cell->Pos()));
+        const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos() + Vec2Int(1, 0))) - corner;
+        const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition(cell->Pos() + Vec2Int(0, 1))) - corner;
+        for (int u = 0; u < Steps; ++u) {
+            for (int v = 0; v < Steps; ++v) {
+                const Vec2 at = corner + alongX * ((u + 0.5f) / Steps) + alongY * ((v + 0.5f) / Steps);
+                if (CampEngine::WorldPositionToCellPosition(Vec3(at, 0)) != cell->Pos()) continue;
+                const Rect whole{at + extent.min, at + extent.max};
+                if (whole.Intersection(open) != whole ||
+                    std::ranges::any_of(keptOff, [&](const Rect& area) { return whole.Overlaps(area); }))
+                    continue;
+                const bool isApart = std::ranges::none_of(resting, [&](const auto& bubble) {
+                    return glm::distance(Vec2(bubble->RestingPosition()), at) < spacing;
+                });
+                if (isApart) return true;
+            }
+        }
+    }
+    return false;
+}
 /// Where the bubbles at rest lie for the player, each counted once, the first that holds: "whole" in the part of the
 /// screen that the HUD's bands leave open, "underHud" on the screen but not whole in that part, "offScreen"; and
 /// besides, how many lie with their middle over a cloud ("clouds"), and of those how many are not whole in the open
-/// either ("lost"), how many cover a creature's feet or head
+/// either ("lost"), and of those over a cloud how many lie there while a point of the land in sight is still free in
+/// the open view, its shell clear of every other's ("cloudsBesideFreeLand"), how many cover a creature's feet or head
 /// ("creatures"), how many overlap a gauge or name shown on the board ("widgets"), and how many have a thing on the
 /// player's land under their middle ("things").
 const Register<StateKey> BubbleSightKey(
@@ -291,10 +363,12 @@ const Register<StateKey> BubbleSightKey(
             overWidgets += std::ranges::any_of(widgets, [&](const Rect& area) { return extent.Overlaps(area); });
             overThings += cell && !cell->Isdummy() && !cell->IsLocked() && !cell->IsEmpty();
         }
+        const bool isLandFree = clouds > 0 && IsLandInSightFreeInTheOpen(open);
         return Json::Object{{"whole", whole},
                             {"underHud", underHud},
                             {"offScreen", offScreen},
                             {"clouds", clouds},
+                            {"cloudsBesideFreeLand", isLandFree ? clouds : 0},
                             {"creatures", overCreatures},
                             {"widgets", overWidgets},
                             {"things", overThings},

@@ -22,6 +22,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
 
 REGISTER_COMPONENT(ModuleCameraManager);
@@ -144,6 +145,7 @@ void ModuleCameraManager::SetTouchEnabled(bool enabled) {
 void ModuleCameraManager::SetTweenMoveMainCamera(float duration, float x, float y, Ease ease) {
     if (!HasCamera()) return;
     _moveTween.Kill();
+    _isGivingBack = false;
     OnMovedByGame();
     _moveTarget = Vec2(x, y);
     _moveTween = Tweens::Move(_mainCamera->Object(), _moveTarget, duration).Ease(ease);
@@ -156,6 +158,7 @@ void ModuleCameraManager::SetTweenZoomMainCamera(float duration, float size) {
 void ModuleCameraManager::SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease) {
     if (!HasCamera()) return;
     _zoomTween.Kill();
+    _isGivingBack = false;
     OnMovedByGame();
     _zoomTarget = size;
     _zoomTween = Tweens::Property(*_mainCamera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, duration)
@@ -333,20 +336,15 @@ void ModuleCameraManager::Look::Settle() {
 std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
     const double now = Time::RealNow();
     _lookBegunAt = now;
-    // A look that gives the player's view back soon after another showed them a place finds them aiming into that
-    // place, as one amid their taps finds them aiming into the view it takes.
-    const bool isTakingBackAShownView =
-        std::exchange(_isNextLookAViewBack, false) && now - _lookSettledAt < TapRhythmSeconds;
     _isLookAmidTaps = IsFingerOnBoard() ||
                       (_touchController && now - _touchController->TapLiftedAt() < TapRhythmSeconds) ||
-                      IsPoppingBubbles() || isTakingBackAShownView;
+                      IsPoppingBubbles();
     return std::make_shared<Look>(*this);
 }
 
 void ModuleCameraManager::OnLookSettled() {
     --_looksUnderWay;
     const double now = Time::RealNow();
-    _lookSettledAt = now;
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }
 
@@ -359,8 +357,35 @@ bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
     return Time::RealNow() - _lookAmidTapsSettledAt < AimAfterLookSeconds;
 }
 
-void ModuleCameraManager::OnViewGivenBack() {
-    _isNextLookAViewBack = true;
+void ModuleCameraManager::GiveBackView(float duration, Vec2 centre, float size) {
+    if (!HasCamera() || (_touchController && _touchController->IsFingerHeldOnBoard())) return;
+    SetTweenMoveMainCamera(duration, centre.x, centre.y);
+    SetTweenZoomMainCamera(duration, size);
+    _isGivingBack = true;
+    // From here the player aims at the view they see coming back, and a press lands through it.
+    _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+}
+
+void ModuleCameraManager::OnModuleUpdate(float /*dt*/) {
+    YieldTheViewGivenBack();
+}
+
+void ModuleCameraManager::YieldTheViewGivenBack() {
+    if (!_isGivingBack) return;
+    if (!_moveTween.IsPlaying() && !_zoomTween.IsPlaying()) {
+        _isGivingBack = false;
+        return;
+    }
+    // Over the HUD a press is the HUD's, and the view may go on coming back under it; so may it under a finger still
+    // down from the button that closed a talk.
+    const WidgetSystem& widgets = WidgetSystem::Current();
+    const bool isOverBoard = !widgets.IsPointerOverWidget() || widgets.IsPointerOverWorldPicture();
+    const bool isTouched = (isOverBoard && (Input::PointerDown() || Input::Wheel() != 0)) ||
+                           (_touchController && _touchController->IsFingerHeldOnBoard());
+    if (!isTouched) return;
+    _moveTween.Kill();
+    _zoomTween.Kill();
+    _isGivingBack = false;
 }
 
 bool ModuleCameraManager::IsBoardHeldByALook() const {

@@ -38,6 +38,7 @@ public:
     void Init() override;
     void Release() override { _bInited = false; }
     void Destroy() override {}
+    void OnModuleUpdate(float dt) override;
 
     /// Whether there is a camera to move. Its operations do nothing without one.
     bool HasCamera() const { return static_cast<bool>(_mainCamera); }
@@ -53,6 +54,13 @@ public:
     void SetTweenMoveMainCamera(float duration, float x, float y, Ease ease = Ease::OutQuad);
     void SetTweenZoomMainCamera(float duration, float size);
     void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
+    /// Takes the view over `duration` seconds back to one the player had, without holding the board. Nothing waits on
+    /// this move, so it is the player's to cut short: a press on the board or a turn of the wheel over it stops the
+    /// view where it stands, and the finger acts on what it is on there. With a finger held on the board, the view is
+    /// the player's already and stays.
+    void GiveBackView(float duration, Vec2 centre, float size);
+    /// Whether such a move is under way.
+    bool IsGivingBackView() const { return _isGivingBack; }
     /// Where the view comes to rest: the end of the camera's move or zoom while one is under way, else where it is.
     Vec2 ComingPosition() const;
     float ComingSize() const;
@@ -157,8 +165,6 @@ public:
     std::shared_ptr<Look> OnLookBegun();
     /// Whether a press beginning now is still aimed at the view before such a move.
     bool IsPressAimedAtTheViewBefore() const;
-    /// The next of the game's looks gives the player back the view they had before another look showed them a place.
-    void OnViewGivenBack();
     /// Whether the board is held by the game's own moves of the view and nothing else: a press now was aimed at a view
     /// that is going, and is set aside.
     bool IsBoardHeldByALook() const;
@@ -168,6 +174,8 @@ private:
     void SetStartView();
     void SetEdgeLines();
     void OnMovedByGame();
+    /// Stops the move that gives the view back once the player touches the view, and forgets it once it has ended.
+    void YieldTheViewGivenBack();
     Routine WaitForFinger(Callback<> then);
     Routine WaitForHeldFinger(Callback<> then);
     /// How long no press must have come before the player's taps count as paused.
@@ -192,9 +200,8 @@ private:
     /// How many of the game's looks hold the board now.
     int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
-    /// When the last of the game's looks settled, in real seconds, and whether the next one gives a view back.
-    double _lookSettledAt = -TapRhythmSeconds;
-    bool _isNextLookAViewBack = false;
+    /// Whether the view is on its way back to the player's, by a move they may cut short.
+    bool _isGivingBack = false;
 
     // Lines in screen pixels: (left, right) and (bottom, top), and the outer ones beyond them.
     Vec2 _vecEdgeHorizontalBoundary{0};

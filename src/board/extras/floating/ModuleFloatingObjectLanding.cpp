@@ -324,7 +324,9 @@ bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std
 
 void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     for (const auto& bubble : GetRestingBubbles()) {
-        if (CoveredBy(*bubble).Overlaps(area)) MoveAside(bubble, std::span(&area, 1));
+        if (CoveredBy(*bubble).Overlaps(area)) {
+            MoveAside(bubble, std::span(&area, 1), "a lesson asks for a press under it", false, true);
+        }
     }
 }
 
@@ -333,14 +335,20 @@ void ModuleFloatingObjectManager::MarkLessonMove(const Rect& area) {
     MoveBubblesAsideFrom(area);
 }
 
+void ModuleFloatingObjectManager::KeepBubblesOffTheLessonMove() {
+    if (_lessonMove && !IsPlayerTapping()) MoveBubblesAsideFrom(*_lessonMove);
+}
+
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
-                                            std::string_view reason, bool staysNear) {
+                                            std::string_view reason, bool staysNear, bool isPressAskedUnder) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
     if (isHeld) return false;
-    // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves.
-    if (IsReachedFor(*bubble) || IsInThePlayersSight(*bubble)) return false;
+    // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves. A press
+    // beside it a moment ago may have begun a row of pops, unless a lesson now asks for the next press under it.
+    const bool isPressedNear = !isPressAskedUnder && IsPressedNear(*bubble);
+    if (isPressedNear || IsPointedAt(*bubble) || IsInThePlayersSight(*bubble)) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -397,16 +405,21 @@ bool ModuleFloatingObjectManager::IsBesideABubble(Vec2 where) const {
 }
 
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
+    return IsPressedNear(bubble) || IsPointedAt(bubble);
+}
+
+bool ModuleFloatingObjectManager::IsPressedNear(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
     // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the
     // last: its neighbours of the row are the next taps'.
     const Vec2 nearest = glm::clamp(_pressedWhere, covered.min, covered.max);
-    if (Time::RealNow() - _pressedDownAt < NearPressSeconds &&
-        glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x) {
-        return true;
-    }
+    return Time::RealNow() - _pressedDownAt < NearPressSeconds &&
+           glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x;
+}
+
+bool ModuleFloatingObjectManager::IsPointedAt(const FloatingObj& bubble) const {
     // Over a widget, the tap would go to the widget.
-    return covered.Contains(_aimedAt) && !WidgetSystem::Current().IsPointerOverWidget();
+    return CoveredBy(bubble).Contains(_aimedAt) && !WidgetSystem::Current().IsPointerOverWidget();
 }
 
 bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble) {

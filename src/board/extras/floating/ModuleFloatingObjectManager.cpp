@@ -175,6 +175,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
     if (++_framesSinceMarksLooked >= MarkLookFrames) {
         _framesSinceMarksLooked = 0;
         KeepBubblesOffMarkedThings();
+        KeepBubblesOffTheLessonMove();
         KeepBubblesOffSparks();
         KeepBubblesOffNewcomers();
         KeepBubblesOffWorkingCreatures();

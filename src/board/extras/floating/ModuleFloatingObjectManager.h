@@ -174,6 +174,8 @@ public:
     static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
+    std::vector<Rect> MarkedAreas() const;
 
 private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
@@ -190,6 +192,10 @@ private:
     void MoveResting(const Handle<FloatingObj>& bubble, Vec2 to, std::string_view reason, bool atOnce = false);
     /// Keeps the bubbles at rest off the things that wear a lesson's arrow or hand, whichever came there first.
     void KeepBubblesOffMarkedThings();
+    /// Keeps the bubbles at rest off the move that a lesson's hand shows. One that the hand's move found under a
+    /// finger that had just pressed beside it stayed then; once the finger rests it steps aside, or the press that the
+    /// hand asks for would pop it.
+    void KeepBubblesOffTheLessonMove();
     /// Keeps the bubbles at rest off the Life Sparks on the board. A spark shows through the glass as if it lay in
     /// front, yet a tap there pops the bubble: the bubble makes room for it, by the rules of a move aside, where a
     /// short way takes it and it still shows whole in the open.
@@ -206,10 +212,11 @@ private:
     /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does, and one
     /// in sight of a view that the player moved stays until the game moves the view. It returns whether the bubble
     /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
+    /// Where `isPressAskedUnder`, a lesson asks for the next press there, and a press beside the bubble a moment ago
+    /// does not keep it.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
-                   std::string_view reason = "a lesson marks what lies under it", bool staysNear = false);
-    /// The areas of the things that wear a lesson's arrow or hand and stand on the board.
-    std::vector<Rect> MarkedAreas() const;
+                   std::string_view reason = "a lesson marks what lies under it", bool staysNear = false,
+                   bool isPressAskedUnder = false);
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
@@ -220,6 +227,10 @@ private:
     /// that a glide of the game's carries over a bubble does not reach for it; one aimed at a bubble still does after
     /// the glide.
     bool IsReachedFor(const FloatingObj& bubble) const;
+    /// A press came down on the bubble or near it a moment ago.
+    bool IsPressedNear(const FloatingObj& bubble) const;
+    /// The pointer, over no widget, stood over the bubble when the player last moved or pressed it.
+    bool IsPointedAt(const FloatingObj& bubble) const;
     /// Whether `where`, in the world, is on a bubble or within half a bubble's width of one.
     bool IsBesideABubble(Vec2 where) const;
     /// Whether the bubble shows in the open part of a view that the player moved by hand, and the game has not moved
