@@ -295,6 +295,31 @@ TEST_F(CouponNoteTest, ACloudCopyTakenInHandsOutOnlyItsOwnWaitingRewards) {
     }
 }
 
+// The cloud copy replaces the state a few frames before the restart, and the answer lands in between: it is paid
+// beside what the copy has waiting, not beside what the replaced state had, which the copy may hold granted.
+TEST_F(CouponNoteTest, AnAnswerLandingBetweenACloudCopyAndTheRestartKeepsTheCopysWaitingRewards) {
+    const auto empty = Data().KeyValuePair()->listKeyValues;
+    SupportStore::SetText(EventCouponManager::PendingKey, "0:1012:1");
+    const auto waiting = Data().KeyValuePair()->listKeyValues;
+    struct Row {
+        const decltype(empty)& replaced;
+        const decltype(empty)& copy;
+        std::vector<int> after;
+    };
+    for (const auto& [replaced, copy, after] : {Row{empty, waiting, {1012, 1011}}, Row{waiting, empty, {1011}}}) {
+        Data().KeyValuePair()->listKeyValues = replaced;
+        Coupons().Initialize();
+        backend.Db().RunScript("DELETE FROM coupon_uses; DELETE FROM coupon_asks");
+        Outcome outcome;
+        Coupons().Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+        Data().KeyValuePair()->listKeyValues = copy;
+        EXPECT_EQ(Await(outcome), "ok");
+
+        Coupons().Initialize();
+        EXPECT_EQ(Waiting(), after);
+    }
+}
+
 // A coupon sent with no note on the disk would be lost to a death before the save of its rewards.
 TEST_F(CouponNoteTest, ACouponWhoseNoteCannotBeSavedIsNotSent) {
     services.files.FailFrom(0);
