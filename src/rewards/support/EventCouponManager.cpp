@@ -216,12 +216,25 @@ void EventCouponManager::SetCouponInfoList(const std::vector<EventCouponReward>&
     if (isHeld) {
         Log::Info("[EventCoupon] An answer whose rewards the state holds already is left");
     } else {
+        FollowStoredList();
         listCouponInfo.insert(listCouponInfo.end(), list.begin(), list.end());
         StorePending({listCouponInfo.begin() + _granted, listCouponInfo.end()});
         if (list.empty() && !note && !sent) return;
         if (!ask.empty()) MarkPaid(ask);
     }
     if (Save() && !ask.empty()) NetworkManager::Instance().ConfirmEventCoupon(coupon, ask);
+}
+
+void EventCouponManager::FollowStoredList() {
+    // A cloud copy taken in replaces the state a few frames before the restart, and an answer can land in between:
+    // the list kept here is then that of the state replaced, and writing it into the copy would drop the copy's own
+    // waiting rewards and hand out again those that it holds granted.
+    const std::optional<std::string> stored = SupportStore::Text(PendingKey);
+    const std::vector<EventCouponReward> inState = stored ? Decode(*stored) : std::vector<EventCouponReward>();
+    const auto unclaimed = listCouponInfo.begin() + std::min<std::size_t>(_granted, listCouponInfo.size());
+    if (Encode(inState) == Encode({unclaimed, listCouponInfo.end()})) return;
+    listCouponInfo = inState;
+    _granted = 0;
 }
 
 void EventCouponManager::StorePending(const std::vector<EventCouponReward>& list) const {

@@ -45,6 +45,8 @@ public:
 
 private:
     void StorePending(const std::vector<EventCouponReward>& list) const;
+    /// Takes the waiting list from the state when it is no longer the one kept here.
+    void FollowStoredList();
     void Send(const std::string& coupon, const std::string& ask, bool resume, Callback<> onSuccess,
               Callback<ServerError> onFail);
     void ShowPopupUserissue();

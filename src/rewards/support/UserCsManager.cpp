@@ -25,7 +25,32 @@ Routine ShowAtEndOfFrame(Callback<> show) {
 
 void UserCsManager::Initialize() {
     _isLoaded = true;
+    FollowTheGame();
     CheckCsInfo();
+}
+
+void UserCsManager::SetCsInfoList(std::vector<CsInfo> list) {
+    FollowTheGame();
+    listCsInfo = std::move(list);
+}
+
+void UserCsManager::SetVipReward(std::vector<VipReward> list) {
+    FollowTheGame();
+    vipInfo = std::move(list);
+}
+
+void UserCsManager::FollowTheGame() {
+    const Handle<Global> global = Global::Registered();
+    const Lifetime game = global ? global->Life() : Lifetime();
+    if (game == _listsGame) return;
+    // This manager outlives a restart. A login that brings no entries leaves those that wait, but only within its
+    // game: after a restart an entry still held here may have been taken since (on another device, whose cloud copy
+    // comes in holding it) or belong to the account played before, and the state that the grants went into is gone.
+    _listsGame = game;
+    listCsInfo.reset();
+    vipInfo.reset();
+    _csUnsaved.clear();
+    _vipUnsaved.clear();
 }
 
 bool UserCsManager::HasCsInfoList() const {

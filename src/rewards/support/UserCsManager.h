@@ -24,8 +24,8 @@ public:
     bool HasCsInfoList() const;
     /// A waiting VIP reward or customer-service entry has this reward kind.
     bool HasOtherCsType(int type) const;
-    void SetCsInfoList(std::vector<CsInfo> list) { listCsInfo = std::move(list); }
-    void SetVipReward(std::vector<VipReward> list) { vipInfo = std::move(list); }
+    void SetCsInfoList(std::vector<CsInfo> list);
+    void SetVipReward(std::vector<VipReward> list);
     static CsInfo ConvertToCsInfo(const VipReward& reward);
 
     bool CsInfoResult(int id, int state);
@@ -44,11 +44,15 @@ private:
     void ShowCouponsWhenDone() const;
     /// Confirms again, without a popup, the entries that were granted before; true when it took one.
     bool ConfirmGrantedAgain();
+    /// Lets go of what the game before a restart held: the new game's logins bring its own.
+    void FollowTheGame();
 
     bool _isLoaded = false;
     /// Entries granted in this run whose save did not hold: the server hears of them only once a save holds them.
     std::set<int> _csUnsaved;
     std::set<int> _vipUnsaved;
+    /// The game whose logins brought the lists; they end with it.
+    Lifetime _listsGame;
     /// Ends what waits on the manager: it lives as long as the process.
     Owner _life;
 };

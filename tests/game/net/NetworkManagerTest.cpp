@@ -202,6 +202,39 @@ TEST_F(NetworkManagerTest, CouponsAndSupportRewardsPayOnceAndOnlyTheirOwner) {
     }
 }
 
+// The support manager lives through a restart of the game. The lists it held are the last game's: the entries of
+// the next are what its login brings, and one taken since (on another device, whose cloud copy comes in with it
+// granted) or of the account played before waits no more.
+TEST_F(NetworkManagerTest, AfterARestartOnlyWhatItsLoginBroughtWaitsForSupport) {
+    backend.Db().RunScript(R"(
+        INSERT INTO vip_rewards (id, uid, r_cnt) VALUES (1, (SELECT uid FROM users), 5);
+        INSERT INTO support_rewards (id, uid, r_cnt) VALUES (1, (SELECT uid FROM users), 5);)");
+    UserCsManager& support = UserCsManager::Instance();
+    ASSERT_EQ(LogIn(), "ok");
+    for (int frame = 0; !support.listCsInfo && frame < 300; ++frame) Step();
+    ASSERT_TRUE(support.vipInfo && support.listCsInfo);
+
+    backend.Db().RunScript("UPDATE vip_rewards SET is_claimed = 1; UPDATE support_rewards SET state = 1");
+    Global::GameObject()->Destroy();
+    Step();
+    Global::Instance();
+    LoadShippedDesignData();
+    LoadSavedState();
+    for (int frame = 0; !(Data().IsReady() && Net().IsNetworkOn()) && frame < 600; ++frame) Step();
+    ASSERT_EQ(LogIn(), "ok");
+    Step(30);
+    support.Initialize();
+    EXPECT_FALSE(support.HasCsInfoList());
+
+    // Within one game a login that brings none leaves what waits.
+    backend.Db().RunScript("INSERT INTO vip_rewards (id, uid, r_cnt) VALUES (2, (SELECT uid FROM users), 5)");
+    ASSERT_EQ(LogIn(), "ok");
+    backend.Db().RunScript("UPDATE vip_rewards SET is_claimed = 1");
+    ASSERT_EQ(LogIn(), "ok");
+    ASSERT_TRUE(support.vipInfo);
+    EXPECT_EQ(support.vipInfo->size(), 1u);
+}
+
 // The server spends a coupon before the client has saved what it brought: a process that dies in between leaves the
 // coupon noted, and each next start is paid for it until a save holds it. A note that outlives that save, in an older
 // copy of the state, is paid no more, nor a used coupon typed again whose answer dies.
@@ -292,6 +325,31 @@ TEST_F(CouponNoteTest, ACloudCopyTakenInHandsOutOnlyItsOwnWaitingRewards) {
         Data().KeyValuePair()->listKeyValues = copy;
         Coupons().Initialize();
         EXPECT_EQ(Waiting(), waiting);
+    }
+}
+
+// The cloud copy replaces the state a few frames before the restart, and the answer lands in between: it is paid
+// beside what the copy has waiting, not beside what the replaced state had, which the copy may hold granted.
+TEST_F(CouponNoteTest, AnAnswerLandingBetweenACloudCopyAndTheRestartKeepsTheCopysWaitingRewards) {
+    const auto empty = Data().KeyValuePair()->listKeyValues;
+    SupportStore::SetText(EventCouponManager::PendingKey, "0:1012:1");
+    const auto waiting = Data().KeyValuePair()->listKeyValues;
+    struct Row {
+        const decltype(empty)& replaced;
+        const decltype(empty)& copy;
+        std::vector<int> after;
+    };
+    for (const auto& [replaced, copy, after] : {Row{empty, waiting, {1012, 1011}}, Row{waiting, empty, {1011}}}) {
+        Data().KeyValuePair()->listKeyValues = replaced;
+        Coupons().Initialize();
+        backend.Db().RunScript("DELETE FROM coupon_uses; DELETE FROM coupon_asks");
+        Outcome outcome;
+        Coupons().Redeem("WELCOME1", outcome.OnSuccess(), outcome.OnFail());
+        Data().KeyValuePair()->listKeyValues = copy;
+        EXPECT_EQ(Await(outcome), "ok");
+
+        Coupons().Initialize();
+        EXPECT_EQ(Waiting(), after);
     }
 }
 
