@@ -4,6 +4,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
+#include "platform/store/TestStoreSheet.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
@@ -19,7 +20,9 @@ constexpr float AngelWaitTextAboveBottom = 220;
 }  // namespace
 
 void HandleBackKey() {
-    if (!Input::KeyDown(Key::Escape) || CoverManager::IsShowInHierarchy()) return;
+    if (!Input::KeyDown(Key::Escape)) return;
+    // The payment sheet lies over every popup and the input cover too, so it is asked first.
+    if (TestStoreSheet::TakeBackKey() || CoverManager::IsShowInHierarchy()) return;
 
     const Handle<AbstractPopup> top = PopupManager::Instance().CurrentPopup();
     if (top && top->Object().IsActive()) {

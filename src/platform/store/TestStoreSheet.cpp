@@ -6,11 +6,26 @@
 
 REGISTER_COMPONENT(TestStoreSheet);
 
+namespace {
+
+/// The sheet on screen; the store asks for one purchase at a time.
+Handle<TestStoreSheet> OpenSheet;
+
+}  // namespace
+
+bool TestStoreSheet::TakeBackKey() {
+    if (!OpenSheet || OpenSheet->_answer != Waiting) return false;
+    OpenSheet->_cancel->Click();
+    return true;
+}
+
 void TestStoreSheet::Bind() {
     _product = Require<Label>("product");
     _price = Require<Label>("price");
     Require<Button>("buy")->OnClick.Add(this, [this] { _answer = Bought; });
-    Require<Button>("cancel")->OnClick.Add(this, [this] { _answer = Cancelled; });
+    _cancel = Require<Button>("cancel");
+    _cancel->OnClick.Add(this, [this] { _answer = Cancelled; });
+    OpenSheet = this;
 }
 
 void TestStoreSheet::SetProduct(std::string_view title, std::string_view price) {

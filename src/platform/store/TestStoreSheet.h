@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class Button;
 class Label;
 
 /// The test store's payment sheet: the product, its price, and "Buy" or "Cancel". It takes no money.
@@ -14,10 +15,14 @@ public:
     void SetProduct(std::string_view title, std::string_view price);
     AnswerKind Answer() const { return _answer; }
 
+    /// The back key on a waiting sheet is its "Cancel", and goes no further: true when a sheet took it.
+    static bool TakeBackKey();
+
 private:
     void Bind() override;
 
     Handle<Label> _product;
     Handle<Label> _price;
+    Handle<Button> _cancel;
     AnswerKind _answer = Waiting;
 };

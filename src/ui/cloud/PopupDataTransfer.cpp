@@ -20,8 +20,9 @@ REGISTER_COMPONENT(PopupDataTransferOffline);
 
 namespace {
 
+// An answer comes while the key box shows, and over it: queued behind, it would seem that nothing had happened.
 void ShowOffline() {
-    PopupManager::Instance().Show(E_Resource::PopupDataTransferOffline, 0);
+    PopupManager::Instance().ForceShow(E_Resource::PopupDataTransferOffline);
 }
 
 bool IsNetworkOn() {
@@ -164,7 +165,7 @@ void PopupDataTransfer::OnAuthCheckSuccess(const AuthCheckRes& answer) {
 void PopupDataTransfer::OnAuthCheckFail(ServerError error) {
     FirebaseWrapper::Log(fmt::format("PopupDataTransfer / OnAuthCheckFail() / {}", error));
     if (error == ServerError::INVALID_AUTH_CHECK_KEY) {
-        PopupManager::Instance().Show(E_Resource::PopupDataTransferError, 0);
+        PopupManager::Instance().ForceShow(E_Resource::PopupDataTransferError);
     } else {
         ShowOffline();
     }
@@ -178,7 +179,7 @@ void PopupDataTransfer::OnServerDataLoad(bool success, ServerError error) {
         return;
     }
     PopupManager::Instance()
-        .Show<PopupCloud_4>(E_Resource::PopupCloud_4, 0)
+        .ForceShow<PopupCloud_4>(E_Resource::PopupCloud_4)
         ->SetData(Global::CloudDataMgr().GetCloudPopupShowData(), false);
 }
 

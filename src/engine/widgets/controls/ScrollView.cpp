@@ -186,6 +186,11 @@ bool ScrollView::HandleWheel(float notches) {
     return true;
 }
 
+void ScrollView::ScrollPages(float pages) {
+    _speed = 0;
+    _wheelTarget = Clamped(_wheelTarget.value_or(ScrollPosition()) + pages * ViewLength());
+}
+
 void ScrollView::Configure(const Properties& properties) {
     Control::Configure(properties);
     ReadChoice(properties, "direction", _direction, {{"vertical", Axis::Vertical}, {"horizontal", Axis::Horizontal}});

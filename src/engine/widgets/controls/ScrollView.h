@@ -26,6 +26,8 @@ public:
     /// From 0 at the top or left to 1 at the other end.
     float NormalizedPosition();
     void SetNormalizedPosition(float fraction);
+    /// Eases the content on by `pages` window lengths (back for a negative count), as the wheel does.
+    void ScrollPages(float pages);
     /// Brings a widget of the content as near to the middle as it can come.
     void CentreOn(const Widget& widget);
     void StopMovement();
