@@ -205,9 +205,11 @@ void UIObjectExtension::GatherObject() {
         ToastMessage::ShowWordsToReadBeside(Text::Format(Utils::GetLocalString(PulledInText), what), over, under);
         return;
     }
-    // A press that moves nothing would look like a press that missed.
+    // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and
+    // stand clear of the thing and its matches, which a player looks at to see why nothing came.
     const int why = group.size() > 1 ? NoNearerRoomText : isAnyBeside ? MatchesBesideText : NoMatchElsewhereText;
-    ToastMessage::ShowToastMessage(why, selected.GetCenterPosition(), false);
+    const auto [over, under] = AboveAndBelowTheGathered(selected);
+    ToastMessage::ShowWordsToReadBeside(why, over, under);
 }
 
 void UIObjectExtension::GatherFloatingObject() {
