@@ -214,16 +214,19 @@ TEST_F(NetworkManagerTest, AfterARestartOnlyWhatItsLoginBroughtWaitsForSupport) 
     for (int frame = 0; !support.listCsInfo && frame < 300; ++frame) Step();
     ASSERT_TRUE(support.vipInfo && support.listCsInfo);
 
+    const auto restart = [&] {
+        Global::GameObject()->Destroy();
+        Step();
+        Global::Instance();
+        LoadShippedDesignData();
+        LoadSavedState();
+        for (int frame = 0; !(Data().IsReady() && Net().IsNetworkOn()) && frame < 600; ++frame) Step();
+        ASSERT_EQ(LogIn(), "ok");
+        Step(30);
+        support.Initialize();
+    };
     backend.Db().RunScript("UPDATE vip_rewards SET is_claimed = 1; UPDATE support_rewards SET state = 1");
-    Global::GameObject()->Destroy();
-    Step();
-    Global::Instance();
-    LoadShippedDesignData();
-    LoadSavedState();
-    for (int frame = 0; !(Data().IsReady() && Net().IsNetworkOn()) && frame < 600; ++frame) Step();
-    ASSERT_EQ(LogIn(), "ok");
-    Step(30);
-    support.Initialize();
+    restart();
     EXPECT_FALSE(support.HasCsInfoList());
 
     // Within one game a login that brings none leaves what waits.
@@ -233,6 +236,12 @@ TEST_F(NetworkManagerTest, AfterARestartOnlyWhatItsLoginBroughtWaitsForSupport) 
     ASSERT_EQ(LogIn(), "ok");
     ASSERT_TRUE(support.vipInfo);
     EXPECT_EQ(support.vipInfo->size(), 1u);
+
+    // What the login of the game after a restart brings outlasts the letting go of the lists before it.
+    backend.Db().RunScript("INSERT INTO vip_rewards (id, uid, r_cnt) VALUES (3, (SELECT uid FROM users), 5)");
+    restart();
+    ASSERT_TRUE(support.vipInfo);
+    EXPECT_THAT(*support.vipInfo, testing::ElementsAre(testing::Field(&VipReward::id, 3)));
 }
 
 // The server spends a coupon before the client has saved what it brought: a process that dies in between leaves the
