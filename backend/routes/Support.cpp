@@ -178,6 +178,14 @@ std::string AddVipReward(Backend& backend, const std::vector<std::string>& words
     return fmt::format("vip rewards {}", fmt::join(ids, " "));
 }
 
+/// Marks what waits for a player as taken, as another of the player's devices does when it claims it: a support
+/// reward reported claimed, a VIP reward claimed.
+std::string TakeWaiting(Backend& backend, const std::vector<std::string>& words, const char* kind, Sql taking) {
+    const CommandWords given(words, {"uid"});
+    const int taken = backend.Db().Execute(taking, {Uid(given)});
+    return fmt::format("{} {} rewards taken", taken, kind);
+}
+
 std::string ListSupport(Backend& backend, const std::vector<std::string>& words) {
     const CommandWords given(words, {"uid"});
     std::string lines;
@@ -211,6 +219,20 @@ const BackendCommand CsCommand("cs add", "--uid N --reward KIND:ID:COUNT ... [--
                                "grants a player customer-service rewards, an entry each", AddSupportReward);
 const BackendCommand VipCommand("vip add", "--uid N --reward KIND:ID:COUNT ... [--message TEXT]",
                                 "grants a player VIP rewards, which the next login brings", AddVipReward);
+const BackendCommand CsTakeCommand("cs take", "--uid N",
+                                   "reports a player's waiting support rewards claimed, as from another device",
+                                   [](Backend& backend, const auto& words) {
+                                       return TakeWaiting(backend, words, "support",
+                                                          "UPDATE support_rewards SET state = 1 "
+                                                          "WHERE uid = ? AND state IS NULL");
+                                   });
+const BackendCommand VipTakeCommand("vip take", "--uid N",
+                                    "claims a player's waiting VIP rewards, as from another device",
+                                    [](Backend& backend, const auto& words) {
+                                        return TakeWaiting(backend, words, "VIP",
+                                                           "UPDATE vip_rewards SET is_claimed = 1 "
+                                                           "WHERE uid = ? AND NOT is_claimed");
+                                    });
 const BackendCommand SupportListCommand("support list", "[--uid N]",
                                         "lists the support and VIP rewards with their outcome, and the coupons",
                                         ListSupport);

@@ -4,6 +4,7 @@
 
 #include "base/Ambient.h"
 #include "base/Guard.h"
+#include "base/Log.h"
 #include "base/text/Base64.h"
 #include "base/text/Text.h"
 #include "base/time/Clock.h"
@@ -13,6 +14,15 @@ namespace {
 
 double RunSeconds() {
     return Ambient<Clock>::Get().Monotonic().TotalSeconds();
+}
+
+/// An id of 0 or none is that of no account: a packet held then is made for whoever logs in next.
+bool NamesAnAccount(int uid) {
+    return uid != GameConfig::NoUserId && uid != 0;
+}
+
+void Fail(const NetworkManager::Packet& packet, ServerError error) {
+    if (packet.game.IsAlive()) Guard("a held packet's failure", [&] { packet.onFail(error); });
 }
 
 /// It goes into a header as it is, so it must hold no line break or the like.
@@ -46,7 +56,7 @@ bool AccessToken::SetData(const std::string& token) {
 
 void AccessToken::SavePacketAndRequestAccesToken(NetworkManager::Packet packet) {
     const Lifetime game = packet.game;
-    _listWaitPacketItem.push_back(std::move(packet));
+    _listWaitPacketItem.push_back({std::move(packet), GameConfig::QX_UID.Get()});
     if (_renewal.IsAlive() || !game.IsAlive()) return;
 
     _renewal = game;
@@ -69,20 +79,26 @@ void AccessToken::LogIn() {
 
 void AccessToken::SendHeldPackets() {
     if (IsExpire()) return FailHeldPackets(ServerError::UNKNOWN);
-    for (NetworkManager::Packet& packet : EndRenewal()) {
+    const int uid = GameConfig::QX_UID;
+    for (HeldPacket& held : EndRenewal()) {
+        // The login that ended the renewal may be another account's: one taken over with a transfer key meanwhile,
+        // or the next game's after a restart. What the last account asked for is not given to this one.
+        if (NamesAnAccount(held.uid) && held.uid != uid) {
+            Log::Warning("A request held for a new login is dropped: it was made for another account");
+            Fail(held.packet, ServerError::EXPIRED_TOKEN);
+            continue;
+        }
         // It may have been written before any login had told the user id.
-        if (packet.data.Contains("uid")) packet.data["uid"] = GameConfig::QX_UID.Get();
-        NetworkManager::Instance().Post(std::move(packet));
+        if (held.packet.data.Contains("uid")) held.packet.data["uid"] = uid;
+        NetworkManager::Instance().Post(std::move(held.packet));
     }
 }
 
 void AccessToken::FailHeldPackets(ServerError error) {
-    for (const NetworkManager::Packet& packet : EndRenewal()) {
-        if (packet.game.IsAlive()) Guard("a held packet's failure", [&] { packet.onFail(error); });
-    }
+    for (const HeldPacket& held : EndRenewal()) Fail(held.packet, error);
 }
 
-std::vector<NetworkManager::Packet> AccessToken::EndRenewal() {
+std::vector<AccessToken::HeldPacket> AccessToken::EndRenewal() {
     _renewal = {};
     return std::exchange(_listWaitPacketItem, {});
 }

@@ -32,16 +32,24 @@ public:
     void EndInterruptedRenewal();
 
 private:
+    /// A packet belongs to the account it was made for: it is never sent under another's login.
+    struct HeldPacket {
+        NetworkManager::Packet packet;
+        /// The user id when it was held; `GameConfig::NoUserId`, or 0 after an offline start, when no login had
+        /// told one yet.
+        int uid = 0;
+    };
+
     void LogIn();
     void SendHeldPackets();
     void FailHeldPackets(ServerError error);
-    std::vector<NetworkManager::Packet> EndRenewal();
+    std::vector<HeldPacket> EndRenewal();
 
     std::string _strToken;
     /// On the monotonic clock, in seconds.
     double _expiresAt = 0;
 
-    std::vector<NetworkManager::Packet> _listWaitPacketItem;
+    std::vector<HeldPacket> _listWaitPacketItem;
     /// Lasts while a renewal is under way, and no longer than the game that began it.
     Lifetime _renewal;
     std::unique_ptr<AuthRetryHandler> _authRetryHandler;

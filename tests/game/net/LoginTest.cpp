@@ -1,6 +1,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "net/IRVManager.h"
 #include "net/auth/AccessToken.h"
+#include "net/packets/AuthPackets.h"
 #include "rewards/support/UserCsManager.h"
 #include "save/server/EventDataInfo.h"
 #include "support/ServerTest.h"
@@ -158,6 +159,43 @@ TEST_F(LoginTest, ARequestFromBeforeARestartGoesOutAndOnlyItsCallbackDies) {
         EXPECT_FALSE(CoverManager::IsShowInHierarchy());
         Token().Clear();
         EXPECT_EQ(Ask(&NetworkManager::UserCSList), "ok");
+    }
+}
+
+// A request is its account's. A transfer key taken up while a request waits for a new token moves the device to
+// another account: neither the renewal's login nor, after a restart, the next game's spends the first one's coupon.
+TEST_F(LoginTest, ARequestHeldForANewTokenIsNotSpentByAnAccountTakenOverMeanwhile) {
+    backend.Db().RunScript(R"(INSERT INTO coupons VALUES ('WELCOME1', '[{"r_cnt":50}]'))");
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "across a restart" : "within a game");
+        backend.Db().RunScript("DELETE FROM coupon_uses");
+        ASSERT_EQ(LogIn(), "ok");
+        const int owner = Uid();
+        Outcome key;
+        Net().AuthKey({key, [&](const AuthKeyRes& answer) { key.calls = answer.key; }}, key.OnFail());
+        ASSERT_FALSE(Await(key).empty());
+        services.device.id = restarts ? "third-device" : "second-device";
+        ASSERT_EQ(LogIn(), "ok");
+        ASSERT_NE(Uid(), owner);
+
+        faults.byPath["/v1/auth/check"] = Fault::Delay(1).Times(1);
+        Outcome transfer;
+        Net().AuthCheck(key.calls, {transfer, [&](const AuthCheckRes&) { transfer.calls = "ok"; }}, transfer.OnFail());
+        Token().Clear();
+        faults.byPath["/v1/auth"] = Fault::Delay(2).Times(1);
+        Outcome coupon;
+        Net().EventCoupon("WELCOME1", "", coupon.OnSuccess(), coupon.OnFail());
+        ASSERT_EQ(Await(transfer), "ok");
+        if (restarts) {
+            Restart();
+            ASSERT_EQ(LogIn(), "ok");
+        }
+        Play(3);
+
+        EXPECT_EQ(Uid(), owner);
+        EXPECT_EQ(backend.Db().QueryOne("SELECT count(*) AS n FROM coupon_uses")->Get("n").AsInt(), 0);
+        // In the game that sent it, the coupon's caller hears that it went nowhere.
+        EXPECT_EQ(coupon.calls, restarts ? "" : "EXPIRED_TOKEN");
     }
 }
 

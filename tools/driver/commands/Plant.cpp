@@ -13,8 +13,10 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/EnumNames.h"
+#include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -133,6 +135,29 @@ class DropCouponNotes : public BreadcrumbWatch {
             if (_dropped) SupportStore::Erase(EventCouponManager::AskedKey);
         } else if (message.starts_with(SaveEnds) && _dropped) {
             SupportStore::SetText(EventCouponManager::AskedKey, *std::exchange(_dropped, std::nullopt));
+        }
+    }
+
+    std::optional<std::string> _dropped;
+};
+
+/// Each save leaves out the creatures among the coupon rewards waiting to be handed out, and puts them back after it:
+/// the game hands them out as before, but a start from the disk has lost them.
+class DropCouponCreatures : public BreadcrumbWatch {
+    static constexpr std::string_view CreatureKind = "10:";
+
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        if (message.starts_with(SaveBegins)) {
+            const std::optional<std::string> waiting = SupportStore::Text(EventCouponManager::PendingKey);
+            if (!waiting) return;
+            std::vector<std::string> kept = Text::Split(*waiting, ';');
+            std::erase_if(kept, [](const std::string& entry) { return entry.starts_with(CreatureKind); });
+            if (kept.size() == Text::Split(*waiting, ';').size()) return;
+            _dropped = waiting;
+            SupportStore::SetText(EventCouponManager::PendingKey, fmt::format("{}", fmt::join(kept, ";")));
+        } else if (message.starts_with(SaveEnds) && _dropped) {
+            SupportStore::SetText(EventCouponManager::PendingKey, *std::exchange(_dropped, std::nullopt));
         }
     }
 
@@ -266,6 +291,7 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"drop-coupon-note", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponNotes>(); }},
     {"drop-paid-mark", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPaidMarks>(); }},
+    {"drop-coupon-creature", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponCreatures>(); }},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -289,6 +315,7 @@ const Register<Command> PlantFaultCommand(
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
      "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
+     "drop-coupon-creature (each save leaves out the creatures among the coupon rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
