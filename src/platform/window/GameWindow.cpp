@@ -26,11 +26,25 @@ T* Checked(T* made) {
     return made;
 }
 
+/// Whether SDL will try its OpenGL renderer first: its own first choice, unless it is told to take another.
+bool IsOpenGlRendererFirst() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !asked || SDL_strcasecmp(asked, "opengl") == 0;
+}
+
 SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return Checked(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    const auto open = [&](Uint32 more) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | more);
+    };
+    // A window made without OpenGL is destroyed and made again when an OpenGL renderer is put on it. Where OpenGL
+    // cannot be loaded, the window is made as before, for a renderer that does without it.
+    if (IsOpenGlRendererFirst()) {
+        if (SDL_Window* window = open(SDL_WINDOW_OPENGL)) return window;
+    }
+    return Checked(open(0));
 }
 
 /// An OpenGL renderer's commands are drawn once they are flushed; the others draw when they show.

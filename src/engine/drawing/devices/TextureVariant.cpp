@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/drawing/Texture.h"
 
 namespace {
@@ -35,6 +39,48 @@ Pixel MeanOf(Pixel first, Pixel second) {
         return static_cast<std::uint8_t>((std::min(one + other, alpha) + 1) / 2);
     };
     return {mean(first.b, second.b), mean(first.g, second.g), mean(first.r, second.r), mean(first.a, second.a)};
+}
+
+#if defined(__SSE2__)
+/// `MeanOf` for four pairs at once. Each channel's mean is rounded up and then capped by the pair's mean opacity,
+/// which gives what capping the sum first gives, since rounding keeps the order of any two sums.
+__m128i MeanOfFour(__m128i first, __m128i second) {
+    const __m128i mean = _mm_avg_epu8(first, second);
+    const __m128i alpha = _mm_srli_epi32(mean, 24);
+    const __m128i spread = _mm_or_si128(_mm_or_si128(alpha, _mm_slli_epi32(alpha, 8)),
+                                        _mm_or_si128(_mm_slli_epi32(alpha, 16), _mm_slli_epi32(alpha, 24)));
+    return _mm_min_epu8(mean, spread);
+}
+
+__m128i LoadFour(const Pixel* from) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+}
+#endif
+
+/// Each pixel of `to` is the mean of the pixels below each other in `upper` and `lower`.
+void MeanOfRows(const Pixel* upper, const Pixel* lower, Pixel* to, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), MeanOfFour(LoadFour(upper + x), LoadFour(lower + x)));
+    }
+#endif
+    for (; x < width; ++x) to[x] = MeanOf(upper[x], lower[x]);
+}
+
+/// Each pixel of `to` is the mean of a pair of neighbours in `from`, which holds twice as many.
+void MeanOfPairs(const Pixel* from, Pixel* to, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        const __m128 left = _mm_castsi128_ps(LoadFour(from + 2 * x));
+        const __m128 right = _mm_castsi128_ps(LoadFour(from + 2 * x + 4));
+        const __m128i even = _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), MeanOfFour(even, odd));
+    }
+#endif
+    for (; x < width; ++x) to[x] = MeanOf(from[2 * x], from[2 * x + 1]);
 }
 
 /// The shares of the source pixels, along one side, in one pixel of that side halved: each averages exactly what it
@@ -75,9 +121,7 @@ Bitmap HalveWidth(const Bitmap& source) {
     if (result.IsEmpty()) return result;
     if (source.Width() % 2 == 0) {
         for (int row = 0; row < source.Height(); ++row) {
-            const Pixel* from = &source.At(0, row);
-            Pixel* to = &result.At(0, row);
-            for (int x = 0; x < result.Width(); ++x) to[x] = MeanOf(from[2 * x], from[2 * x + 1]);
+            MeanOfPairs(&source.At(0, row), &result.At(0, row), result.Width());
         }
         return result;
     }
@@ -95,10 +139,7 @@ Bitmap HalveHeight(const Bitmap& source) {
     if (result.IsEmpty()) return result;
     if (source.Height() % 2 == 0) {
         for (int row = 0; row < result.Height(); ++row) {
-            const Pixel* upper = &source.At(0, 2 * row);
-            const Pixel* lower = &source.At(0, 2 * row + 1);
-            Pixel* to = &result.At(0, row);
-            for (int x = 0; x < result.Width(); ++x) to[x] = MeanOf(upper[x], lower[x]);
+            MeanOfRows(&source.At(0, 2 * row), &source.At(0, 2 * row + 1), &result.At(0, row), result.Width());
         }
         return result;
     }
