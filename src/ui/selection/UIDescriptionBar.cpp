@@ -70,6 +70,9 @@ constexpr int OpenTheLandHintString = 510956;
 constexpr int StatueArrowHintString = 510981;
 /// Once the statue's task is done before that tap, the tap wakes it: the line asks for that instead.
 constexpr int DoneStatueArrowHintString = 511811;
+/// A statue panned under the side buttons, or off the window, is reached through its arrow at the view's edge: a tap
+/// where it shows through a button is the button's, so the line says to bring it into view first.
+constexpr int StatueEdgeArrowHintString = 512041;
 constexpr int NapArrowHintString = 510982;
 /// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
 constexpr int CoinArrowHintString = 510984;
@@ -579,6 +582,9 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
+        if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
+            return StatueEdgeArrowHintString;
+        }
         return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
     }
     if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
