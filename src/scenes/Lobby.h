@@ -200,6 +200,8 @@ private:
     void ReleaseHUD();
     void SetBubbling(bool on);
     void ShowMagnetButtons();
+    /// Tells a player who left the magnet on before this start that it is off, at the first movable object selected.
+    void TellMagnetWentOff(const CampObjectBase& object);
     void ShowCreatureCampMagnetButtons();
 
     void InitInAppPurchaseModules();

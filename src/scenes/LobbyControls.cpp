@@ -7,7 +7,9 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/EffEventClear.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/SRLog.h"
 #include "core/toasts/ToastMessage.h"
 #include "engine/widgets/Canvas.h"
@@ -37,6 +39,11 @@ constexpr int IOSRewardMinMissionLevel = 13;
 constexpr int IOSRewardMinPower = 29;
 /// What the magnet mode does, said as it is turned on.
 constexpr int MagnetOnWords = 511315;
+/// The magnet goes off whenever the game starts. A player who left it on is told so at the first object they select
+/// after a start, since the magnet that they expect under it does not come.
+constexpr int MagnetOffAfterStartWords = 512042;
+/// Set on the device while the player has left the magnet on, for the next start to read.
+constexpr char MagnetLeftOnKey[] = "magnet_left_on";
 // The lock lasts only while the game runs: it says so when it goes on, so that a start without it surprises no one.
 constexpr int LockOnWords = 511763;
 
@@ -153,6 +160,7 @@ void Lobby::ReleaseHUD() {
 
 void Lobby::OnMagnet() {
     _isMagnetOn = !_isMagnetOn;
+    PlayerPrefsManager::SetInt(MagnetLeftOnKey, _isMagnetOn ? 1 : 0);
     ShowMagnetButtons();
     // The lesson that teaches the magnet says this itself, with its hand.
     const auto& lessons = CampEngine::Mod_TutorialMgr();
@@ -161,6 +169,14 @@ void Lobby::OnMagnet() {
         ToastMessage::ShowScreenMessage(MagnetOnWords);
     }
     CampEngine::Mod_TutorialMgr().ClickTutorialMagnetOnMission5();
+}
+
+void Lobby::TellMagnetWentOff(const CampObjectBase& object) {
+    if (_isMagnetOn || !object.IsMoveable() || !_magnetUI || !_magnetUI->IsActive()) return;
+    if (PlayerPrefsManager::GetInt(MagnetLeftOnKey) == 0) return;
+    PlayerPrefsManager::SetInt(MagnetLeftOnKey, 0);
+    // Near the top, clear of the object just selected and of its bar below.
+    ToastMessage::ShowWordsToReadNearTheTop(MagnetOffAfterStartWords);
 }
 
 void Lobby::ShowMagnetButtons() {

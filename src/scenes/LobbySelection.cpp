@@ -27,6 +27,7 @@ void Lobby::ShowObjectInfo(CampObjectBase& object) {
 
     if (CampEngine::CurrentCampType() != eCampType::SUB_CREATURE) {
         if (_isMagnetOn) ShowObjectExtensionUI(object);
+        TellMagnetWentOff(object);
         if (_uiDescription && _objectExtension && _objectExtension->IsTutorialArrowShown()) {
             _uiDescription->KeepLessonWords();
         }

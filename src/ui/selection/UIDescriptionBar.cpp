@@ -39,6 +39,7 @@
 #include "save/player/MPUserExperienceData.h"
 #include "ui/hud/UIMainShopButton.h"
 #include "ui/popups/PopupAdsBalloon.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_COMPONENT(UIDescriptionBar);
 
@@ -70,6 +71,9 @@ constexpr int OpenTheLandHintString = 510956;
 constexpr int StatueArrowHintString = 510981;
 /// Once the statue's task is done before that tap, the tap wakes it: the line asks for that instead.
 constexpr int DoneStatueArrowHintString = 511811;
+/// A statue panned under the side buttons, or off the window, is reached through its arrow at the view's edge: a tap
+/// where it shows through a button is the button's, so the line says to bring it into view first.
+constexpr int StatueEdgeArrowHintString = 512041;
 constexpr int NapArrowHintString = 510982;
 /// Coins found for the first time wear an arrow until they are tapped, also on an island that is healed.
 constexpr int CoinArrowHintString = 510984;
@@ -579,6 +583,9 @@ int UIDescriptionBar::IdleHintString() const {
     if (mission == 0) return DefaultHintString;
     if (IsArrowOnWakeButton()) return NapArrowHintString;
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
+        if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
+            return StatueEdgeArrowHintString;
+        }
         return IsArrowedStatueDone() ? DoneStatueArrowHintString : StatueArrowHintString;
     }
     if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
@@ -702,6 +709,11 @@ void UIDescriptionBar::ShowIdleHint() {
 
 namespace {
 
+/// Whether a window stands over the board, in front of which a lesson's talk would wait.
+bool IsWindowOpen() {
+    return PopupManager::Registered() && PopupManager::Instance().IsShowingPopup();
+}
+
 bool IsOnBoard(const Handle<RoruzeBase>& creature) {
     if (!creature || !CampEngine::IsConstructed()) return false;
     return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
@@ -723,9 +735,10 @@ void UIDescriptionBar::LateUpdate() {
         }
     }
     if (_isHeldUntilLessonDone && IsLessonDone(OpeningLessons[_heldLessonLine - 1])) ReleaseLessonLine();
-    // A lesson that opens with its hand, and no talk, has begun once the hand shows.
+    // A lesson that opens with its hand, and no talk, has begun once the hand shows. One that points from its start,
+    // as the magnet's does, while its talk still waits behind a window left open, has not.
     if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && CampEngine::IsInited() &&
-        BoardTutorial::Running().IsLessonPointing()) {
+        BoardTutorial::Running().IsLessonPointing() && !IsWindowOpen()) {
         ReleaseLessonLine();
     }
     // The bar changes its height with the window's shape, after the selection has placed the name.
@@ -752,13 +765,20 @@ void UIDescriptionBar::OnMissionStarted() {
     _hasIslandRisen = true;
     _heldLessonLine = LessonMission();
     _hiddenWhileHeld = !Object().IsActiveSelf();
-    if (_heldLessonLine == 0) return;
+    if (_heldLessonLine != 0) ReleaseLineOfLessonWithoutTalk();
+}
+
+void UIDescriptionBar::ReleaseLineOfLessonWithoutTalk() {
     // A lesson without an opening talk leaves the bar showing: its line comes when the talk would have.
     Tweens::DelayedCall(LessonTalkSeconds,
                         {this, [this] {
-                             if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && Object().IsActive()) {
-                                 ReleaseLessonLine();
+                             if (_heldLessonLine == 0 || !_hasIslandRisen || _hiddenWhileHeld || !Object().IsActive()) {
+                                 return;
                              }
+                             // A window left open over the board keeps the lesson's talk waiting behind it: the line
+                             // waits for that talk too, rather than telling of a lesson not yet begun.
+                             if (IsWindowOpen()) return ReleaseLineOfLessonWithoutTalk();
+                             ReleaseLessonLine();
                          }});
 }
 

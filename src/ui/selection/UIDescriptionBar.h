@@ -153,6 +153,8 @@ private:
     void OnMissionCleared();
     void OnMissionStarted();
     void ReleaseLessonLine();
+    /// Lets the waiting line go once the lesson's talk has had its time to begin, unless that talk is to come.
+    void ReleaseLineOfLessonWithoutTalk();
     void OnClickShowAndHide();
     void OnClickChangeQuest();
     void OnQuestChanged();
