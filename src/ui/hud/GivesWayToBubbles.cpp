@@ -52,6 +52,10 @@ bool IsAtWork(const RoruzeBase& creature) {
     return state == RoruzeBase::STATE::HARVEST_ING || state == RoruzeBase::STATE::A_HARVEST_ING;
 }
 
+bool IsBalloon(const FloatingObj& floater) {
+    return floater.Type() == eFloatingObjType::ADS_BALLOON || floater.Type() == eFloatingObjType::EVENT_BALLOON;
+}
+
 /// Where on the screen everything that a part may stand over lies this frame: each glass point of the bubbles put
 /// where they rest, each point of the creatures at work, of the lessons' marks and of the Life Sparks, less those that
 /// a tall screen's banks of cloud hide. They are the same for every part, so they are found and mapped through the
@@ -78,11 +82,14 @@ public:
             if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
         }
         // A Life Seed that drifts by with a lesson's arrow over it is asked for, wherever it drifts; its arrow stands
-        // well above it, under another part than the seed may be, and shows where to tap. The part it drifts under
-        // thins so that both show, but is still drawn over them: only a touch on the seed's picture or on its arrow
-        // goes through to it, and the rest of a button it passes under keeps the button's taps.
+        // well above it, under another part than the seed may be, and shows where to tap. A balloon drifts across
+        // the whole screen, under the side columns on its way in and out, and is there to be caught. The part either
+        // drifts under thins so that it shows, but is still drawn over it: only a touch on its picture or on the
+        // seed's arrow goes through to it, and the rest of a button it passes under keeps the button's taps.
         for (const Handle<FloatingObj>& floater : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
-            if (!floater || floater->IsBubble() || !floater->IsTutorialArrowShown()) continue;
+            if (!floater || !floater->Data() || floater->IsBubble() ||
+                !(floater->IsTutorialArrowShown() || IsBalloon(*floater)))
+                continue;
             for (const std::optional<Rect>& shown : {floater->PictureBounds(), floater->ArrowBounds()}) {
                 if (!shown) continue;
                 _openings.push_back({shown->min, shown->max});

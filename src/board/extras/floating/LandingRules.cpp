@@ -120,6 +120,11 @@ bool LandingRules::IsOverTheLandInSight(Vec2 point) const {
     return IsLandInSight(CampEngine::WorldPositionToCellPosition(Vec3(point, 0)));
 }
 
+bool LandingRules::IsOverTheCloudBank(Vec2 point) const {
+    const Vec2Int middle = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
+    return IsLandThatStays(middle) && !IsLandInSight(middle);
+}
+
 float LandingRules::Clearance(Vec2 point) const {
     float nearest = _spacing * _spacing;
     // One more than the width either side, so that rounding leaves out none that lies nearer than it.
@@ -226,9 +231,8 @@ int LandingRules::ByLandLevel(Vec2 point) const {
     const auto inSight = [this](Vec2Int cell) { return IsLandInSight(cell); };
     // The player sees a bubble where its middle is: one whose middle lies over the cloud bank shows over the clouds,
     // whatever land its rim reaches.
-    const Vec2Int middle = CampEngine::WorldPositionToCellPosition(Vec3(point, 0));
-    const bool isOverTheCloudBank = IsLandThatStays(middle) && !IsLandInSight(middle);
-    if (!isOverTheCloudBank && ModuleFloatingObjectManager::LiesByLand(point, margin, inSight)) return ByLandInSight;
+    if (!IsOverTheCloudBank(point) && ModuleFloatingObjectManager::LiesByLand(point, margin, inSight))
+        return ByLandInSight;
     const auto stays = [this](Vec2Int cell) { return IsLandThatStays(cell); };
     return ModuleFloatingObjectManager::LiesByLand(point, margin, stays) ? ByCloudBank : OutInTheSky;
 }

@@ -87,6 +87,12 @@ public:
         return _isMovingOn ? !_keepsInView || point.shown >= 1 : point.shown >= 1;
     }
     bool IsOverTheLandInSight(Vec2 point) const;
+    /// Whether the player would lose it: its middle over the cloud bank, and not whole in the open view to come, where
+    /// nothing but the screen's edge tells of it.
+    bool IsLostOverTheCloudBank(const Point& point) const { return point.shown < 1 && IsOverTheCloudBank(point.at); }
+    bool IsOverTheCloudBank(Vec2 point) const;
+    /// The part of the view to come that the HUD leaves open.
+    const Rect& OpenView() const { return _open; }
     bool IsOffThings(const Over& over) const { return (_isMovingOn && !_keepsOffThings) || !over.thing; }
     /// The cells of the land in sight and those of the open sky beside them, with how far each one's middle lies from
     /// `from`, nearest first.

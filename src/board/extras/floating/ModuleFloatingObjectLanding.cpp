@@ -82,6 +82,36 @@ Vec2 CellPoint(Vec2Int cell, Vec2 share) {
     return middle + alongX * (share.x - 0.5f) + alongY * (share.y - 0.5f);
 }
 
+/// Where a bubble would come to rest over the cloud bank off the screen or under the HUD, out of sight where the
+/// player never finds it, the place nearest `place` whole in the open view to come that keeps the other rules of the
+/// landing: its shell clear of every other's, by the land, never out in the sky, off what the player reads or watches
+/// and off the islands. Where the view has no such place the bubble keeps the place the rules gave: a bubble over
+/// another's glass, over a gauge or a sinking island would hide as much, and a clear's heap can hold more bubbles than
+/// any view. Points a fifth of a bubble's width apart.
+std::optional<Vec2> InViewOverTheCloudBank(const LandingRules& weigh, Vec2 place, std::span<const Rect> uncovered) {
+    const Rect& open = weigh.OpenView();
+    const Rect extent = weigh.Whole(Vec2(0));
+    const Vec2 from = open.min - extent.min;
+    const Vec2 to = open.max - extent.max;
+    const float step = extent.Size().x / 5;
+    if (step <= 0 || from.x > to.x || from.y > to.y) return std::nullopt;
+    const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    std::optional<Vec2> best;
+    for (float y = from.y; y <= to.y; y += step) {
+        for (float x = from.x; x <= to.x; x += step) {
+            const Vec2 at(x, y);
+            if (best && glm::distance(at, place) >= glm::distance(*best, place)) continue;
+            if (!weigh.IsGlassApart(weigh.Clearance(at)) || !weigh.IsByLand(weigh.NearLand(at))) continue;
+            const Rect whole = weigh.Whole(at);
+            if (std::ranges::any_of(uncovered, [&](const Rect& area) { return whole.Overlaps(area); })) continue;
+            if (!weigh.HidesNothing(at) || weigh.OverLand(at).island) continue;
+            if (Vec2(cameras.GetClampToCampBoundary(Vec3(at, 0))) != at) continue;
+            best = at;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 // Keeping apart.
@@ -168,7 +198,9 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // for over all of it and the open sky beside it, wherever it lies: the view does not follow, and the player finds
     // the bubble by the land when they look there. Only where that land has no free place at all does the bubble rest
     // over the cloud bank, or its rim over another's. So a shell never comes down over another's where there is room,
-    // and a bubble rather shows only its rim at the screen's side than give up the land in sight.
+    // and a bubble rather shows only its rim at the screen's side than give up the land in sight. Over the cloud bank,
+    // though, nothing leads the player to it: one that would rest there not whole in the open view comes down whole
+    // in it instead, wherever the view has room for it by these rules but the land in sight.
     // A bubble that moves on keeps what it had: by the land in sight if it lay by it, by the cloud bank if it lay only
     // by that; whole in view if it was; over no thing if it lay over none; and else goes the least way that keeps the
     // rules. One moved as the camp opens, as the view glides or once the player no longer reaches for it, keeps whole
@@ -273,7 +305,14 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         if (isSound) *isSound = true;
         return best;
     }
-    if (keepsToPlace) return best;
+    // Whole in view rather than lost over the cloud bank, where the view has room.
+    const auto seen = [&](Vec2 landing) {
+        LandingRules::Point point{landing};
+        point.shown = weigh.ShownShare(landing);
+        if (!weigh.IsLostOverTheCloudBank(point)) return landing;
+        return InViewOverTheCloudBank(weigh, throwPos, uncovered).value_or(landing);
+    };
+    if (keepsToPlace) return seen(best);
     // Beyond the place, rings a step apart, each with points about a step apart along it, from the drawn direction.
     for (int ring = 1; ring <= LandingOuterRings; ++ring) {
         const float beyond = LandingOuterStep * static_cast<float>(ring);
@@ -312,7 +351,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
         *isSound = bestScore && std::get<0>(bestScore->first) && std::get<1>(bestScore->first) &&
                    std::get<4>(bestScore->first);
     }
-    return best;
+    return seen(best);
 }
 
 bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std::function<bool(Vec2Int)>& isLand) {
