@@ -287,6 +287,10 @@ std::shared_ptr<void> StartLeak(Driver& driver) {
     return nullptr;
 }
 
+std::function<std::shared_ptr<void>(Driver&)> DroppingCouponRewards(E_CsInfoType kind) {
+    return [kind](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponRewards>(kind); };
+}
+
 const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::less<>> Faults{
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
     {"drop-reward", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropReward>(); }},
@@ -296,10 +300,9 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"drop-coupon-note", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponNotes>(); }},
     {"drop-paid-mark", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPaidMarks>(); }},
-    {"drop-coupon-creature",
-     [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponRewards>(E_CsInfoType::CREATURE); }},
-    {"drop-coupon-land",
-     [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponRewards>(E_CsInfoType::PREMIUMLAND); }},
+    {"drop-coupon-creature", DroppingCouponRewards(E_CsInfoType::CREATURE)},
+    {"drop-coupon-land", DroppingCouponRewards(E_CsInfoType::PREMIUMLAND)},
+    {"drop-coupon-box", DroppingCouponRewards(E_CsInfoType::FIREFLYBOX)},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -323,8 +326,8 @@ const Register<Command> PlantFaultCommand(
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
      "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
-     "drop-coupon-creature and drop-coupon-land (each save leaves out the creatures, or the lands, among the coupon "
-     "rewards waiting), "
+     "drop-coupon-creature, drop-coupon-land and drop-coupon-box (each save leaves out the creatures, the lands or the "
+     "firefly boxes among the coupon rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
