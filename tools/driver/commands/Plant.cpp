@@ -287,6 +287,7 @@ std::shared_ptr<void> StartLeak(Driver& driver) {
     return nullptr;
 }
 
+/// The plant that leaves `kind` out of the coupon rewards waiting; one for each kind that the coupon soak counts.
 std::function<std::shared_ptr<void>(Driver&)> DroppingCouponRewards(E_CsInfoType kind) {
     return [kind](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponRewards>(kind); };
 }
