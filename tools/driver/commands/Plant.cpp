@@ -24,6 +24,7 @@
 #include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
+#include "rewards/E_CsInfoType.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
@@ -141,18 +142,21 @@ class DropCouponNotes : public BreadcrumbWatch {
     std::optional<std::string> _dropped;
 };
 
-/// Each save leaves out the creatures among the coupon rewards waiting to be handed out, and puts them back after it:
-/// the game hands them out as before, but a start from the disk has lost them.
-class DropCouponCreatures : public BreadcrumbWatch {
-    static constexpr std::string_view CreatureKind = "10:";
+/// Each save leaves out one kind of the coupon rewards waiting to be handed out, and puts them back after it: the game
+/// hands them out as before, but a start from the disk has lost them.
+class DropCouponRewards : public BreadcrumbWatch {
+public:
+    // A waiting reward is written as its kind's number, its index and its count, with a colon between.
+    explicit DropCouponRewards(E_CsInfoType kind) : _kind(fmt::format("{}:", static_cast<int>(kind))) {}
 
+private:
     void After(std::string_view message) override {
         if (!Global::Registered()) return;
         if (message.starts_with(SaveBegins)) {
             const std::optional<std::string> waiting = SupportStore::Text(EventCouponManager::PendingKey);
             if (!waiting) return;
             std::vector<std::string> kept = Text::Split(*waiting, ';');
-            std::erase_if(kept, [](const std::string& entry) { return entry.starts_with(CreatureKind); });
+            std::erase_if(kept, [this](const std::string& entry) { return entry.starts_with(_kind); });
             if (kept.size() == Text::Split(*waiting, ';').size()) return;
             _dropped = waiting;
             SupportStore::SetText(EventCouponManager::PendingKey, fmt::format("{}", fmt::join(kept, ";")));
@@ -161,6 +165,7 @@ class DropCouponCreatures : public BreadcrumbWatch {
         }
     }
 
+    std::string _kind;
     std::optional<std::string> _dropped;
 };
 
@@ -282,6 +287,11 @@ std::shared_ptr<void> StartLeak(Driver& driver) {
     return nullptr;
 }
 
+/// The plant that leaves `kind` out of the coupon rewards waiting; one for each kind that the coupon soak counts.
+std::function<std::shared_ptr<void>(Driver&)> DroppingCouponRewards(E_CsInfoType kind) {
+    return [kind](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponRewards>(kind); };
+}
+
 const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::less<>> Faults{
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
     {"drop-reward", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropReward>(); }},
@@ -291,7 +301,9 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"drop-coupon-note", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponNotes>(); }},
     {"drop-paid-mark", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPaidMarks>(); }},
-    {"drop-coupon-creature", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponCreatures>(); }},
+    {"drop-coupon-creature", DroppingCouponRewards(E_CsInfoType::CREATURE)},
+    {"drop-coupon-land", DroppingCouponRewards(E_CsInfoType::PREMIUMLAND)},
+    {"drop-coupon-box", DroppingCouponRewards(E_CsInfoType::FIREFLYBOX)},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -315,7 +327,8 @@ const Register<Command> PlantFaultCommand(
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
      "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
-     "drop-coupon-creature (each save leaves out the creatures among the coupon rewards waiting), "
+     "drop-coupon-creature, drop-coupon-land and drop-coupon-box (each save leaves out the creatures, the lands or the "
+     "firefly boxes among the coupon rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
