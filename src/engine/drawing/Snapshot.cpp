@@ -25,7 +25,9 @@ Sprite Snapshot(const SceneObject& root, const Rect& area, std::string name, flo
         }
         RenderSystem::DrawSorted(RenderSystem::Independent(std::move(renderers)), list);
     }
-    auto texture = std::make_shared<Texture>(size, [list = std::move(list)] { return RenderToBitmap(list); });
+    // Its pixels are made when a device first meets it, and the device keeps them from then on.
+    auto texture =
+        std::make_shared<Texture>(size, [list = std::move(list)] { return RenderToBitmap(list, SourcePixels::Fresh); });
     return {std::move(texture), Rect::Around(Vec2(0), area.Size()), {}, std::move(name)};
 }
 

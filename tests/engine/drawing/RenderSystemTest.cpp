@@ -223,6 +223,28 @@ TEST_F(RenderSystemTest, ASnapshotOutlivesItsObjectsAndLoadsNothingUntilDrawn) {
     EXPECT_EQ(Sketch(*picture.GetTexture()->Pixels()), "G./RR/RR");
 }
 
+// A snapshot is drawn once, for a device that keeps the result; the frames of a window drawn in software come again
+// and again, so their pictures' pixels are kept for the next.
+TEST_F(RenderSystemTest, ASnapshotKeepsNoPixelsOfWhatItDrawsWhileFramesDrawnInSoftwareKeepThem) {
+    int loads = 0;
+    const auto texture = std::make_shared<Texture>(Vec2Int(2), [&loads] {
+        ++loads;
+        return Bitmap({2, 2}, Pixel::From(Green));
+    });
+    auto& figure = SceneObject::Create().AddComponent<SpriteRenderer>();
+    figure.SetSprite(Sprite(texture, {{-1, -1}, {1, 1}}));
+
+    const Sprite picture = Snapshot(figure.Object(), {{-1, -1}, {1, 1}}, "figure", 1);
+    EXPECT_EQ(Sketch(*picture.GetTexture()->Pixels()), "GG/GG");
+    EXPECT_EQ(Sketch(*picture.GetTexture()->Pixels()), "GG/GG");
+    EXPECT_EQ(loads, 2);
+
+    loads = 0;
+    EXPECT_EQ(Sketch(Screenshot()), ".GG./.GG.");
+    EXPECT_EQ(Sketch(Screenshot()), ".GG./.GG.");
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(RenderSystemTest, ACameraWithATargetDrawsIntoItOnlyWhenTold) {
     const Layer aside("Aside");
     SpriteRenderer& figure = Show(Green, {50, 0, 0});

@@ -92,10 +92,11 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap& t
 
 }  // namespace
 
-Bitmap RenderToBitmap(const DrawList& list) {
+Bitmap RenderToBitmap(const DrawList& list, SourcePixels sources) {
     Bitmap target(list.TargetSize(), Pixel::From(list.Background()));
     for (const DrawList::Batch& batch : list.Batches()) {
-        const std::shared_ptr<const Bitmap> texture = TextureVariant::PixelsOf(batch);
+        const std::shared_ptr<const Bitmap> texture =
+            sources == SourcePixels::Kept ? TextureVariant::PixelsOf(batch) : TextureVariant::FreshPixelsOf(batch);
         if (texture->IsEmpty()) continue;
         const auto corner = [&](int i) { return list.Vertices()[list.Indices()[batch.firstIndex + i]]; };
         for (int i = 0; i < batch.indexCount; i += 3) {
