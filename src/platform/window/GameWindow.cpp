@@ -26,10 +26,11 @@ T* Checked(T* made) {
     return made;
 }
 
-/// Whether SDL will try its OpenGL renderer first: its own first choice, unless it is told to take another.
+/// Whether SDL will try its OpenGL renderer first: its own first choice, unless it is told to take another. An empty
+/// hint tells it nothing.
 bool IsOpenGlRendererFirst() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return !asked || SDL_strcasecmp(asked, "opengl") == 0;
+    return !asked || !*asked || SDL_strcasecmp(asked, "opengl") == 0;
 }
 
 SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen) {
