@@ -41,7 +41,7 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen
                                 flags | more);
     };
     // A window made without OpenGL is destroyed and made again when an OpenGL renderer is put on it. Where OpenGL
-    // cannot be loaded, the window is made as before, for a renderer that does without it.
+    // cannot be had, the window is made without it, for a renderer that does without it.
     if (IsOpenGlRendererFirst()) {
         if (SDL_Window* window = open(SDL_WINDOW_OPENGL)) return window;
     }
