@@ -8,6 +8,9 @@
 #endif
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,19 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
 }
 
 namespace {
+
+/// The one window open.
+SDL_Window* Window() {
+    for (Uint32 id = 1;; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+}
+
+bool IsRenderer(std::string_view name) {
+    SDL_Renderer* renderer = SDL_GetRenderer(Window());
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && name == info.name;
+}
 
 /// A window on SDL's display of no screen, drawn by the renderer named.
 class GameWindowTest : public testing::TestWithParam<const char*> {
@@ -59,19 +75,6 @@ protected:
         } catch (const std::runtime_error&) {
             return nullptr;
         }
-    }
-
-    /// The one window open.
-    static SDL_Window* Window() {
-        for (Uint32 id = 1;; ++id) {
-            if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-        }
-    }
-
-    static bool IsRenderer(std::string_view name) {
-        SDL_Renderer* renderer = SDL_GetRenderer(Window());
-        SDL_RendererInfo info{};
-        return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && name == info.name;
     }
 
     DrawList list{Vec2Int(320, 200)};
@@ -153,5 +156,36 @@ TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPa
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, GameWindowTest, testing::Values("software", "opengl", "opengles2"));
+
+// A machine without OpenGL still gets a window, drawn in software, whether SDL chooses the renderer or is told to take
+// OpenGL: the window is first asked for with OpenGL, and that cannot be had there.
+TEST(GameWindowWithoutOpenGlTest, OpensAndDrawsInSoftware) {
+#ifdef QUILLMARA_LEAK_CHECKS
+    __lsan_disable();
+#endif
+    // Where SDL looks for the libraries of OpenGL and of its embedded form: neither is there.
+    constexpr std::array<const char*, 2> Libraries{"SDL_VIDEO_GL_DRIVER", "SDL_VIDEO_EGL_DRIVER"};
+    for (const char* library : Libraries) setenv(library, "/nowhere/libnone.so", 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    for (const char* asked : {static_cast<const char*>(nullptr), "opengl"}) {
+        const char* what = asked ? asked : "no renderer asked for";
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, asked);
+        try {
+            GameWindow window("Quillmara", Vec2Int(320, 200), false);
+            EXPECT_TRUE(IsRenderer("software")) << what;
+            Presents = 0;
+            window.Show(DrawList(Vec2Int(320, 200)));
+            EXPECT_EQ(Presents, 1) << what;
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << what << ": " << error.what();
+        }
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    for (const char* library : Libraries) unsetenv(library);
+#ifdef QUILLMARA_LEAK_CHECKS
+    __lsan_enable();
+#endif
+}
 
 }  // namespace

@@ -26,10 +26,11 @@ T* Checked(T* made) {
     return made;
 }
 
-/// Whether SDL will try its OpenGL renderer first: its own first choice, unless it is told to take another.
+/// Whether SDL will try its OpenGL renderer first: its own first choice, unless it is told to take another. An empty
+/// hint tells it nothing.
 bool IsOpenGlRendererFirst() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return !asked || SDL_strcasecmp(asked, "opengl") == 0;
+    return !asked || !*asked || SDL_strcasecmp(asked, "opengl") == 0;
 }
 
 SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen) {
@@ -40,7 +41,7 @@ SDL_Window* OpenWindow(const std::string& title, Vec2Int size, bool isFullscreen
                                 flags | more);
     };
     // A window made without OpenGL is destroyed and made again when an OpenGL renderer is put on it. Where OpenGL
-    // cannot be loaded, the window is made as before, for a renderer that does without it.
+    // cannot be had, the window is made without it, for a renderer that does without it.
     if (IsOpenGlRendererFirst()) {
         if (SDL_Window* window = open(SDL_WINDOW_OPENGL)) return window;
     }

@@ -104,7 +104,9 @@ TEST(TextureVariantTest, APictureHalvedAlongItsRowsHasTheBytesOfOneHalvedAcrossI
     // Long odd rows and columns, where the spans' ends lie far from whole numbers.
     pictures.insert(pictures.end(), {{{2047, 3}, 1}, {{3, 1365}, 2}, {{659, 81}, 3}});
     for (const auto& [size, halvings] : pictures) {
-        const Bitmap picture = Noise(size, random);
+        Bitmap picture = Noise(size, random);
+        // Some art comes with colours above their opacity; halved, they are held to the mean opacity like the rest.
+        for (std::size_t i = 0; i < picture.Pixels().size(); i += 3) picture.Pixels()[i].g = 255;
         Bitmap expected = picture;
         for (int i = 0; i < halvings; ++i) expected = HalvedAcrossColumns(HalvedAcrossColumns(expected));
         const std::shared_ptr<const Bitmap> halved = Halved(picture, halvings);
