@@ -147,14 +147,14 @@ void ToastMessage::HoldNearTheTop(Vec2 wanted) {
 }
 
 int ToastMessage::ControlsHidden() const {
-    if (_screenToastMessage->IsDone()) return 0;
+    if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
     const Rect shown = ShownRect();
     return static_cast<int>(
         std::ranges::count_if(ReachableControls(), [&](const Rect& control) { return control.Overlaps(shown); }));
 }
 
 int ToastMessage::WordsHidden() const {
-    if (_screenToastMessage->IsDone()) return 0;
+    if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
     const Rect shown = ShownRect();
     return static_cast<int>(std::ranges::count_if(SeenWords(&_screenToastMessage->Object()),
                                                   [&](const Rect& words) { return words.Overlaps(shown); }));
@@ -330,6 +330,22 @@ void ToastMessage::KeepOffTheWindow() {
     const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
     if (std::ranges::none_of(controls, isUnder) && std::ranges::none_of(words, isUnder)) return;
     PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+    if (!IsWindowOpen()) return;
+    // A window that fills the screen, as the settings on a wide one, leaves no such place: the words, about the board
+    // behind it, wait until it closes rather than lie over its title.
+    const Rect placed = ShownRect();
+    const auto isUnderPlaced = [&](const Rect& rect) { return rect.Overlaps(placed); };
+    if (std::ranges::none_of(controls, isUnderPlaced) && std::ranges::none_of(words, isUnderPlaced)) return;
+    _isHeldUnderTheWindow = true;
+    _screenToastMessage->Object().SetActive(false);
+}
+
+bool ToastMessage::IsHeldUnderTheWindow() {
+    if (!_isHeldUnderTheWindow) return false;
+    if (IsWindowOpen()) return true;
+    _isHeldUnderTheWindow = false;
+    _screenToastMessage->Object().SetActive(true);
+    return false;
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -340,6 +356,7 @@ void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
 }
 
 void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
+    _isHeldUnderTheWindow = false;
     _screenToastMessage->Ignite();
     _screenToastMessage->SetScale(scale);
     AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");
@@ -395,7 +412,7 @@ void ToastMessage::ShowNextInTurn() {
 
 void ToastMessage::Update() {
     ShowNextInTurn();
-    if (_screenToastMessage->IsDone()) return;
+    if (_screenToastMessage->IsDone() || IsHeldUnderTheWindow()) return;
     if (_targetWorldPos) FollowTarget();
     KeepOffTheWindow();
     KeepNearTheTopOffAskedFor();
