@@ -112,11 +112,9 @@ private:
     /// `words`, and of those the nearest to `wanted`.
     void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const std::vector<Rect>& controls,
                           const std::vector<Rect>& words);
-    /// Moves words about the board off the controls in reach, and off a window that opens over them; where the window
-    /// leaves no place that hides none of its title, close button or words, holds them out of sight until it closes.
+    /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
+    /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
-    /// Whether the words wait out of sight for the window over them to close; shows them again once it has.
-    bool IsHeldUnderTheWindow();
     static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
