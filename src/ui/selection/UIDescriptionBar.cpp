@@ -721,9 +721,11 @@ void UIDescriptionBar::ShowIdleHint() {
 
 namespace {
 
-/// Whether a window stands over the board, in front of which a lesson's talk would wait.
-bool IsWindowOpen() {
-    return PopupManager::Registered() && PopupManager::Instance().IsShowingPopup();
+/// Whether the lesson's opening talk is still to come: it waits behind a window over the board, the menu or the
+/// player's taps, and the lesson has not begun until it has told what it teaches.
+bool IsLessonTalkAhead() {
+    if (PopupManager::Registered() && PopupManager::Instance().IsShowingPopup()) return true;
+    return CampEngine::IsInited() && BoardTutorial::Running().IsOpeningTalkAhead();
 }
 
 bool IsOnBoard(const Handle<RoruzeBase>& creature) {
@@ -748,9 +750,9 @@ void UIDescriptionBar::LateUpdate() {
     }
     if (_isHeldUntilLessonDone && IsLessonDone(OpeningLessons[_heldLessonLine - 1])) ReleaseLessonLine();
     // A lesson that opens with its hand, and no talk, has begun once the hand shows. One that points from its start,
-    // as the magnet's does, while its talk still waits behind a window left open, has not.
+    // as the magnet's does, while its talk is still to come, has not.
     if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && CampEngine::IsInited() &&
-        BoardTutorial::Running().IsLessonPointing() && !IsWindowOpen()) {
+        BoardTutorial::Running().IsLessonPointing() && !IsLessonTalkAhead()) {
         ReleaseLessonLine();
     }
     // The bar changes its height with the window's shape, after the selection has placed the name.
@@ -787,9 +789,9 @@ void UIDescriptionBar::ReleaseLineOfLessonWithoutTalk() {
                              if (_heldLessonLine == 0 || !_hasIslandRisen || _hiddenWhileHeld || !Object().IsActive()) {
                                  return;
                              }
-                             // A window left open over the board keeps the lesson's talk waiting behind it: the line
-                             // waits for that talk too, rather than telling of a lesson not yet begun.
-                             if (IsWindowOpen()) return ReleaseLineOfLessonWithoutTalk();
+                             // A window or the menu left open, or the player's taps, keep the lesson's talk waiting:
+                             // the line waits for that talk too, rather than telling of a lesson not yet begun.
+                             if (IsLessonTalkAhead()) return ReleaseLineOfLessonWithoutTalk();
                              ReleaseLessonLine();
                          }});
 }
