@@ -149,6 +149,11 @@ bool ModuleTutorialManager::Admit(const Script& script) {
     return true;
 }
 
+bool ModuleTutorialManager::IsOpeningTalkAhead() const {
+    // The save's note lasts from the lesson's admission until its talk closes.
+    return !IsTutorialAnimationPlay() && Global::DataMgr().KeyValuePair()->TryGetValue(OpeningTalkKey).has_value();
+}
+
 void ModuleTutorialManager::ForgetOpeningTalk(Quillmara::UI::Dialogue::DialogueType closed) {
     MPKeyValuePair& keys = *Global::DataMgr().KeyValuePair();
     const auto noted = keys.TryGetValue(OpeningTalkKey);

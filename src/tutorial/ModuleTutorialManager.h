@@ -58,6 +58,7 @@ public:
     bool IsLessonPointing() const override;
     bool IsGuidingEggMerge() const override { return _isGuidingEggMerge; }
     bool IsHatchingTalkAhead() const override { return _isHatchingTalkAhead; }
+    bool IsOpeningTalkAhead() const override;
     bool CheckAnimAndMoveCell(const CampCell* cell) const override {
         return _tutorialAnimationController.IsMoveCell(cell) || _tutorialAnimationController.TakesInsteadOfMove(cell);
     }

@@ -1,6 +1,7 @@
 #include "ui/selection/UIDescriptionBar.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/Log.h"
 #include "base/text/Format.h"
@@ -226,22 +227,29 @@ bool IsArrowedStatueDone() {
         });
 }
 
-/// Where the coins that wear the arrow of their first finding are: none wear it, some show in sight, or every one is
-/// out of sight, the arrow at the view's edge standing for theirs.
-enum class ArrowedCoins { None, InSight, OutOfSight };
+/// Where the things that wear a lesson's arrow are: none wear it, some show in sight, or every one is out of sight, the
+/// arrow at the view's edge standing for theirs.
+enum class Arrowed { None, InSight, OutOfSight };
 
-ArrowedCoins WhereArrowedCoinsAre() {
+/// Whether any of the things that match wears its arrow in sight, or all of them are reached by the arrow at the
+/// view's edge that stands for theirs.
+Arrowed WhereArrowed(const std::function<bool(const CampObjectBase&)>& isArrowed) {
     const CampBase* camp = CampEngine::GetCamp();
-    if (!camp || !CampEngine::IsInited()) return ArrowedCoins::None;
-    const auto coins = camp->GetAllObjects([](const CampObjectBase& object) {
+    if (!camp || !CampEngine::IsInited()) return Arrowed::None;
+    const auto marked = camp->GetAllObjects(isArrowed);
+    if (marked.empty()) return Arrowed::None;
+    EdgeArrows& arrows = CampEngine::Mod_CampMgr().Arrows();
+    const bool isOneInSight = std::ranges::any_of(marked, [&arrows](const Handle<CampObjectBase>& object) {
+        return !arrows.ArrowOf(object.Get()) || arrows.IsBesideThing(object.Get());
+    });
+    return isOneInSight ? Arrowed::InSight : Arrowed::OutOfSight;
+}
+
+/// Where the coins that wear the arrow of their first finding are.
+Arrowed WhereArrowedCoinsAre() {
+    return WhereArrowed([](const CampObjectBase& object) {
         return object.IsArrowGuideShown() && object.Spec() && object.Spec()->ConsumeType == eConsumeType::COIN;
     });
-    if (coins.empty()) return ArrowedCoins::None;
-    EdgeArrows& arrows = CampEngine::Mod_CampMgr().Arrows();
-    const bool isOneInSight = std::ranges::any_of(coins, [&arrows](const Handle<CampObjectBase>& coin) {
-        return !arrows.ArrowOf(coin.Get()) || arrows.IsBesideThing(coin.Get());
-    });
-    return isOneInSight ? ArrowedCoins::InSight : ArrowedCoins::OutOfSight;
 }
 
 /// Whether a Life Droplet wears the arrow of its first finding.
@@ -270,13 +278,11 @@ bool IsArrowOnBubble() {
     });
 }
 
-/// Whether the arrow over a house points at the button that wakes its nappers.
-bool IsArrowOnWakeButton() {
-    const CampBase* camp = CampEngine::GetCamp();
-    if (!camp) return false;
-    const auto houses = camp->GetAllObjects(eChainType::CREATURE_HOUSE, 0);
-    return std::ranges::any_of(houses, [](const Handle<CampObjectBase>& house) {
-        const Handle<CreatureHouse> nap = house->Object().GetComponent<CreatureHouse>();
+/// Where the arrow over a house that points at the button that wakes its nappers is.
+Arrowed WhereWakeArrowIs() {
+    return WhereArrowed([](const CampObjectBase& object) {
+        if (object.ChainType() != eChainType::CREATURE_HOUSE) return false;
+        const Handle<CreatureHouse> nap = object.Object().GetComponent<CreatureHouse>();
         return nap && nap->IsArrowOnAdButton();
     });
 }
@@ -581,7 +587,13 @@ int UIDescriptionBar::IdleHintString() const {
     if (CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::EVENT) return EventCampHintString;
     const int mission = LessonMission();
     if (mission == 0) return DefaultHintString;
-    if (IsArrowOnWakeButton()) return NapArrowHintString;
+    // Panned under the side buttons or out of the window, the wake-up button is reached through the arrow at the
+    // edge, as the coins are: a tap where it shows through a button is the button's.
+    switch (WhereWakeArrowIs()) {
+        case Arrowed::InSight: return NapArrowHintString;
+        case Arrowed::OutOfSight: return EdgeArrowHintString;
+        case Arrowed::None: break;
+    }
     if (mission == MagnetMission && IsArrowOn(eChainType::FORGOTTEN_STATUE)) {
         if (CampEngine::IsInited() && CampEngine::Mod_CampMgr().IsEdgeArrowOutOfSight()) {
             return StatueEdgeArrowHintString;
@@ -593,9 +605,9 @@ int UIDescriptionBar::IdleHintString() const {
     }
     // Coins found out of sight are asked for once their arrow at the edge has led the player to them.
     switch (WhereArrowedCoinsAre()) {
-        case ArrowedCoins::InSight: return CoinArrowHintString;
-        case ArrowedCoins::OutOfSight: return EdgeArrowHintString;
-        case ArrowedCoins::None: break;
+        case Arrowed::InSight: return CoinArrowHintString;
+        case Arrowed::OutOfSight: return EdgeArrowHintString;
+        case Arrowed::None: break;
     }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
@@ -709,9 +721,11 @@ void UIDescriptionBar::ShowIdleHint() {
 
 namespace {
 
-/// Whether a window stands over the board, in front of which a lesson's talk would wait.
-bool IsWindowOpen() {
-    return PopupManager::Registered() && PopupManager::Instance().IsShowingPopup();
+/// Whether the lesson's opening talk is still to come: it waits behind a window over the board, the menu or the
+/// player's taps, and the lesson has not begun until it has told what it teaches.
+bool IsLessonTalkAhead() {
+    if (PopupManager::Registered() && PopupManager::Instance().IsShowingPopup()) return true;
+    return CampEngine::IsInited() && BoardTutorial::Running().IsOpeningTalkAhead();
 }
 
 bool IsOnBoard(const Handle<RoruzeBase>& creature) {
@@ -736,9 +750,9 @@ void UIDescriptionBar::LateUpdate() {
     }
     if (_isHeldUntilLessonDone && IsLessonDone(OpeningLessons[_heldLessonLine - 1])) ReleaseLessonLine();
     // A lesson that opens with its hand, and no talk, has begun once the hand shows. One that points from its start,
-    // as the magnet's does, while its talk still waits behind a window left open, has not.
+    // as the magnet's does, while its talk is still to come, has not.
     if (_heldLessonLine != 0 && _hasIslandRisen && !_hiddenWhileHeld && CampEngine::IsInited() &&
-        BoardTutorial::Running().IsLessonPointing() && !IsWindowOpen()) {
+        BoardTutorial::Running().IsLessonPointing() && !IsLessonTalkAhead()) {
         ReleaseLessonLine();
     }
     // The bar changes its height with the window's shape, after the selection has placed the name.
@@ -775,9 +789,9 @@ void UIDescriptionBar::ReleaseLineOfLessonWithoutTalk() {
                              if (_heldLessonLine == 0 || !_hasIslandRisen || _hiddenWhileHeld || !Object().IsActive()) {
                                  return;
                              }
-                             // A window left open over the board keeps the lesson's talk waiting behind it: the line
-                             // waits for that talk too, rather than telling of a lesson not yet begun.
-                             if (IsWindowOpen()) return ReleaseLineOfLessonWithoutTalk();
+                             // A window or the menu left open, or the player's taps, keep the lesson's talk waiting:
+                             // the line waits for that talk too, rather than telling of a lesson not yet begun.
+                             if (IsLessonTalkAhead()) return ReleaseLineOfLessonWithoutTalk();
                              ReleaseLessonLine();
                          }});
 }

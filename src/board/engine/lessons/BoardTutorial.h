@@ -35,6 +35,10 @@ public:
     /// The fifth mission's eggs have merged, and the talk of the creature that they made is still to come or shows;
     /// after it the view turns to the padlock of the land under the clouds.
     virtual bool IsHatchingTalkAhead() const = 0;
+    /// A mission's opening lesson has begun, the talk that tells what it teaches has not yet closed and no hand shows
+    /// meanwhile what to do: the talk may wait behind a window, the menu or the player's taps, and what the lesson asks
+    /// for is not yet told. (The fourth mission's hand comes before its talk.)
+    virtual bool IsOpeningTalkAhead() const = 0;
     /// Whether the hand shows a move that starts on `cell`.
     virtual bool CheckAnimAndMoveCell(const CampCell* cell) const = 0;
     /// Whether the hand shows the move from `moveCell` to `targetCell`.
