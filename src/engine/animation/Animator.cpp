@@ -78,6 +78,7 @@ float Animator::NormalizedTime() const {
 
 void Animator::Configure(const Properties& properties) {
     _controller = SharedAnimations::ControllerOf(properties);
+    _parts.reserve(_controller->states.size());
     for (const AnimatorController::State& state : _controller->states) {
         _parts.emplace_back(state.clip->tracks.begin(), state.clip->tracks.end());
     }

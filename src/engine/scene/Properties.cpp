@@ -58,8 +58,13 @@ void Properties::RejectUnread() const {
     for (const Properties& child : _children) child.RejectUnread();
 }
 
+std::string Properties::Location() const {
+    if (!_place) return {};
+    return _line > 0 ? fmt::format("{}:{}", *_place, _line) : *_place;
+}
+
 void Properties::Fail(std::string_view reason) const {
-    throw ContentError(fmt::format("{}: {}", _location, reason));
+    throw ContentError(fmt::format("{}: {}", Location(), reason));
 }
 
 void Properties::FailOnValue(std::string_view key, std::string_view text) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,10 +29,19 @@ public:
 
     Properties() = default;
     /// `location` is "file:line".
-    Properties(std::string name, std::string location) : _name(std::move(name)), _location(std::move(location)) {}
+    Properties(std::string name, std::string location)
+        : _name(std::move(name)), _place(std::make_shared<const std::string>(std::move(location))) {}
+    /// At a line of a file. Every element read from one file shares its name.
+    Properties(std::string name, std::shared_ptr<const std::string> file, int line)
+        : _name(std::move(name)), _place(std::move(file)), _line(line) {}
+    /// Where `place` is. Its place is shared rather than copied: templates expand into many elements that all stand
+    /// at the same few places.
+    Properties(std::string name, const Properties& place)
+        : _name(std::move(name)), _place(place._place), _line(place._line) {}
 
     const std::string& Name() const { return _name; }
-    const std::string& Location() const { return _location; }
+    /// "file:line", or the text that it was made with.
+    std::string Location() const;
     const std::vector<Properties>& Children() const { return _children; }
     /// In the order written. Looking at them here does not count as asking for them.
     const std::vector<Value>& Values() const { return _values; }
@@ -100,7 +110,9 @@ private:
     }
 
     std::string _name;
-    std::string _location;
+    /// A file with `_line`, or else the whole of the place. Never changed once made, so copies share it.
+    std::shared_ptr<const std::string> _place;
+    int _line = 0;
     std::vector<Value> _values;
     std::vector<Properties> _children;
 };

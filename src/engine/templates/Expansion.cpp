@@ -73,7 +73,8 @@ std::string Substitute(std::string text, const Arguments& arguments, const Prope
 
 /// The element without its children, its parameters filled in. A value that was only an empty parameter is left out.
 Properties Resolve(const Properties& element, const Scope& scope) {
-    Properties resolved(element.Name(), scope.trail + element.Location());
+    Properties resolved = scope.trail.empty() ? Properties(element.Name(), element)
+                                              : Properties(element.Name(), scope.trail + element.Location());
     for (const Properties::Value& value : element.Values()) {
         std::string text = Substitute(value.text, scope.arguments, resolved);
         const bool isLeftOut = text.empty() && !value.text.empty() && !IsDirective(value.key);
@@ -120,7 +121,7 @@ void CopyValues(const Properties& from, Properties& to) {
 
 /// An element that holds only data, under the given name.
 Properties ExpandData(std::string name, const Properties& element, const Properties& resolved, const Scope& scope) {
-    Properties data(std::move(name), resolved.Location());
+    Properties data(std::move(name), resolved);
     CopyValues(resolved, data);
     ForEachChild(element, scope, [&](const Properties& child, const Properties& resolvedChild, const Scope& inner) {
         data.AddChild(ExpandData(child.Name(), child, resolvedChild, inner));
@@ -211,7 +212,7 @@ private:
     }
 
     static Blueprint PlainObject(const Properties& resolved) {
-        Blueprint object{std::make_shared<Properties>(resolved.Name(), resolved.Location())};
+        Blueprint object{std::make_shared<Properties>(resolved.Name(), resolved)};
         CopyValues(resolved, *object.properties);
         if (resolved.Name() == "Object") return object;
 
@@ -253,6 +254,6 @@ private:
 
 Blueprint Expand(const Template& source, const TemplateLibrary& library) {
     SlotContents nothing;
-    const Properties use(source.Name(), source.Definition().Location());
+    const Properties use(source.Name(), source.Definition());
     return Expander(library).ExpandTemplate(source, use, nothing, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -11,18 +12,20 @@ namespace {
 
 class Reader {
 public:
-    Reader(std::string_view text, std::string_view source) : _source(source) {
+    Reader(std::string_view text, std::string_view source) : _source(std::make_shared<const std::string>(source)) {
         for (size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) {
             _lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
         }
     }
 
-    std::string LocationOf(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", _source, std::ranges::lower_bound(_lineEnds, offset) - _lineEnds.begin() + 1);
+    int LineOf(std::ptrdiff_t offset) const {
+        return static_cast<int>(std::ranges::lower_bound(_lineEnds, offset) - _lineEnds.begin() + 1);
     }
 
+    std::string LocationOf(std::ptrdiff_t offset) const { return fmt::format("{}:{}", *_source, LineOf(offset)); }
+
     Properties Read(const pugi::xml_node& node) const {
-        Properties element(node.name(), LocationOf(node.offset_debug()));
+        Properties element(node.name(), _source, LineOf(node.offset_debug()));
         if (node.type() != pugi::node_element) element.Fail("there is text outside any element");
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             SetOnce(element, attribute.name(), attribute.value());
@@ -45,7 +48,7 @@ private:
         element.Set(key, std::move(text));
     }
 
-    std::string_view _source;
+    std::shared_ptr<const std::string> _source;
     std::vector<std::ptrdiff_t> _lineEnds;
 };
 

@@ -21,8 +21,11 @@ constexpr int MostDecorations = 5;
 }  // namespace
 
 void TileMono::Bind() {
+    const std::vector<Handle<SpriteRenderer>> sprites = Object().GetComponentsInChildren<SpriteRenderer>(Search::All);
+    // Every cell of the board has a tile, so the lists are made to the size of its tree rather than left to grow.
     _parts.clear();
-    for (const Handle<SpriteRenderer>& sprite : Object().GetComponentsInChildren<SpriteRenderer>(Search::All)) {
+    _parts.reserve(sprites.size());
+    for (const Handle<SpriteRenderer>& sprite : sprites) {
         const std::string& name = sprite->Object().Name();
         Role role = Role::Other;
         if (name == "skin") {
@@ -37,6 +40,7 @@ void TileMono::Bind() {
         _parts.push_back({sprite, role});
     }
     if (_setUp.empty()) {
+        _setUp.reserve(_parts.size());
         for (const Part& part : _parts) {
             _setUp.push_back({part.sprite->GetColor(), part.sprite->Grey(), part.sprite->Object().IsActiveSelf()});
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -152,6 +153,14 @@ Bitmap HalveHeight(const Bitmap& source) {
     return result;
 }
 
+/// Half as wide and half as high. The larger pictures go before the smaller one is made, so that a halving never
+/// holds more than the picture and its half at once: these are made while a frame is drawn, when memory is fullest.
+Bitmap Halve(Bitmap pixels) {
+    Bitmap narrower = HalveWidth(pixels);
+    pixels = Bitmap();
+    return HalveHeight(narrower);
+}
+
 void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
     // Brightness follows the root of the factors' sum, so that small factors give a deep violet rather than black.
     const float sum = grey.factors.r + grey.factors.g + grey.factors.b;
@@ -168,7 +177,7 @@ void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
 std::shared_ptr<const Bitmap> MakeVariant(const DrawList::Batch& batch) {
     // Made afresh from the art, the pixels are halved in place of a copy, which would hold a whole picture twice.
     Bitmap pixels = batch.texture->OwnPixels();
-    for (int i = 0; i < batch.halvings; ++i) pixels = HalveHeight(HalveWidth(pixels));
+    for (int i = 0; i < batch.halvings; ++i) pixels = Halve(std::move(pixels));
     if (batch.grey.amount > 0) ApplyGrey(pixels, batch.grey);
     return std::make_shared<const Bitmap>(std::move(pixels));
 }
@@ -235,7 +244,7 @@ std::vector<std::shared_ptr<const Bitmap>> TextureVariant::FreshPixelsOf(
     int halvings = 0;
     for (const std::size_t i : order) {
         const DrawList::Batch& batch = *sameTexture[i];
-        for (; halvings < batch.halvings; ++halvings) pixels = HalveHeight(HalveWidth(pixels));
+        for (; halvings < batch.halvings; ++halvings) pixels = Halve(std::move(pixels));
         Bitmap variant = pixels;
         if (batch.grey.amount > 0) ApplyGrey(variant, batch.grey);
         made[i] = std::make_shared<const Bitmap>(std::move(variant));
