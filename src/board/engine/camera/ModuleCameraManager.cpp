@@ -345,12 +345,17 @@ std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
 void ModuleCameraManager::OnLookSettled() {
     --_looksUnderWay;
     const double now = Time::RealNow();
+    _lookSettledAt = now;
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }
 
 void ModuleCameraManager::OnLookDropped() {
     --_looksUnderWay;
     _isLookAmidTaps = false;
+}
+
+bool ModuleCameraManager::HasLookJustSettled() const {
+    return Time::RealNow() - _lookSettledAt < FindAgainSeconds;
 }
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
@@ -364,6 +369,7 @@ void ModuleCameraManager::GiveBackView(float duration, Vec2 centre, float size) 
     _isGivingBack = true;
     // From here the player aims at the view they see coming back, and a press lands through it.
     _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    _lookSettledAt = -FindAgainSeconds;
 }
 
 void ModuleCameraManager::OnModuleUpdate(float /*dt*/) {

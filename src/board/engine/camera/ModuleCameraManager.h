@@ -165,6 +165,11 @@ public:
     std::shared_ptr<Look> OnLookBegun();
     /// Whether a press beginning now is still aimed at the view before such a move.
     bool IsPressAimedAtTheViewBefore() const;
+    /// A player who was looking at the board when the game moved the view needs about this long to find in the new
+    /// view what they meant; a press before that was aimed at where the thing stood.
+    static constexpr double FindAgainSeconds = 1.0;
+    /// Whether one of the game's own moves of the view settled within `FindAgainSeconds`, taps or not.
+    bool HasLookJustSettled() const;
     /// Whether the board is held by the game's own moves of the view and nothing else: a press now was aimed at a view
     /// that is going, and is set aside.
     bool IsBoardHeldByALook() const;
@@ -200,6 +205,7 @@ private:
     /// How many of the game's looks hold the board now.
     int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    double _lookSettledAt = -FindAgainSeconds;
     /// Whether the view is on its way back to the player's, by a move they may cut short.
     bool _isGivingBack = false;
 
