@@ -249,7 +249,13 @@ void ObjectDrag::ReleaseHeldView(TouchEnd end) {
 
 void ObjectDrag::NoteRefused(CampObjectBase& object) {
     _refusedObject = Handle<CampObjectBase>(&object);
-    _isRefusedInANewView = CampEngine::Mod_CameraMgr().HasLookJustSettled();
+    // What stood under the finger before the look, if it is alike, is the lesson's to refuse all the same.
+    _isRefusedInANewView = false;
+    if (const std::optional<Vec2> shift = CampEngine::Mod_CameraMgr().LookJustSettled()) {
+        const CampCell* before = CampEngine::GetNearestCampCell(CampEngine::GetTouchWorldPosition() - Vec3(*shift, 0));
+        const Handle<CampObjectBase> aimed = before ? before->Campobject() : nullptr;
+        _isRefusedInANewView = !aimed || aimed->ObjectID() != object.ObjectID();
+    }
 }
 
 void ObjectDrag::TellRefused(CampObjectBase& object) const {
