@@ -346,7 +346,8 @@ TEST_F(TutorialRoadTest, TheRefusalsWordsStayLongEnoughToReadAndARepeatKeepsThem
 // cells or in a step that only dims, the object answers with its shake and the board's "no" alone; so does one pressed
 // before the step began and let go after.
 TEST_F(TutorialRoadTest, TheRefusalSpeaksOfTheHandOnlyWhileAHandShowsTheMove) {
-    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check");
+    // The talk's close moves the view: a press just after it is told that, so the presses come once it is seen.
+    Drive("lobby\nuntil popup == Popup_Dialogue within 6\nwait 0.5\nclick next\nclick next\nclick check\nwait 1.2");
     Tutorials().DisableAnimation();
     ASSERT_TRUE(ToastMessage::Instance());
     const Handle<SceneObject> words = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");

@@ -7,6 +7,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/camera/TouchCameraController.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudServices.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -336,6 +337,8 @@ void ModuleCameraManager::Look::Settle() {
 std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
     const double now = Time::RealNow();
     _lookBegunAt = now;
+    if (_mainCamera) _lookFrom = Vec2(_mainCamera->Object().Position());
+    _isLookOfALesson = BoardTutorial::Running().IsTutorialAnimationPlay();
     _isLookAmidTaps = IsFingerOnBoard() ||
                       (_touchController && now - _touchController->TapLiftedAt() < TapRhythmSeconds) ||
                       IsPoppingBubbles();
@@ -345,12 +348,27 @@ std::shared_ptr<ModuleCameraManager::Look> ModuleCameraManager::OnLookBegun() {
 void ModuleCameraManager::OnLookSettled() {
     --_looksUnderWay;
     const double now = Time::RealNow();
+    if (_mainCamera && !_isLookOfALesson) {
+        const Vec2 to(_mainCamera->Object().Position());
+        if (glm::distance(_mainCamera->WorldToScreen(_lookFrom), _mainCamera->WorldToScreen(to)) >= FarLookPixels) {
+            _lookSettledAt = now;
+            _lookShift = to - _lookFrom;
+        }
+    }
     if (std::exchange(_isLookAmidTaps, false) && now - _lookBegunAt < TapRhythmSeconds) _lookAmidTapsSettledAt = now;
 }
 
 void ModuleCameraManager::OnLookDropped() {
     --_looksUnderWay;
     _isLookAmidTaps = false;
+}
+
+bool ModuleCameraManager::HasLookJustSettled() const {
+    return Time::RealNow() - _lookSettledAt < FindAgainSeconds;
+}
+
+std::optional<Vec2> ModuleCameraManager::LookJustSettled() const {
+    return HasLookJustSettled() ? std::optional(_lookShift) : std::nullopt;
 }
 
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
@@ -364,6 +382,7 @@ void ModuleCameraManager::GiveBackView(float duration, Vec2 centre, float size) 
     _isGivingBack = true;
     // From here the player aims at the view they see coming back, and a press lands through it.
     _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    _lookSettledAt = -FindAgainSeconds;
 }
 
 void ModuleCameraManager::OnModuleUpdate(float /*dt*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/board/CampEngineModule.h"
 #include "engine/tweens/Tween.h"
@@ -165,6 +166,18 @@ public:
     std::shared_ptr<Look> OnLookBegun();
     /// Whether a press beginning now is still aimed at the view before such a move.
     bool IsPressAimedAtTheViewBefore() const;
+    /// A player who was looking at the board when the game moved the view needs about this long to find in the new
+    /// view what they meant; a press before that was aimed at where the thing stood.
+    static constexpr double FindAgainSeconds = 1.0;
+    /// A move of the view shorter than this, in screen pixels, leaves under the finger what the player aimed at.
+    static constexpr float FarLookPixels = 50;
+    /// Whether one of the game's own moves of the view, of `FarLookPixels` or more, settled within `FindAgainSeconds`,
+    /// taps or not, having begun before the lesson step now showing: a step's own look goes to what it asks for, and
+    /// the player waits on it.
+    bool HasLookJustSettled() const;
+    /// While `HasLookJustSettled`, how far that look carried the view, in world units: a press now, moved back by it,
+    /// finds what the player aimed at.
+    std::optional<Vec2> LookJustSettled() const;
     /// Whether the board is held by the game's own moves of the view and nothing else: a press now was aimed at a view
     /// that is going, and is set aside.
     bool IsBoardHeldByALook() const;
@@ -200,6 +213,12 @@ private:
     /// How many of the game's looks hold the board now.
     int _looksUnderWay = 0;
     double _lookAmidTapsSettledAt = -AimAfterLookSeconds;
+    double _lookSettledAt = -FindAgainSeconds;
+    /// Where the view stood, in the world, when the look under way began.
+    Vec2 _lookFrom{0};
+    Vec2 _lookShift{0};
+    /// Whether a lesson step showed when the look under way began.
+    bool _isLookOfALesson = false;
     /// Whether the view is on its way back to the player's, by a move they may cut short.
     bool _isGivingBack = false;
 

@@ -130,7 +130,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
     if (IsTutorialAnimationPlay() && !Tutorials().CheckAnimAndMoveCell(object.Campcell())) {
         // A lesson's hand stays on its cells: dragging another object must not carry the view away from them.
         HoldView();
-        _refusedObject = Handle<CampObjectBase>(&object);
+        NoteRefused(object);
         return;
     }
 
@@ -151,7 +151,7 @@ void ObjectDrag::Start(Vec2Int startCell, CampObjectBase& object, float idleSeco
     }
     if (IsRefusedByTutorial(object)) {
         // The lesson keeps this object for later; a tap that does nothing at all would seem lost.
-        _refusedObject = Handle<CampObjectBase>(&object);
+        NoteRefused(object);
         return;
     }
 
@@ -244,7 +244,26 @@ void ObjectDrag::ReleaseHeldView(TouchEnd end) {
     if (!refused || !refused->IsHasData() || end == TouchEnd::Pinch) return;
     // With the view held still, a finger that travelled tried to carry the object the lesson keeps; with the view
     // free, it panned, and meant the view rather than the object under it.
-    if (end == TouchEnd::Tap || wasViewHeld) Tutorials().ShowRefusedMove(*refused);
+    if (end == TouchEnd::Tap || wasViewHeld) TellRefused(*refused);
+}
+
+void ObjectDrag::NoteRefused(CampObjectBase& object) {
+    _refusedObject = Handle<CampObjectBase>(&object);
+    // What stood under the finger before the look, if it is alike, is the lesson's to refuse all the same.
+    _isRefusedInANewView = false;
+    if (const std::optional<Vec2> shift = CampEngine::Mod_CameraMgr().LookJustSettled()) {
+        const CampCell* before = CampEngine::GetNearestCampCell(CampEngine::GetTouchWorldPosition() - Vec3(*shift, 0));
+        const Handle<CampObjectBase> aimed = before ? before->Campobject() : nullptr;
+        _isRefusedInANewView = !aimed || aimed->ObjectID() != object.ObjectID();
+    }
+}
+
+void ObjectDrag::TellRefused(CampObjectBase& object) const {
+    if (!_isRefusedInANewView) {
+        Tutorials().ShowRefusedMove(object);
+        return;
+    }
+    ToastMessage::ShowScreenMessage(BoardTouch::ViewMovedText);
 }
 
 void ObjectDrag::HoldView() {
@@ -255,7 +274,7 @@ void ObjectDrag::HoldView() {
 void ObjectDrag::NoteHeldTravel(float travelled) {
     if (!_isViewHeld || !_refusedObject || travelled <= BoardTouch::NavigateThresholdInPixel) return;
     const Handle<CampObjectBase> refused = std::exchange(_refusedObject, nullptr);
-    if (refused->IsHasData()) Tutorials().ShowRefusedMove(*refused);
+    if (refused->IsHasData()) TellRefused(*refused);
 }
 
 bool ObjectDrag::IsRefused(const CampCell* target) const {

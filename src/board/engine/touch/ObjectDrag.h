@@ -56,6 +56,11 @@ public:
     bool CheckObjectCanPlace(const CampCell* origin) const;
 
 private:
+    /// Keeps the object a lesson refused, to answer once the press shows what it was.
+    void NoteRefused(CampObjectBase& object);
+    /// The lesson's "no" for the refused object; for a press aimed at the view before the game moved it, words that
+    /// say the view moved, for the player meant what they saw there, not the object now under the finger.
+    void TellRefused(CampObjectBase& object) const;
     void SetHoveringOjbectOffset();
     void HandleTouchMoveHoveringObject();
     void UpdateFreeMoving();
@@ -88,6 +93,8 @@ private:
     bool _isViewHeld = false;
     /// What the lesson refused, answered when the finger sets off with it or lifts.
     Handle<CampObjectBase> _refusedObject;
+    /// The press on it came just after the game moved the view: it was aimed at what stood there before.
+    bool _isRefusedInANewView = false;
     Objects _previousPushedCampObject;
     /// The group that the drop would merge, found at the last accepted cell.
     Objects _listMergeObjectForHovering;
