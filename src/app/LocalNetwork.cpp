@@ -11,13 +11,16 @@
 
 namespace {
 
-/// "/portal/2915/request" is "portal-2915-request.html": one file name for each page, with nothing in it that could
-/// lead out of the folder.
+/// "/portal/2915/request" is "2915-request.html": one file name for each page, short enough for its address to fit
+/// the few lines of the words that offer it, and with nothing in it that could lead out of the folder. The first
+/// piece of the path, "pages" or "portal", is left out: the backend serves no name under both.
 std::string CopyName(std::string_view path) {
+    path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
+    if (const size_t slash = path.find('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
     std::string name;
-    for (const char c : path.substr(std::min(path.find_first_not_of('/'), path.size()))) {
+    for (const char c : path) {
         const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                             c == '_' || (c == '.' && !name.ends_with('.'));
+                             c == '_' || (c == '.' && !name.empty() && !name.ends_with('.'));
         name += isPlain ? c : '-';
     }
     if (name.empty()) name = "index";

@@ -89,8 +89,8 @@ TEST_F(ServicesTest, OnlyWebMailAndPageLinksAreOpened) {
         EXPECT_FALSE(links.Open(url)) << url;
     }
     EXPECT_TRUE(links.Open("mailto:help@example.com"));
-    EXPECT_TRUE(links.Open("file:///data/pages/pages-pp.html"));
-    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com", "file:///data/pages/pages-pp.html"));
+    EXPECT_TRUE(links.Open("file:///data/pages/pp.html"));
+    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com", "file:///data/pages/pp.html"));
 }
 
 TEST_F(ServicesTest, TheDesktopOpenerGetsALinkAsOneArgument) {
