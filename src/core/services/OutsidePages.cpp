@@ -81,6 +81,8 @@ void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
 void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
     const std::string address = ReachableAddress(url);
     Ambient<LinkOpener>::Get().Open(address, [address, also] {
+        // Without its query, which may carry a key or the player's data.
+        Log::Warning("The page {} was not opened", PageAddress(address));
         TellNotOpened(address);
         if (also) TellAlso(also);
     });
