@@ -1,8 +1,45 @@
 #include "app/LocalNetwork.h"
 
+#include <algorithm>
+
+#include "backend/Route.h"
 #include "base/Log.h"
+#include "base/text/Text.h"
+#include "core/config/GameConfig.h"
 #include "platform/AppFolders.h"
 #include "platform/Settings.h"
+
+namespace {
+
+/// "/portal/2915/request" is "2915-request.html": one file name for each page, short enough for its address to fit
+/// the few lines of the words that offer it, and with nothing in it that could lead out of the folder. The first
+/// piece of the path, "pages" or "portal", is left out: the backend serves no name under both.
+std::string CopyName(std::string_view path) {
+    path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
+    if (const size_t slash = path.find('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    std::string name;
+    for (const char c : path) {
+        const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                             c == '_' || (c == '.' && !name.empty() && !name.ends_with('.'));
+        name += isPlain ? c : '-';
+    }
+    if (name.empty()) name = "index";
+    if (!name.ends_with(".html")) name += ".html";
+    return name;
+}
+
+/// The file's address, with each piece of its path escaped.
+std::string FileAddress(const Path& file) {
+    std::string address = "file://";
+    for (const Path& piece : file.relative_path()) address += "/" + Text::EscapeUrl(piece.string());
+    return address;
+}
+
+bool IsUnder(std::string_view url, const std::string& host) {
+    return url.starts_with(host + "/");
+}
+
+}  // namespace
 
 std::unique_ptr<LocalNetwork> LocalNetwork::InstallIfWanted() {
     const Settings& settings = Ambient<Settings>::Get();
@@ -12,9 +49,26 @@ std::unique_ptr<LocalNetwork> LocalNetwork::InstallIfWanted() {
     const AppFolders& folders = Ambient<AppFolders>::Get();
     const Path databaseFile = folders.data / "backend.db";
     try {
-        return std::make_unique<LocalNetwork>(databaseFile, folders.content);
+        return std::make_unique<LocalNetwork>(databaseFile, folders.content, folders.data / "pages");
     } catch (const std::exception& error) {
         Log::Error("Playing offline, since {} cannot be used: {}", databaseFile.string(), error.what());
         return nullptr;
     }
+}
+
+std::optional<std::string> LocalNetwork::CopyOf(std::string_view url) {
+    if (!IsUnder(url, GameConfig::ServerAddress("game")) && !IsUnder(url, GameConfig::ServerAddress("support"))) {
+        return std::nullopt;
+    }
+    const HttpRequest request{.url = std::string(url)};
+    const HttpResponse page = _backend.Handle(request);
+    if (page.status != HttpStatus::Ok) return std::nullopt;
+    const Path file = std::filesystem::absolute(_pagesFolder / CopyName(request.UrlPath()));
+    try {
+        Files::WriteText(file, page.body);
+    } catch (const FileError& error) {
+        Log::Warning("The page could not be written for a browser to read. {}", error.what());
+        return std::nullopt;
+    }
+    return FileAddress(file);
 }

@@ -16,7 +16,8 @@ namespace {
 bool IsAllowed(std::string_view url) {
     const std::string lower = Text::ToLower(url);
     const bool hasKnownScheme = lower.starts_with("https://") || lower.starts_with("http://") ||
-                                lower.starts_with("mailto:") || lower.starts_with("market://");
+                                lower.starts_with("mailto:") || lower.starts_with("market://") ||
+                                (lower.starts_with("file://") && lower.ends_with(".html"));
     return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -25,7 +26,8 @@ bool IsAllowed(std::string_view url) {
 bool LinkOpener::Open(std::string_view url, const NotOpened& notOpened) {
     if (IsAllowed(url) && Launch(std::string(url), notOpened)) return true;
     // The link stays out of the log: its query may hold a key.
-    if (!IsAllowed(url)) Log::Warning("A link was not opened: it is not an http, https, mailto or market address");
+    if (!IsAllowed(url))
+        Log::Warning("A link was not opened: it is not an http, https, mailto, market or HTML file address");
     if (notOpened) notOpened();
     return false;
 }

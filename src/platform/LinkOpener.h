@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ public:
     /// Called, on the main loop, when a link was not opened after all.
     using NotOpened = std::function<void()>;
 
-    /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not;
+    /// Only http, https, mailto and market links are opened, and file links to an HTML page, which a browser shows
+    /// rather than runs. False, with a line in the log, when this one was not;
     /// `notOpened` is then called at once, or later if the failure shows only after the link was handed on.
     bool Open(std::string_view url, const NotOpened& notOpened = {});
 
@@ -57,4 +59,14 @@ private:
 
     std::vector<std::string> _opened;
     bool _refuses = false;
+};
+
+/// Pages whose server runs inside this process, where no browser can reach them at their address. Installed through
+/// `Ambient` while that server answers.
+class LocalPages {
+public:
+    virtual ~LocalPages() = default;
+
+    /// The address of a copy of the page that a browser can open; nothing when the server here does not serve it.
+    virtual std::optional<std::string> CopyOf(std::string_view url) = 0;
 };

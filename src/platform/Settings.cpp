@@ -20,8 +20,10 @@ constexpr std::string_view EmptyFile =
 # save.old_key = ...
 #
 # The pages that the options open. Unset, they are the game server's own short pages, which a browser reaches
-# when the game plays against the backend's own program (--server). The privacy policy and the terms are the
-# /pp.html and /ts.html of the first address; the help portal lies under the /portal/ of the last:
+# when the game plays against the backend's own program (--server, with server.url naming it). While the backend
+# answers inside the game, the browser gets copies of them, written to the "pages" folder beside the saves.
+# Set a key to a page of your own, or empty to open nothing. The privacy policy and the terms are the /pp.html
+# and /ts.html of the first address; the help portal lies under the /portal/ of the last:
 # links.policy = https://policies.example.com
 # links.account_deletion = https://help.example.com/delete-account
 # links.community = https://community.example.com/quillmara

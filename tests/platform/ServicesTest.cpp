@@ -84,12 +84,13 @@ TEST_F(ServicesTest, EachEventIsOneLineWhateverItHolds) {
     EXPECT_EQ(local->crashReporter.Events().size(), 1u);
 }
 
-TEST_F(ServicesTest, OnlyWebAndMailLinksAreOpened) {
-    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"}) {
-        EXPECT_FALSE(links.Open(url));
+TEST_F(ServicesTest, OnlyWebMailAndPageLinksAreOpened) {
+    for (const char* url : {"", "file:///etc/passwd", "file:///tmp/run.sh", "--help", "/bin/sh", "https://a\nb"}) {
+        EXPECT_FALSE(links.Open(url)) << url;
     }
     EXPECT_TRUE(links.Open("mailto:help@example.com"));
-    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com"));
+    EXPECT_TRUE(links.Open("file:///data/pages/pp.html"));
+    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com", "file:///data/pages/pp.html"));
 }
 
 TEST_F(ServicesTest, TheDesktopOpenerGetsALinkAsOneArgument) {

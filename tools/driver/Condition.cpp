@@ -29,9 +29,14 @@ bool Condition::Holds(Driver& driver) const {
     if (_operator == "<=") return areNumbers && actual.AsDouble() <= expected.AsDouble();
     if (_operator == ">") return areNumbers && actual.AsDouble() > expected.AsDouble();
     if (_operator == ">=") return areNumbers && actual.AsDouble() >= expected.AsDouble();
-    if (_operator != "has") throw DriveError(fmt::format("'{}' is not one of == != < <= > >= has", _operator));
-    if (actual.IsString()) return Text::Contains(actual.AsString(), _text);
-    return std::ranges::any_of(actual.Elements(), [&](const Json& item) { return AreEqual(item, expected); });
+    if (_operator != "has" && _operator != "lacks") {
+        throw DriveError(fmt::format("'{}' is not one of == != < <= > >= has lacks", _operator));
+    }
+    const bool has =
+        actual.IsString()
+            ? Text::Contains(actual.AsString(), _text)
+            : std::ranges::any_of(actual.Elements(), [&](const Json& item) { return AreEqual(item, expected); });
+    return has == (_operator == "has");
 }
 
 void Condition::Fail(Driver& driver) const {

@@ -47,10 +47,18 @@ std::string_view PageAddress(std::string_view url) {
     return url.substr(0, std::min(url.find('?'), url.find('#')));
 }
 
-/// Only a web page can be opened elsewhere from its address: a store or mail link cut at its query names nothing.
+/// Only a page can be opened elsewhere from its address: a store or mail link cut at its query names nothing.
 bool IsWebAddress(std::string_view url) {
     const std::string lower = Text::ToLower(url);
-    return lower.starts_with("https://") || lower.starts_with("http://");
+    return lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("file://");
+}
+
+/// Where the backend answers inside the game's process its pages have no address that a browser reaches, so the
+/// browser gets a copy of the page instead. The copy needs no query: the page is already answered.
+std::string ReachableAddress(std::string_view url) {
+    LocalPages* pages = Ambient<LocalPages>::TryGet();
+    if (!pages) return std::string(url);
+    return pages->CopyOf(url).value_or(std::string(url));
 }
 
 /// With the address, so that the player can open the page on another device or a browser of their own.
@@ -71,7 +79,10 @@ void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
 }  // namespace
 
 void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
-    Ambient<LinkOpener>::Get().Open(url, [address = std::string(url), also] {
+    const std::string address = ReachableAddress(url);
+    Ambient<LinkOpener>::Get().Open(address, [address, also] {
+        // Without its query, which may carry a key or the player's data.
+        Log::Warning("The page {} was not opened", PageAddress(address));
         TellNotOpened(address);
         if (also) TellAlso(also);
     });

@@ -29,7 +29,8 @@ void PrintState(Driver& driver, Arguments& arguments) {
     driver.Output() << state.Dump() << '\n' << std::flush;
 }
 
-const Register<Command> ExpectCommand("expect", {"KEY OP VALUE", "assert a value; OP is == != < <= > >= has", Expect});
+const Register<Command> ExpectCommand("expect",
+                                      {"KEY OP VALUE", "assert a value; OP is == != < <= > >= has lacks", Expect});
 const Register<Command> UntilCommand("until", {"KEY OP VALUE [within S]", "play until it is so (within 60)", Until});
 const Register<Command> StateCommand("state",
                                      {"[KEY ...]", "print these keys, or every key, as one line of JSON", PrintState});

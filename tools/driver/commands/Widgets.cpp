@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text/Text.h"
 #include "driver/Driver.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -77,6 +78,14 @@ void ExpectText(Driver&, Arguments& arguments) {
     if (AsSeen(label.Text()) != arguments.Rest()) throw DriveError(fmt::format("it reads \"{}\"", label.Text()));
 }
 
+/// For words that hold a part which changes from run to run, such as the path of the data folder.
+void ExpectTextHas(Driver&, Arguments& arguments) {
+    const Label& label = VisibleLabel(arguments.Word());
+    if (!Text::Contains(AsSeen(label.Text()), arguments.Rest())) {
+        throw DriveError(fmt::format("it reads \"{}\"", label.Text()));
+    }
+}
+
 /// For a program that plays the game through the driver and needs what the screen says, such as a transfer key.
 void PrintText(Driver& driver, Arguments& arguments) {
     driver.Output() << VisibleLabel(arguments.Word()).Text() << '\n' << std::flush;
@@ -92,6 +101,9 @@ const Register<Command> ClickCommand("click", {"NAME", "tap a visible widget, by
 const Register<Command> ScrollToCommand("scroll-to",
                                         {"LIST NAME", "turn the wheel over a list until NAME shows", ScrollTo});
 const Register<Command> ExpectTextCommand("expect-text", {"NAME TEXT", "assert what a visible label says", ExpectText});
+const Register<Command> ExpectTextHasCommand("expect-text-has",
+                                             {"NAME TEXT", "assert that a visible label's words hold TEXT",
+                                              ExpectTextHas});
 const Register<Command> PrintTextCommand("print-text", {"NAME", "print what a visible label says", PrintText});
 const Register<StateKey> OverflowsKey("overflows", {Overflows});
 
