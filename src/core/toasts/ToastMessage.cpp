@@ -147,14 +147,14 @@ void ToastMessage::HoldNearTheTop(Vec2 wanted) {
 }
 
 int ToastMessage::ControlsHidden() const {
-    if (_screenToastMessage->IsDone()) return 0;
+    if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
     const Rect shown = ShownRect();
     return static_cast<int>(
         std::ranges::count_if(ReachableControls(), [&](const Rect& control) { return control.Overlaps(shown); }));
 }
 
 int ToastMessage::WordsHidden() const {
-    if (_screenToastMessage->IsDone()) return 0;
+    if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
     const Rect shown = ShownRect();
     return static_cast<int>(std::ranges::count_if(SeenWords(&_screenToastMessage->Object()),
                                                   [&](const Rect& words) { return words.Overlaps(shown); }));
@@ -323,13 +323,26 @@ void ToastMessage::KeepOffTheWindow() {
     // as its close button; over a window, with nothing of the board to point at, over its title and words too. Where
     // they hide any of it, they stand at the nearest place that hides the least.
     const Vec2 wanted(_screenToastMessage->Object().Position());
+    const bool isWindowOpen = IsWindowOpen();
     const std::vector<Rect> controls = ReachableControls();
     std::vector<Rect> words;
-    if (IsWindowOpen()) words = SeenWords(&_screenToastMessage->Object());
-    const Rect shown = ShownRect();
-    const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
-    if (std::ranges::none_of(controls, isUnder) && std::ranges::none_of(words, isUnder)) return;
-    PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+    if (isWindowOpen) words = SeenWords(&_screenToastMessage->Object());
+    const auto hidesAny = [&] {
+        const Rect shown = ShownRect();
+        const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
+        return std::ranges::any_of(controls, isUnder) || std::ranges::any_of(words, isUnder);
+    };
+    bool isHeld = false;
+    if (hidesAny()) {
+        PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+        // A window that fills the screen, as the settings on a wide one, may leave no such place, or none yet as it
+        // grows in: the words, about the board behind it, wait out of sight, their time stopped, until one shows or
+        // the window closes, rather than lie over its title.
+        isHeld = isWindowOpen && hidesAny();
+    }
+    if (isHeld == _isHeldUnderTheWindow) return;
+    _isHeldUnderTheWindow = isHeld;
+    _screenToastMessage->Object().SetActive(!isHeld);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -340,6 +353,7 @@ void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
 }
 
 void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
+    _isHeldUnderTheWindow = false;
     _screenToastMessage->Ignite();
     _screenToastMessage->SetScale(scale);
     AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");
@@ -399,7 +413,7 @@ void ToastMessage::Update() {
     if (_targetWorldPos) FollowTarget();
     KeepOffTheWindow();
     KeepNearTheTopOffAskedFor();
-    _screenToastMessage->UpdateMe(Time::Delta());
+    if (!_isHeldUnderTheWindow) _screenToastMessage->UpdateMe(Time::Delta());
 }
 
 void ToastMessage::FollowTarget() {

@@ -18,7 +18,8 @@ class ToastEffect;
 class ToastMessage : public Component {
 public:
     static Handle<ToastMessage> Instance() { return _instance; }
-    /// How many of the controls in reach the words that show lie over: none when no words show.
+    /// How many of the controls in reach the words that show lie over: none when no words show, or while they wait out
+    /// of sight.
     int ControlsHidden() const;
     /// How many of the words that the player sees, other than its own, the words that show lie over.
     int WordsHidden() const;
@@ -111,7 +112,8 @@ private:
     /// `words`, and of those the nearest to `wanted`.
     void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const std::vector<Rect>& controls,
                           const std::vector<Rect>& words);
-    /// Moves words about the board off the controls in reach, and off a window that opens over them.
+    /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
+    /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
     static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
@@ -124,6 +126,8 @@ private:
     void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;
 
+    /// Words about the board wait, their time stopped, while a window leaves them no place.
+    bool _isHeldUnderTheWindow = false;
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
     static inline float _side = 0;

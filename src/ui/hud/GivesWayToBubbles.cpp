@@ -96,9 +96,16 @@ public:
                 AddAround(_openingPoints, *shown);
             }
         }
-        // The chest's "Tap to open!" names what to tap: a part over it would cut its words.
-        if (const std::optional<Rect> hint = ChestIslandManager::Instance().CollectHintArea())
-            AddAround(_points, *hint);
+        // The chest's "Tap to open!" names what to tap: a part over it would cut its words. The chest island stands
+        // at the board's corner, under the left column, for as long as the view stays: the part thins over the
+        // words and lets through a touch on them or on the chest, and the rest of it keeps its taps.
+        if (const std::optional<Rect> hint = ChestIslandManager::Instance().CollectHintArea()) {
+            for (const std::optional<Rect>& shown : {hint, ChestIslandManager::Instance().ChestArea()}) {
+                if (!shown) continue;
+                _openings.push_back({shown->min, shown->max});
+                AddAround(_openingPoints, *shown);
+            }
+        }
         for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
             if (creature && IsAtWork(*creature)) Add(_points, Vec2(creature->Object().Position()), CreaturePoints);
         }

@@ -20,11 +20,11 @@
 /// A part that carries words the player must read, such as the lesson's caption, thins less, to `fadesTo`.
 /// Each part also tells the board where on the screen it shows, so that a hint knows what of the board lies in plain
 /// sight beside a column whose buttons fill only part of its band.
-/// Over a Life Spark, a drifting Life Seed that a lesson points at, a drifting balloon, or one of the mission island's
-/// last few dead cells, alone, a part lets through only a touch on what shows: a spark often lies under no more than
-/// an edge of a button or bar, a dead cell may lie under it for as long as the view stays, a balloon passes on, and the
-/// rest of it still answers. A part with `keepsTouch` lets it through only while it hides the opening's middle: over a
-/// spark's edge alone, such as its shadow, it keeps every tap.
+/// Over a Life Spark, a drifting Life Seed that a lesson points at, a drifting balloon, one of the mission island's
+/// last few dead cells or a full chest on the chest island, alone, a part lets through only a touch on what shows: a
+/// spark often lies under no more than an edge of a button or bar, a dead cell or the chest may lie under it for as
+/// long as the view stays, a balloon passes on, and the rest of it still answers. A part with `keepsTouch` lets it
+/// through only while it hides the opening's middle: over a spark's edge alone, such as its shadow, it keeps every tap.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a

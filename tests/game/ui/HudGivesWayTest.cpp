@@ -49,11 +49,10 @@ namespace {
 using HudGivesWayTest = PlayTest;
 
 // A bubble that the player dragged and let go, or that the game made, may lie under the buttons of the left column:
-// while it lies there the button over it lets touches through to it, as the top bars do, and takes them again once it
-// has gone. A bubble that the game put down in the open and the player's own pan carries under a button is as any
-// thing of the board's there: the button stays whole and keeps its touches, rather than thinning for a bubble that
-// nobody put there and looking dead.
-TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
+// while it lies there the button over it thins so that the bubble shows, and keeps its tap, as every side button does.
+// A bubble that the game put down in the open and the player's own pan carries under a button is as any thing of the
+// board's there: the button stays whole, rather than thinning for a bubble that nobody put there.
+TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleThinsAndKeepsItsTap) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     for (const char* part : {"navigateLock", "questButton"}) {
         SCOPED_TRACE(part);
@@ -81,16 +80,19 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
         cameras.SetMainCameraProperty(view.x + pan.x, view.y + pan.y, camera.OrthographicSize());
         Drive("wait 0.5");
         ASSERT_LE(glm::distance(camera.WorldToScreen(Vec2(bubble->Position()) + Vec2(0, 10)), centre), 1.f);
-        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre)) << "gave way to a bubble that the view carried";
+        const Handle<GivesWayToBubbles> givesWay = button.GetComponent<GivesWayToBubbles>();
+        EXPECT_FALSE(givesWay->IsGivingWay()) << "gave way to a bubble that the view carried";
 
         // One that the player dragged there and let go.
         bubble->SetPutWhereItLies();
         Drive("wait 0.5");
-        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "kept the touch over the player's bubble";
+        EXPECT_TRUE(givesWay->IsGivingWay()) << "stayed whole over the player's bubble";
+        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
+        EXPECT_TRUE(hit && hit->Path().starts_with(button.Path())) << "let the tap through to the bubble";
 
         floating.RemoveFloatingObject(*bubble);
         Drive("wait 0.5");
-        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+        EXPECT_FALSE(givesWay->IsGivingWay());
 
         // One that the game makes under the button, in its own view, for want of a free cell.
         const auto made =
@@ -98,7 +100,8 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleLetsTouchesThrough) {
                                SFloatingData::Objects{record});
         ASSERT_TRUE(made);
         Drive("wait 0.5");
-        EXPECT_FALSE(WidgetSystem::Current().HitTest(centre)) << "hid a bubble that the game made there";
+        EXPECT_TRUE(givesWay->IsGivingWay()) << "hid a bubble that the game made there";
+        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
         floating.RemoveFloatingObject(*made);
         Drive("wait 0.5");
     }
@@ -283,8 +286,8 @@ TEST_F(HudGivesWayTest, ABarOverABubbleThatTheTopCloudBankHidesStaysWhole) {
 }
 
 // A creature may work on an object at the land's edge, under the left column: while it works there, with its gauge
-// over it, the button over it thins and lets touches through; it does not for the creature idling elsewhere.
-TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) {
+// over it, the button over it thins and keeps its tap; it does not thin for the creature idling elsewhere.
+TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkThinsAndKeepsItsTap) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
     SceneObject& button = *Lobby::Registered()->Object().FindDescendant("navigateLock");
     button.SetActive(true);
@@ -308,7 +311,7 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     cameras.SetMainCameraProperty(view.x, view.y, CampEngine::WorldCamera().OrthographicSize());
     Drive("wait 0.5");
     ASSERT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view cannot go there";
-    EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
+    EXPECT_FALSE(button.GetComponent<GivesWayToBubbles>()->IsGivingWay());
 
     creature->OnOrderHarvest(*tree);
     for (int frame = 0; frame < 600 && creature->CurrentStateID() != RoruzeBase::STATE::HARVEST_ING; ++frame) {
@@ -316,7 +319,9 @@ TEST_F(HudGivesWayTest, ALeftColumnButtonOverACreatureAtWorkLetsTouchesThrough) 
     }
     ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::HARVEST_ING);
     Drive("wait 0.2");
-    EXPECT_FALSE(WidgetSystem::Current().HitTest(centre));
+    EXPECT_TRUE(button.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+    const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
+    EXPECT_TRUE(hit && hit->Path().starts_with(button.Path()));
 }
 
 // A side button is a control in itself, as the diamond bar is: over a creature at work at the land's edge below it, for

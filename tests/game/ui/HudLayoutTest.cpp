@@ -87,6 +87,18 @@ std::vector<std::string> Overlaps() {
     return found;
 }
 
+/// The controls of the rest of the HUD that the bar at the bottom, which is drawn over them, hides in part.
+std::vector<std::string> UnderTheBar() {
+    SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("descriptionBar");
+    const Rect plate = Widget::Of(bar).WorldRect();
+    std::vector<std::string> found;
+    for (const Placed& control : VisibleControls()) {
+        if (control.object->Path().starts_with(bar.Path() + "/")) continue;
+        if (control.rect.Overlaps(plate)) found.push_back(control.object->Path());
+    }
+    return found;
+}
+
 /// The times that hang under the HUD's parts (a pass's season ending, an offer's time left) that a control of another
 /// part lies over. `parts` are the parts on show; a part's own controls may carry its time.
 std::vector<std::string> TimesCovered(std::span<const char* const> parts) {
@@ -211,10 +223,10 @@ TEST_F(HudLayoutTest, AnAnnouncementsRibbonCoversNoControlAtAnyShapeOfTheWindow)
 TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusShutOrOpen) {
     Drive("lobby\nskip-lessons");
     // Everything that the HUD can show at once in the main camp.
-    const char* shown[] = {"coinBar",          "pearlBar",         "diamondBar",      "btnCloudData", "btnDownload",
-                           "eventToggle",      "btnCreatureInfo",  "btnCreatureCamp", "btnDiscovery", "btnVip",
-                           "btnMainShop",      "navigateLock",     "questButton",     "magnet",       "btnMail",
-                           "diamondPassPanel", "weeklyPassButton", "miniEventPanel"};
+    const char* shown[] = {"coinBar",          "pearlBar",         "diamondBar",      "btnCloudData",  "btnDownload",
+                           "eventToggle",      "btnCreatureInfo",  "btnCreatureCamp", "btnDiscovery",  "btnVip",
+                           "btnMainShop",      "navigateLock",     "questButton",     "magnet",        "btnMail",
+                           "diamondPassPanel", "weeklyPassButton", "miniEventPanel",  "descriptionBar"};
     for (const char* part : shown) HudPart(part).SetActive(true);
 
     auto& menu = *HudPart("mainTopBars/menu/toggle").GetComponent<Toggle>();
@@ -235,6 +247,7 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             Drive("wait 0.4");
             const std::string where = fmt::format("{} x {}, {}", screen.x, screen.y, state.name);
             ExpectApart(screen, where);
+            EXPECT_EQ(UnderTheBar(), std::vector<std::string>{}) << where;
             // A pass's season shows its time left under its panel only as the season ends.
             HudPart("diamondPassPanel/timer").SetActive(true);
             Drive("wait 0.1");

@@ -70,7 +70,7 @@ const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {
                                       const auto toast =
                                           toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All)
                                                  : nullptr;
-                                      if (!toast || toast->IsDone()) return Json();
+                                      if (!toast || toast->IsDone() || !toast->Object().IsActive()) return Json();
                                       const Rect plate = Widget::Of(toast->Object()).WorldRect();
                                       const float height = World::Current().ScreenSize().y;
                                       Json place;

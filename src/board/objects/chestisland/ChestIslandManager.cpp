@@ -109,6 +109,11 @@ std::optional<Rect> ChestIslandManager::IslandArea() const {
     return sprite ? sprite->Bounds() : std::nullopt;
 }
 
+std::optional<Rect> ChestIslandManager::ChestArea() const {
+    const auto sprite = _chestSkin && _chestSkin->Object().IsActive() ? _chestSkin->GetSpriteRenderer() : nullptr;
+    return sprite ? sprite->Bounds() : std::nullopt;
+}
+
 void ChestIslandManager::CreateChest(int chestObjID) {
     if (_chestSkin) _chestSkin->Object().Destroy();
     _chestSkin = nullptr;

@@ -40,6 +40,8 @@ public:
     std::optional<Rect> IslandArea() const;
     /// Where the chest's "Tap to open!" shows in the world, while it shows.
     std::optional<Rect> CollectHintArea() const;
+    /// The chest's picture in the world, while it stands on the island.
+    std::optional<Rect> ChestArea() const;
 
     /// The level of chest that a player of this age and this much land gets.
     static int GetChestLevel(int daysSinceInstall, int unlockedCells);
