@@ -55,10 +55,9 @@ bool IsWebAddress(std::string_view url) {
 
 /// Where the backend answers inside the game's process its pages have no address that a browser reaches, so the
 /// browser gets a copy of the page instead. The copy needs no query: the page is already answered.
-std::string ReachableAddress(std::string_view url) {
+LocalPages::Copy CopyOf(std::string_view url) {
     LocalPages* pages = Ambient<LocalPages>::TryGet();
-    if (!pages) return std::string(url);
-    return pages->CopyOf(url).value_or(std::string(url));
+    return pages ? pages->CopyOf(url) : LocalPages::Copy{};
 }
 
 /// With the address, so that the player can open the page on another device or a browser of their own.
@@ -79,13 +78,27 @@ void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
 }  // namespace
 
 void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
-    const std::string address = ReachableAddress(url);
-    Ambient<LinkOpener>::Get().Open(address, [address, also] {
+    const LocalPages::Copy copy = CopyOf(url);
+    if (copy.outcome == LocalPages::Copy::Outcome::NotWritten) {
+        // Its own address leads nowhere, and the log says why the copy is missing.
+        TellNotOpened();
+        if (also) TellAlso(also);
+        return;
+    }
+    const bool isCopy = copy.outcome == LocalPages::Copy::Outcome::Written;
+    const std::string address = isCopy ? LinkOpener::FileAddress(copy.file) : std::string(url);
+    const LinkOpener::NotOpened notOpened = [address, also] {
         // Without its query, which may carry a key or the player's data.
         Log::Warning("The page {} was not opened", PageAddress(address));
         TellNotOpened(address);
         if (also) TellAlso(also);
-    });
+    };
+    LinkOpener& opener = Ambient<LinkOpener>::Get();
+    if (isCopy) {
+        opener.OpenPage(copy.file, notOpened);
+    } else {
+        opener.Open(address, notOpened);
+    }
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {
