@@ -25,6 +25,8 @@ constexpr char StoreDefault[] = "market://details?id=com.corvanta.quillmara";
 constexpr int NotOpenedText = 510870;
 /// "The page did not open here: no web browser answered. You can open it yourself at {0}".
 constexpr int OpenItYourselfText = 511960;
+/// "The page didn't open: the game could not save a copy of it here".
+constexpr int NotCopiedText = 512071;
 /// From the point pressed to the foot of the toast, in units of the interface: past the top of the button pressed.
 constexpr float AboveThePress = 40;
 /// The toast is one line over the panel of buttons, not a banner across it.
@@ -36,8 +38,8 @@ constexpr float AddressScale = 0.7f;
 // The answers stand by the button just pressed, where the player looks, rather than over the middle of the screen,
 // and where they hide none of the buttons about it.
 
-void TellNotOpened() {
-    ToastMessage::ShowAnswerToPress(NotOpenedText, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
+void TellNotOpened(int text = NotOpenedText) {
+    ToastMessage::ShowAnswerToPress(text, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
                                     NotOpenedScale);
 }
 
@@ -81,7 +83,7 @@ void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
     const LocalPages::Copy copy = CopyOf(url);
     if (copy.outcome == LocalPages::Copy::Outcome::NotWritten) {
         // Its own address leads nowhere, and the log says why the copy is missing.
-        TellNotOpened();
+        TellNotOpened(NotCopiedText);
         if (also) TellAlso(also);
         return;
     }
