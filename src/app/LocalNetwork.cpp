@@ -28,13 +28,6 @@ std::string CopyName(std::string_view path) {
     return name;
 }
 
-/// The file's address, with each piece of its path escaped.
-std::string FileAddress(const Path& file) {
-    std::string address = "file://";
-    for (const Path& piece : file.relative_path()) address += "/" + Text::EscapeUrl(piece.string());
-    return address;
-}
-
 bool IsUnder(std::string_view url, const std::string& host) {
     return url.starts_with(host + "/");
 }
@@ -56,19 +49,23 @@ std::unique_ptr<LocalNetwork> LocalNetwork::InstallIfWanted() {
     }
 }
 
-std::optional<std::string> LocalNetwork::CopyOf(std::string_view url) {
+LocalPages::Copy LocalNetwork::CopyOf(std::string_view url) {
     if (!IsUnder(url, GameConfig::ServerAddress("game")) && !IsUnder(url, GameConfig::ServerAddress("support"))) {
-        return std::nullopt;
+        return {};
     }
     const HttpRequest request{.url = std::string(url)};
     const HttpResponse page = _backend.Handle(request);
-    if (page.status != HttpStatus::Ok) return std::nullopt;
-    const Path file = std::filesystem::absolute(_pagesFolder / CopyName(request.UrlPath()));
+    if (page.status != HttpStatus::Ok) return {};
     try {
+        // Written again at each opening, so that the browser never shows an older answer. The path is the real one,
+        // without a ".." or a link of the data folder's, as a browser would resolve it.
+        const Path file =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(_pagesFolder)) / CopyName(request.UrlPath());
         Files::WriteText(file, page.body);
-    } catch (const FileError& error) {
+        return {.outcome = Copy::Outcome::Written, .file = file};
+    } catch (const std::exception& error) {
+        // A file error, or the folder's path that cannot be resolved.
         Log::Warning("The page could not be written for a browser to read. {}", error.what());
-        return std::nullopt;
+        return {.outcome = Copy::Outcome::NotWritten};
     }
-    return FileAddress(file);
 }

@@ -23,7 +23,7 @@ public:
 private:
     Reply Serve(const HttpRequest& request) override { return {_backend.Handle(request)}; }
     /// Only the backend's own addresses, which exist nowhere else; one that a setting points elsewhere is left alone.
-    std::optional<std::string> CopyOf(std::string_view url) override;
+    Copy CopyOf(std::string_view url) override;
 
     Backend _backend;
     Path _pagesFolder;

@@ -16,8 +16,7 @@ namespace {
 bool IsAllowed(std::string_view url) {
     const std::string lower = Text::ToLower(url);
     const bool hasKnownScheme = lower.starts_with("https://") || lower.starts_with("http://") ||
-                                lower.starts_with("mailto:") || lower.starts_with("market://") ||
-                                (lower.starts_with("file://") && lower.ends_with(".html"));
+                                lower.starts_with("mailto:") || lower.starts_with("market://");
     return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -26,10 +25,24 @@ bool IsAllowed(std::string_view url) {
 bool LinkOpener::Open(std::string_view url, const NotOpened& notOpened) {
     if (IsAllowed(url) && Launch(std::string(url), notOpened)) return true;
     // The link stays out of the log: its query may hold a key.
-    if (!IsAllowed(url))
-        Log::Warning("A link was not opened: it is not an http, https, mailto, market or HTML file address");
+    if (!IsAllowed(url)) Log::Warning("A link was not opened: it is not an http, https, mailto or market address");
     if (notOpened) notOpened();
     return false;
+}
+
+bool LinkOpener::OpenPage(const std::filesystem::path& file, const NotOpened& notOpened) {
+    if (file.is_absolute() && file.extension() == ".html" && Launch(FileAddress(file), notOpened)) return true;
+    if (!file.is_absolute() || file.extension() != ".html") {
+        Log::Warning("A page was not opened: {} is not an HTML file named from the root", file.string());
+    }
+    if (notOpened) notOpened();
+    return false;
+}
+
+std::string LinkOpener::FileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const std::filesystem::path& piece : file.relative_path()) address += "/" + Text::EscapeUrl(piece.string());
+    return address;
 }
 
 void DesktopLinkOpener::Poll() {

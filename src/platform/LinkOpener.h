@@ -1,7 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +14,15 @@ public:
     /// Called, on the main loop, when a link was not opened after all.
     using NotOpened = std::function<void()>;
 
-    /// Only http, https, mailto and market links are opened, and file links to an HTML page, which a browser shows
-    /// rather than runs. False, with a line in the log, when this one was not;
+    /// Only http, https, mailto and market links are opened. False, with a line in the log, when this one was not;
     /// `notOpened` is then called at once, or later if the failure shows only after the link was handed on.
     bool Open(std::string_view url, const NotOpened& notOpened = {});
+    /// A page that the game wrote itself, an HTML file, opened by its file address. A file link is opened in no other
+    /// way: one that came from elsewhere, such as an advert's, could name any file on this computer.
+    bool OpenPage(const std::filesystem::path& file, const NotOpened& notOpened = {});
+
+    /// "file:///..." with each piece of the path escaped, so that no space, quote or "#" in it changes what it names.
+    static std::string FileAddress(const std::filesystem::path& file);
 
 private:
     virtual bool Launch(const std::string& url, NotOpened notOpened) = 0;
@@ -65,8 +70,22 @@ private:
 /// `Ambient` while that server answers.
 class LocalPages {
 public:
+    /// What became of a page asked for.
+    struct Copy {
+        enum class Outcome {
+            /// Not a page of the server here: its address is left as it is.
+            NotServedHere,
+            Written,
+            /// Its address reaches nothing, and no copy could be written, as the log says.
+            NotWritten,
+        };
+        Outcome outcome = Outcome::NotServedHere;
+        /// The copy, an absolute path, when it was written.
+        std::filesystem::path file;
+    };
+
     virtual ~LocalPages() = default;
 
-    /// The address of a copy of the page that a browser can open; nothing when the server here does not serve it.
-    virtual std::optional<std::string> CopyOf(std::string_view url) = 0;
+    /// A fresh copy of the page, written where a browser can open it.
+    virtual Copy CopyOf(std::string_view url) = 0;
 };

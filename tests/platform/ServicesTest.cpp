@@ -85,12 +85,17 @@ TEST_F(ServicesTest, EachEventIsOneLineWhateverItHolds) {
 }
 
 TEST_F(ServicesTest, OnlyWebMailAndPageLinksAreOpened) {
-    for (const char* url : {"", "file:///etc/passwd", "file:///tmp/run.sh", "--help", "/bin/sh", "https://a\nb"}) {
+    // A file link opens only as a page that the game wrote: one from an advert or a server could name any file here.
+    for (const char* url : {"", "file:///etc/passwd", "file:///tmp/run.sh", "file:///home/a/Downloads/x.html",
+                            "FILE:///data/pages/pp.html", "--help", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(links.Open(url)) << url;
     }
+    for (const char* file : {"/tmp/run.sh", "pages/pp.html", "/data/pages"}) EXPECT_FALSE(links.OpenPage(file)) << file;
     EXPECT_TRUE(links.Open("mailto:help@example.com"));
-    EXPECT_TRUE(links.Open("file:///data/pages/pp.html"));
-    EXPECT_THAT(links.Opened(), testing::ElementsAre("mailto:help@example.com", "file:///data/pages/pp.html"));
+    // Each piece of the path escaped, so that a space, a quote or a "#" in the data folder's path is part of the name.
+    EXPECT_TRUE(links.OpenPage("/home/a b/it's #1/pages/pp.html"));
+    EXPECT_THAT(links.Opened(),
+                testing::ElementsAre("mailto:help@example.com", "file:///home/a%20b/it%27s%20%231/pages/pp.html"));
 }
 
 TEST_F(ServicesTest, TheDesktopOpenerGetsALinkAsOneArgument) {

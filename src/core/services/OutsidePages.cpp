@@ -25,6 +25,8 @@ constexpr char StoreDefault[] = "market://details?id=com.corvanta.quillmara";
 constexpr int NotOpenedText = 510870;
 /// "The page did not open here: no web browser answered. You can open it yourself at {0}".
 constexpr int OpenItYourselfText = 511960;
+/// "The page didn't open: the game could not save a copy of it here".
+constexpr int NotCopiedText = 512071;
 /// From the point pressed to the foot of the toast, in units of the interface: past the top of the button pressed.
 constexpr float AboveThePress = 40;
 /// The toast is one line over the panel of buttons, not a banner across it.
@@ -36,8 +38,8 @@ constexpr float AddressScale = 0.7f;
 // The answers stand by the button just pressed, where the player looks, rather than over the middle of the screen,
 // and where they hide none of the buttons about it.
 
-void TellNotOpened() {
-    ToastMessage::ShowAnswerToPress(NotOpenedText, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
+void TellNotOpened(int text = NotOpenedText) {
+    ToastMessage::ShowAnswerToPress(text, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
                                     NotOpenedScale);
 }
 
@@ -55,10 +57,9 @@ bool IsWebAddress(std::string_view url) {
 
 /// Where the backend answers inside the game's process its pages have no address that a browser reaches, so the
 /// browser gets a copy of the page instead. The copy needs no query: the page is already answered.
-std::string ReachableAddress(std::string_view url) {
+LocalPages::Copy CopyOf(std::string_view url) {
     LocalPages* pages = Ambient<LocalPages>::TryGet();
-    if (!pages) return std::string(url);
-    return pages->CopyOf(url).value_or(std::string(url));
+    return pages ? pages->CopyOf(url) : LocalPages::Copy{};
 }
 
 /// With the address, so that the player can open the page on another device or a browser of their own.
@@ -79,13 +80,27 @@ void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
 }  // namespace
 
 void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
-    const std::string address = ReachableAddress(url);
-    Ambient<LinkOpener>::Get().Open(address, [address, also] {
+    const LocalPages::Copy copy = CopyOf(url);
+    if (copy.outcome == LocalPages::Copy::Outcome::NotWritten) {
+        // Its own address leads nowhere, and the log says why the copy is missing.
+        TellNotOpened(NotCopiedText);
+        if (also) TellAlso(also);
+        return;
+    }
+    const bool isCopy = copy.outcome == LocalPages::Copy::Outcome::Written;
+    const std::string address = isCopy ? LinkOpener::FileAddress(copy.file) : std::string(url);
+    const LinkOpener::NotOpened notOpened = [address, also] {
         // Without its query, which may carry a key or the player's data.
         Log::Warning("The page {} was not opened", PageAddress(address));
         TellNotOpened(address);
         if (also) TellAlso(also);
-    });
+    };
+    LinkOpener& opener = Ambient<LinkOpener>::Get();
+    if (isCopy) {
+        opener.OpenPage(copy.file, notOpened);
+    } else {
+        opener.Open(address, notOpened);
+    }
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {

@@ -21,6 +21,9 @@ constexpr float NoticingSeconds = 1;
 constexpr float WordsPerSecond = 3;
 constexpr float LettersPerSecond = 5;
 constexpr float WidestText = 900;
+/// Words that hold an address, which no space breaks: on lines as long as a wide window allows they take two or three
+/// rather than four or five, and find a place by the button pressed that hides none of the controls about it.
+constexpr float WidestAddressText = 1300;
 /// What the plate adds to its text's width and height.
 constexpr float Padding = 150;
 constexpr float VerticalPadding = 20;
@@ -88,21 +91,29 @@ int ToastEffect::StringID() const {
     return _text->StringID();
 }
 
+// In a window narrower than the widest plate the text wraps sooner, so that the plate stays whole on the screen, and
+// the plate grows taller for the lines that this gives, so that the text keeps its size.
+
 void ToastEffect::SetText(int localizationId, float widest) {
     _text->SetStringID(localizationId);
-    Reveal(widest);
+    Reveal(widest, std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin));
 }
 
 void ToastEffect::SetText(std::string text, float widest) {
     _text->SetStringID(0);
     _text->SetText(std::move(text));
-    Reveal(widest);
+    Reveal(widest, std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin));
 }
 
-void ToastEffect::Reveal(float widestPlate) {
-    // In a window narrower than the widest plate the text wraps sooner, so that the plate stays whole on the screen,
-    // and the plate grows taller for the lines that this gives, so that the text keeps its size.
-    float widest = std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin);
+void ToastEffect::SetTextWithAddress(std::string text, float scale) {
+    _text->SetStringID(0);
+    _text->SetText(std::move(text));
+    // Shown smaller, the plate has the room of a wider window.
+    Reveal(0, std::min(WidestAddressText, (Canvas::ScreenSize().x - 2 * WindowMargin) / scale - Padding));
+}
+
+void ToastEffect::Reveal(float widestPlate, float widestText) {
+    float widest = widestText;
     if (widestPlate > 0) widest = std::min(widest, widestPlate - Padding);
     const float tallest = _text->FullSizeWithin(widest).y;
     // Lines of a like length read better than full ones over a last word alone: the narrowest width that keeps to as

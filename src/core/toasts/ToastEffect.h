@@ -25,6 +25,9 @@ public:
     /// interface, its text wrapping sooner.
     void SetText(int localizationId, float widest = 0);
     void SetText(std::string text, float widest = 0);
+    /// For words that hold an address to copy, which no space breaks: on longer lines, which take fewer of them, as
+    /// long as the window has room for at `scale`.
+    void SetTextWithAddress(std::string text, float scale);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
     /// Hides it at once, as words that no longer apply.
@@ -37,7 +40,8 @@ public:
 
 private:
     void Bind() override;
-    void Reveal(float widest = 0);
+    /// `widestText` is the width of its longest lines, which the window has room for.
+    void Reveal(float widest, float widestText);
 
     Handle<Animator> _animator;
     Handle<LocalizationText> _text;

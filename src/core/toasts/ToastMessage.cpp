@@ -262,7 +262,7 @@ void ToastMessage::ShowAnswerToPressToRead(std::string text, Vec2 press, float g
     if (!_instance) return;
     _instance->ShowAbovePress(
         [&](Vec2 wanted) {
-            _instance->_screenToastMessage->SetText(std::move(text));
+            _instance->_screenToastMessage->SetTextWithAddress(std::move(text), scale);
             _instance->Begin(Vec3(wanted, 0), true, scale);
         },
         press, gap);

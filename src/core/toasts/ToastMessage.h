@@ -65,7 +65,8 @@ public:
     /// none; where every height hides one, above the press all the same.
     static void ShowAnswerToPress(int keyId, Vec2 press, float gap, float scale);
     /// As `ShowAnswerToPress`, for words already put together that the player must read, such as an address to copy:
-    /// they stay for the time their length needs.
+    /// they stay for the time their length needs, on lines as long as the window has room for, since a long address
+    /// would otherwise run to so many that no place by the button hides none of the controls about it.
     static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
     /// As `ShowAnswerToPressToRead`, for words that follow an answer just shown: once no other toast is being read.
     /// `text` puts them together as they show.

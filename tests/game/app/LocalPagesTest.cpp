@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/LocalNetwork.h"
+#include "core/services/OutsidePages.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -10,12 +11,12 @@ namespace {
 /// The backend inside the process hands the browser copies of its pages, since their addresses reach no server.
 class LocalPagesTest : public GameTest {
 protected:
-    std::optional<std::string> CopyOf(std::string_view url) { return Ambient<LocalPages>::Get().CopyOf(url); }
-
-    /// The text of the file that a copy's address names.
-    std::string Page(const std::string& address) {
-        EXPECT_THAT(address, testing::StartsWith("file:///data/pages/"));
-        return Files::ReadText(Path(address.substr(std::string_view("file://").size())));
+    /// The copy's file, or nothing when none was written.
+    std::optional<Path> CopyOf(std::string_view url) {
+        const LocalPages::Copy copy = Ambient<LocalPages>::Get().CopyOf(url);
+        if (copy.outcome != LocalPages::Copy::Outcome::Written) return std::nullopt;
+        EXPECT_THAT(copy.file.string(), testing::StartsWith("/data/pages/"));
+        return copy.file;
     }
 
     LocalNetwork network{{}, services.folders.content, services.folders.data / "pages"};
@@ -30,16 +31,34 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
         {"https://support.quillmara.invalid/portal/2915?app=quillmara&data=eyJ1c2VySWQiOjF9", "Help"},
         {"https://support.quillmara.invalid/portal/3293/request", "Contact us"},
     };
-    std::set<std::string> addresses;
+    // A copy left by an earlier opening, or by an older game, is written over with the page as it is now.
+    Files::WriteText(services.folders.data / "pages" / "pp.html", "<h1>An older policy</h1>");
+    std::set<Path> files;
     for (const auto& [url, title] : pages) {
-        const std::optional<std::string> address = CopyOf(url);
-        ASSERT_TRUE(address) << url;
-        // The query, which may carry the player's data, stays out of the file's address.
-        EXPECT_THAT(*address, testing::Not(testing::HasSubstr("?"))) << url;
-        EXPECT_THAT(Page(*address), testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << url;
-        addresses.insert(*address);
+        const std::optional<Path> file = CopyOf(url);
+        ASSERT_TRUE(file) << url;
+        // The query, which may carry the player's data, stays out of the file's name.
+        EXPECT_THAT(file->string(), testing::Not(testing::HasSubstr("?"))) << url;
+        EXPECT_THAT(Files::ReadText(*file), testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << url;
+        files.insert(*file);
     }
-    EXPECT_EQ(addresses.size(), std::size(pages));
+    EXPECT_EQ(files.size(), std::size(pages));
+
+    OutsidePages::OpenSetting("links.policy", "/pp.html");
+    EXPECT_THAT(services.links.Opened(), testing::ElementsAre("file:///data/pages/pp.html"));
+}
+
+TEST_F(LocalPagesTest, APageThatCannotBeCopiedIsNotHandedOnAtAnAddressThatReachesNothing) {
+    // The data folder holds a file where the copies' folder would be.
+    Files::WriteText(services.folders.data / "pages", "not a folder");
+    EXPECT_EQ(Ambient<LocalPages>::Get().CopyOf("https://game.quillmara.invalid/pages/pp.html").outcome,
+              LocalPages::Copy::Outcome::NotWritten);
+
+    OutsidePages::OpenSetting("links.policy", "/pp.html");
+    EXPECT_THAT(services.links.Opened(), testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::any_of(services.log.Lines(), [](const CapturedLog::Line& line) {
+        return line.text.find("could not be written for a browser to read") != std::string::npos;
+    }));
 }
 
 TEST_F(LocalPagesTest, AddressesThatAreNotTheBackendsOwnPagesAreLeftAlone) {
