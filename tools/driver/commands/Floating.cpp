@@ -20,8 +20,6 @@
 #include "board/extras/floating/LandingRules.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/Global.h"
-#include "core/toasts/ToastEffect.h"
-#include "core/toasts/ToastMessage.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
@@ -458,26 +456,6 @@ const Register<StateKey> DriftingArrowsStackedKey("driftingArrowsStacked", {[](D
                                                       }
                                                       return stacked;
                                                   }});
-/// Whether the toast that shows lies over the floating thing that it speaks of: the one drawn nearest below the point
-/// of the board that the words stand on, as a gift's bubble under words that say the gift is in it.
-Json ToastOverWhatItPointsAt(Driver&) {
-    if (!CampEngine::IsInited()) return {};
-    const auto toasts = ToastMessage::Instance();
-    const auto toast = toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All) : nullptr;
-    const std::optional<Vec2> point = toasts ? toasts->PointOnTheBoard() : std::nullopt;
-    if (!toast || toast->IsDone() || !toast->Object().IsActive() || !point) return {};
-    std::optional<Rect> pointedAt;
-    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
-        const std::optional<Rect> picture = floating ? floating->PictureBounds() : std::nullopt;
-        if (!picture || point->x < picture->min.x || point->x > picture->max.x || picture->min.y > point->y) continue;
-        if (!pointedAt || picture->max.y > pointedAt->max.y) pointedAt = picture;
-    }
-    if (!pointedAt) return {};
-    const Rect onScreen = CampEngine::WorldCamera().WorldToScreenMapping().Bounds(*pointedAt);
-    return Widget::Of(toast->Object()).WorldRect().Overlaps(onScreen);
-}
-
-const Register<StateKey> ToastOverWhatItPointsAtKey("toastOverWhatItPointsAt", {ToastOverWhatItPointsAt});
 const Register<StateKey> FloatingKey("floating", {[](Driver&) -> Json {
                                          if (!CampEngine::IsInited()) return {};
                                          return static_cast<int>(
