@@ -23,6 +23,8 @@ public:
     int ControlsHidden() const;
     /// How many of the words that the player sees, other than its own, the words that show lie over.
     int WordsHidden() const;
+    /// The point of the board that the words that show speak of, while they follow one.
+    std::optional<Vec2> PointOnTheBoard() const { return _targetWorldPos; }
 
     /// `targetPos` is a point of the board, or with `isUI` of the screen. Zero means the centre of the screen.
     static void Show(ToastMessageType type, Vec3 targetPos = Vec3(0), bool isUI = false);

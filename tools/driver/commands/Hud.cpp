@@ -1,8 +1,13 @@
 #include <cmath>
+#include <optional>
 
+#include "board/engine/CampEngine.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "driver/Driver.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -63,6 +68,36 @@ const Register<StateKey> LockedKey("locked", {[](Driver&) -> Json {
                                        const auto lobby = Lobby::Registered();
                                        return lobby ? Json(lobby->IsNavigateLocked()) : Json();
                                    }});
+
+/// Where the toast that shows lies, in the widgets' space; nothing when none shows.
+std::optional<Rect> ShownToast() {
+    const auto toasts = ToastMessage::Instance();
+    const auto toast = toasts ? toasts->Object().GetComponentInChildren<ToastEffect>(Search::All) : nullptr;
+    if (!toast || toast->IsDone() || !toast->Object().IsActive()) return std::nullopt;
+    return Widget::Of(toast->Object()).WorldRect();
+}
+
+/// Whether the toast lies over a picture drawn in the world.
+bool IsOver(const Rect& toast, const Rect& picture) {
+    return toast.Overlaps(CampEngine::WorldCamera().WorldToScreenMapping().Bounds(picture));
+}
+
+/// Whether the toast that shows lies over the floating thing that it speaks of: the one drawn nearest below the point
+/// of the board that the words stand on, as a gift's bubble under words that say the gift is in it.
+Json ToastOverWhatItPointsAt(Driver&) {
+    const std::optional<Rect> toast = ShownToast();
+    const std::optional<Vec2> point = toast ? ToastMessage::Instance()->PointOnTheBoard() : std::nullopt;
+    if (!CampEngine::IsInited() || !point) return {};
+    std::optional<Rect> pointedAt;
+    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        const std::optional<Rect> picture = floating ? floating->PictureBounds() : std::nullopt;
+        if (!picture || point->x < picture->min.x || point->x > picture->max.x || picture->min.y > point->y) continue;
+        if (!pointedAt || picture->max.y > pointedAt->max.y) pointedAt = picture;
+    }
+    return pointedAt ? Json(IsOver(*toast, *pointedAt)) : Json();
+}
+
+const Register<StateKey> ToastOverWhatItPointsAtKey("toastOverWhatItPointsAt", {ToastOverWhatItPointsAt});
 
 /// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.
 const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {

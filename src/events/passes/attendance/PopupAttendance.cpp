@@ -47,8 +47,8 @@ constexpr double QuietSecondsBeforeWords = 0.5;
 constexpr int GotInBubbleText = 512020;
 /// "You got {0}! Find it on your island."
 constexpr int GotOnTheIslandText = 512021;
-/// From a bubble's middle up to the top of its glass, in the world: the words stand over that, clear of the bubble.
-constexpr float BubbleTop = 60;
+/// Between the top of a bubble's glass and the foot of the words over it, in the world.
+constexpr float GapOverTheBubble = 8;
 
 }  // namespace
 
@@ -177,7 +177,10 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
         }
         if (!*quietSince) *quietSince = Time::Now();
         if (Time::Now() - **quietSince < QuietSecondsBeforeWords) return std::nullopt;
-        return gift->Position() + Vec3(0, BubbleTop, 0);
+        // They stand on the glass as it is drawn, which reaches well above a fixed height over the bubble's middle.
+        const std::optional<Rect> glass = gift->PictureBounds();
+        const float top = glass ? glass->max.y : gift->Position().y;
+        return Vec3(gift->Position().x, top + GapOverTheBubble, 0);
     };
     auto stillTrue = [gift] {
         return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
