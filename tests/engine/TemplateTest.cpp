@@ -39,6 +39,13 @@ private:
 };
 REGISTER_COMPONENT(Postcard);
 
+/// Looks for its part only when asked, long after it was made.
+class Seeker : public Component {
+public:
+    void Seek() const { Require<Note>("lost"); }
+};
+REGISTER_COMPONENT(Seeker);
+
 constexpr const char* Frame = R"(<Template name="Frame" title="Untitled" stamp="">
   <Object scale="2">
     <Note name="title" text="{title} {0}"/>
@@ -97,6 +104,8 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
         {"<Note text=hello/>", "Error parsing element attribute"},
         {"<Nute/>", "<Nute> is neither a component nor a template"},
         {"<Note txet='a'/>", "<Note> has no property 'txet'"},
+        {"<Object><With.Note txet='a'/></Object>", "<Note> has no property 'txet'"},
+        {"<Note><word/></Note>", "<word> needs 'is'"},
         {"<Note text='a' text='b'/>", "<Note> is given 'text' twice"},
         {"<Note text='{who}'/>", "there is no parameter 'who'"},
         {"<Note scale='big'/>", "'big' is not a valid scale for <Note>"},
@@ -118,6 +127,22 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
                               testing::AllOf(testing::StartsWith("test:2: "), testing::EndsWith(message))));
         EXPECT_TRUE(world.Scenes().Active().Roots().empty());
     }
+}
+
+// A component keeps the place it was made at: a mistake found late still names it after its templates are released
+// and others have been read in their room.
+TEST_F(TemplateTest, APlaceOutlivesTheTemplatesItWasMadeFrom) {
+    const Seeker* seeker = nullptr;
+    {
+        TemplateLibrary gone;
+        gone.Add("<Template name='Gone'>\n<Seeker/>\n</Template>", "gone");
+        seeker = &gone.Find("Gone")->Instantiate<Seeker>();
+    }
+    TemplateLibrary next;
+    next.Add("<Template name='Next'>\n<Note/>\n</Template>", "next");
+    next.Find("Next")->Instantiate();
+    EXPECT_THAT([&] { seeker->Seek(); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                             testing::StartsWith("gone:2: "), testing::EndsWith("Note named 'lost'"))));
 }
 
 // A part that a template lacks is told of once, however much is made from it; templates installed anew are told of
