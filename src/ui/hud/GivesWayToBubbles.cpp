@@ -67,6 +67,9 @@ public:
     struct Opening {
         Vec2 corner;
         Vec2 oppositeCorner;
+        /// The drifting thing whose picture it is: the corners hold all of it, but a finger there reaches it only
+        /// where it takes a touch, and beside it means the part.
+        Handle<FloatingObj> drifter = nullptr;
     };
 
     void FindThisFrame() {
@@ -90,10 +93,13 @@ public:
             if (!floater || !floater->Data() || floater->IsBubble() ||
                 !(floater->IsTutorialArrowShown() || IsBalloon(*floater)))
                 continue;
-            for (const std::optional<Rect>& shown : {floater->PictureBounds(), floater->ArrowBounds()}) {
-                if (!shown) continue;
-                _openings.push_back({shown->min, shown->max});
-                AddAround(_openingPoints, *shown);
+            if (const std::optional<Rect> picture = floater->PictureBounds()) {
+                _openings.push_back({picture->min, picture->max, floater});
+                AddAround(_openingPoints, *picture);
+            }
+            if (const std::optional<Rect> arrow = floater->ArrowBounds()) {
+                _openings.push_back({arrow->min, arrow->max});
+                AddAround(_openingPoints, *arrow);
             }
         }
         // The chest's "Tap to open!" names what to tap: a part over it would cut its words. The chest island stands
@@ -124,7 +130,8 @@ public:
             std::erase_if(*points, [&](Vec2 point) { return point.y < bank || point.y > screenHeight - bank; });
         }
         for (Opening& picture : _openings) {
-            picture = {toScreen.Apply(picture.corner), toScreen.Apply(picture.oppositeCorner)};
+            picture.corner = toScreen.Apply(picture.corner);
+            picture.oppositeCorner = toScreen.Apply(picture.oppositeCorner);
         }
     }
 
@@ -233,6 +240,7 @@ void GivesWayToBubbles::Update() {
     // Most frames have nothing that a part could stand over, and then the points are not mapped onto the part.
     if (under.IsEmpty()) return;
     const Affine fromScreen = canvasToScreen->Inverse();
+    _toWorld = CampEngine::WorldCamera().WorldToScreenMapping().Inverse() * *canvasToScreen;
     // A point a pixel or more outside the part's place on the screen is outside it whatever the rounding; the rest
     // are mapped back onto the part's canvas.
     const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
@@ -247,12 +255,15 @@ void GivesWayToBubbles::Update() {
         if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
-        if (shown.Overlaps(area)) _openingsUnder.push_back(shown);
+        if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter});
     }
 }
 
 bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
-    return std::ranges::any_of(_openingsUnder, [point](const Rect& opening) { return opening.Contains(point); });
+    return std::ranges::any_of(_openingsUnder, [&](const OpeningUnder& opening) {
+        if (!opening.shown.Contains(point)) return false;
+        return !opening.drifter || opening.drifter->TakesTouchAt(_toWorld.Apply(point));
+    });
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "base/Geometry.h"
+#include "base/Handle.h"
 #include "engine/widgets/WidgetComponent.h"
+
+class FloatingObj;
 
 /// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where the
 /// game may make one or leave one that has nowhere clear to go, where a lesson's arrow or hand over an object may
@@ -44,7 +48,14 @@ private:
     /// How far it thins while it gives way.
     float _fadesTo = 0.3f;
     /// Where the sparks and dead cells under it show, in the world of its widgets, while only they make it give way.
-    std::vector<Rect> _openingsUnder;
+    struct OpeningUnder {
+        Rect shown;
+        /// A drifting thing, which takes a touch only on its touch boxes: none for what takes one all over.
+        Handle<FloatingObj> drifter;
+    };
+    std::vector<OpeningUnder> _openingsUnder;
+    /// From the world of its widgets to the board's, as the part last found it.
+    Affine _toWorld;
     /// How much of the part around a firm control showed before it gave way, which the control keeps.
     mutable float _opacityBeforeGivingWay = 1;
 };

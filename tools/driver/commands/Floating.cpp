@@ -12,6 +12,7 @@
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
@@ -324,8 +325,9 @@ bool IsLandInSightFreeInTheOpen(const Rect& open) {
 /// besides, how many lie with their middle over a cloud ("clouds"), and of those how many are not whole in the open
 /// either ("lost"), and of those over a cloud how many lie there while a point of the land in sight is still free in
 /// the open view, its shell clear of every other's ("cloudsBesideFreeLand"), how many cover a creature's feet or head
-/// ("creatures"), how many overlap a gauge or name shown on the board ("widgets"), and how many have a thing on the
-/// player's land under their middle ("things").
+/// ("creatures"), how many overlap a gauge or name shown on the board ("widgets"), how many have a thing on the
+/// player's land under their middle ("things"), and of the lost how many no pan at this zoom brings whole into the open
+/// part of the view ("beyondPan").
 const Register<StateKey> BubbleSightKey(
     "bubbleSight", {[](Driver&) -> Json {
         if (!CampEngine::IsInited()) return {};
@@ -341,6 +343,13 @@ const Register<StateKey> BubbleSightKey(
             creatures.push_back(feet + Vec2(0, 100));
         }
         const std::vector<Rect>& widgets = ShownBoardWidgets::Current().Areas();
+        const Vec3 eye = camera.Object().Position();
+        // The view a pan brings nearest to `at`: the camera over it, as far as the camp's bounds let it go.
+        const auto panTo = [&](Vec2 at) {
+            const Vec2 shift = Vec2(CampEngine::Mod_CameraMgr().GetClampToCampBoundary(Vec3(at, eye.z)) - eye);
+            return HudBands::OpenPartOf({view.min + shift, view.max + shift});
+        };
+        int beyondPan = 0;
         int whole = 0, underHud = 0, offScreen = 0, clouds = 0, lost = 0, overCreatures = 0, overWidgets = 0,
             overThings = 0;
         for (const auto& bubble : Floating().GetRestingBubbles()) {
@@ -359,6 +368,7 @@ const Register<StateKey> BubbleSightKey(
                 cell && cell->IsActiveGrid() && (cell->IsClouded() || cell->IsDeactivated() || cell->Isdisabled());
             clouds += isOverCloud;
             lost += isOverCloud && !isWhole;
+            beyondPan += isOverCloud && !isWhole && extent.Intersection(panTo(at)) != extent;
             overCreatures += std::ranges::any_of(creatures, [&](Vec2 point) { return extent.Contains(point); });
             overWidgets += std::ranges::any_of(widgets, [&](const Rect& area) { return extent.Overlaps(area); });
             overThings += cell && !cell->Isdummy() && !cell->IsLocked() && !cell->IsEmpty();
@@ -372,7 +382,8 @@ const Register<StateKey> BubbleSightKey(
                             {"creatures", overCreatures},
                             {"widgets", overWidgets},
                             {"things", overThings},
-                            {"lost", lost}};
+                            {"lost", lost},
+                            {"beyondPan", beyondPan}};
     }});
 /// The lesson's words over the latest floating object, while they show: how much of them shows, in hundredths, and
 /// whether they lie whole in the part of the view that the HUD's bands leave open.

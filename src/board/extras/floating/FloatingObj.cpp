@@ -1,5 +1,7 @@
 #include "board/extras/floating/FloatingObj.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Random.h"
@@ -251,6 +253,12 @@ Rect FloatingObj::Extent() const {
 
 std::optional<Rect> FloatingObj::PictureBounds() const {
     return _skin ? DrawnBounds(_skin->Object()) : std::nullopt;
+}
+
+bool FloatingObj::TakesTouchAt(Vec2 world) const {
+    return std::ranges::any_of(Object().GetComponentsInChildren<Collider>(), [&](const Handle<Collider>& box) {
+        return box->IsEnabled() && box->Tag() == Object().Tag() && box->Contains(world);
+    });
 }
 
 std::optional<Rect> FloatingObj::ArrowBounds() const {

@@ -39,6 +39,9 @@ public:
     Rect Extent() const;
     /// Where its skin shows in the world: the bubble's glass, or the seed, balloon or flake itself.
     std::optional<Rect> PictureBounds() const;
+    /// Whether a finger at this point of the world picks it: one of its touch boxes holds the point. Its picture's
+    /// bounds reach further, beside a balloon's basket, say, where the finger meets what lies under it.
+    bool TakesTouchAt(Vec2 world) const;
     /// Where its lesson's arrow is drawn in the world, while it shows.
     std::optional<Rect> ArrowBounds() const;
     /// Where the words beside its lesson's arrow lie in the world, while they show.
