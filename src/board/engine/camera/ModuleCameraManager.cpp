@@ -371,6 +371,10 @@ std::optional<Vec2> ModuleCameraManager::LookJustSettled() const {
     return HasLookJustSettled() ? std::optional(_lookShift) : std::nullopt;
 }
 
+void ModuleCameraManager::ForgetLookJustSettled() {
+    _lookSettledAt = -FindAgainSeconds;
+}
+
 bool ModuleCameraManager::IsPressAimedAtTheViewBefore() const {
     return Time::RealNow() - _lookAmidTapsSettledAt < AimAfterLookSeconds;
 }
@@ -382,7 +386,7 @@ void ModuleCameraManager::GiveBackView(float duration, Vec2 centre, float size) 
     _isGivingBack = true;
     // From here the player aims at the view they see coming back, and a press lands through it.
     _lookAmidTapsSettledAt = -AimAfterLookSeconds;
-    _lookSettledAt = -FindAgainSeconds;
+    ForgetLookJustSettled();
 }
 
 void ModuleCameraManager::OnModuleUpdate(float /*dt*/) {

@@ -178,6 +178,8 @@ public:
     /// While `HasLookJustSettled`, how far that look carried the view, in world units: a press now, moved back by it,
     /// finds what the player aimed at.
     std::optional<Vec2> LookJustSettled() const;
+    /// The player has been told that the view moved: from their next press they aim at the view they see.
+    void ForgetLookJustSettled();
     /// Whether the board is held by the game's own moves of the view and nothing else: a press now was aimed at a view
     /// that is going, and is set aside.
     bool IsBoardHeldByALook() const;

@@ -258,12 +258,15 @@ void ObjectDrag::NoteRefused(CampObjectBase& object) {
     }
 }
 
-void ObjectDrag::TellRefused(CampObjectBase& object) const {
-    if (!_isRefusedInANewView) {
+void ObjectDrag::TellRefused(CampObjectBase& object) {
+    if (!std::exchange(_isRefusedInANewView, false)) {
         Tutorials().ShowRefusedMove(object);
         return;
     }
     ToastMessage::ShowScreenMessage(BoardTouch::ViewMovedText);
+    // Those words ask for another tap where the thing shows now: that tap is on the new view, and a refusal then is
+    // the lesson's.
+    CampEngine::Mod_CameraMgr().ForgetLookJustSettled();
 }
 
 void ObjectDrag::HoldView() {

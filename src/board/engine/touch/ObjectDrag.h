@@ -60,7 +60,7 @@ private:
     void NoteRefused(CampObjectBase& object);
     /// The lesson's "no" for the refused object; for a press aimed at the view before the game moved it, words that
     /// say the view moved, for the player meant what they saw there, not the object now under the finger.
-    void TellRefused(CampObjectBase& object) const;
+    void TellRefused(CampObjectBase& object);
     void SetHoveringOjbectOffset();
     void HandleTouchMoveHoveringObject();
     void UpdateFreeMoving();
