@@ -150,6 +150,8 @@ private:
     float NameBottomMargin() const;
     /// Gives the name of what is selected its line again once the bar has changed its height.
     void KeepTheNameToItsLine();
+    /// Holds the first missions' lesson line back until its lesson begins, and lets it go then.
+    void UpdateLessonLine();
     void OnMissionCleared();
     void OnMissionStarted();
     void ReleaseLessonLine();
