@@ -1,7 +1,6 @@
 #include "ui/selection/UIDescriptionBar.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "base/Log.h"
 #include "base/text/Format.h"

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/camps/EdgeArrows.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -16,6 +19,8 @@
 #include "core/Global.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/objects/Classification.h"
+#include "data/specs/objects/ObjectSpec.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -25,8 +30,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/selection/UIDescriptionBar.h"
 
-// The idle line through the first missions: what the bar says while nothing is selected, and how that line waits
-// for the lesson it tells of.
+// The idle line through the first missions: what the bar says while nothing is selected, the card that keeps the
+// lesson's step in sight above a selection, and how that line waits for the lesson it tells of.
 
 namespace {
 
