@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/Backend.h"
 #include "backend/Database.h"
+#include "base/Crypto.h"
 #include "base/codec/Codec.h"
 #include "net/packets/MailPackets.h"
 #include "net/packets/SupportPackets.h"
@@ -71,6 +73,18 @@ public:
     /// The Base64 text of a cloud copy, or anything else that the server is to hand out as one.
     void CloudCopy(int uid, const std::string& content) {
         _db.Execute("REPLACE INTO saves VALUES (?, ?, ?)", {uid, DateTime::UtcNow().ToIso(), content});
+    }
+
+    /// A player of another device, with no device of its own here, whose cloud copy is `content`.
+    void Account(int uid, const std::string& content) {
+        _db.Execute("INSERT INTO users (uid, wdate) VALUES (?, ?)", {uid, UnixNow()});
+        CloudCopy(uid, content);
+    }
+
+    /// A key that moves a device over to the player, as one of the player's devices takes it; only its hash is kept.
+    void TransferKey(int uid, std::string_view key, int lifetimeSeconds) {
+        _db.Execute("REPLACE INTO transfer_keys VALUES (?, ?, ?)",
+                    {uid, Crypto::ToHex(Crypto::Sha256(AsBytes(key))), UnixNow() + lifetimeSeconds});
     }
 
     /// The version of the player's cloud copy; 0 without a readable copy.

@@ -14,6 +14,7 @@
 #include "base/text/Text.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
+#include "core/config/GameConfig.h"
 #include "engine/routines/Routine.h"
 #include "net/NetworkManager.h"
 #include "rewards/support/PopupUserissue.h"
@@ -55,24 +56,48 @@ struct Note {
     /// The mark of its request; empty in a note of an earlier version of the game.
     std::string ask;
     std::string coupon;
+    /// The account that sent it; none in a note of an earlier version, or of a coupon sent before any login.
+    std::optional<int> account;
 };
 
-/// A note is the request's mark, a blank, then the coupon as typed; a line each.
+/// A note is the request's mark, with `@` and the account that sent it where there was one, a blank, then the coupon
+/// as typed; a line each.
 constexpr char NoteSeparator = ' ';
+constexpr char AccountSeparator = '@';
 constexpr char NotesSeparator = '\n';
+
+bool NamesAnAccount(int uid) {
+    return uid != GameConfig::NoUserId && uid != 0;
+}
+
+std::optional<int> CurrentAccount() {
+    const int uid = GameConfig::QX_UID;
+    return NamesAnAccount(uid) ? std::optional(uid) : std::nullopt;
+}
+
+Note ReadNote(const std::string& line) {
+    const std::size_t split = line.find(NoteSeparator);
+    if (split == std::string::npos) return {{}, line, std::nullopt};
+    Note note{line.substr(0, split), line.substr(split + 1), std::nullopt};
+    if (const std::size_t at = note.ask.find(AccountSeparator); at != std::string::npos) {
+        note.account = Text::TryParse<int>(note.ask.substr(at + 1));
+        note.ask.resize(at);
+    }
+    return note;
+}
+
+std::string WrittenNote(const Note& note) {
+    if (note.ask.empty()) return note.coupon;
+    const std::string account = note.account ? fmt::format("{}{}", AccountSeparator, *note.account) : "";
+    return fmt::format("{}{}{}{}", note.ask, account, NoteSeparator, note.coupon);
+}
 
 std::vector<Note> ReadNotes() {
     std::vector<Note> notes;
     const std::optional<std::string> text = SupportStore::Text(EventCouponManager::AskedKey);
     if (!text) return notes;
     for (const std::string& line : Text::Split(*text, NotesSeparator)) {
-        if (line.empty()) continue;
-        const std::size_t split = line.find(NoteSeparator);
-        if (split == std::string::npos) {
-            notes.push_back({{}, line});
-        } else {
-            notes.push_back({line.substr(0, split), line.substr(split + 1)});
-        }
+        if (!line.empty()) notes.push_back(ReadNote(line));
     }
     return notes;
 }
@@ -82,7 +107,7 @@ void WriteNotes(const std::vector<Note>& notes) {
     std::string text;
     for (const Note& note : notes) {
         if (!text.empty()) text += NotesSeparator;
-        text += note.ask.empty() ? note.coupon : note.ask + NoteSeparator + note.coupon;
+        text += WrittenNote(note);
     }
     SupportStore::SetText(EventCouponManager::AskedKey, std::move(text));
 }
@@ -159,7 +184,15 @@ void EventCouponManager::Initialize() {
     _granted = 0;
     // The support entries share the popup and come first; their last result shows the coupons.
     if (!listCouponInfo.empty() && !UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
+    const std::optional<int> account = CurrentAccount();
     for (const Note& note : ReadNotes()) {
+        // After a transfer key the state here may still be the one that another account played: a coupon that it
+        // sent is that account's, and asked again under this one it would be spent by this one. Its note waits for
+        // its own account.
+        if (note.account && account && note.account != account) {
+            Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
+            continue;
+        }
         Log::Info("[EventCoupon] The answer to a coupon sent was lost; it is asked again");
         Send(note.coupon, note.ask, true,
              {_life,
@@ -174,7 +207,7 @@ void EventCouponManager::Redeem(const std::string& coupon, Callback<> onSuccess,
     const std::string ask = NewAsk();
     // Beside those of coupons whose answers are still on their way.
     std::vector<Note> notes = ReadNotes();
-    notes.push_back({ask, coupon});
+    notes.push_back({ask, coupon, CurrentAccount()});
     WriteNotes(notes);
     if (!Save()) {
         // Without its note on the disk, a coupon that the server spends is lost to a death before its rewards are

@@ -423,10 +423,44 @@ TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) 
     // Both answers lost with the process.
     backend.Db().RunScript("DELETE FROM coupon_uses; DELETE FROM coupon_asks");
     Coupons().listCouponInfo.clear();
-    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1", both.substr(0, both.find(' '))), "ok");
+    // Each note begins with its request's mark, of sixteen digits.
+    EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "WELCOME1", both.substr(0, 16)), "ok");
     EXPECT_EQ(Ask(&NetworkManager::EventCoupon, "SPRING02", both.substr(both.find('\n') + 1, 16)), "ok");
     Restart(both);
     EXPECT_THAT(Waiting(), testing::UnorderedElementsAre(1011, 1012));
+}
+
+// A transfer key can leave here the state that another account played: a coupon that account sent, its answer lost,
+// is that account's, and asked again under this one it would be spent by this one.
+TEST_F(CouponNoteTest, ACouponNotedByAnotherAccountWaitsForThatAccount) {
+    const int owner = Uid();
+    const std::string key = NewKey();
+    faults.byPath["/v1/event/coupon"] = Fault::LoseAnswer().Times(1);
+    Outcome lost;
+    Coupons().Redeem("WELCOME1", lost.OnSuccess(), lost.OnFail());
+    ASSERT_NE(Await(lost), "ok");
+    const std::optional<std::string> note = Notes();
+    ASSERT_TRUE(note);
+
+    services.device.id = "second-device";
+    ASSERT_EQ(LogIn(), "ok");
+    const int other = Uid();
+    ASSERT_NE(other, owner);
+    Coupons().Initialize();
+    Step(5);
+    EXPECT_EQ(Notes(), note);
+    EXPECT_THAT(Waiting(), testing::IsEmpty());
+    EXPECT_TRUE(backend.Db().Query("SELECT * FROM coupon_uses WHERE uid = ?", {other}).empty());
+
+    // The first account, back on this device, is paid for its coupon once.
+    ASSERT_EQ(Redeem(key), "ok");
+    ASSERT_EQ(Uid(), owner);
+    Coupons().Initialize();
+    for (double waited = 0; Notes() && waited < 10; waited += FrameSeconds) Step();
+    Step();
+    EXPECT_FALSE(Notes());
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
+    EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u);
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {

@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "net/IRVManager.h"
 #include "net/NetworkManager.h"
+#include "net/auth/AccessToken.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ void Mend(Driver& driver, Arguments&) {
     ProbeSoon();
 }
 
+/// As when the access token runs out: the next request is held while a login renews it.
+void ExpireToken(Driver&, Arguments&) {
+    AccessToken::Instance().Clear();
+}
+
 const Register<Command> NetworkCommand("network", {"on|off", "connect the device, or cut it off", SwitchNetwork});
 const Register<Command> BreakCommand("break",
                                      {"PATH FAULT [times N]",
@@ -58,6 +64,9 @@ const Register<Command> BreakCommand("break",
                                       "empty, garbage, delay S, error CODE, status CODE, answer JSON, none",
                                       Break});
 const Register<Command> MendCommand("mend", {"", "undo every break, and connect the device", Mend});
+const Register<Command> ExpireTokenCommand("expire-token",
+                                           {"", "let the access token run out, so that a login renews it",
+                                            ExpireToken});
 
 const Register<StateKey> OnlineKey("online", {[](Driver&) { return NetworkManager::Instance().IsNetworkOn(); }});
 const Register<StateKey> UidKey("uid", {[](Driver&) { return GameConfig::QX_UID.Get(); }});

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// As long as the server's own keys stay valid.
+constexpr int TransferKeySeconds = 10 * 60;
+
 BackendRecords RecordsOf(Driver& driver) {
     Backend* backend = driver.App().LocalBackend();
     if (!backend) throw DriveError("only the backend in this process can be given records");
@@ -47,6 +50,12 @@ void Plant(Driver& driver, Arguments& arguments) {
     const int uid = GameConfig::QX_UID;
     const std::string kind = arguments.Word();
     if (kind == "cloud-copy") return records.CloudCopy(uid, CloudCopy(arguments.Word()));
+    // Another player, and a key that a device of that player took, for a game to move over with.
+    if (kind == "account") return records.Account(arguments.Integer(), CloudCopy("newer"));
+    if (kind == "transfer-key") {
+        const int owner = arguments.Integer();
+        return records.TransferKey(owner, arguments.Word(), TransferKeySeconds);
+    }
     if (kind == "mail") return static_cast<void>(records.Mail(ReadRecord<MailTriggerData>(arguments), uid));
     if (kind == "mail-to-all") return static_cast<void>(records.Mail(ReadRecord<MailTriggerData>(arguments)));
     if (kind == "support-reward") return records.SupportReward(uid, ReadRecord<CsInfo>(arguments));
@@ -65,7 +74,8 @@ const Register<Command> PlantCommand(
     "plant",
     {"KIND ...",
      "set up: give the player a record on the backend: cloud-copy own|newer|older|corrupt|support; mail, "
-     "mail-to-all, support-reward, vip-reward, subscription, period or event, each with its JSON; coupon CODE JSON",
+     "mail-to-all, support-reward, vip-reward, subscription, period or event, each with its JSON; coupon CODE JSON; "
+     "or make another player, account UID (this state its cloud copy), and transfer-key UID KEY of that player",
      Plant});
 
 }  // namespace

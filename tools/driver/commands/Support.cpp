@@ -11,6 +11,7 @@
 #include "core/popups/SystemNoticeType.h"
 #include "driver/Driver.h"
 #include "engine/widgets/controls/TextInput.h"
+#include "net/packets/ServerError.h"
 #include "rewards/inventory/ModuleInventory.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/PopupUserissue.h"
@@ -162,9 +163,38 @@ void CouponPanel(Driver&, Arguments&) {
     }
 }
 
+/// What became of the last coupon that `coupon-send` sent: null while its answer is out, "ok", or the error's name.
+struct SentCoupon : Owner {
+    Json outcome;
+};
+
+SentCoupon& LastSent() {
+    static SentCoupon sent;
+    return sent;
+}
+
+/// A coupon sent as the options' coupon panel sends it, also while a wait covers the screen and no tap reaches the
+/// panel: it stands for a request that the game makes of its own in such a moment.
+void CouponSend(Driver&, Arguments& arguments) {
+    const std::string coupon = arguments.Word();
+    SentCoupon& sent = LastSent();
+    sent.outcome = Json();
+    EventCouponManager::Instance().Redeem(coupon,
+                                          {sent,
+                                           [&sent] {
+                                               sent.outcome = "ok";
+                                               EventCouponManager::Instance().CheckCouponInfo();
+                                           }},
+                                          {sent, [&sent](ServerError error) { sent.outcome = EnumName(error); }});
+}
+
 const Register<Command> CouponPanelCommand(
     "coupon-panel",
     {"", "set up: the options with their coupon panel open, as a layout that shows its button would", CouponPanel});
+const Register<Command> CouponSendCommand("coupon-send",
+                                          {"CODE", "send a coupon as the coupon panel does, whatever covers the screen",
+                                           CouponSend});
+const Register<StateKey> CouponSentKey("couponSent", {[](Driver&) { return LastSent().outcome; }});
 
 }  // namespace
 
