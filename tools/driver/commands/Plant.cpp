@@ -142,6 +142,29 @@ class DropCouponNotes : public BreadcrumbWatch {
     std::optional<std::string> _dropped;
 };
 
+/// Each save writes the notes of the coupons sent without the account that sent each, as an older game did, and puts
+/// them back after it: a start from the disk asks again under whatever account it has logged in as.
+class DropNoteAccounts : public BreadcrumbWatch {
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        if (message.starts_with(SaveBegins)) {
+            _kept = SupportStore::Text(EventCouponManager::AskedKey);
+            if (!_kept) return;
+            std::vector<std::string> lines = Text::Split(*_kept, '\n');
+            for (std::string& line : lines) {
+                // The account follows the request's mark, before the blank that ends it.
+                const std::size_t at = line.find('@');
+                if (at != std::string::npos && at < line.find(' ')) line.erase(at, line.find(' ') - at);
+            }
+            SupportStore::SetText(EventCouponManager::AskedKey, fmt::format("{}", fmt::join(lines, "\n")));
+        } else if (message.starts_with(SaveEnds) && _kept) {
+            SupportStore::SetText(EventCouponManager::AskedKey, *std::exchange(_kept, std::nullopt));
+        }
+    }
+
+    std::optional<std::string> _kept;
+};
+
 /// Each save leaves out one kind of the coupon rewards waiting to be handed out, and puts them back after it: the game
 /// hands them out as before, but a start from the disk has lost them.
 class DropCouponRewards : public BreadcrumbWatch {
@@ -301,9 +324,14 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-purchase", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPurchase>(); }},
     {"drop-coupon-note", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCouponNotes>(); }},
     {"drop-paid-mark", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropPaidMarks>(); }},
+    {"drop-note-account", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropNoteAccounts>(); }},
     {"drop-coupon-creature", DroppingCouponRewards(E_CsInfoType::CREATURE)},
     {"drop-coupon-land", DroppingCouponRewards(E_CsInfoType::PREMIUMLAND)},
     {"drop-coupon-box", DroppingCouponRewards(E_CsInfoType::FIREFLYBOX)},
+    {"drop-coupon-gacha", DroppingCouponRewards(E_CsInfoType::GACHACURRENCY)},
+    {"drop-coupon-temple", DroppingCouponRewards(E_CsInfoType::ANCIENT_TEMPLE)},
+    {"drop-coupon-pass", DroppingCouponRewards(E_CsInfoType::PREMIUMDIAMONDPASS)},
+    {"drop-coupon-weekly-pass", DroppingCouponRewards(E_CsInfoType::PREMIUMWEEKLYPASS)},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -327,8 +355,11 @@ const Register<Command> PlantFaultCommand(
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
      "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
-     "drop-coupon-creature, drop-coupon-land and drop-coupon-box (each save leaves out the creatures, the lands or the "
-     "firefly boxes among the coupon rewards waiting), "
+     "drop-note-account (each save writes the coupons' notes without the account that sent each), "
+     "drop-coupon-creature, drop-coupon-land, drop-coupon-box, drop-coupon-gacha, drop-coupon-temple, "
+     "drop-coupon-pass and drop-coupon-weekly-pass (each save leaves out the creatures, the lands, the firefly boxes, "
+     "the gacha's or the temple's currency, or the diamond or the weekly premium pass among the coupon rewards "
+     "waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
