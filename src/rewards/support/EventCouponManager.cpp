@@ -188,8 +188,8 @@ void EventCouponManager::Initialize() {
     for (const Note& note : ReadNotes()) {
         // After a transfer key the state here may still be the one that another account played: a coupon that it
         // sent is that account's, and asked again under this one it would be spent by this one. Its note waits for
-        // its own account.
-        if (note.account && account && note.account != account) {
+        // its own account, also through a start without a login, whose requests go under whoever logs in next.
+        if (note.account && note.account != account) {
             Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
             continue;
         }
