@@ -7,6 +7,7 @@
 #include "core/SRLog.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -22,9 +23,30 @@ void ChestIsland::Bind() {
     _collectPlate = _goCollectText->Parent();
     if (_collectPlate) _collectPlateAt = _collectPlate->LocalPosition();
     _animator = Optional<Animator>();
+    _gauge = Handle<SceneObject>(_sliderProgress->Object());
+    _caption = Require("caption");
+    _collider = Object().GetComponentInParents<BoxCollider>();
+    if (_collider) _touchHome = _touchNow = Rect::Around(_collider->Offset(), _collider->Size());
+}
+
+void ChestIsland::KeepGaugeInTouch() {
+    if (!_collider) return;
+    Rect touch = _touchHome;
+    if (_gauge->IsActive()) {
+        const Affine toCollider = _collider->Object().LocalToWorld().Inverse();
+        for (const Handle<SceneObject>& part : {_gauge, _caption}) {
+            const Rect area = toCollider.Bounds(Widget::Of(*part).WorldRect());
+            touch = touch.Including(area.min).Including(area.max);
+        }
+    }
+    if (touch == _touchNow) return;
+    _touchNow = touch;
+    _collider->SetSize(touch.Size());
+    _collider->SetOffset(touch.Centre());
 }
 
 void ChestIsland::LateUpdate() {
+    KeepGaugeInTouch();
     // Near the window's edge the hint would be cut, "pen!" for "Tap to open!": it steps along the edge just far enough
     // to read whole, and back over the chest as the view moves on; by no more than its own size, so that it leaves
     // with a chest that goes out of sight. Under the HUD it stays where it is, for the HUD gives way to it there.

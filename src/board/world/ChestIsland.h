@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class BoxCollider;
 class Label;
 class Slider;
 
@@ -30,6 +31,9 @@ private:
     void Bind() override;
     void OnRecycle() override { _lastAnimation.clear(); }
     void LateUpdate() override;
+    /// The island is touched by its gauge and the caption under it too, which read as part of it and grow with the
+    /// view's distance past its collider's own box.
+    void KeepGaugeInTouch();
 
     Handle<SceneObject> _pivotChest;
     Handle<Slider> _sliderProgress;
@@ -39,5 +43,11 @@ private:
     Handle<SceneObject> _collectPlate;
     Vec3 _collectPlateAt{0};
     Handle<Animator> _animator;
+    Handle<BoxCollider> _collider;
+    Handle<SceneObject> _gauge;
+    Handle<SceneObject> _caption;
+    /// The collider's own box, and the one it has now, in its object's space.
+    Rect _touchHome;
+    Rect _touchNow;
     std::string _lastAnimation;
 };

@@ -267,7 +267,8 @@ void ShopADSSlot::OnEnable() {
     slotAnimator->SetTrigger("Refresh");
 }
 
-void ShopADSSlot::SetData() {
+void ShopADSSlot::SetData(Bubbled onGiftBubbled) {
+    GIFT_BUBBLED = std::move(onGiftBubbled);
     _isWatched = false;
     const auto spec = Global::SpecMgr().TryGetObjectSpec(REWARD_OBJECT_ID);
     if (imgRewardIcon) IconManager::Instance().SetIconIntoImage(*imgRewardIcon, REWARD_OBJECT_ID);
@@ -350,11 +351,13 @@ void ShopADSSlot::OnCompleteAds() {
     PlayerPrefsManager::SetInt(PlayerPrefsManager::GetKeyByUID(AdCountKey), 1);
     PlayerPrefsManager::SetString(PlayerPrefsManager::GetKeyByUID(AdTimeKey),
                                   DateTime::UtcNow().ToString(AdTimeFormat));
-    // The bubble floats at the view's middle, under the shop.
+    // The bubble floats at the view's middle, under the shop; the shop keeps that place, so that closing it leaves the
+    // bubble in view when the gift came last.
     if (CampEngine::TryMakeBubbledObjectReward(REWARD_OBJECT_ID, eRewardPostion::CAMERA_CENTER)) {
         const auto spec = Global::SpecMgr().TryGetObjectSpec(REWARD_OBJECT_ID);
         const std::string name = spec ? Utils::GetLocalString(spec->StrIdObjName) : std::string();
         ToastMessage::ShowWordsToReadNearTheTop(Text::Format(Utils::GetLocalString(GiftInBubbleText), name));
+        if (GIFT_BUBBLED) GIFT_BUBBLED();
     }
     events.SendRvRewardGrant(eAdPlacement::SHOP_ADS_SLOT, REWARD_OBJECT_ID, 1);
     events.SendRewardAdAppEvent(eAdPlacement::SHOP_ADS_SLOT);

@@ -94,8 +94,10 @@ private:
 class ShopADSSlot final : public ListCell {
 public:
     static constexpr int REWARD_OBJECT_ID = 1201101;
+    /// Told once the gift floats in its bubble at the view's middle.
+    using Bubbled = std::function<void()>;
 
-    void SetData();
+    void SetData(Bubbled onGiftBubbled);
     static bool IsAvailable();
     static bool IsDailyAdAvailable();
     void SetLevelText();
@@ -123,5 +125,6 @@ private:
     Handle<LocalizationText> textItemName;
     Handle<Image> imgRewardIcon;
     Handle<Animator> slotAnimator;
+    Bubbled GIFT_BUBBLED;
     bool _isWatched = false;
 };

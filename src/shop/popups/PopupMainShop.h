@@ -142,6 +142,9 @@ private:
     void RememberScrollPlace();
     void JumpToRemembered(E_ShopType tab);
     void RecordBought(const Handle<CampObjectBase>& object, bool highlight);
+    /// Goods that float in a bubble come down at the view's middle: the place is kept in purchase order with the rest,
+    /// so that closing goes to them when they came last.
+    void RecordFloatingGoods();
     void ShowEffGetEffect(const ObjectSpec& spec, Vec3 position);
     void ShowDiamondGetEffect(const DiamondShopSpec& spec, Vec3 position);
     void ShowAllPurchaseEffect();

@@ -235,7 +235,7 @@ Handle<ListCell> PopupMainShop::GetCellView(RecyclingList& list, int dataIndex) 
             const bool ads = adsTemplate && IsAdsSlotAvailable();
             if (ads && dataIndex == 0) {
                 auto& cell = list.TakeCell(*adsTemplate.As<ShopADSSlot>());
-                cell.SetData();
+                cell.SetData([this] { RecordFloatingGoods(); });
                 return Handle<ListCell>(&cell);
             }
             const auto& [sequence, item] = dailyShopItemList.at(static_cast<std::size_t>(dataIndex - (ads ? 1 : 0)));

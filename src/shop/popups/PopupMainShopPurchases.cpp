@@ -62,6 +62,12 @@ void PopupMainShop::RecordBought(const Handle<CampObjectBase>& object, bool high
     if (highlight) _boughtItemTrans.push_back(object);
 }
 
+void PopupMainShop::RecordFloatingGoods() {
+    // A purchase that reports after the shop closed has no closing of its own to turn the view.
+    if (!_bShowing || !CampEngine::IsConstructed()) return;
+    _boughtItemPositions.push_back(CampEngine::MainCameraPosition());
+}
+
 void PopupMainShop::OnEggPurchaseSuccess(const EggShopSpec& spec, const ObjectSpec& eggspec, Vec3 position) {
     ShowEffGetEffect(eggspec, position);
     RecordBought(CampEngine::MakeAndDropFromShopBubblingGuranteed(spec.ObjectID, eAttachType::MAINSHOP_EGG_PURCHASE),
@@ -119,12 +125,13 @@ void PopupMainShop::OnMagicWandEggPurchaseSuccess(const ObjectSpec& eggspec, Vec
 void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 position) {
     ShowDiamondGetEffect(spec, position);
     // On the main island a pack's goods float in a bubble at the view's middle, under this popup, and a bubble shows
-    // only the first of what it holds: the player is told where they are.
+    // one of what it holds as its face: the player is told where they are, and closing goes there when they came last.
     const bool bubblesGoods = std::ranges::any_of(spec.BonusList, [](const DiamondShopBonus& bonus) {
         return bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID);
     });
     if (bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
         ToastMessage::ShowWordsToReadNearTheTop(GoodsInBubbleText);
+        RecordFloatingGoods();
     }
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });
     AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
@@ -194,9 +201,9 @@ void PopupMainShop::ShowAllPurchaseEffect() {
     if (!_boughtItemPositions.empty()) {
         const Vec3 last = _boughtItemPositions.back();
         if (last.x * last.x + last.y * last.y + last.z * last.z >= 1e-10f && CampEngine::IsConstructed()) {
-            // The view goes to the last thing bought, which the glow marks: the player sees where it came down. The
-            // lock holds only the player's own pans and zooms, so the view turns while it is on too, and says so near
-            // the top, clear of the thing it turns to.
+            // The view goes to the last thing bought, which the glow marks or its bubble holds: the player sees where
+            // it came down. The lock holds only the player's own pans and zooms, so the view turns while it is on too,
+            // and says so near the top, clear of the thing it turns to.
             const Vec2 from(CampEngine::MainCameraPosition());
             if (IsViewLocked() && glm::distance(from, Vec2(last)) >= LeastTurn) {
                 ToastMessage::ShowWordsToReadNearTheTop(LockedViewTurnsText);

@@ -16,6 +16,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/LessonView.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/SelectionPanes.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -29,6 +30,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/objects/FloatingObjType.h"
 #include "save/objects/MPFloatingObj.h"
@@ -48,6 +50,9 @@ constexpr int NoNearerRoomText = 511762;
 /// "Pulled in beside it: {0}.", with what moved: a match may come from under the clouds' edge or off the view, and
 /// land where they half hide it.
 constexpr int PulledInText = 512059;
+
+/// Between the top of the object's picture and the button when the button goes over it, in world units.
+constexpr float OverPictureGap = 12;
 
 bool IsTutorialAnimationPlay() {
     return BoardTutorial::Running().IsTutorialAnimationPlay();
@@ -79,6 +84,8 @@ void UIObjectExtension::Bind() {
     _tutorialArrow = Require("tutorialArrow");
     Require<Button>("btnMagnet")->OnClick.Add(this, &UIObjectExtension::OnMagnetButtonClicked);
     _homeScale = Object().LocalScale();
+    _buttonHome = _btnMagnet->LocalPosition();
+    _arrowHome = _tutorialArrow->LocalPosition();
 }
 
 void UIObjectExtension::Show(CampObjectBase& object) {
@@ -133,14 +140,36 @@ void UIObjectExtension::LateUpdate() {
 }
 
 void UIObjectExtension::Follow() {
+    _btnMagnet->SetLocalPosition(_buttonHome);
+    _tutorialArrow->SetLocalPosition(_arrowHome);
     if (_currentObject) {
         Object().SetPosition(_currentObject->Pivot().Position());
+        KeepButtonInSight(*_currentObject);
     } else if (_currentFloatingObject) {
         Object().SetPosition(_currentFloatingObject->Object().Position() + _floatingOffset);
     } else {
         // Its target went back to the pool without a word.
         Hide();
     }
+}
+
+void UIObjectExtension::KeepButtonInSight(const CampObjectBase& object) {
+    if (!CampEngine::IsInited()) return;
+    const Rect below = Widget::Of(*_btnMagnet).WorldRect();
+    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    if (below.min.y >= open.min.y) return;
+    // Over the picture, which stands up from its cell; the lesson's arrow keeps pointing down onto the button.
+    const auto sprite = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt;
+    const CampCell* cell = object.Campcell();
+    if (!picture && !cell) return;
+    const Vec2Int at = cell ? cell->Pos() : Vec2Int{};
+    const float top = picture ? picture->max.y : AreaOfCells(std::span(&at, 1)).max.y;
+    const float lift = top + OverPictureGap - below.min.y;
+    // Where over it would reach into the band along the top, the view is too short for either: it stays under.
+    if (below.max.y + lift > open.max.y) return;
+    _btnMagnet->SetPosition(_btnMagnet->Position() + Vec3(0, lift, 0));
+    _tutorialArrow->SetPosition(_tutorialArrow->Position() + Vec3(0, lift, 0));
 }
 
 void UIObjectExtension::OnObjectEvent(CampObjectBase&, EVT_OBJECT event) {
@@ -152,7 +181,7 @@ void UIObjectExtension::OnMagnetButtonClicked() {
         Hide();
         return;
     }
-    // The button comes up just under the thing that a first tap selected, and a quick second tap there meant the
+    // The button comes up just by the thing that a first tap selected, and a quick second tap there meant the
     // thing: it does what that double tap does without the magnet.
     if (_currentObject && !_tutorialArrow->IsActiveSelf() && CampEngine::TakeAsSecondTap(*_currentObject)) {
         CampEngine::DeselectCurrentObject();
@@ -186,11 +215,11 @@ void UIObjectExtension::GatherObject() {
 
     // The camp pulls the rest of the list towards the first; those that touch it already stay.
     CampObjectList group{_currentObject};
-    bool isAnyBeside = false;
+    int besideCount = 0;
     for (const Handle<CampObjectBase>& object : equals) {
         if (object.Get() == &selected) continue;
         if (IsNeighbour(*object->Campcell(), origin)) {
-            isAnyBeside = true;
+            ++besideCount;
             continue;
         }
         group.push_back(object);
@@ -206,8 +235,9 @@ void UIObjectExtension::GatherObject() {
         return;
     }
     // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and
-    // stand clear of the thing and its matches, which a player looks at to see why nothing came.
-    const int why = group.size() > 1 ? NoNearerRoomText : isAnyBeside ? MatchesBesideText : NoMatchElsewhereText;
+    // stand clear of the thing and its matches, which a player looks at to see why nothing came. A lone pair has no
+    // third to pull in: that its one match stands beside it would read as a merge that failed.
+    const int why = group.size() > 1 ? NoNearerRoomText : besideCount >= 2 ? MatchesBesideText : NoMatchElsewhereText;
     const auto [over, under] = AboveAndBelowTheGathered(selected);
     ToastMessage::ShowWordsToReadBeside(why, over, under);
 }

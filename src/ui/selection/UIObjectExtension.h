@@ -34,6 +34,8 @@ private:
     void GatherObject();
     void GatherFloatingObject();
     void Follow();
+    /// Hangs the button under its object, or over it where the bar along the screen's bottom would cover it below.
+    void KeepButtonInSight(const CampObjectBase& object);
 
     Handle<SceneObject> _btnMagnet;
     Handle<SceneObject> _tutorialArrow;
@@ -43,4 +45,7 @@ private:
     Vec3 _floatingOffset{0};
     /// Its scale under an object that is not mirrored.
     Vec2 _homeScale{1};
+    /// Where the button and the lesson's arrow over it hang, under the object.
+    Vec3 _buttonHome{0};
+    Vec3 _arrowHome{0};
 };

@@ -28,6 +28,7 @@
 #include "engine/templates/Template.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -187,6 +188,45 @@ TEST_F(MagnetSelectedObjectTest, HidesWhenItsObjectMergesOrLeaves) {
     other->Despawn();
     Step();
     EXPECT_FALSE(magnet->IsShown());
+}
+
+TEST_F(MagnetSelectedObjectTest, ButtonGoesOverItsObjectWhereTheBandBelowWouldCoverIt) {
+    const auto selected = Put(17, 15, LifeSapling);
+    ASSERT_TRUE(selected);
+    const Vec2 pivot(selected->Pivot().Position());
+    SceneObject& button = *magnet->Object().FindDescendant("btnMagnet");
+    SceneObject& arrow = *magnet->Object().FindDescendant("tutorialArrow");
+    const auto place = [&] {
+        Step();
+        Step();
+        return Widget::Of(button).WorldRect();
+    };
+    const auto look = [](Vec2 at) {
+        CampEngine::SetWorldCameraModuleProperty(at.x, at.y, 600);
+        return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    };
+
+    look(pivot);
+    magnet->Show(*selected);
+    magnet->SetTutorialArrow(true);
+    const Rect high = place();
+    EXPECT_LT(high.max.y, pivot.y);
+    EXPECT_GT(arrow.Position().y, high.Centre().y);
+
+    // The object just over the band: under it, the whole button would be covered.
+    const Rect open = look(pivot);
+    const float down = open.min.y + 40 - pivot.y;
+    const Rect clear = look(pivot - Vec2(0, down));
+    ASSERT_NEAR(clear.min.y, pivot.y - 40, 1);
+    const Rect low = place();
+    EXPECT_GE(low.min.y, pivot.y);
+    EXPECT_GE(low.min.y, clear.min.y);
+    EXPECT_LE(low.max.y, clear.max.y);
+    EXPECT_GT(arrow.Position().y, low.Centre().y);
+
+    // Back up the screen, it hangs under again.
+    look(pivot);
+    EXPECT_LT(place().max.y, pivot.y);
 }
 
 // The bar in the running game.

@@ -18,6 +18,7 @@
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
@@ -404,7 +405,11 @@ void ObjectDrag::TellWhyLandedElsewhere(bool moved) const {
     if (_isHoveringObjectCellChanged && _listMergeObjectForHovering.size() > 2) return;
     const CampCell* landing = _isHoveringObjectCellChanged ? _hoveringObjectPrevRealOrigin : _hoveringObjectRealOrigin;
     const CampCell* underFinger = GetOffsetAppliedCampCellUnderMousePosition();
-    if (!underFinger || underFinger == landing || underFinger->IsClouded()) return;
+    if (underFinger && underFinger == landing) return;
+    // The chest's island holds nothing, and a stone let go over it fills nothing: the player is told what does.
+    ChestIslandManager& chest = ChestIslandManager::Instance();
+    if (chest.IsOnIsland(Vec2(CampEngine::GetTouchWorldPosition()))) return chest.TellWhatFillsIt();
+    if (!underFinger || underFinger->IsClouded()) return;
     if (!_hoveringObject) return;
     const int text = WhyNotDroppedOn(*underFinger, *_hoveringObject);
     if (text == 0) return;

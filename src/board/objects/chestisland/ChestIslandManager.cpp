@@ -205,6 +205,15 @@ void ChestIslandManager::CheckAndUpdateState() {
 void ChestIslandManager::OnClick() {
     if (_state == CHEST_STATE::COMPLET) return OnChestCollect();
     // A chest that fills gives nothing yet; a tap that did nothing at all would look broken.
+    TellWhatFillsIt();
+}
+
+bool ChestIslandManager::IsOnIsland(Vec2 world) const {
+    const std::optional<Rect> area = IslandArea();
+    return area && area->Contains(world);
+}
+
+void ChestIslandManager::TellWhatFillsIt() const {
     if (_state == CHEST_STATE::COLLECTING && _objectIsland) {
         ToastMessage::Show(ToastMessageType::ChestIslandFilling, _objectIsland->Object().Position());
     }

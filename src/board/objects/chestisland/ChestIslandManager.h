@@ -32,6 +32,11 @@ public:
     void OnEarnMana(int amount);
     /// The player taps the island.
     void OnClick();
+    /// Whether a point of the world lies on the island's picture, while it stands on the board.
+    bool IsOnIsland(Vec2 world) const;
+    /// While the chest fills, says what fills it: a tap on the island, or a thing let go over it, does nothing else
+    /// that shows.
+    void TellWhatFillsIt() const;
     bool IsCompleted() const { return _state == CHEST_STATE::COMPLET; }
     CHEST_STATE State() const { return _state; }
     /// Where the flights of mana end; false while there is no island.
