@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/auth/AccessToken.h"
 #include "net/packets/AuthPackets.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
@@ -461,6 +462,29 @@ TEST_F(CouponNoteTest, ACouponNotedByAnotherAccountWaitsForThatAccount) {
     EXPECT_FALSE(Notes());
     EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
     EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u);
+}
+
+// A start whose login did not get through holds its requests for the next login, and after a transfer key that is
+// another account's: a coupon noted by the account that played here before must not go out under it.
+TEST_F(CouponNoteTest, ACouponNotedByAnAccountWaitsThroughAStartWithoutALogin) {
+    faults.byPath["/v1/event/coupon"] = Fault::LoseAnswer().Times(1);
+    Outcome lost;
+    Coupons().Redeem("WELCOME1", lost.OnSuccess(), lost.OnFail());
+    ASSERT_NE(Await(lost), "ok");
+    const std::optional<std::string> note = Notes();
+    ASSERT_TRUE(note);
+
+    // Without a login of its own, the start's first request brings the login of the account this device is now.
+    services.device.id = "second-device";
+    for (const int noLogin : {GameConfig::NoUserId, 0}) {
+        GameConfig::QX_UID = noLogin;
+        AccessToken::Instance().Clear();
+        Coupons().Initialize();
+        Step(5);
+        EXPECT_EQ(Notes(), note);
+        EXPECT_THAT(Waiting(), testing::IsEmpty());
+        EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u) << "a start with the id " << noLogin;
+    }
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {
