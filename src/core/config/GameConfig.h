@@ -23,6 +23,12 @@ inline constexpr int NoUserId = -1;
 /// The player's number at the game server; below 1 until the login.
 inline ProcessValue<int> QX_UID{NoUserId};
 
+/// Whether `uid` is a player's: none before the first login, and 0 after an offline start, are no one's, and what is
+/// asked under them goes out under whoever logs in next.
+inline constexpr bool NamesAnAccount(int uid) {
+    return uid != NoUserId && uid != 0;
+}
+
 /// The scheme and host of one of our services: the setting "server.NAME", or else "server.url", which serves for all.
 std::string ServerAddress(std::string_view name);
 /// The base addresses of the two servers, from the settings. Each ends in "/v1".

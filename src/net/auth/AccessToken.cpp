@@ -16,11 +16,6 @@ double RunSeconds() {
     return Ambient<Clock>::Get().Monotonic().TotalSeconds();
 }
 
-/// An id of 0 or none is that of no account: a packet held then is made for whoever logs in next.
-bool NamesAnAccount(int uid) {
-    return uid != GameConfig::NoUserId && uid != 0;
-}
-
 void Fail(const NetworkManager::Packet& packet, ServerError error) {
     if (packet.game.IsAlive()) Guard("a held packet's failure", [&] { packet.onFail(error); });
 }
@@ -83,7 +78,7 @@ void AccessToken::SendHeldPackets() {
     for (HeldPacket& held : EndRenewal()) {
         // The login that ended the renewal may be another account's: one taken over with a transfer key meanwhile,
         // or the next game's after a restart. What the last account asked for is not given to this one.
-        if (NamesAnAccount(held.uid) && held.uid != uid) {
+        if (GameConfig::NamesAnAccount(held.uid) && held.uid != uid) {
             Log::Warning("A request held for a new login is dropped: it was made for another account");
             Fail(held.packet, ServerError::EXPIRED_TOKEN);
             continue;

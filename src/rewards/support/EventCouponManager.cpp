@@ -66,13 +66,9 @@ constexpr char NoteSeparator = ' ';
 constexpr char AccountSeparator = '@';
 constexpr char NotesSeparator = '\n';
 
-bool NamesAnAccount(int uid) {
-    return uid != GameConfig::NoUserId && uid != 0;
-}
-
 std::optional<int> CurrentAccount() {
     const int uid = GameConfig::QX_UID;
-    return NamesAnAccount(uid) ? std::optional(uid) : std::nullopt;
+    return GameConfig::NamesAnAccount(uid) ? std::optional(uid) : std::nullopt;
 }
 
 Note ReadNote(const std::string& line) {

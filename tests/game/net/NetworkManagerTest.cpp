@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/auth/AccessToken.h"
 #include "net/packets/AuthPackets.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
@@ -271,6 +272,15 @@ protected:
         Step();
     }
 
+    /// Sends a coupon whose answer is lost on its way back, the server having spent it; gives the notes left.
+    std::optional<std::string> LostCoupon(const std::string& coupon) {
+        faults.byPath["/v1/event/coupon"] = Fault::LoseAnswer().Times(1);
+        Outcome lost;
+        Coupons().Redeem(coupon, lost.OnSuccess(), lost.OnFail());
+        EXPECT_NE(Await(lost), "ok");
+        return Notes();
+    }
+
     static std::vector<int> Waiting() {
         std::vector<int> ids;
         for (const EventCouponReward& reward : Coupons().listCouponInfo) ids.push_back(reward.r_idx);
@@ -435,11 +445,7 @@ TEST_F(CouponNoteTest, ASecondCouponSentBeforeTheFirstIsAnsweredKeepsBothNotes) 
 TEST_F(CouponNoteTest, ACouponNotedByAnotherAccountWaitsForThatAccount) {
     const int owner = Uid();
     const std::string key = NewKey();
-    faults.byPath["/v1/event/coupon"] = Fault::LoseAnswer().Times(1);
-    Outcome lost;
-    Coupons().Redeem("WELCOME1", lost.OnSuccess(), lost.OnFail());
-    ASSERT_NE(Await(lost), "ok");
-    const std::optional<std::string> note = Notes();
+    const std::optional<std::string> note = LostCoupon("WELCOME1");
     ASSERT_TRUE(note);
 
     services.device.id = "second-device";
@@ -461,6 +467,25 @@ TEST_F(CouponNoteTest, ACouponNotedByAnotherAccountWaitsForThatAccount) {
     EXPECT_FALSE(Notes());
     EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
     EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u);
+}
+
+// A start whose login did not get through holds its requests for the next login, and after a transfer key that is
+// another account's: a coupon noted by the account that played here before must not go out under it.
+TEST_F(CouponNoteTest, ACouponNotedByAnAccountWaitsThroughAStartWithoutALogin) {
+    const std::optional<std::string> note = LostCoupon("WELCOME1");
+    ASSERT_TRUE(note);
+
+    // Without a login of its own, the start's first request brings the login of the account this device is now.
+    services.device.id = "second-device";
+    for (const int noLogin : {GameConfig::NoUserId, 0}) {
+        GameConfig::QX_UID = noLogin;
+        AccessToken::Instance().Clear();
+        Coupons().Initialize();
+        Step(5);
+        EXPECT_EQ(Notes(), note);
+        EXPECT_THAT(Waiting(), testing::IsEmpty());
+        EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u) << "a start with the id " << noLogin;
+    }
 }
 
 TEST_F(NetworkManagerTest, TheBackendFilesReportsAndRefusesAStaleToken) {
