@@ -23,26 +23,42 @@ private:
 
 /// Something that listeners, routines, tweens, requests and handles can be tied to. They all end with its life:
 /// when it is destroyed, or when it starts a new one, as a pooled object does.
+///
+/// The flag that a `Lifetime` reads is made when one is first asked for: most owners (the deep parts of a scene's
+/// trees) never hand one out, and tens of thousands of them live at once. Owners belong to the main thread.
 class Owner {
 public:
     Owner() = default;
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
-    ~Owner() { EndLife(); }
+    ~Owner() {
+        if (_isAlive) *_isAlive = false;
+    }
 
-    Lifetime Life() const { return Lifetime(_isAlive); }
+    Lifetime Life() const {
+        if (!_isAlive) _isAlive = std::make_shared<bool>(true);
+        return Lifetime(_isAlive);
+    }
 
     /// Ends everything that is tied to this owner so far. As a member, an `Owner` is thus a way to cancel a group.
     void RenewLife() {
-        EndLife();
-        _isAlive = std::make_shared<bool>(true);
+        if (_isAlive) *_isAlive = false;
+        _isAlive.reset();
     }
 
 protected:
-    void EndLife() { *_isAlive = false; }
+    /// A life that nobody was told of still has to read as over to whoever asks from now on.
+    void EndLife() {
+        if (_isAlive) {
+            *_isAlive = false;
+        } else {
+            _isAlive = std::make_shared<bool>(false);
+        }
+    }
 
 private:
-    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
+    /// None while nobody has asked for this life; otherwise whether it lasts.
+    mutable std::shared_ptr<bool> _isAlive;
 };
 
 /// A parameter that names who owns something that waits: pass `this`, any `Owner`, or a `Lifetime`.

@@ -275,6 +275,26 @@ TEST(CodecTest, AFewBytesCannotClaimHugeMemory) {
     EXPECT_THAT(([&] { Read<std::map<int, Bulky>>(entries); }), ThrowsMessage<Codec::Error>(HasSubstr("too large")));
 }
 
+TEST(CodecTest, AListIsReadIntoRoomOfItsSizeAndThatRoomCountsAgainstTheLimit) {
+    const std::vector<int> five{1, 2, 3, 4, 5};
+    EXPECT_EQ(Read<std::vector<int>>(Codec::WriteMessagePack(Codec::RefTo(five))).capacity(), 5u);
+
+    // 3,000 empty records claim 300 MB in 3,000 bytes, in one list or in two inside another.
+    const auto emptyRecords = [](Bytes header, int count) {
+        header.insert(header.end(), count, 0x90);
+        return header;
+    };
+    const Bytes one = emptyRecords({0xdc, 0x0b, 0xb8}, 3000);
+    EXPECT_THAT(([&] { Read<std::vector<Bulky>>(one); }), ThrowsMessage<Codec::Error>(HasSubstr("too large")));
+    Bytes two{0x92};
+    for (int i = 0; i < 2; ++i) {
+        const Bytes half = emptyRecords({0xdc, 0x05, 0xdc}, 1500);
+        two.insert(two.end(), half.begin(), half.end());
+    }
+    EXPECT_THAT(([&] { Read<std::vector<std::vector<Bulky>>>(two); }),
+                ThrowsMessage<Codec::Error>(HasSubstr("too large")));
+}
+
 struct Link {
     std::shared_ptr<Link> next;
     std::vector<int> values;

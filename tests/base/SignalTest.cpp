@@ -66,4 +66,47 @@ TEST(HandleSignalTest, GoesEmptyWithANewLife) {
     EXPECT_THROW(handle->A(), EmptyHandleError);
 }
 
+/// An owner whose life may end before it is destroyed, as a scene object's does.
+struct Ending : Owner {
+    using Owner::EndLife;
+};
+
+TEST(OwnerTest, EveryoneWhoAsksForALifeSharesItsEnd) {
+    Ending owner;
+    const Lifetime first = owner.Life();
+    const Handle<Ending> handle = owner;
+    EXPECT_EQ(first, handle.Life());
+    EXPECT_TRUE(handle);
+
+    owner.RenewLife();
+    EXPECT_FALSE(first.IsAlive());
+    EXPECT_FALSE(handle);
+    const Lifetime renewed = owner.Life();
+    EXPECT_TRUE(renewed.IsAlive());
+    EXPECT_NE(renewed, first);
+    EXPECT_EQ(renewed, owner.Life());
+
+    owner.EndLife();
+    EXPECT_FALSE(renewed.IsAlive());
+    EXPECT_FALSE(Handle<Ending>(owner));
+}
+
+TEST(OwnerTest, ALifeThatEndedBeforeAnyoneAskedReadsAsOver) {
+    Ending owner, other;
+    owner.EndLife();
+    other.EndLife();
+    EXPECT_FALSE(owner.Life().IsAlive());
+    EXPECT_FALSE(Handle<Ending>(owner));
+    // Listeners are told apart by their owners' lives, dead or not.
+    EXPECT_NE(owner.Life(), other.Life());
+    EXPECT_EQ(owner.Life(), owner.Life());
+
+    owner.RenewLife();
+    EXPECT_TRUE(Handle<Ending>(owner));
+    Ending renewedUnasked;
+    renewedUnasked.RenewLife();
+    renewedUnasked.EndLife();
+    EXPECT_FALSE(renewedUnasked.Life().IsAlive());
+}
+
 }  // namespace

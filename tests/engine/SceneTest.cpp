@@ -180,6 +180,18 @@ TEST_F(SceneTest, RecyclingEndsTheOldLifeAndBindsTheNewOne) {
     EXPECT_EQ(door->rings, 1);
 }
 
+TEST_F(SceneTest, ADestroyedObjectIsDeadToHandlesFirstAskedForAfterwards) {
+    // Nothing asks for these objects' lives before they are destroyed; their memory stays until the end of the frame.
+    SceneObject& parent = SceneObject::Create();
+    SceneObject& child = parent.CreateChild();
+    Bell& bell = child.AddComponent<Bell>();
+    parent.DestroyImmediate();
+    EXPECT_FALSE(Handle<SceneObject>(parent));
+    EXPECT_FALSE(Handle<SceneObject>(child));
+    EXPECT_FALSE(Handle<Bell>(bell));
+    EXPECT_FALSE(child.GetComponent<Bell>());
+}
+
 TEST_F(SceneTest, ACloneBindsItsOwnPartsAndAMissingPartIsAnError) {
     SceneObject& original = MakeDoor();
     SceneObject& copy = original.Clone();

@@ -112,7 +112,11 @@ constexpr ListType List() {
                 } else {
                     Cast<T>(list).push_back(std::move(element));
                 }
-            }};
+            },
+            [](void* list, std::size_t count) {
+                if constexpr (requires(T& elements) { elements.reserve(count); }) Cast<T>(list).reserve(count);
+            },
+            sizeof(Element)};
 }
 
 template <class T>

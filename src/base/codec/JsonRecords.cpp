@@ -60,6 +60,7 @@ void ReadList(const Json& json, Ref list, JsonMaps maps) {
     Expect(json.IsArray(), "an array");
     const auto& type = list.Described<ListType>();
     type.clear(list.object);
+    type.reserve(list.object, json.Elements().size());
     for (const Json& element : json.Elements()) {
         type.add(list.object, [&](Ref entry) { return ReadEntry(element, entry, maps); });
     }

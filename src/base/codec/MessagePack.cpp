@@ -137,14 +137,24 @@ private:
     /// hold its own kind, and so whatever was read is still within the bound when it is stored again.
     bool ReadNew(Ref value, int depth) {
         if (depth >= MaxDepth) throw Error("the data nests too deeply");
-        _decodedSize += value.type->size;
-        if (_decodedSize > MaxDecodedSize) throw Error("the data is too large");
+        Charge(value.type->size);
         return Read(value, depth + 1);
     }
 
-    /// Reads an element of a list or a map; false when it is a missing record.
-    bool ReadEntry(Ref entry, int depth) {
-        const bool present = ReadNew(entry, depth) && !IsNullPointer(entry);
+    /// The same for a value whose room was charged with its list's.
+    bool ReadCharged(Ref value, int depth) {
+        if (depth >= MaxDepth) throw Error("the data nests too deeply");
+        return Read(value, depth + 1);
+    }
+
+    void Charge(std::size_t size) {
+        _decodedSize += size;
+        if (_decodedSize > MaxDecodedSize) throw Error("the data is too large");
+    }
+
+    /// Counts an element of a list or a map that is missing its record; false for one.
+    bool Kept(Ref entry, bool read) {
+        const bool present = read && !IsNullPointer(entry);
         if (!present) ++_dropped;
         return present;
     }
@@ -166,8 +176,13 @@ private:
         const auto& type = list.Described<ListType>();
         type.clear(list.object);
         if (_in.TryNil()) return;
-        const std::function<bool(Ref)> fill = [&](Ref element) { return ReadEntry(element, depth); };
-        for (std::size_t left = _in.ArrayHeader(); left > 0; --left) type.add(list.object, fill);
+        // The room for all the elements is charged before it is taken, as the elements one by one would be: a header
+        // may claim as many elements as the input has bytes, at every level.
+        const std::size_t count = _in.ArrayHeader();
+        Charge(count * type.elementSize);
+        type.reserve(list.object, count);
+        const std::function<bool(Ref)> fill = [&](Ref element) { return Kept(element, ReadCharged(element, depth)); };
+        for (std::size_t left = count; left > 0; --left) type.add(list.object, fill);
     }
 
     void ReadMap(Ref map, int depth) {
@@ -176,7 +191,7 @@ private:
         if (_in.TryNil()) return;
         const std::function<bool(Ref, Ref)> fill = [&](Ref key, Ref value) {
             ReadNew(key, depth);
-            return ReadEntry(value, depth);
+            return Kept(value, ReadNew(value, depth));
         };
         for (std::size_t left = _in.MapHeader(); left > 0; --left) type.add(map.object, fill);
     }

@@ -114,6 +114,9 @@ struct ListType : Type {
     void (*forEach)(void* list, const std::function<void(Ref element)>& visit);
     /// Hands a new element to `fill`, and keeps it if that returns true.
     void (*add)(void* list, const std::function<bool(Ref element)>& fill);
+    /// Makes room for this many elements in all, where the list can, so that a list read is not grown step by step.
+    void (*reserve)(void* list, std::size_t count);
+    std::size_t elementSize;
 };
 
 struct MapType : Type {

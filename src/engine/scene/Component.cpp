@@ -30,8 +30,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("{} cannot start a routine: '{}' is inactive", TypeName(typeid(*this)), _object->Path());
         return {};
     }
-    if (!_routineOwner) _routineOwner.emplace();
-    return ::StartRoutine(*_routineOwner, std::move(routine));
+    return ::StartRoutine(_routines, std::move(routine));
 }
 
 void Component::CatchUp() {

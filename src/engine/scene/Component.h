@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bitset>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,19 @@
 
 /// The hooks that the world calls over and over.
 enum class UpdateHook { Fixed, Frame, Late };
+
+/// A flag for each `UpdateHook`, in a byte: every component keeps two of these.
+class HookSet {
+public:
+    bool Has(std::size_t hook) const { return (_bits >> hook & 1U) != 0; }
+    void Set(std::size_t hook, bool on = true) {
+        const unsigned bit = 1U << hook;
+        _bits = static_cast<std::uint8_t>(on ? _bits | bit : _bits & ~bit);
+    }
+
+private:
+    std::uint8_t _bits = 0;
+};
 
 /// A piece of behaviour on a scene object.
 ///
@@ -33,7 +47,7 @@ public:
 
     /// Starts a routine that also ends, for good, when the object is deactivated. On an inactive object it is not run.
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines() { _routineOwner.reset(); }
+    void StopAllRoutines() { _routines.RenewLife(); }
 
 protected:
     /// Reads the values that a template gives this component.
@@ -91,7 +105,7 @@ private:
     virtual void FixedUpdate() { Decline(UpdateHook::Fixed); }
     virtual void Update() { Decline(UpdateHook::Frame); }
     virtual void LateUpdate() { Decline(UpdateHook::Late); }
-    void Decline(UpdateHook hook) { _declined.set(static_cast<size_t>(hook)); }
+    void Decline(UpdateHook hook) { _declined.Set(static_cast<size_t>(hook)); }
 
     /// For the engine's own records: the component has come onto an active object, or left it or begun to die.
     virtual void OnActivityChanged(bool /*active*/) {}
@@ -113,9 +127,10 @@ private:
     SceneObject* _object = nullptr;
     ComponentFactory _factory = nullptr;
     std::shared_ptr<const Properties> _properties;
-    std::optional<Owner> _routineOwner;
-    std::bitset<3> _listed;
-    std::bitset<3> _declined;
+    /// What the routines belong to: a new life stops them all.
+    Owner _routines;
+    HookSet _listed;
+    HookSet _declined;
     bool _isEnabled = true;
     bool _isAwake = false;
     /// On an active object, and not dying, as last caught up.

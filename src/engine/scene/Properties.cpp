@@ -38,10 +38,14 @@ void Properties::Set(std::string_view key, std::string text) {
 }
 
 void Properties::AddChild(Properties child) {
-    // Values and children come one at a time, so each list would keep up to twice the room it needs.
-    child._values.shrink_to_fit();
-    child._children.shrink_to_fit();
+    child.Shrink();
     _children.push_back(std::move(child));
+}
+
+void Properties::Shrink() {
+    // Values and children come one at a time, so each list would keep up to twice the room it needs.
+    _values.shrink_to_fit();
+    _children.shrink_to_fit();
 }
 
 const std::string* Properties::FindText(std::string_view key) const {

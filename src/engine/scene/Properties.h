@@ -49,6 +49,8 @@ public:
     void Set(std::string_view key, std::string text);
     /// The child is taken as finished: it keeps no room to grow, since content is held for as long as the game runs.
     void AddChild(Properties child);
+    /// Gives back the room that values and children were added into one at a time, once no more will come.
+    void Shrink();
 
     /// The value as a string, bool, int, float, Color, named enumeration, vector ("x y"; a single number stands
     /// for every part), or `std::vector` of one of these, with commas between.

@@ -40,8 +40,17 @@ SceneObject& SceneObject::Clone(Handle<SceneObject> parent) const {
     return copy;
 }
 
+const std::string& SceneObject::Tag() const {
+    static const std::string none;
+    return _tag ? *_tag : none;
+}
+
+void SceneObject::SetTag(std::string tag) {
+    _tag = tag.empty() ? nullptr : std::make_unique<std::string>(std::move(tag));
+}
+
 void SceneObject::CopyInto(SceneObject& copy) const {
-    copy._tag = _tag;
+    copy.SetTag(Tag());
     copy._layer = _layer;
     copy._localPosition = _localPosition;
     copy._localScale = _localScale;

@@ -51,8 +51,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the scene's root down, for messages.
     std::string Path() const;
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const;
+    void SetTag(std::string tag);
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
     void SetLayerOfTree(Layer layer);
@@ -213,13 +213,17 @@ private:
     void TellChildrenChanged() const;
 
     std::string _name;
-    std::string _tag;
+    /// Few objects have one.
+    std::unique_ptr<std::string> _tag;
+    // The small fields lie together, since every object of every tree has them.
+    mutable float _worldZ = 0;
     Layer _layer;
     bool _isActiveSelf = true;
     bool _isActive = true;
     bool _isDying = false;
     /// Some component watches the local position.
     bool _hasPositionWatchers = false;
+    mutable bool _isPlacementStale = true;
 
     /// Each scene keeps its roots under one hidden object, the only one with a `_scene` and without a `_parent`.
     Scene* _scene = nullptr;
@@ -231,8 +235,6 @@ private:
     Vec2 _localScale{1};
     float _localRotation = 0;
     mutable Affine _localToWorld;
-    mutable float _worldZ = 0;
-    mutable bool _isPlacementStale = true;
     mutable std::uint64_t _placementSerial = 0;
     std::uint64_t _shapeBelow = 0;
 };

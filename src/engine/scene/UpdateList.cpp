@@ -7,8 +7,8 @@ UpdateList::UpdateList(UpdateHook hook)
       _hook(std::array{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate}[_bit]) {}
 
 void UpdateList::Add(Component& component) {
-    if (component._listed[_bit] || component._declined[_bit]) return;
-    component._listed.set(_bit);
+    if (component._listed.Has(_bit) || component._declined.Has(_bit)) return;
+    component._listed.Set(_bit);
     _components.push_back(&component);
 }
 
@@ -22,8 +22,8 @@ void UpdateList::Run() {
 
 void UpdateList::Sweep() {
     std::erase_if(_components, [this](Component* component) {
-        const bool stays = component->_isRunning && !component->_declined[_bit];
-        component->_listed.set(_bit, stays);
+        const bool stays = component->_isRunning && !component->_declined.Has(_bit);
+        component->_listed.Set(_bit, stays);
         return !stays;
     });
 }

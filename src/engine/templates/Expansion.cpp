@@ -250,10 +250,21 @@ private:
     const TemplateLibrary& _library;
 };
 
+/// A blueprint is kept for as long as its template, so the room its lists were grown into is given back.
+void ShrinkTree(Blueprint& blueprint) {
+    blueprint.properties->Shrink();
+    for (const Blueprint::Part& part : blueprint.parts) part.properties->Shrink();
+    blueprint.parts.shrink_to_fit();
+    blueprint.children.shrink_to_fit();
+    for (Blueprint& child : blueprint.children) ShrinkTree(child);
+}
+
 }  // namespace
 
 Blueprint Expand(const Template& source, const TemplateLibrary& library) {
     SlotContents nothing;
     const Properties use(source.Name(), source.Definition());
-    return Expander(library).ExpandTemplate(source, use, nothing, nullptr);
+    Blueprint blueprint = Expander(library).ExpandTemplate(source, use, nothing, nullptr);
+    ShrinkTree(blueprint);
+    return blueprint;
 }
