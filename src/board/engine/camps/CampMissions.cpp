@@ -582,7 +582,8 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     // The bar under her hem shows the player how much of it is left.
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     const auto showWaitLeft = [delay](float waited) {
-        if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel()) angel->ShowWaitLeft(1 - waited / delay);
+        if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel())
+            angel->ShowWaitLeft(1 - waited / delay);
     };
     showWaitLeft(0);
     for (float waited = 0, held = 0; waited < delay;) {
