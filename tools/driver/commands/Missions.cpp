@@ -60,6 +60,9 @@ Json Island(Driver&) {
     state["angelShown"] = angel && angel->IsActive();
     const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
     state["angelArrow"] = arrow && arrow->IsActive();
+    // The share of her wait for a tap that the bar under her shows as left.
+    const std::optional<float> waitLeft = angel ? angel->ShownWaitLeft() : std::nullopt;
+    state["angelWaitLeft"] = waitLeft ? Json(static_cast<double>(*waitLeft)) : Json();
     constexpr Vec2 Figure[] = {{0, 0}, {-55, 110}, {55, 110}, {0, 110}, {0, 220}};
     // How many of five points of her figure (hem, sides, waist, head) are off the screen or under a widget.
     if (angel && angel->IsActive()) {

@@ -579,7 +579,13 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
     // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
     // lifted; so she is not gone before they could see her. It starts once she is down and a tap on her counts.
+    // The bar under her hem shows the player how much of it is left.
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
+    const auto showWaitLeft = [delay](float waited) {
+        if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel())
+            angel->ShowWaitLeft(1 - waited / delay);
+    };
+    showWaitLeft(0);
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
@@ -587,6 +593,7 @@ Routine Camp::OnAutoTouchAngel(float delay) {
                             ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
         (isHeld ? held : waited) += Time::Delta();
         if (!isHeld && delay - waited <= AboutToActLead) AngelAboutToAct();
+        showWaitLeft(std::min(waited, delay));
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);

@@ -224,22 +224,34 @@ std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.si
 
 /// The chain of the Life Sparks.
 constexpr int LifeSparkChain = 2001;
-/// How far out from a bubble's middle what it holds shows, as a share of the way to its edge.
-constexpr float GlassMiddleOutwardness = 0.4f;
 
-/// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its picture
-/// there, off the middle of the glass, was aimed at the spark. A bubble usually makes room for one, but not where it
-/// has nowhere better to go.
-bool IsSparkSeenThroughGlass(const std::array<Handle<Collider>, PickedTags.size()>& firsts, Vec2 world) {
-    const Handle<Collider>& floating = firsts[static_cast<size_t>(Picked::FloatingObj)];
-    const Handle<Collider>& thing = firsts[static_cast<size_t>(Picked::CampObject)];
-    if (!floating || !thing || !IsOnABubble(*floating)) return false;
-    bool isDisabled = false;
-    const Handle<ObjectSkin> skin = SkinOf(*thing, isDisabled);
-    const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
-    if (!object || object->ChainID() != LifeSparkChain || !PictureUnder(*thing, world)) return false;
-    // The middle of the glass, where what the bubble holds shows, stays the bubble's.
-    return Outwardness(floating->Bounds(), world) > GlassMiddleOutwardness;
+/// Whether the picture of what a bubble holds shows at a point of the world: it is drawn over the glass and over a
+/// spark seen through it.
+bool HeldPictureShowsAt(const Collider& bubble, Vec2 world) {
+    const Handle<FloatingObj> floating = bubble.Object().GetComponentInParents<FloatingObj>();
+    if (!floating) return false;
+    return std::ranges::any_of(floating->Object().GetComponentsInChildren<SpriteRenderer>(),
+                               [world](const Handle<SpriteRenderer>& picture) {
+                                   return picture->Object().Name() == "icon" && ShowsAt(*picture, world);
+                               });
+}
+
+/// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its
+/// picture there, even near the glass's middle, was aimed at the spark, save where the picture of what the bubble
+/// holds is drawn over it. A bubble usually makes room for one, but not where it has nowhere better to go. The spark
+/// need not be the first thing hit: the box of a thing on a cell beside it may reach over its picture.
+Handle<Collider> SparkSeenThroughGlass(const std::vector<Handle<Collider>>& hits, const Handle<Collider>& floating,
+                                       Vec2 world) {
+    if (!floating || !IsOnABubble(*floating) || HeldPictureShowsAt(*floating, world)) return nullptr;
+    const std::string_view thingTag = PickedTags[static_cast<size_t>(Picked::CampObject)];
+    for (const Handle<Collider>& hit : hits) {
+        if (std::string_view(hit->Tag()) != thingTag) continue;
+        bool isDisabled = false;
+        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
+        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
+        if (object && object->ChainID() == LifeSparkChain && PictureUnder(*hit, world)) return hit;
+    }
+    return nullptr;
 }
 
 /// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
@@ -255,8 +267,10 @@ std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 w
     firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits, world);
     for (size_t i = 0; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
-        if (static_cast<Picked>(i) == Picked::FloatingObj && IsSparkSeenThroughGlass(firsts, world)) {
-            return Pick{Picked::CampObject, firsts[static_cast<size_t>(Picked::CampObject)]};
+        if (static_cast<Picked>(i) == Picked::FloatingObj) {
+            if (const Handle<Collider> spark = SparkSeenThroughGlass(hits, firsts[i], world)) {
+                return Pick{Picked::CampObject, spark};
+            }
         }
         const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
         return Pick{kind, firsts[static_cast<size_t>(kind)]};

@@ -12,6 +12,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
 
 REGISTER_COMPONENT(Module_missionAngel);
 
@@ -37,6 +38,8 @@ void Module_missionAngel::Bind() {
     _animator = Require<Animator>();
     _figure = Require("figure");
     _tapArrow = Require("tapArrow");
+    _waitGauge = Require("waitGauge");
+    _waitFill = Require<Image>("waitGauge/waitBack/waitFill");
     _box = Require<BoxCollider>();
     _bodyBox = Rect::Around(_box->Offset(), _box->Size());
     for (const char* part : {"wingL", "wingR", "robe", "head", "halo", "armL", "armR", "orb"}) {
@@ -69,8 +72,20 @@ void Module_missionAngel::ShowTapArrow(bool isShown) {
     _box->SetSize(box.Size());
 }
 
+void Module_missionAngel::ShowWaitLeft(float share) {
+    // Her wait is over once she acts: the bar would then tell of a time that no longer runs.
+    _waitGauge->SetActive(_isReadyToClick && !_isAlreadyActivated);
+    _waitFill->SetFillAmount(std::clamp(share, 0.0f, 1.0f));
+}
+
+std::optional<float> Module_missionAngel::ShownWaitLeft() const {
+    if (!_waitGauge->IsActive()) return std::nullopt;
+    return _waitFill->FillAmount();
+}
+
 void Module_missionAngel::Init() {
     _isReadyToClick = false;
+    _waitGauge->SetActive(false);
     ShowTapArrow(false);
     SetActive(false);
 }
@@ -80,6 +95,7 @@ void Module_missionAngel::PlayShow() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_in);
     _isReadyToClick = false;
     _isAlreadyActivated = false;
+    _waitGauge->SetActive(false);
     ShowTapArrow(false);
     ShowParticles(_ptcCreates);
     StopAllRoutines();
@@ -97,6 +113,7 @@ void Module_missionAngel::PlayActivate() {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_goddess_out);
     _isReadyToClick = false;
     _isAlreadyActivated = true;
+    _waitGauge->SetActive(false);
     ShowTapArrow(false);
     ShowParticles(_ptcActivates);
     StopAllRoutines();

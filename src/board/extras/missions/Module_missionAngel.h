@@ -9,6 +9,7 @@
 
 class Animator;
 class BoxCollider;
+class Image;
 class SpriteRenderer;
 
 /// The goddess who descends on a healed island. Touching her purifies it.
@@ -60,6 +61,10 @@ public:
     /// While she waits for a touch, shortly before she acts on her own: she gathers herself to send the island home.
     void PlayAboutToAct();
     bool IsAboutToAct() const;
+    /// Shows under her hem how much of her wait for a tap is left, from 1 when it begins down to 0.
+    void ShowWaitLeft(float share);
+    /// The share of her wait left that the bar under her shows; none while it does not show.
+    std::optional<float> ShownWaitLeft() const;
     /// From the end of her descent until she is activated.
     bool IsReadyToClick() const { return _isReadyToClick; }
     /// From her activation on, as she goes.
@@ -82,6 +87,8 @@ private:
     Handle<Animator> _animator;
     Handle<SceneObject> _figure;
     Handle<SceneObject> _tapArrow;
+    Handle<SceneObject> _waitGauge;
+    Handle<Image> _waitFill;
     Handle<BoxCollider> _box;
     /// Her box as the template sets it, about her body alone.
     Rect _bodyBox;
