@@ -399,6 +399,58 @@ TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLan
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// In the open event menu at each shape: the titles over the timed buttons lie above the buttons' faces, not across
+// their edges; the time pills keep a gap between the columns and stay inside the panel's rim; and the toggle's knob,
+// turned as the menu opens, stays under the close mark rather than beside it. At 4:3 the title crossed the face's top
+// edge, the right pills met the rim and the knob swung out onto the speech bubble's side.
+TEST_F(HudLayoutTest, TheOpenEventMenusTitlesTimesAndKnobStandClearOfEachOther) {
+    // The gap between two columns' pills, and the width of the panel's wooden rim, in the panel's own units.
+    constexpr float Gap = 12;
+    constexpr float Rim = 5;
+    Drive("lobby\nskip-lessons");
+    const std::array<const char*, 4> timed{"btnGacha", "btnJoinEvent", "btnAncientTemple", "collectionButton"};
+    HudPart("eventToggle").SetActive(true);
+    for (const char* button : {"btnAncientTemple", "btnGacha", "btnChestEvent", "btnJoinEvent", "collectionButton"}) {
+        HudPart(button).SetActive(true);
+    }
+    HudPart("btnGacha/icons/halloween").SetActive(true);
+    for (const char* button : {"btnGacha", "btnJoinEvent"}) {
+        HudPart(fmt::format("{}/title", button))
+            .GetComponent<LocalizationText>()
+            ->SetStringID(GameConst::TIME_LEFT_STR_ID);
+    }
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    for (const Vec2Int screen : {Vec2Int{1024, 768}, Vec2Int{1280, 800}, Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        const std::string shape = fmt::format("{} x {}", screen.x, screen.y);
+        const Widget& panel = Widget::Of(HudPart("eventToggle/menu"));
+        const float unit = panel.WorldRect().Size().x / panel.Size().x;
+        for (const char* button : {"btnGacha", "btnJoinEvent"}) {
+            const Label& title = *HudPart(fmt::format("{}/title", button)).GetComponent<Label>();
+            const Rect words = title.Object().LocalToWorld().Bounds(title.ShownRect());
+            const Rect face = Widget::Of(HudPart(fmt::format("{}/btnSelf", button))).WorldRect();
+            EXPECT_GE(words.min.y, face.max.y) << shape << ": " << button << "'s title crosses its face";
+        }
+        const Rect inside{panel.WorldRect().min + Vec2(Rim * unit), panel.WorldRect().max - Vec2(Rim * unit)};
+        std::vector<Rect> pills;
+        for (const char* button : timed) {
+            const Rect pill = Widget::Of(HudPart(fmt::format("{}/time", button))).WorldRect();
+            EXPECT_EQ(pill.Intersection(inside).Size(), pill.Size()) << shape << ": " << button << "'s time on the rim";
+            for (const Rect& other : pills) {
+                if (std::abs(other.Centre().y - pill.Centre().y) > 1) continue;
+                EXPECT_GE(std::max(pill.min.x - other.max.x, other.min.x - pill.max.x), Gap * unit)
+                    << shape << ": " << button << "'s time meets its neighbour's";
+            }
+            pills.push_back(pill);
+        }
+        // Where each is drawn, turned as it is.
+        const auto drawn = [](SceneObject& part) { return part.LocalToWorld().Bounds(Widget::Of(part).LocalRect()); };
+        const Rect knob = drawn(HudPart("eventToggle/toggle/toggleIcon"));
+        const Rect mark = drawn(*HudPart("eventToggle/toggle/on").Children().back());
+        EXPECT_LT(glm::length(knob.Centre() - mark.Centre()), 2 * unit) << shape << ": the knob beside the close mark";
+    }
+}
+
 // The words on the HUD's buttons keep within the buttons in every language at each shape of the window, with the
 // event menu shut and open: the longest, such as the Japanese "Creatures", shrink rather than reach past the edges.
 // The gacha's button shows the running event's name, under the button's picture, in each of its two looks.
