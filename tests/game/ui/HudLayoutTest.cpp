@@ -582,7 +582,8 @@ TEST_F(HudLayoutTest, NorInTheEventCamp) {
 
 // The pass's quest at the top of the screen reads at a size a player can read, in every language and shape: the
 // German words for the quest that asks for sparks, droplets or orbs shrank to a size hard to read, and their second
-// line ran down onto the progress bar.
+// line ran down onto the progress bar. The claim button that takes the bar's place once a row is cleared stands as
+// clear of the words: it covered their second line.
 TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage) {
     constexpr float Floor = 14;
     Drive("lobby\nskip-lessons");
@@ -598,7 +599,9 @@ TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage
     Label& words = *panel.FindDescendant("description")->GetComponent<Label>();
     for (const char* shape : {"1280 800", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.3", shape));
-        const Rect bar = Widget::Of(*panel.FindDescendant("gauge")).WorldRect();
+        const Rect gauge = Widget::Of(*panel.FindDescendant("gauge")).WorldRect();
+        const Rect claim = Widget::Of(*panel.FindDescendant("checkButton")).WorldRect();
+        const float barTop = std::max(gauge.max.y, claim.max.y);
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             for (const int id : descriptions) {
@@ -607,7 +610,7 @@ TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage
                 const std::string where = fmt::format("{} at {}: {}", column, shape, words.Text());
                 EXPECT_GE(words.ShownFontSize(), Floor) << where;
                 EXPECT_FALSE(words.Overflows()) << where;
-                EXPECT_GE(words.GetWidget().WorldRect().min.y, bar.max.y - 1) << where << " runs onto the bar";
+                EXPECT_GE(words.GetWidget().WorldRect().min.y, barTop - 1) << where << " runs onto the bar";
             }
         }
     }
