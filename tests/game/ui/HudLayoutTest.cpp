@@ -283,6 +283,34 @@ TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
     }
 }
 
+// The shop's clock of the event shop's sale and its first-time arrow both hang at its left side: the arrow's head
+// landed on the clock, and the clock sat over the shop's picture. They keep apart, and clear of the offer's time above.
+TEST_F(HudLayoutTest, TheShopsClockAndArrowKeepApartAndClearOfTheOffersTime) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& offer = HudPart("oneTimeOffer");
+    offer.SetActive(true);
+    offer.FindDescendant("parts")->SetActive(true);
+    Widget::Of(offer).SetIgnoresLayout(false);
+    HudPart("btnMainShop").SetActive(true);
+    SceneObject& clock = HudPart("btnMainShop/containerEventFever");
+    SceneObject& arrow = HudPart("btnMainShop/containerArrow");
+    clock.SetActive(true);
+    arrow.SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const std::string shape = fmt::format("{} x {}", screen.x, screen.y);
+        const Rect time = Widget::Of(*offer.FindDescendant("timer")).WorldRect();
+        const Rect face = Widget::Of(HudPart("btnMainShop/btnSelf")).WorldRect();
+        const Rect picture = Widget::Of(HudPart("btnMainShop/btnSelf/icon")).WorldRect();
+        const Rect clockRect = Widget::Of(clock).WorldRect();
+        const Rect arrowRect = Widget::Of(arrow).WorldRect();
+        EXPECT_FALSE(clockRect.Overlaps(arrowRect)) << shape << ": the arrow's head on the clock";
+        EXPECT_FALSE(clockRect.Overlaps(time)) << shape << ": the clock on the offer's time";
+        EXPECT_LT(clockRect.Centre().x, face.min.x + 0.1f * clockRect.Size().x) << shape << ": the clock over the face";
+        EXPECT_LT(clockRect.Intersection(picture).Size().x, 0.25f * clockRect.Size().x) << shape;
+    }
+}
+
 // The open event menu with its timed buttons two at a time, as many as always have room in it: each time left reads
 // near its full size in every language, and no button of the column lies over the time of the one above it.
 TEST_F(HudLayoutTest, TheEventMenusTimesReadInEveryLanguageAndNoButtonCoversOne) {
