@@ -138,10 +138,11 @@ void ExpectApart(Vec2Int screen, const std::string& where) {
 }
 
 /// The outlined words on the HUD's buttons whose letters, outline included, reach onto the wooden edge of their button,
-/// where they read as spilling out of it although they fit the button as a whole.
+/// or so near it that they read as touching it, although they fit the button as a whole.
 std::vector<Handle<Label>> WordsOverAButtonsEdge() {
-    // The width of a panel's wooden rim, in the panel's own units.
+    // The width of a panel's wooden rim, and the least room between it and the letters, in the panel's own units.
     constexpr float Rim = 5;
+    constexpr float Room = 2;
     std::vector<Handle<Label>> over;
     for (const Handle<Label>& label : Lobby::Registered()->Object().GetComponentsInChildren<Label>()) {
         if (label->OutlineSpread() <= 0 || label->Text().empty() || !WidgetSearch::IsVisible(label->GetWidget())) {
@@ -152,7 +153,7 @@ std::vector<Handle<Label>> WordsOverAButtonsEdge() {
         if (!button) continue;
         const Widget& face = Widget::Of(*button);
         const Rect faceRect = face.WorldRect();
-        const float rim = Rim * faceRect.Size().x / face.Size().x;
+        const float rim = (Rim + Room) * faceRect.Size().x / face.Size().x;
         Rect shown = label->ShownRect();
         shown.min.x -= label->OutlineSpread();
         shown.max.x += label->OutlineSpread();
