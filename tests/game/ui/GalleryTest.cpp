@@ -14,6 +14,16 @@
 
 namespace {
 
+/// Every text on the screen fits its box at more than its smallest size.
+void ExpectTextsFit() {
+    for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+        ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
+    }
+    for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+        ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
+    }
+}
+
 /// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
 constexpr int Hands = 8;
 
@@ -26,12 +36,7 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
         if (index++ % Hands != GetParam()) continue;
         SCOPED_TRACE(name);
         Gallery::Open(Game(), page);
-        for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
-            ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
-        }
-        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
-            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
-        }
+        ExpectTextsFit();
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             EXPECT_FALSE(label->Text().starts_with("UNKNOWN - ")) << label->Object().Path();
             EXPECT_FALSE(Text::Contains(label->Text(), "UNDEFINED")) << label->Object().Path() << " has no text";
@@ -71,12 +76,7 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
         if (index++ % Hands != GetParam()) continue;
         SCOPED_TRACE(name);
         Gallery::Open(Game(), page);
-        for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
-            ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
-        }
-        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
-            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
-        }
+        ExpectTextsFit();
     }
 }
 
@@ -86,6 +86,19 @@ class PageGalleryTest : public PlayTest {
 protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
 };
+
+// In a very wide window the words are drawn at a size of their own, which rounds differently: the chosen tab's
+// "Decorations" ran past its tab there alone.
+TEST_F(PageGalleryTest, TheShopsPagesFitInAVeryWideWindow) {
+    options.size = {2400, 1080};
+    Game().LaunchBlank();
+    for (const auto& [name, page] : Gallery::AllPages()) {
+        if (!name.starts_with("PopupMainShop")) continue;
+        SCOPED_TRACE(name);
+        Gallery::Open(Game(), page);
+        ExpectTextsFit();
+    }
+}
 
 TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
     Game().LaunchBlank();
