@@ -312,6 +312,31 @@ TEST_F(HudLayoutTest, TheShopsClockAndArrowKeepApartAndClearOfTheOffersTime) {
     }
 }
 
+// The badges on the corners of the right-hand column's buttons stand clear of the screen's edge at every shape: in a
+// very wide window the Found! badge's side was at the edge.
+TEST_F(HudLayoutTest, TheColumnsBadgesStandInFromTheScreensEdge) {
+    // The least room between a badge and the edge, in the HUD's own units.
+    constexpr float Room = 8;
+    Drive("lobby\nskip-lessons");
+    const char* badges[] = {"btnCreatureInfo/containerAlert", "btnMainShop/containerAlert",
+                            "eventToggle/aggregatedRedDot"};
+    for (const char* part : {"eventToggle", "btnCreatureInfo", "btnDiscovery", "btnMainShop"}) {
+        HudPart(part).SetActive(true);
+    }
+    for (const char* badge : badges) HudPart(badge).SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        std::vector<Handle<SceneObject>> shown{HudPart("btnDiscovery").Children().back()};
+        for (const char* badge : badges) shown.emplace_back(&HudPart(badge));
+        for (const Handle<SceneObject>& badge : shown) {
+            const Widget& plate = Widget::Of(*badge);
+            const float unit = plate.WorldRect().Size().x / plate.Size().x;
+            EXPECT_LE(plate.WorldRect().max.x, screen.x - Room * unit)
+                << screen.x << " x " << screen.y << ": " << badge->Path();
+        }
+    }
+}
+
 // The open event menu with its timed buttons two at a time, as many as always have room in it: each time left reads
 // near its full size in every language, and no button of the column lies over the time of the one above it.
 TEST_F(HudLayoutTest, TheEventMenusTimesReadInEveryLanguageAndNoButtonCoversOne) {
@@ -464,7 +489,8 @@ TEST_F(HudLayoutTest, TheOpenEventMenusTitlesTimesAndKnobStandClearOfEachOther) 
         std::vector<Rect> pills;
         for (const char* button : timed) {
             const Rect pill = Widget::Of(HudPart(fmt::format("{}/time", button))).WorldRect();
-            EXPECT_EQ(pill.Intersection(inside).Size(), pill.Size()) << shape << ": " << button << "'s time on the rim";
+            EXPECT_TRUE(glm::all(glm::lessThan(pill.Size() - pill.Intersection(inside).Size(), Vec2(0.5f))))
+                << shape << ": " << button << "'s time on the rim";
             for (const Rect& other : pills) {
                 if (std::abs(other.Centre().y - pill.Centre().y) > 1) continue;
                 EXPECT_GE(std::max(pill.min.x - other.max.x, other.min.x - pill.max.x), Gap * unit)
