@@ -143,6 +143,33 @@ TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     }
 }
 
+// A gift's name in a pass, on two lines when long ("Meadow Mystery Egg-Level 1"), keeps a little room above the
+// gift's claim button: its second line sat on the button's top.
+TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
+    // The least room between the letters and the button, in the slot's own units.
+    constexpr float Room = 2;
+    Game().LaunchBlank();
+    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season01"}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        int names = 0;
+        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+            if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
+                !WidgetSearch::IsVisible(label->GetWidget())) {
+                continue;
+            }
+            const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
+            if (!claim || !claim->IsActive()) continue;
+            ++names;
+            const Widget& button = Widget::Of(*claim);
+            const float unit = button.WorldRect().Size().y / button.Size().y;
+            const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
+            EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
+        }
+        EXPECT_GT(names, 0);
+    }
+}
+
 // The event's picture stands beside the texts of an event area given by support, not under them.
 TEST_F(PageGalleryTest, TheEventAreaGiftsTextsClearTheEventsPicture) {
     Game().LaunchBlank();
