@@ -163,6 +163,16 @@ std::vector<Handle<Label>> WordsOverAButtonsEdge() {
     return over;
 }
 
+/// Shows the event's one-time offer, with its time left, in the column above the shop; gives the offer.
+SceneObject& ShowTheOfferAboveTheShop() {
+    SceneObject& offer = HudPart("oneTimeOffer");
+    offer.SetActive(true);
+    offer.FindDescendant("parts")->SetActive(true);
+    Widget::Of(offer).SetIgnoresLayout(false);
+    HudPart("btnMainShop").SetActive(true);
+    return offer;
+}
+
 class HudLayoutTest : public PlayTest {
 protected:
     /// Shows every part at once, and looks at each shape of the window.
@@ -269,11 +279,7 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
 // eggs to buy, at the shop's top corner, covered the end of that time.
 TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
     Drive("lobby\nskip-lessons");
-    SceneObject& offer = HudPart("oneTimeOffer");
-    offer.SetActive(true);
-    offer.FindDescendant("parts")->SetActive(true);
-    Widget::Of(offer).SetIgnoresLayout(false);
-    HudPart("btnMainShop").SetActive(true);
+    SceneObject& offer = ShowTheOfferAboveTheShop();
     SceneObject& count = HudPart("btnMainShop/containerAlert");
     count.SetActive(true);
     for (const Vec2Int screen : Screens) {
@@ -288,11 +294,7 @@ TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
 // landed on the clock, and the clock sat over the shop's picture. They keep apart, and clear of the offer's time above.
 TEST_F(HudLayoutTest, TheShopsClockAndArrowKeepApartAndClearOfTheOffersTime) {
     Drive("lobby\nskip-lessons");
-    SceneObject& offer = HudPart("oneTimeOffer");
-    offer.SetActive(true);
-    offer.FindDescendant("parts")->SetActive(true);
-    Widget::Of(offer).SetIgnoresLayout(false);
-    HudPart("btnMainShop").SetActive(true);
+    SceneObject& offer = ShowTheOfferAboveTheShop();
     SceneObject& clock = HudPart("btnMainShop/containerEventFever");
     SceneObject& arrow = HudPart("btnMainShop/containerArrow");
     clock.SetActive(true);
