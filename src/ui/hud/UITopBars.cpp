@@ -153,6 +153,7 @@ void UITopBars::InitDiamondPassPanel() {
     pass.AddPeriodEndListener({this, &UITopBars::OnDiamondPassEnded});
     pass.AddMileStoneClearListener({this, &UITopBars::OnDiamondPassMileStoneCleared});
     pass.AddQuestProgressListner({this, &UITopBars::OnDiamondPassQuestProgress});
+    pass.AddRewardClaimedListner({this, &UITopBars::OnDiamondPassRewardClaimed});
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this,
                                         &UITopBars::OnDiamondPassLanguageChanged);
 }
@@ -188,6 +189,13 @@ void UITopBars::OnDiamondPassMileStoneCleared() {
 
 void UITopBars::OnDiamondPassQuestProgress() {
     if (_btnDiamondPassPanel) _btnDiamondPassPanel->RefreshGauge();
+}
+
+// The panel's claim notice calls the player to the pass's rewards. Once they are all claimed in the pass's screen,
+// however it was opened, the notice has nothing left to call to and gives way to the next quest, as a tap on it would.
+void UITopBars::OnDiamondPassRewardClaimed() {
+    if (!_btnDiamondPassPanel) return;
+    if (CampModuleRegistry::Running<DiamondPass>().GetRemainedRewardCount() == 0) _btnDiamondPassPanel->Refresh();
 }
 
 void UITopBars::OnDiamondPassLanguageChanged() {

@@ -52,6 +52,7 @@ private:
     void OnDiamondPassEnded();
     void OnDiamondPassMileStoneCleared();
     void OnDiamondPassQuestProgress();
+    void OnDiamondPassRewardClaimed();
     void OnDiamondPassLanguageChanged();
     void OnDiamondPassPanel();
     void SetDiamondPassPanelVisible(bool visible);

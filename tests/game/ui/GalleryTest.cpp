@@ -14,6 +14,16 @@
 
 namespace {
 
+/// Every text on the screen fits its box at more than its smallest size.
+void ExpectTextsFit() {
+    for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
+        ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
+    }
+    for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
+        ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
+    }
+}
+
 /// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
 constexpr int Hands = 8;
 
@@ -26,12 +36,7 @@ TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
         if (index++ % Hands != GetParam()) continue;
         SCOPED_TRACE(name);
         Gallery::Open(Game(), page);
-        for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
-            ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
-        }
-        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
-            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
-        }
+        ExpectTextsFit();
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             EXPECT_FALSE(label->Text().starts_with("UNKNOWN - ")) << label->Object().Path();
             EXPECT_FALSE(Text::Contains(label->Text(), "UNDEFINED")) << label->Object().Path() << " has no text";
@@ -71,12 +76,7 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
         if (index++ % Hands != GetParam()) continue;
         SCOPED_TRACE(name);
         Gallery::Open(Game(), page);
-        for (const Handle<Label>& label : WidgetSearch::OverflowingLabels()) {
-            ADD_FAILURE() << label->Object().Path() << " is too small for: " << label->Text();
-        }
-        for (const Handle<Label>& label : WidgetSearch::LabelsAtTheirSmallest()) {
-            ADD_FAILURE() << label->Object().Path() << " shrinks to its smallest size for: " << label->Text();
-        }
+        ExpectTextsFit();
     }
 }
 
@@ -86,6 +86,19 @@ class PageGalleryTest : public PlayTest {
 protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
 };
+
+// In a very wide window the words are drawn at a size of their own, which rounds differently: the chosen tab's
+// "Decorations" ran past its tab there alone.
+TEST_F(PageGalleryTest, TheShopsPagesFitInAVeryWideWindow) {
+    options.size = {2400, 1080};
+    Game().LaunchBlank();
+    for (const auto& [name, page] : Gallery::AllPages()) {
+        if (!name.starts_with("PopupMainShop")) continue;
+        SCOPED_TRACE(name);
+        Gallery::Open(Game(), page);
+        ExpectTextsFit();
+    }
+}
 
 TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
     Game().LaunchBlank();
@@ -127,6 +140,33 @@ TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
             EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
         }
         EXPECT_GT(gifts, 0);
+    }
+}
+
+// A gift's name in a pass, on two lines when long ("Meadow Mystery Egg-Level 1"), keeps a little room above the
+// gift's claim button: its second line sat on the button's top.
+TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
+    // The least room between the letters and the button, in the slot's own units.
+    constexpr float Room = 2;
+    Game().LaunchBlank();
+    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season01"}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        int names = 0;
+        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+            if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
+                !WidgetSearch::IsVisible(label->GetWidget())) {
+                continue;
+            }
+            const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
+            if (!claim || !claim->IsActive()) continue;
+            ++names;
+            const Widget& button = Widget::Of(*claim);
+            const float unit = button.WorldRect().Size().y / button.Size().y;
+            const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
+            EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
+        }
+        EXPECT_GT(names, 0);
     }
 }
 

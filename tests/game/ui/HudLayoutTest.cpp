@@ -138,10 +138,11 @@ void ExpectApart(Vec2Int screen, const std::string& where) {
 }
 
 /// The outlined words on the HUD's buttons whose letters, outline included, reach onto the wooden edge of their button,
-/// where they read as spilling out of it although they fit the button as a whole.
+/// or so near it that they read as touching it, although they fit the button as a whole.
 std::vector<Handle<Label>> WordsOverAButtonsEdge() {
-    // The width of a panel's wooden rim, in the panel's own units.
+    // The width of a panel's wooden rim, and the least room between it and the letters, in the panel's own units.
     constexpr float Rim = 5;
+    constexpr float Room = 2;
     std::vector<Handle<Label>> over;
     for (const Handle<Label>& label : Lobby::Registered()->Object().GetComponentsInChildren<Label>()) {
         if (label->OutlineSpread() <= 0 || label->Text().empty() || !WidgetSearch::IsVisible(label->GetWidget())) {
@@ -152,7 +153,7 @@ std::vector<Handle<Label>> WordsOverAButtonsEdge() {
         if (!button) continue;
         const Widget& face = Widget::Of(*button);
         const Rect faceRect = face.WorldRect();
-        const float rim = Rim * faceRect.Size().x / face.Size().x;
+        const float rim = (Rim + Room) * faceRect.Size().x / face.Size().x;
         Rect shown = label->ShownRect();
         shown.min.x -= label->OutlineSpread();
         shown.max.x += label->OutlineSpread();
@@ -160,6 +161,16 @@ std::vector<Handle<Label>> WordsOverAButtonsEdge() {
         if (text.min.x < faceRect.min.x + rim || text.max.x > faceRect.max.x - rim) over.push_back(label);
     }
     return over;
+}
+
+/// Shows the event's one-time offer, with its time left, in the column above the shop; gives the offer.
+SceneObject& ShowTheOfferAboveTheShop() {
+    SceneObject& offer = HudPart("oneTimeOffer");
+    offer.SetActive(true);
+    offer.FindDescendant("parts")->SetActive(true);
+    Widget::Of(offer).SetIgnoresLayout(false);
+    HudPart("btnMainShop").SetActive(true);
+    return offer;
 }
 
 class HudLayoutTest : public PlayTest {
@@ -268,11 +279,7 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
 // eggs to buy, at the shop's top corner, covered the end of that time.
 TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
     Drive("lobby\nskip-lessons");
-    SceneObject& offer = HudPart("oneTimeOffer");
-    offer.SetActive(true);
-    offer.FindDescendant("parts")->SetActive(true);
-    Widget::Of(offer).SetIgnoresLayout(false);
-    HudPart("btnMainShop").SetActive(true);
+    SceneObject& offer = ShowTheOfferAboveTheShop();
     SceneObject& count = HudPart("btnMainShop/containerAlert");
     count.SetActive(true);
     for (const Vec2Int screen : Screens) {
@@ -280,6 +287,55 @@ TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
         const Rect time = Widget::Of(*offer.FindDescendant("timer")).WorldRect();
         const Rect badge = Widget::Of(count).WorldRect();
         EXPECT_FALSE(time.Overlaps(badge)) << screen.x << " x " << screen.y;
+    }
+}
+
+// The shop's clock of the event shop's sale and its first-time arrow both hang at its left side: the arrow's head
+// landed on the clock, and the clock sat over the shop's picture. They keep apart, and clear of the offer's time above.
+TEST_F(HudLayoutTest, TheShopsClockAndArrowKeepApartAndClearOfTheOffersTime) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& offer = ShowTheOfferAboveTheShop();
+    SceneObject& clock = HudPart("btnMainShop/containerEventFever");
+    SceneObject& arrow = HudPart("btnMainShop/containerArrow");
+    clock.SetActive(true);
+    arrow.SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const std::string shape = fmt::format("{} x {}", screen.x, screen.y);
+        const Rect time = Widget::Of(*offer.FindDescendant("timer")).WorldRect();
+        const Rect face = Widget::Of(HudPart("btnMainShop/btnSelf")).WorldRect();
+        const Rect picture = Widget::Of(HudPart("btnMainShop/btnSelf/icon")).WorldRect();
+        const Rect clockRect = Widget::Of(clock).WorldRect();
+        const Rect arrowRect = Widget::Of(arrow).WorldRect();
+        EXPECT_FALSE(clockRect.Overlaps(arrowRect)) << shape << ": the arrow's head on the clock";
+        EXPECT_FALSE(clockRect.Overlaps(time)) << shape << ": the clock on the offer's time";
+        EXPECT_LT(clockRect.Centre().x, face.min.x + 0.1f * clockRect.Size().x) << shape << ": the clock over the face";
+        EXPECT_LT(clockRect.Intersection(picture).Size().x, 0.25f * clockRect.Size().x) << shape;
+    }
+}
+
+// The badges on the corners of the right-hand column's buttons stand clear of the screen's edge at every shape: in a
+// very wide window the Found! badge's side was at the edge.
+TEST_F(HudLayoutTest, TheColumnsBadgesStandInFromTheScreensEdge) {
+    // The least room between a badge and the edge, in the HUD's own units.
+    constexpr float Room = 8;
+    Drive("lobby\nskip-lessons");
+    const char* badges[] = {"btnCreatureInfo/containerAlert", "btnMainShop/containerAlert",
+                            "eventToggle/aggregatedRedDot"};
+    for (const char* part : {"eventToggle", "btnCreatureInfo", "btnDiscovery", "btnMainShop"}) {
+        HudPart(part).SetActive(true);
+    }
+    for (const char* badge : badges) HudPart(badge).SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        std::vector<Handle<SceneObject>> shown{HudPart("btnDiscovery").Children().back()};
+        for (const char* badge : badges) shown.emplace_back(&HudPart(badge));
+        for (const Handle<SceneObject>& badge : shown) {
+            const Widget& plate = Widget::Of(*badge);
+            const float unit = plate.WorldRect().Size().x / plate.Size().x;
+            EXPECT_LE(plate.WorldRect().max.x, screen.x - Room * unit)
+                << screen.x << " x " << screen.y << ": " << badge->Path();
+        }
     }
 }
 
@@ -397,6 +453,59 @@ TEST_F(HudLayoutTest, TheOpenEventMenuHoldsAllItsButtonsAtOnceInEveryShapeAndLan
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// In the open event menu at each shape: the titles over the timed buttons lie above the buttons' faces, not across
+// their edges; the time pills keep a gap between the columns and stay inside the panel's rim; and the toggle's knob,
+// turned as the menu opens, stays under the close mark rather than beside it. At 4:3 the title crossed the face's top
+// edge, the right pills met the rim and the knob swung out onto the speech bubble's side.
+TEST_F(HudLayoutTest, TheOpenEventMenusTitlesTimesAndKnobStandClearOfEachOther) {
+    // The gap between two columns' pills, and the width of the panel's wooden rim, in the panel's own units.
+    constexpr float Gap = 12;
+    constexpr float Rim = 5;
+    Drive("lobby\nskip-lessons");
+    const std::array<const char*, 4> timed{"btnGacha", "btnJoinEvent", "btnAncientTemple", "collectionButton"};
+    HudPart("eventToggle").SetActive(true);
+    for (const char* button : {"btnAncientTemple", "btnGacha", "btnChestEvent", "btnJoinEvent", "collectionButton"}) {
+        HudPart(button).SetActive(true);
+    }
+    HudPart("btnGacha/icons/halloween").SetActive(true);
+    for (const char* button : {"btnGacha", "btnJoinEvent"}) {
+        HudPart(fmt::format("{}/title", button))
+            .GetComponent<LocalizationText>()
+            ->SetStringID(GameConst::TIME_LEFT_STR_ID);
+    }
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    for (const Vec2Int screen : {Vec2Int{1024, 768}, Vec2Int{1280, 800}, Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
+        Drive(fmt::format("resize {} {}\nwait 0.5", screen.x, screen.y));
+        const std::string shape = fmt::format("{} x {}", screen.x, screen.y);
+        const Widget& panel = Widget::Of(HudPart("eventToggle/menu"));
+        const float unit = panel.WorldRect().Size().x / panel.Size().x;
+        for (const char* button : {"btnGacha", "btnJoinEvent"}) {
+            const Label& title = *HudPart(fmt::format("{}/title", button)).GetComponent<Label>();
+            const Rect words = title.Object().LocalToWorld().Bounds(title.ShownRect());
+            const Rect face = Widget::Of(HudPart(fmt::format("{}/btnSelf", button))).WorldRect();
+            EXPECT_GE(words.min.y, face.max.y) << shape << ": " << button << "'s title crosses its face";
+        }
+        const Rect inside{panel.WorldRect().min + Vec2(Rim * unit), panel.WorldRect().max - Vec2(Rim * unit)};
+        std::vector<Rect> pills;
+        for (const char* button : timed) {
+            const Rect pill = Widget::Of(HudPart(fmt::format("{}/time", button))).WorldRect();
+            EXPECT_TRUE(glm::all(glm::lessThan(pill.Size() - pill.Intersection(inside).Size(), Vec2(0.5f))))
+                << shape << ": " << button << "'s time on the rim";
+            for (const Rect& other : pills) {
+                if (std::abs(other.Centre().y - pill.Centre().y) > 1) continue;
+                EXPECT_GE(std::max(pill.min.x - other.max.x, other.min.x - pill.max.x), Gap * unit)
+                    << shape << ": " << button << "'s time meets its neighbour's";
+            }
+            pills.push_back(pill);
+        }
+        // Where each is drawn, turned as it is.
+        const auto drawn = [](SceneObject& part) { return part.LocalToWorld().Bounds(Widget::Of(part).LocalRect()); };
+        const Rect knob = drawn(HudPart("eventToggle/toggle/toggleIcon"));
+        const Rect mark = drawn(*HudPart("eventToggle/toggle/on").Children().back());
+        EXPECT_LT(glm::length(knob.Centre() - mark.Centre()), 2 * unit) << shape << ": the knob beside the close mark";
+    }
 }
 
 // The words on the HUD's buttons keep within the buttons in every language at each shape of the window, with the
@@ -530,7 +639,8 @@ TEST_F(HudLayoutTest, NorInTheEventCamp) {
 
 // The pass's quest at the top of the screen reads at a size a player can read, in every language and shape: the
 // German words for the quest that asks for sparks, droplets or orbs shrank to a size hard to read, and their second
-// line ran down onto the progress bar.
+// line ran down onto the progress bar. The claim button that takes the bar's place once a row is cleared stands as
+// clear of the words: it covered their second line.
 TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage) {
     constexpr float Floor = 14;
     Drive("lobby\nskip-lessons");
@@ -546,7 +656,9 @@ TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage
     Label& words = *panel.FindDescendant("description")->GetComponent<Label>();
     for (const char* shape : {"1280 800", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.3", shape));
-        const Rect bar = Widget::Of(*panel.FindDescendant("gauge")).WorldRect();
+        const Rect gauge = Widget::Of(*panel.FindDescendant("gauge")).WorldRect();
+        const Rect claim = Widget::Of(*panel.FindDescendant("checkButton")).WorldRect();
+        const float barTop = std::max(gauge.max.y, claim.max.y);
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             for (const int id : descriptions) {
@@ -555,7 +667,7 @@ TEST_F(HudLayoutTest, ThePassQuestAtTheTopFitsItsWordsAboveItsBarInEveryLanguage
                 const std::string where = fmt::format("{} at {}: {}", column, shape, words.Text());
                 EXPECT_GE(words.ShownFontSize(), Floor) << where;
                 EXPECT_FALSE(words.Overflows()) << where;
-                EXPECT_GE(words.GetWidget().WorldRect().min.y, bar.max.y - 1) << where << " runs onto the bar";
+                EXPECT_GE(words.GetWidget().WorldRect().min.y, barTop - 1) << where << " runs onto the bar";
             }
         }
     }

@@ -281,6 +281,31 @@ TEST_F(HudTest, TheTopBarListensOnceHoweverOftenItIsSetUp) {
     EXPECT_EQ(CampEngine::Mod_DiamondPassMgr().ListenerCount(), onPass);
 }
 
+// A cleared milestone puts up the claim notice on the pass's panel in the top bar. The rewards may be claimed in the
+// pass's screen opened some other way than by the panel: the notice stays while a reward is still to be claimed, and
+// gives way to the next quest once none is.
+TEST_F(HudTest, ThePassPanelsClaimNoticeGoesOnceThePassesRewardsAreAllClaimed) {
+    Drive("lobby\nskip-lessons");
+    auto& pass = CampEngine::Mod_DiamondPassMgr();
+    ASSERT_TRUE(pass.IsDiamondPassRunning());
+    SceneObject& panel = HudPart("mainTopBars/diamondPassPanel");
+    panel.SetActive(true);
+    const auto noticeUp = [&] {
+        return panel.FindDescendant("checkButton")->IsActiveSelf() && !panel.FindDescendant("gauge")->IsActiveSelf();
+    };
+    pass.TestClearQuest();
+    pass.TestClearQuest();
+    Drive("wait 0.2");
+    ASSERT_TRUE(noticeUp());
+    ASSERT_EQ(pass.GetRemainedRewardCount(), 2);
+    ASSERT_TRUE(pass.ClaimBasicReward(0));
+    Drive("wait 0.2");
+    EXPECT_TRUE(noticeUp()) << "one reward is still to be claimed";
+    ASSERT_TRUE(pass.ClaimBasicReward(1));
+    Drive("wait 0.2");
+    EXPECT_FALSE(noticeUp()) << "nothing is left to claim";
+}
+
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
     // The lessons on the lock and on the creature camp would cover the switches.
     Drive("lobby\nskip-lessons");

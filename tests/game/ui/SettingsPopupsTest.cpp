@@ -105,6 +105,44 @@ TEST_F(SettingsPopupsTest, HeldUprightTheOptionsStackTheirButtonsUnderTheSwitche
     EXPECT_GT(rectOf("btnSelectLanguageOn").min.x, rectOf("_btnBgmOn").max.x);
 }
 
+// The pages laid over the settings (languages, coupon, support code) round off at their corners, where the main page
+// shows through: no word of the main page may lie there, at any shape. The player id's last figure poked out at the
+// bottom right.
+TEST_F(SettingsPopupsTest, NoWordOfTheMainPageShowsAtTheCornersOfAPageLaidOverIt) {
+    // How far the pages' rounded corners reach in from their edges, in the popup's own units.
+    constexpr float Radius = 25;
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    for (const char* screen : {"1280 800", "1024 768", "720 1280", "2400 1080"}) {
+        Drive(fmt::format("resize {}\nwait 0.3", screen));
+        for (const char* name : {"languagePanel", "goCoupon", "goCsVip"}) {
+            SceneObject& page = *options->Object().FindDescendant(name);
+            page.SetActive(true);
+            Drive("wait 0.1");
+            const Widget& plate = Widget::Of(page);
+            const Rect edges = plate.WorldRect();
+            const float r = Radius * edges.Size().x / plate.Size().x;
+            for (const Handle<Label>& label : options->Object().GetComponentsInChildren<Label>()) {
+                if (label->Object().Path().starts_with(page.Path() + "/") || label->Text().empty() ||
+                    !WidgetSearch::IsVisible(label->GetWidget())) {
+                    continue;
+                }
+                const Rect text = label->Object().LocalToWorld().Bounds(label->ShownRect());
+                if (!text.Overlaps(edges)) continue;
+                for (const Vec2 corner :
+                     {edges.min, edges.max, Vec2(edges.min.x, edges.max.y), Vec2(edges.max.x, edges.min.y)}) {
+                    // The letter nearest the corner, and the middle of the corner's round.
+                    const Vec2 nearest = glm::clamp(corner, text.min, text.max);
+                    const Vec2 middle = corner + glm::sign(edges.Centre() - corner) * r;
+                    const bool inCornerSquare = glm::all(glm::lessThan(glm::abs(nearest - corner), Vec2(r)));
+                    EXPECT_FALSE(inCornerSquare && glm::length(nearest - middle) > r)
+                        << screen << ", " << name << ": " << label->Object().Path() << " \"" << label->Text() << "\"";
+                }
+            }
+            page.SetActive(false);
+        }
+    }
+}
+
 // Each note under a switch says what it does, so it must read: at no shape and in no language may it shrink below the
 // popup's small print or run out of its card.
 TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {

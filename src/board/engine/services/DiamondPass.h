@@ -28,10 +28,13 @@ public:
     virtual int MileStoneCount() const = 0;
     /// The index of the last milestone that the player cleared; none while the season has no player data.
     virtual std::optional<int> LastClearedMilestoneIndex() const = 0;
+    /// The rewards of cleared milestones not yet claimed, on the premium track too while the pass is owned.
+    virtual int GetRemainedRewardCount() const = 0;
     virtual void AddPeriodStartListner(Callback<> listener) = 0;
     virtual void AddPeriodEndListener(Callback<> listener) = 0;
     virtual void AddMileStoneClearListener(Callback<> listener) = 0;
     virtual void AddQuestProgressListner(Callback<> listener) = 0;
-    /// Ends every handler of the owner on the four lists above.
+    virtual void AddRewardClaimedListner(Callback<> listener) = 0;
+    /// Ends every handler of the owner on the five lists above.
     virtual void RemoveListeners(OwnedBy owner) = 0;
 };

@@ -410,6 +410,7 @@ void ModuleDiamondPassManager::RemoveListeners(OwnedBy owner) {
     _periodEnd.RemoveAll(owner);
     _mileStoneClear.RemoveAll(owner);
     _questProgress.RemoveAll(owner);
+    _rewardClaimed.RemoveAll(owner);
 }
 
 void ModuleDiamondPassManager::ClearAllEventListeners() {

@@ -66,7 +66,7 @@ public:
     // The rewards.
 
     /// The rewards earned and not yet collected.
-    int GetRemainedRewardCount() const;
+    int GetRemainedRewardCount() const override;
     int GetCountOfNormalRewardClaimed() const;
     int GetCountOfPremiumRewardClaimed() const;
     /// Days, with their fraction, since the season's first quest progress.
@@ -91,7 +91,7 @@ public:
     void AddPeriodEndListener(Callback<> listener) override { _periodEnd.Add(std::move(listener)); }
     void AddMileStoneClearListener(Callback<> listener) override { _mileStoneClear.Add(std::move(listener)); }
     void RemoveMileStoneClearListner(OwnedBy owner) { _mileStoneClear.RemoveAll(std::move(owner)); }
-    void AddRewardClaimedListner(Callback<> listener) { _rewardClaimed.Add(std::move(listener)); }
+    void AddRewardClaimedListner(Callback<> listener) override { _rewardClaimed.Add(std::move(listener)); }
     void RemoveRewardClaimedListner(OwnedBy owner) { _rewardClaimed.RemoveAll(std::move(owner)); }
     void RemoveListeners(OwnedBy owner) override;
     /// All but the quest progress.
