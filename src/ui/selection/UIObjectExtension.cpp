@@ -155,9 +155,10 @@ void UIObjectExtension::Follow() {
 
 void UIObjectExtension::KeepButtonInSight(const CampObjectBase& object) {
     if (!CampEngine::IsInited()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const HudBands::OpenView sight = HudBands::OpenView::Of(camera);
     const Rect below = Widget::Of(*_btnMagnet).WorldRect();
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    if (below.min.y >= open.min.y) return;
+    if (sight.Contains(below)) return;
     // Over the picture, which stands up from its cell; the lesson's arrow keeps pointing down onto the button.
     const auto sprite = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
     const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt;
@@ -166,8 +167,11 @@ void UIObjectExtension::KeepButtonInSight(const CampObjectBase& object) {
     const Vec2Int at = cell ? cell->Pos() : Vec2Int{};
     const float top = picture ? picture->max.y : AreaOfCells(std::span(&at, 1)).max.y;
     const float lift = top + OverPictureGap - below.min.y;
-    // Where over it would reach into the band along the top, the view is too short for either: it stays under.
-    if (below.max.y + lift > open.max.y) return;
+    // Over it where that stands clear of the HUD, a side column's buttons among it. Where neither place is clear, over
+    // it only out of the bar below and short of the band along the top: a view too short for either keeps it under.
+    const Rect over{below.min + Vec2(0, lift), below.max + Vec2(0, lift)};
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    if (!sight.Contains(over) && (below.min.y >= open.min.y || over.max.y > open.max.y)) return;
     _btnMagnet->SetPosition(_btnMagnet->Position() + Vec3(0, lift, 0));
     _tutorialArrow->SetPosition(_tutorialArrow->Position() + Vec3(0, lift, 0));
 }

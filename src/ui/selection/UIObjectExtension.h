@@ -34,7 +34,8 @@ private:
     void GatherObject();
     void GatherFloatingObject();
     void Follow();
-    /// Hangs the button under its object, or over it where the bar along the screen's bottom would cover it below.
+    /// Hangs the button under its object, or over it where the HUD, the bar along the screen's bottom or a side
+    /// column's buttons, would cover it below.
     void KeepButtonInSight(const CampObjectBase& object);
 
     Handle<SceneObject> _btnMagnet;
