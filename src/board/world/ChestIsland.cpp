@@ -39,10 +39,20 @@ void ChestIsland::KeepGaugeInTouch() {
             touch = touch.Including(area.min).Including(area.max);
         }
     }
-    if (touch == _touchNow) return;
+    if (touch != _touchNow) SetTouch(touch);
+}
+
+void ChestIsland::SetTouch(const Rect& touch) {
     _touchNow = touch;
     _collider->SetSize(touch.Size());
     _collider->SetOffset(touch.Centre());
+}
+
+void ChestIsland::OnRecycle() {
+    _lastAnimation.clear();
+    // The pool hands the island out again, to a camp built afresh, with its own box rather than the one that a far
+    // view last grew: the next life takes that box as its own.
+    if (_collider) SetTouch(_touchHome);
 }
 
 void ChestIsland::LateUpdate() {

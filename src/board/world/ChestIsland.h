@@ -29,11 +29,12 @@ public:
 
 private:
     void Bind() override;
-    void OnRecycle() override { _lastAnimation.clear(); }
+    void OnRecycle() override;
     void LateUpdate() override;
     /// The island is touched by its gauge and the caption under it too, which read as part of it and grow with the
     /// view's distance past its collider's own box.
     void KeepGaugeInTouch();
+    void SetTouch(const Rect& touch);
 
     Handle<SceneObject> _pivotChest;
     Handle<Slider> _sliderProgress;

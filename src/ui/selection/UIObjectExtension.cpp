@@ -54,6 +54,17 @@ constexpr int PulledInText = 512059;
 /// Between the top of the object's picture and the button when the button goes over it, in world units.
 constexpr float OverPictureGap = 12;
 
+/// The top of a board object's picture, or of its cell where it shows none.
+std::optional<float> TopOf(const CampObjectBase& object) {
+    // The picture stands up from its cell.
+    const auto sprite = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
+    if (const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt) return picture->max.y;
+    const CampCell* cell = object.Campcell();
+    if (!cell) return std::nullopt;
+    const Vec2Int at = cell->Pos();
+    return AreaOfCells(std::span(&at, 1)).max.y;
+}
+
 bool IsTutorialAnimationPlay() {
     return BoardTutorial::Running().IsTutorialAnimationPlay();
 }
@@ -144,30 +155,31 @@ void UIObjectExtension::Follow() {
     _tutorialArrow->SetLocalPosition(_arrowHome);
     if (_currentObject) {
         Object().SetPosition(_currentObject->Pivot().Position());
-        KeepButtonInSight(*_currentObject);
+        if (const std::optional<float> top = TopOf(*_currentObject)) KeepButtonInSight(*top);
     } else if (_currentFloatingObject) {
         Object().SetPosition(_currentFloatingObject->Object().Position() + _floatingOffset);
+        if (const std::optional<Rect> picture = _currentFloatingObject->PictureBounds()) {
+            KeepButtonInSight(picture->max.y);
+        }
     } else {
         // Its target went back to the pool without a word.
         Hide();
     }
 }
 
-void UIObjectExtension::KeepButtonInSight(const CampObjectBase& object) {
+void UIObjectExtension::KeepButtonInSight(float top) {
     if (!CampEngine::IsInited()) return;
+    const Camera& camera = CampEngine::WorldCamera();
+    const HudBands::OpenView sight = HudBands::OpenView::Of(camera);
     const Rect below = Widget::Of(*_btnMagnet).WorldRect();
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    if (below.min.y >= open.min.y) return;
-    // Over the picture, which stands up from its cell; the lesson's arrow keeps pointing down onto the button.
-    const auto sprite = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
-    const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt;
-    const CampCell* cell = object.Campcell();
-    if (!picture && !cell) return;
-    const Vec2Int at = cell ? cell->Pos() : Vec2Int{};
-    const float top = picture ? picture->max.y : AreaOfCells(std::span(&at, 1)).max.y;
+    if (sight.Contains(below)) return;
+    // Over the picture; the lesson's arrow keeps pointing down onto the button.
     const float lift = top + OverPictureGap - below.min.y;
-    // Where over it would reach into the band along the top, the view is too short for either: it stays under.
-    if (below.max.y + lift > open.max.y) return;
+    // Over it where that stands clear of the HUD, a side column's buttons among it. Where neither place is clear, over
+    // it only out of the bar below and short of the band along the top: a view too short for either keeps it under.
+    const Rect over{below.min + Vec2(0, lift), below.max + Vec2(0, lift)};
+    const Rect open = HudBands::OpenPartOf(camera.ViewRect());
+    if (!sight.Contains(over) && (below.min.y >= open.min.y || over.max.y > open.max.y)) return;
     _btnMagnet->SetPosition(_btnMagnet->Position() + Vec3(0, lift, 0));
     _tutorialArrow->SetPosition(_tutorialArrow->Position() + Vec3(0, lift, 0));
 }

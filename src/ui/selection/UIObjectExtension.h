@@ -34,8 +34,9 @@ private:
     void GatherObject();
     void GatherFloatingObject();
     void Follow();
-    /// Hangs the button under its object, or over it where the bar along the screen's bottom would cover it below.
-    void KeepButtonInSight(const CampObjectBase& object);
+    /// Hangs the button under its object, or over it, `top` being the top of its picture in the world, where the HUD,
+    /// the bar along the screen's bottom or a side column's buttons, would cover it below.
+    void KeepButtonInSight(float top);
 
     Handle<SceneObject> _btnMagnet;
     Handle<SceneObject> _tutorialArrow;
