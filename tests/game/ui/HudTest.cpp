@@ -304,6 +304,23 @@ TEST_F(HudTest, ThePassPanelsClaimNoticeGoesOnceThePassesRewardsAreAllClaimed) {
     ASSERT_TRUE(pass.ClaimBasicReward(1));
     Drive("wait 0.2");
     EXPECT_FALSE(noticeUp()) << "nothing is left to claim";
+    // With the premium pass the rows' premium gifts are due as well: the notice waits for the last of them, not for
+    // the free gift of the row just cleared.
+    ASSERT_TRUE(pass.PurchasePremiumPassForMail());
+    pass.TestClearQuest();
+    Drive("wait 0.2");
+    ASSERT_TRUE(noticeUp());
+    ASSERT_TRUE(pass.ClaimBasicReward(2));
+    Drive("wait 0.2");
+    EXPECT_TRUE(noticeUp()) << "the premium gifts are still to be claimed";
+    for (const int row : {2, 0}) {
+        ASSERT_TRUE(pass.ClaimPremiumReward(row));
+        Drive("wait 0.2");
+        EXPECT_TRUE(noticeUp()) << "premium gifts are still to be claimed after row " << row;
+    }
+    ASSERT_TRUE(pass.ClaimPremiumReward(1));
+    Drive("wait 0.2");
+    EXPECT_FALSE(noticeUp()) << "every gift of both tracks is claimed";
 }
 
 TEST_F(HudTest, TheCreatureCampsSwitchesExcludeEachOtherAndACampChangeFreesTheView) {
