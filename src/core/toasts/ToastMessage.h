@@ -23,6 +23,9 @@ public:
     int ControlsHidden() const;
     /// How many of the words that the player sees, other than its own, the words that show lie over.
     int WordsHidden() const;
+    /// How many of the parts kept in sight, a window's title and close button and the money bars, the words that show
+    /// lie over.
+    int KeptInSightHidden() const;
     /// The point of the board that the words that show speak of, while they follow one.
     std::optional<Vec2> PointOnTheBoard() const { return _targetWorldPos; }
 
@@ -111,13 +114,21 @@ private:
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach.
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
-    /// Puts the toast at the place, on one of `columns` at any height, that hides the least of `controls`, then of
-    /// `words`, and of those the nearest to `wanted`.
-    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const std::vector<Rect>& controls,
-                          const std::vector<Rect>& words);
+    /// What a toast keeps off, weighed in this order: the parts kept in sight, the controls in reach, the seen words.
+    struct KeptOff {
+        std::vector<Rect> inSight;
+        std::vector<Rect> controls;
+        std::vector<Rect> words;
+    };
+
+    /// Puts the toast at the place, on one of `columns` at any height, that hides the least of what it keeps off, and
+    /// of those the nearest to `wanted`.
+    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
     /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
+    /// Puts the words out of sight, their time stopped, or brings them back.
+    void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
