@@ -329,15 +329,15 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
 }
 
 void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff) {
-    // Of the places that hide the least of a title, a close button or a money bar, then of any control, the one
-    // nearest to the one wanted: where every place covers some control, as on a wide screen full of settings, a
-    // sliver of one rather than a whole button. Of those that hide as little of the controls, one that hides the
-    // least of the words that the player sees.
+    // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
+    // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that
+    // hide as little of the controls, one that hides the least of a title, a close button or a money bar, and then of
+    // the words that the player sees.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
     const auto covers = [&](Vec2 place) {
         const Rect shown = ShownRect();
-        return std::tuple(AreaHidden(shown, keptOff.inSight), AreaHidden(shown, keptOff.controls),
+        return std::tuple(AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.inSight),
                           AreaHidden(shown, keptOff.words), glm::distance(place, wanted));
     };
     Vec2 best = wanted;
