@@ -47,28 +47,29 @@ bool IsWithin(Handle<SceneObject> part, const SceneObject& whole) {
     return false;
 }
 
-/// Where the controls that a tap would reach lie on the screen: one under a dim or behind a window is out of the
-/// player's reach, and may be hidden.
-std::vector<Rect> ReachableControls() {
-    const WidgetSystem& widgets = WidgetSystem::Current();
-    std::vector<Rect> reachable;
-    for (const Canvas* canvas : widgets.CanvasesFromTop()) {
-        for (const Handle<Control>& control : canvas->Object().GetComponentsInChildren<Control>()) {
-            const Rect rect = control->GetWidget().WorldRect();
-            if (control->IsUsable() && IsWithin(widgets.HitTest(rect.Centre()), control->Object())) {
-                reachable.push_back(rect);
-            }
-        }
-    }
-    return reachable;
-}
-
 /// Where a rectangle of a widget's world lies on the screen, where the toast stands: a gauge's words on the board's
 /// own canvas move with the camera that shows them.
 std::optional<Rect> OnTheScreen(const Widget& widget, const Rect& inItsWorld) {
     const Handle<Canvas> canvas = widget.Object().GetComponentInParents<Canvas>();
     const std::optional<Affine> mapping = canvas ? canvas->ToScreenMapping() : std::nullopt;
     return mapping ? std::optional(mapping->Bounds(inItsWorld)) : std::nullopt;
+}
+
+/// Where the controls that a tap would reach lie on the screen, those on the board's own canvas too, as a gauge that
+/// says why its land is locked: one under a dim or behind a window is out of the player's reach, and may be hidden.
+std::vector<Rect> ReachableControls() {
+    const WidgetSystem& widgets = WidgetSystem::Current();
+    std::vector<Rect> reachable;
+    for (const Canvas* canvas : widgets.CanvasesFromTop()) {
+        for (const Handle<Control>& control : canvas->Object().GetComponentsInChildren<Control>()) {
+            const Widget& widget = control->GetWidget();
+            const std::optional<Rect> rect = OnTheScreen(widget, widget.WorldRect());
+            if (rect && control->IsUsable() && IsWithin(widgets.HitTest(rect->Centre()), control->Object())) {
+                reachable.push_back(*rect);
+            }
+        }
+    }
+    return reachable;
 }
 
 /// Where the words that the player sees stand on the screen: a toast over them, such as a setting's note in small
@@ -195,8 +196,7 @@ int ToastMessage::WordsHidden() const {
 int ToastMessage::KeptInSightHidden() const {
     if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
     const Rect shown = ShownRect();
-    return static_cast<int>(
-        std::ranges::count_if(KeptInSightParts(), [&](const Rect& part) { return part.Overlaps(shown); }));
+    return static_cast<int>(std::ranges::count_if(InSight(), [&](const Rect& part) { return part.Overlaps(shown); }));
 }
 
 bool ToastMessage::IsWindowOpen() {
@@ -211,7 +211,7 @@ void ToastMessage::KeepNearTheTopOffAskedFor() {
     // and words as well, which say what it is, and may stand over the bars, which it covers.
     std::vector<Rect> kept = ReachableControls();
     if (_askedFor) std::ranges::copy(_askedFor(), std::back_inserter(kept));
-    const std::vector<Rect> inSight = KeptInSightParts();
+    const std::vector<Rect> inSight = InSight();
     const bool isOverAWindow = IsWindowOpen();
     std::vector<Rect> words;
     if (isOverAWindow) words = SeenWords(&_screenToastMessage->Object());
@@ -284,6 +284,20 @@ void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Ve
     ShowWordsToReadOver(std::move(text), overBoardPos);
     _instance->_targetUnderWorldPos = Vec2(underBoardPos);
     _instance->FollowTarget();
+}
+
+void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard) {
+    if (!_instance || !_instance->_targetWorldPos) return;
+    _instance->_inSightOnTheBoard = std::move(onTheBoard);
+}
+
+std::vector<Rect> ToastMessage::InSight() const {
+    std::vector<Rect> parts = KeptInSightParts();
+    const Handle<Camera> camera = Camera::Main();
+    if (!_inSightOnTheBoard || !camera) return parts;
+    const Affine toScreen = camera->WorldToScreenMapping();
+    for (const Rect& drawn : _inSightOnTheBoard()) parts.push_back(toScreen.Bounds(drawn));
+    return parts;
 }
 
 bool ToastMessage::IsStillReading(int keyId) {
@@ -364,7 +378,7 @@ void ToastMessage::KeepOffTheWindow() {
     // the money bars. Where they hide any of it, they stand at the nearest place that hides the least.
     const Vec2 wanted(_screenToastMessage->Object().Position());
     const bool isWindowOpen = IsWindowOpen();
-    const KeptOff keptOff{KeptInSightParts(), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
+    const KeptOff keptOff{InSight(), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
     const auto hidesAny = [&] {
         const Rect shown = ShownRect();
         const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
@@ -398,6 +412,7 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     _targetWorldPos.reset();
     _nearTheTop.reset();
     _targetUnderWorldPos.reset();
+    _inSightOnTheBoard = {};
     if (IsZero(targetPos)) {
         Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
     } else if (isUI) {

@@ -60,6 +60,9 @@ public:
     static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
     /// As `ShowWordsToReadBeside`, for words already put together, such as a line that names what moved.
     static void ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Vec3 underBoardPos);
+    /// For the words about the board that show now: `onTheBoard` gives where what they speak of is drawn, in the world,
+    /// such as the pair of things just dropped together, which they keep in sight as they keep a window's title.
+    static void KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// Puts the words of `keyId` out of sight if they show, for they no longer apply, as words about what has left the
@@ -139,6 +142,8 @@ private:
     /// Keeps the words just shown at `wanted`, under the top bars, off what the player is asked to reach.
     void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;
+    /// Where the parts kept in sight stand on the screen, with what the words speak of on the board.
+    std::vector<Rect> InSight() const;
 
     /// Words about the board wait, their time stopped, while a window leaves them no place.
     bool _isHeldUnderTheWindow = false;
@@ -155,4 +160,6 @@ private:
     std::optional<Vec2> _nearTheTop;
     /// The foot of what the words are about, where they go when there is no room above it.
     std::optional<Vec2> _targetUnderWorldPos;
+    /// Where what the words that show speak of is drawn on the board, while they keep it in sight.
+    std::function<std::vector<Rect>()> _inSightOnTheBoard;
 };
