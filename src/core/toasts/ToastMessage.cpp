@@ -12,6 +12,7 @@
 #include "core/ServiceSlot.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/KeptInSight.h"
 #include "core/toasts/ToastEffect.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -46,31 +47,63 @@ bool IsWithin(Handle<SceneObject> part, const SceneObject& whole) {
     return false;
 }
 
-/// Where the controls that a tap would reach lie on the screen: one under a dim or behind a window is out of the
-/// player's reach, and may be hidden.
+/// Where a rectangle of a widget's world lies on the screen, where the toast stands: a gauge's words on the board's
+/// own canvas move with the camera that shows them.
+std::optional<Rect> OnTheScreen(const Widget& widget, const Rect& inItsWorld) {
+    const Handle<Canvas> canvas = widget.Object().GetComponentInParents<Canvas>();
+    const std::optional<Affine> mapping = canvas ? canvas->ToScreenMapping() : std::nullopt;
+    return mapping ? std::optional(mapping->Bounds(inItsWorld)) : std::nullopt;
+}
+
+/// Where the controls that a tap would reach lie on the screen, those on the board's own canvas too, as a gauge that
+/// says why its land is locked: one under a dim or behind a window is out of the player's reach, and may be hidden.
 std::vector<Rect> ReachableControls() {
     const WidgetSystem& widgets = WidgetSystem::Current();
     std::vector<Rect> reachable;
     for (const Canvas* canvas : widgets.CanvasesFromTop()) {
         for (const Handle<Control>& control : canvas->Object().GetComponentsInChildren<Control>()) {
-            const Rect rect = control->GetWidget().WorldRect();
-            if (control->IsUsable() && IsWithin(widgets.HitTest(rect.Centre()), control->Object())) {
-                reachable.push_back(rect);
+            const Widget& widget = control->GetWidget();
+            const std::optional<Rect> rect = OnTheScreen(widget, widget.WorldRect());
+            if (rect && control->IsUsable() && IsWithin(widgets.HitTest(rect->Centre()), control->Object())) {
+                reachable.push_back(*rect);
             }
         }
     }
     return reachable;
 }
 
-/// Where the words that the player sees stand, in the world of the widgets: a toast over them, such as a setting's
-/// note in small print, would leave it unread.
+/// Where the words that the player sees stand on the screen: a toast over them, such as a setting's note in small
+/// print or the power a gauge on the board asks for, would leave them unread.
 std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
     std::vector<Rect> words;
     for (const Handle<Label>& label : WidgetSearch::SeenLabels()) {
         if (label->Text().empty() || (apartFrom && IsWithin(label->Object(), *apartFrom))) continue;
-        words.push_back(label->Object().LocalToWorld().Bounds(label->ShownRect()));
+        const auto shown = OnTheScreen(label->GetWidget(), label->Object().LocalToWorld().Bounds(label->ShownRect()));
+        if (shown) words.push_back(*shown);
     }
     return words;
+}
+
+/// Where the parts stand that no toast may lie over while the player sees them: the title and close button of the
+/// window on top, and the money bars.
+std::vector<Rect> KeptInSightParts() {
+    std::vector<Rect> parts;
+    for (const Handle<KeptInSight>& part : World::Current().Scenes().FindAll<KeptInSight>()) {
+        const Widget& widget = Widget::Of(part->Object());
+        if (!WidgetSearch::IsSeen(widget)) continue;
+        if (const auto shown = OnTheScreen(widget, widget.WorldRect())) parts.push_back(*shown);
+    }
+    return parts;
+}
+
+/// How much of `under` the toast at `shown` lies over; a sliver counts, so that a place that hides none is told apart.
+float AreaHidden(const Rect& shown, const std::vector<Rect>& under) {
+    float area = 0;
+    for (const Rect& rect : under) {
+        const Rect both = rect.Intersection(shown);
+        if (!both.IsEmpty()) area += std::max(both.Size().x * both.Size().y, 1.0f);
+    }
+    return area;
 }
 
 }  // namespace
@@ -160,6 +193,12 @@ int ToastMessage::WordsHidden() const {
                                                   [&](const Rect& words) { return words.Overlaps(shown); }));
 }
 
+int ToastMessage::KeptInSightHidden() const {
+    if (_screenToastMessage->IsDone() || _isHeldUnderTheWindow) return 0;
+    const Rect shown = ShownRect();
+    return static_cast<int>(std::ranges::count_if(InSight(), [&](const Rect& part) { return part.Overlaps(shown); }));
+}
+
 bool ToastMessage::IsWindowOpen() {
     const Popups* popups = ServiceSlot<Popups>::Get();
     return popups && popups->IsShowingPopup();
@@ -172,40 +211,47 @@ void ToastMessage::KeepNearTheTopOffAskedFor() {
     // and words as well, which say what it is, and may stand over the bars, which it covers.
     std::vector<Rect> kept = ReachableControls();
     if (_askedFor) std::ranges::copy(_askedFor(), std::back_inserter(kept));
+    const std::vector<Rect> inSight = InSight();
     const bool isOverAWindow = IsWindowOpen();
     std::vector<Rect> words;
     if (isOverAWindow) words = SeenWords(&_screenToastMessage->Object());
-    const auto hidden = [](const Rect& shown, const std::vector<Rect>& under) {
-        float area = 0;
-        for (const Rect& rect : under) {
-            const Rect both = rect.Intersection(shown);
-            if (!both.IsEmpty()) area += std::max(both.Size().x * both.Size().y, 1.0f);
-        }
-        return area;
-    };
     const auto hiddenAt = [&](Vec2 place) {
         ApplyFinalPosition(place, std::nullopt, isOverAWindow);
         const Rect shown = ShownRect();
-        return std::pair(hidden(shown, kept), hidden(shown, words));
+        return std::tuple(AreaHidden(shown, inSight), AreaHidden(shown, kept), AreaHidden(shown, words));
     };
     const Vec2 wanted = *_nearTheTop;
     // The middle of the screen is what the words speak of: over the bottom band before anywhere nearer to it, and
     // only then the height nearest to the top that hides nothing kept off; where every height hides some, the one
-    // that hides the least, of the controls before the words.
+    // that hides the least, of a title, close button or money bar first, then of the controls, then of the words.
     std::vector<Vec2> places{wanted, Vec2(wanted.x, 0)};
     const float step = SearchStep * Canvas::ScreenScale();
     for (float foot = wanted.y - step; foot > 0; foot -= step) places.emplace_back(wanted.x, foot);
+    constexpr float Infinite = std::numeric_limits<float>::infinity();
+    constexpr std::tuple NothingHidden(0.0f, 0.0f, 0.0f);
     Vec2 best = wanted;
-    std::pair leastHidden(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+    std::tuple leastHidden(Infinite, Infinite, Infinite);
     for (const Vec2 place : places) {
-        const std::pair<float, float> here = hiddenAt(place);
-        if (here == std::pair(0.0f, 0.0f)) return;
+        const std::tuple<float, float, float> here = hiddenAt(place);
+        if (here == NothingHidden) {
+            HoldUnderTheWindow(false);
+            return;
+        }
         if (here < leastHidden) {
             leastHidden = here;
             best = place;
         }
     }
     ApplyFinalPosition(best, std::nullopt, isOverAWindow);
+    // A window that opens while they are read, as the shop just after the view turned, may leave them no place: what
+    // they say is about the board behind it, and they wait out of sight until it closes or leaves one.
+    HoldUnderTheWindow(isOverAWindow);
+}
+
+void ToastMessage::HoldUnderTheWindow(bool isHeld) {
+    if (isHeld == _isHeldUnderTheWindow) return;
+    _isHeldUnderTheWindow = isHeld;
+    _screenToastMessage->Object().SetActive(!isHeld);
 }
 
 void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
@@ -238,6 +284,20 @@ void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Ve
     ShowWordsToReadOver(std::move(text), overBoardPos);
     _instance->_targetUnderWorldPos = Vec2(underBoardPos);
     _instance->FollowTarget();
+}
+
+void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard) {
+    if (!_instance || !_instance->_targetWorldPos) return;
+    _instance->_inSightOnTheBoard = std::move(onTheBoard);
+}
+
+std::vector<Rect> ToastMessage::InSight() const {
+    std::vector<Rect> parts = KeptInSightParts();
+    const Handle<Camera> camera = Camera::Main();
+    if (!_inSightOnTheBoard || !camera) return parts;
+    const Affine toScreen = camera->WorldToScreenMapping();
+    for (const Rect& drawn : _inSightOnTheBoard()) parts.push_back(toScreen.Bounds(drawn));
+    return parts;
 }
 
 bool ToastMessage::IsStillReading(int keyId) {
@@ -273,41 +333,35 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
     // The toast of a moment ago would stand in the way of what it covers.
     _screenToastMessage->Object().SetActive(false);
     WidgetSystem::Current().LayOutAll();
+    const std::vector<Rect> inSight = KeptInSightParts();
     const std::vector<Rect> controls = ReachableControls();
     const std::vector<Rect> words = SeenWords();
     const Vec2 wanted = press + Vec2(0, gap);
     show(wanted);
     WidgetSystem::Current().LayOutAll();
-    PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+    PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, {inSight, controls, words});
 }
 
-void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns,
-                                    const std::vector<Rect>& controls, const std::vector<Rect>& words) {
+void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff) {
     // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
     // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that
-    // hide as little of the controls, one that hides the least of the words that the player sees.
+    // hide as little of the controls, one that hides the least of a title, a close button or a money bar, and then of
+    // the words that the player sees.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
-    const auto hidden = [](const Rect& shown, const std::vector<Rect>& under) {
-        float area = 0;
-        for (const Rect& each : under) {
-            const Rect both = each.Intersection(shown);
-            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
-        }
-        return area;
-    };
     const auto covers = [&](Vec2 place) {
         const Rect shown = ShownRect();
-        return std::tuple(hidden(shown, controls), hidden(shown, words), glm::distance(place, wanted));
+        return std::tuple(AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.inSight),
+                          AreaHidden(shown, keptOff.words), glm::distance(place, wanted));
     };
     Vec2 best = wanted;
     ApplyFinalPosition(wanted, std::nullopt, true);
-    std::tuple<float, float, float> leastHidden = covers(wanted);
+    std::tuple<float, float, float, float> leastHidden = covers(wanted);
     for (const float x : columns) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
             ApplyFinalPosition(place, std::nullopt, true);
-            const std::tuple<float, float, float> here = covers(place);
+            const std::tuple<float, float, float, float> here = covers(place);
             if (here < leastHidden) {
                 leastHidden = here;
                 best = place;
@@ -320,29 +374,26 @@ void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> co
 void ToastMessage::KeepOffTheWindow() {
     if (!_targetWorldPos) return;
     // Words about the board lie over the controls of a drawer or a window that opens under them while they are read,
-    // as its close button; over a window, with nothing of the board to point at, over its title and words too. Where
-    // they hide any of it, they stand at the nearest place that hides the least.
+    // as its close button, over the words that the player reads, as a gauge's on the board or a window's, and over
+    // the money bars. Where they hide any of it, they stand at the nearest place that hides the least.
     const Vec2 wanted(_screenToastMessage->Object().Position());
     const bool isWindowOpen = IsWindowOpen();
-    const std::vector<Rect> controls = ReachableControls();
-    std::vector<Rect> words;
-    if (isWindowOpen) words = SeenWords(&_screenToastMessage->Object());
+    const KeptOff keptOff{InSight(), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
     const auto hidesAny = [&] {
         const Rect shown = ShownRect();
         const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };
-        return std::ranges::any_of(controls, isUnder) || std::ranges::any_of(words, isUnder);
+        return std::ranges::any_of(keptOff.inSight, isUnder) || std::ranges::any_of(keptOff.controls, isUnder) ||
+               std::ranges::any_of(keptOff.words, isUnder);
     };
     bool isHeld = false;
     if (hidesAny()) {
-        PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, controls, words);
+        PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, keptOff);
         // A window that fills the screen, as the settings on a wide one, may leave no such place, or none yet as it
         // grows in: the words, about the board behind it, wait out of sight, their time stopped, until one shows or
         // the window closes, rather than lie over its title.
         isHeld = isWindowOpen && hidesAny();
     }
-    if (isHeld == _isHeldUnderTheWindow) return;
-    _isHeldUnderTheWindow = isHeld;
-    _screenToastMessage->Object().SetActive(!isHeld);
+    HoldUnderTheWindow(isHeld);
 }
 
 void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
@@ -361,6 +412,7 @@ void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     _targetWorldPos.reset();
     _nearTheTop.reset();
     _targetUnderWorldPos.reset();
+    _inSightOnTheBoard = {};
     if (IsZero(targetPos)) {
         Widget::Of(_screenToastMessage->Object()).SetAnchoredPosition(Vec2(0));
     } else if (isUI) {

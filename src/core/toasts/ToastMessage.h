@@ -23,6 +23,9 @@ public:
     int ControlsHidden() const;
     /// How many of the words that the player sees, other than its own, the words that show lie over.
     int WordsHidden() const;
+    /// How many of the parts kept in sight, a window's title and close button and the money bars, the words that show
+    /// lie over.
+    int KeptInSightHidden() const;
     /// The point of the board that the words that show speak of, while they follow one.
     std::optional<Vec2> PointOnTheBoard() const { return _targetWorldPos; }
 
@@ -57,6 +60,9 @@ public:
     static void ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos);
     /// As `ShowWordsToReadBeside`, for words already put together, such as a line that names what moved.
     static void ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Vec3 underBoardPos);
+    /// For the words about the board that show now: `onTheBoard` gives where what they speak of is drawn, in the world,
+    /// such as the pair of things just dropped together, which they keep in sight as they keep a window's title.
+    static void KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard);
     /// Whether the words of `keyId` show and have not begun to fade: words shown now would put them out of sight.
     static bool IsStillReading(int keyId);
     /// Puts the words of `keyId` out of sight if they show, for they no longer apply, as words about what has left the
@@ -111,13 +117,21 @@ private:
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach.
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
-    /// Puts the toast at the place, on one of `columns` at any height, that hides the least of `controls`, then of
-    /// `words`, and of those the nearest to `wanted`.
-    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const std::vector<Rect>& controls,
-                          const std::vector<Rect>& words);
+    /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
+    struct KeptOff {
+        std::vector<Rect> inSight;
+        std::vector<Rect> controls;
+        std::vector<Rect> words;
+    };
+
+    /// Puts the toast at the place, on one of `columns` at any height, that hides the least of what it keeps off, and
+    /// of those the nearest to `wanted`.
+    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
     /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
+    /// Puts the words out of sight, their time stopped, or brings them back.
+    void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
@@ -128,6 +142,8 @@ private:
     /// Keeps the words just shown at `wanted`, under the top bars, off what the player is asked to reach.
     void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;
+    /// Where the parts kept in sight stand on the screen, with what the words speak of on the board.
+    std::vector<Rect> InSight() const;
 
     /// Words about the board wait, their time stopped, while a window leaves them no place.
     bool _isHeldUnderTheWindow = false;
@@ -144,4 +160,6 @@ private:
     std::optional<Vec2> _nearTheTop;
     /// The foot of what the words are about, where they go when there is no room above it.
     std::optional<Vec2> _targetUnderWorldPos;
+    /// Where what the words that show speak of is drawn on the board, while they keep it in sight.
+    std::function<std::vector<Rect>()> _inSightOnTheBoard;
 };

@@ -96,10 +96,13 @@ bool IsUnderACanvasAbove(const Widget& widget) {
 
 std::vector<Handle<Label>> WidgetSearch::SeenLabels() {
     std::vector<Handle<Label>> labels = World::Current().Scenes().FindAll<Label>();
-    std::erase_if(labels, [](const Handle<Label>& label) {
-        return !label->IsEnabled() || !IsVisible(label->GetWidget()) || IsUnderACanvasAbove(label->GetWidget());
-    });
+    std::erase_if(labels,
+                  [](const Handle<Label>& label) { return !label->IsEnabled() || !IsSeen(label->GetWidget()); });
     return labels;
+}
+
+bool WidgetSearch::IsSeen(const Widget& widget) {
+    return IsVisible(widget) && !IsUnderACanvasAbove(widget);
 }
 
 bool WidgetSearch::HasPath(const SceneObject& object, std::string_view path) {

@@ -21,6 +21,8 @@ Handle<Widget> FindVisible(std::string_view path, std::span<const Handle<Widget>
 
 /// Active on a running canvas, not faded out, and with its centre on the screen and inside every clip.
 bool IsVisible(const Widget& widget);
+/// Visible and not under a popup: what a player sees, as the labels below.
+bool IsSeen(const Widget& widget);
 /// In the screen's pixels. None when it is on no canvas, or no camera shows it.
 std::optional<Vec2> ScreenCentre(const Widget& widget);
 /// What would take a press at the widget's centre in its place; empty when it is not covered.

@@ -48,10 +48,15 @@ TEST_F(AreaGaugeTapTest, ATapOnTheGaugeShowsTheToastStandingAboveThePressAndRepo
     Game().Send(FingerEvent{FingerEvent::Action::Release, press + Vec2(40, -10)});
     Game().Step(1);
 
-    // The toast's lower edge stands on that point, so that the toast leaves the gauge under the finger in sight.
+    // The toast stands over that point, its lower edge above the whole gauge, which it leaves in sight: the tap is
+    // on a control of the board, which the answer keeps off as any other.
     SceneObject& shown = toast->Object();
     const float halfHeight = Widget::Of(shown).Size().y * shown.Scale().y / 2;
-    EXPECT_EQ(glm::round(Vec2(shown.Position())), glm::round(press + Vec2(0, 30 + halfHeight)));
+    const Rect onTheScreen =
+        camera.WorldToScreenMapping().Bounds(gauge.Object().FindDescendant("tap")->GetComponent<Widget>()->WorldRect());
+    EXPECT_FLOAT_EQ(shown.Position().x, press.x);
+    EXPECT_GE(shown.Position().y - halfHeight, onTheScreen.max.y - 0.5f);
+    EXPECT_LT(shown.Position().y - halfHeight, onTheScreen.max.y + 30);
     Drive(
         "wait 0.5\nexpect-text screenToastMessage Not enough Creature Power to open this yet. Hatch and grow creatures "
         "to raise it.");

@@ -126,4 +126,11 @@ const Register<StateKey> ToastOverWordsKey("toastOverWords", {[](Driver&) -> Jso
                                                return toasts ? Json(toasts->WordsHidden()) : Json();
                                            }});
 
+/// How many of the parts that no toast may hide, a window's title and close button and the money bars, the toast
+/// that shows lies over.
+const Register<StateKey> ToastOverKeptInSightKey("toastOverKeptInSight", {[](Driver&) -> Json {
+                                                     const auto toasts = ToastMessage::Instance();
+                                                     return toasts ? Json(toasts->KeptInSightHidden()) : Json();
+                                                 }});
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
@@ -27,6 +28,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
+#include "engine/drawing/DrawnBounds.h"
 #include "engine/input/Input.h"
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
@@ -381,9 +383,19 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
         if (candidates.size() > 2) {
             CampEngine::CheckAndMerge(object, pivot, 1, candidates);
         } else {
+            const Handle<CampObjectBase> pushedAside = pivot->Campobject();
             RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
-            // A pair pushed apart looks like a merge gone wrong unless the player hears it takes three.
+            // A pair pushed apart looks like a merge gone wrong unless the player hears it takes three; the words
+            // leave both in sight, the one pushed aside too as it slides to its cell.
             ToastMessage::ShowWordsToReadOver(PairDoesNotMergeText, pivot->DisplayPos());
+            ToastMessage::KeepInSightOnTheBoard([object, pushedAside] {
+                std::vector<Rect> pair;
+                for (const Handle<CampObjectBase>& each : {object, pushedAside}) {
+                    const std::optional<Rect> drawn = each ? DrawnBounds(each->Object()) : std::nullopt;
+                    if (drawn) pair.push_back(*drawn);
+                }
+                return pair;
+            });
         }
         Finish();
         return;

@@ -26,6 +26,7 @@
 #include "data/specs/SpecManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawnBounds.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -58,16 +59,6 @@ constexpr float SeedArrowRise = 110;
 bool IsDrifting(eFloatingObjType type) {
     return type == eFloatingObjType::FLOWER_SEED || type == eFloatingObjType::EVENT_BALLOON ||
            type == eFloatingObjType::ADS_BALLOON;
-}
-
-/// Around every picture drawn under `object`; none when nothing of it is drawn.
-std::optional<Rect> DrawnBounds(const SceneObject& object) {
-    std::optional<Rect> shown;
-    for (const Handle<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
-        const std::optional<Rect> drawn = picture->IsEnabled() ? picture->Bounds() : std::nullopt;
-        if (drawn) shown = shown ? shown->Including(drawn->min).Including(drawn->max) : *drawn;
-    }
-    return shown;
 }
 
 void ReleaseLater(const Handle<CampPoolItemContainer>& item, float seconds) {

@@ -185,8 +185,15 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     auto stillTrue = [gift] {
         return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
     };
+    // Where they must move off something else to be read, they still leave the bubble they speak of in sight.
+    auto keepTheGiftInSight = [gift] {
+        ToastMessage::KeepInSightOnTheBoard([gift] {
+            const std::optional<Rect> glass = gift ? gift->PictureBounds() : std::nullopt;
+            return glass ? std::vector{*glass} : std::vector<Rect>{};
+        });
+    };
     ToastMessage::ShowWordsToReadOverInTurn([] { return Utils::GetLocalString(GiftInBubbleText); }, std::move(where),
-                                            std::move(stillTrue));
+                                            std::move(stillTrue), std::move(keepTheGiftInSight));
 }
 
 void PopupAttendance::TellWhatCame(const Attendance::DayRewards& gift, bool isInABubble) {

@@ -1,0 +1,5 @@
+#include "core/toasts/KeptInSight.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(KeptInSight);
