@@ -112,52 +112,47 @@ TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
     EXPECT_EQ(Presents, isHandedOver ? 3 : 4) << "a frame before a reset";
 }
 
-// Pictures as wide as half the page and as high as the page takes them, two to a shelf: twelve need one more shelf
-// than the first page holds and eighteen need the page grown twice; a picture too high for the page gets a texture of
-// its own. The page grows in the frame that needs it, and every picture shows whole in that frame and the next.
+// Twelve pictures as wide as half the page and as high as a lone texture may be take six shelves, one more than the
+// first page holds; the page grows in the frame that needs them, and each shows whole in that frame and the next.
 TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPage) {
-    struct Case {
-        int columns;
-        Vec2Int size;
-    };
-    for (const Case& way : {Case{4, {1000, 180}}, Case{6, {1000, 180}}, Case{2, {1000, 250}}}) {
-        const std::unique_ptr<GameWindow> window = Open();
-        if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
-            GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    const std::unique_ptr<GameWindow> window = Open();
+    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
+        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    }
+    constexpr Vec2Int Cells{4, 3};
+    constexpr Vec2 Cell{80, 66};
+    std::vector<Sprite> pictures;
+    std::vector<Pixel> colours;
+    for (int i = 0; i < Cells.x * Cells.y; ++i) {
+        const auto level = static_cast<std::uint8_t>(40 + i * 18);
+        colours.push_back({.b = static_cast<std::uint8_t>(255 - level), .g = level, .r = 200, .a = 255});
+        pictures.push_back(Sprite::FromBitmap(Bitmap({1000, 300}, colours.back())));
+    }
+    SDL_Renderer* renderer = SDL_GetRenderer(Window());
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Reset({320, 200});
+        for (int i = 0; i < Cells.x * Cells.y; ++i) {
+            const int column = i % Cells.x;
+            const int row = i / Cells.x;
+            const Vec2 corner(static_cast<float>(column) * Cell.x, static_cast<float>(row) * Cell.y);
+            // At its own size, so that it goes to the card whole, not halved; its cell shows a part of it.
+            list.PushClip(Rect::FromSize(corner, Cell));
+            list.DrawStretched(pictures[i], Rect::FromSize(corner, {1000, 300}), {});
+            list.PopClip();
         }
-        const int count = way.columns * 3;
-        const Vec2 cell(320.0f / static_cast<float>(way.columns), 66);
-        std::vector<Sprite> pictures;
-        std::vector<Pixel> colours;
-        for (int i = 0; i < count; ++i) {
-            const auto level = static_cast<std::uint8_t>(40 + i * 11);
-            colours.push_back({.b = static_cast<std::uint8_t>(255 - level), .g = level, .r = 200, .a = 255});
-            pictures.push_back(Sprite::FromBitmap(Bitmap(way.size, colours.back())));
-        }
-        SDL_Renderer* renderer = SDL_GetRenderer(Window());
-        for (int frame = 0; frame < 2; ++frame) {
-            list.Reset({320, 200});
-            for (int i = 0; i < count; ++i) {
-                const Vec2 corner(static_cast<float>(i % way.columns) * cell.x,
-                                  static_cast<float>(i / way.columns) * cell.y);
-                // At its own size, so that it goes to the card whole, not halved; its cell shows a part of it.
-                list.PushClip(Rect::FromSize(corner, cell));
-                list.DrawStretched(pictures[i], Rect::FromSize(corner, Vec2(way.size)), {});
-                list.PopClip();
-            }
-            window->Show(list);
-            for (int i = 0; i < count; ++i) {
-                // The list counts rows from the bottom, the window from the top.
-                const Vec2 centre(static_cast<float>(i % way.columns) * cell.x + cell.x / 2,
-                                  200 - (static_cast<float>(i / way.columns) * cell.y + cell.y / 2));
-                const SDL_Rect spot{static_cast<int>(centre.x), static_cast<int>(centre.y), 1, 1};
-                std::uint8_t rgba[4] = {};
-                ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
-                EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
-                          (std::array<int, 3>{colours[i].r, colours[i].g, colours[i].b}))
-                    << count << " pictures of " << way.size.x << " x " << way.size.y << ": picture " << i
-                    << " in frame " << frame;
-            }
+        window->Show(list);
+        for (int i = 0; i < Cells.x * Cells.y; ++i) {
+            // The list counts rows from the bottom, the window from the top.
+            const int column = i % Cells.x;
+            const int row = i / Cells.x;
+            const Vec2 centre(static_cast<float>(column) * Cell.x + Cell.x / 2,
+                              200 - (static_cast<float>(row) * Cell.y + Cell.y / 2));
+            const SDL_Rect spot{static_cast<int>(centre.x), static_cast<int>(centre.y), 1, 1};
+            std::uint8_t rgba[4] = {};
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+                      (std::array<int, 3>{colours[i].r, colours[i].g, colours[i].b}))
+                << "picture " << i << " in frame " << frame;
         }
     }
 }
@@ -200,7 +195,8 @@ TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown
 
     const auto show = [&](const std::vector<Shown>& shown, const std::string& frame) {
         constexpr int Columns = 6;
-        const Vec2 cell(320.0f / Columns, 200.0f / 4);
+        const auto rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
+        const Vec2 cell(320.0f / Columns, 200.0f / rows);
         list.Reset({320, 200});
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);

@@ -11,14 +11,14 @@
 
 namespace {
 
-/// The atlas page starts half as high as it is wide, which holds what a camp shows: 8 MB on the card, not 64. A page
-/// that what one frame shows does not fit grows by a quarter of its width at a time up to a square, then doubles.
-constexpr Vec2Int FirstPageSize{2048, 1024};
+/// The atlas page starts three quarters as high as it is wide, which holds what a camp shows: 12 MB on the card, not
+/// 64. A page that what the frames show does not fit grows to a square first, then doubles.
+constexpr Vec2Int FirstPageSize{2048, 1536};
 constexpr int PageSide = 4096;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
-/// page's width: a few large pictures, such as a popup's backdrop or the largest houses, would otherwise each open a
-/// tall shelf that little else of a frame is high enough to share, and the page would grow for them.
-constexpr Vec2 LargestShareOfPage{0.5f, 0.09f};
+/// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
+/// ones of a frame need, and the page would grow for them.
+constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 constexpr int FramesToKeepArt = 600;
 /// A page that is full again this soon after it was emptied is too small for what the frames show, and grows.
 constexpr int FramesBeforeEmptyingAgain = 600;
@@ -153,9 +153,7 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     // more than half of it shown. Emptied, it takes what the frames show again, and grows only if that does not fit.
     if (_framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.PageSize() != _largestPage) {
         const Vec2Int page = _atlas.PageSize();
-        const int side = std::max(page.x, page.y);
-        const Vec2Int larger =
-            glm::min(page.x == page.y ? page * 2 : glm::min(page + side / 4, Vec2Int(side)), _largestPage);
+        const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
         _page.reset();
         _page = MakeTexture(larger);
