@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/drawing/devices/SdlRenderDevice.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -152,6 +154,71 @@ TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPa
                       (std::array<int, 3>{colours[i].r, colours[i].g, colours[i].b}))
                 << "picture " << i << " in frame " << frame;
         }
+    }
+}
+
+// A page full of pictures that have gone idle between those still shown is emptied and filled again with what the
+// frame shows, rather than grown: a frame shows every other shelf of the last frame's pictures and two pictures higher
+// than any idle shelf, and needs little more than half the page.
+TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown) {
+    const std::unique_ptr<GameWindow> window = Open();
+    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
+        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    }
+    SDL_Renderer* renderer = SDL_GetRenderer(Window());
+    SdlRenderDevice device(renderer);
+    const Vec2Int page = device.PageSize();
+    // Two to a shelf; a shelf of the low ones is 112 rows high, with their gutters.
+    const Vec2Int low{page.x / 2 - 24, 100};
+    const Vec2Int high{page.x / 2 - 24, 180};
+    const int shelves = page.y / 112;
+
+    struct Shown {
+        Sprite picture;
+        Pixel colour;
+    };
+    std::vector<Shown> lows;
+    for (int i = 0; i < 2 * shelves; ++i) {
+        const auto level = static_cast<std::uint8_t>(30 + i * 9);
+        const Pixel colour{.b = level, .g = static_cast<std::uint8_t>(255 - level), .r = 90, .a = 255};
+        lows.push_back({Sprite::FromBitmap(Bitmap(low, colour)), colour});
+    }
+    std::vector<Shown> later;
+    for (int i = 0; i < 2 * shelves; i += 4) {
+        later.push_back(lows[i]);
+        later.push_back(lows[i + 1]);
+    }
+    for (const std::uint8_t level : {70, 170}) {
+        const Pixel colour{.b = 220, .g = 60, .r = level, .a = 255};
+        later.push_back({Sprite::FromBitmap(Bitmap(high, colour)), colour});
+    }
+
+    const auto show = [&](const std::vector<Shown>& shown, const std::string& frame) {
+        constexpr int Columns = 6;
+        const auto rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
+        const Vec2 cell(320.0f / Columns, 200.0f / rows);
+        list.Reset({320, 200});
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);
+            list.PushClip(Rect::FromSize(corner, cell));
+            list.DrawStretched(shown[i].picture, Rect::FromSize(corner, Vec2(shown[i].picture.Size())), {});
+            list.PopClip();
+        }
+        device.Render(list);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const SDL_Rect spot{static_cast<int>((static_cast<float>(i % Columns) + 0.5f) * cell.x),
+                                static_cast<int>(200 - (static_cast<float>(i / Columns) + 0.5f) * cell.y), 1, 1};
+            std::uint8_t rgba[4] = {};
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+                      (std::array<int, 3>{shown[i].colour.r, shown[i].colour.g, shown[i].colour.b}))
+                << "picture " << i << " of " << frame;
+        }
+    };
+    show(lows, "the first frame");
+    for (const char* frame : {"the frame that finds the page full", "the frame after it"}) {
+        show(later, frame);
+        EXPECT_EQ(device.PageSize(), page) << frame;
     }
 }
 

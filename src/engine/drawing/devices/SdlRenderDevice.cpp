@@ -12,7 +12,7 @@
 namespace {
 
 /// The atlas page starts three quarters as high as it is wide, which holds what a camp shows: 12 MB on the card, not
-/// 64. A full page grows to a square first, then doubles.
+/// 64. A page that what the frames show does not fit grows to a square first, then doubles.
 constexpr Vec2Int FirstPageSize{2048, 1536};
 constexpr int PageSide = 4096;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
@@ -20,6 +20,8 @@ constexpr int PageSide = 4096;
 /// ones of a frame need, and the page would grow for them.
 constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 constexpr int FramesToKeepArt = 600;
+/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows.
+constexpr int FramesBeforeEmptyingAgain = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
 SDL_BlendMode PremultipliedBlend() {
@@ -61,7 +63,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
       _firstPage(glm::min(_largestPage, FirstPageSize)),
       _largestOnPage(Vec2(glm::min(_largestPage, Vec2Int(FirstPageSize.x))) * LargestShareOfPage),
       _atlas(_firstPage),
-      _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)) {}
+      _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)),
+      _framesSinceEmptied(FramesBeforeEmptyingAgain) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
@@ -73,6 +76,7 @@ void SdlRenderDevice::Render(const DrawList& list) {
     if (!_canBlend) return ShowBitmap(RenderToBitmap(list));
 
     _atlas.BeginFrame();
+    _framesSinceEmptied = std::min(_framesSinceEmptied + 1, FramesBeforeEmptyingAgain);
     for (auto& [variant, lone] : _loneTextures) ++lone.framesIdle;
     for (const DrawList::Batch& batch : list.Batches()) Queue(list, batch);
     Flush();
@@ -145,7 +149,9 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     // What is queued points into the page as it is.
     Flush();
-    if (_atlas.PageSize() != _largestPage) {
+    // Pictures that have come and gone leave idle shelves between those in use, and a page can be full with little
+    // more than half of it shown. Emptied, it takes what the frames show again, and grows only if that does not fit.
+    if (_framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.PageSize() != _largestPage) {
         const Vec2Int page = _atlas.PageSize();
         const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
@@ -155,6 +161,7 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     } else {
         _atlas.Clear();
     }
+    _framesSinceEmptied = 0;
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     throw std::runtime_error("A picture does not fit on an empty atlas page");
 }

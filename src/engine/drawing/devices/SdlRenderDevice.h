@@ -25,6 +25,8 @@ public:
 
     /// In the last frame.
     int DrawCalls() const { return _drawCalls; }
+    /// Of the atlas page that most pictures are drawn from.
+    Vec2Int PageSize() const { return _atlas.PageSize(); }
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -61,6 +63,8 @@ private:
     Vec2 _largestOnPage;
     Atlas _atlas;
     SdlTexture _page;
+    /// Since the page was last emptied or grown for want of room, counted up to the frames that make that long ago.
+    int _framesSinceEmptied;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
     /// Pixels made with those of a batch before them in this frame, from the same read of the art.
     std::unordered_map<TextureVariant, std::shared_ptr<const Bitmap>, TextureVariant::Hash> _madeAhead;
