@@ -141,8 +141,8 @@ const Register<Command> BubbleCellCommand("bubble-cell",
                                           {"ID X Y", "set up: a bubble of a new object of ID over cell X Y",
                                            MakeBubbleOverCell});
 const Register<Command> DriftFloatingCommand("drift-floating",
-                                            {"X Y", "set up: the latest floating object drifts over cell X Y a moment",
-                                             DriftLatestFloatingOver});
+                                             {"X Y", "set up: the latest floating object drifts over cell X Y a moment",
+                                              DriftLatestFloatingOver});
 const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> ClearFloatingCommand("clear-floating",

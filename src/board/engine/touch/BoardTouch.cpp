@@ -565,9 +565,8 @@ void GiveWayToWhatTheLessonRings(std::vector<Handle<Collider>>& hits) {
     if (!under || !under->Campobject() || !lessons.CheckAnimAndMoveCell(under)) return;
     const std::string_view floatingTag = PickedTags[static_cast<std::size_t>(Picked::FloatingObj)];
     const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
-    std::erase_if(hits, [&](const Handle<Collider>& hit) {
-        return hit->Tag() == floatingTag || hit->Tag() == creatureTag;
-    });
+    std::erase_if(hits,
+                  [&](const Handle<Collider>& hit) { return hit->Tag() == floatingTag || hit->Tag() == creatureTag; });
 }
 
 }  // namespace
