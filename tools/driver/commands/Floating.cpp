@@ -66,6 +66,17 @@ void MakeBubbleOverCell(Driver&, Arguments& arguments) {
     Floating().SpawnExceptionMakeBubble(object, 0, CampEngine::CellMiddlePosition({x, y}));
 }
 
+/// Puts the latest floating object over the middle of a cell, as one drifting by is for a moment, without letting it
+/// settle there.
+void DriftLatestFloatingOver(Driver&, Arguments& arguments) {
+    const int x = arguments.Integer();
+    const int y = arguments.Integer();
+    const auto& list = Floating().FloatingObjs();
+    if (list.empty() || !list.back()) throw DriveError("nothing floats");
+    const Vec3 middle = CampEngine::CellMiddlePosition({x, y});
+    list.back()->SetPosition(Vec3(Vec2(middle), list.back()->Position().z));
+}
+
 /// Takes every floating object off the board, so that a script counts only what it makes.
 void ClearFloating(Driver&, Arguments&) {
     auto& floating = Floating();
@@ -129,6 +140,9 @@ const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of 
 const Register<Command> BubbleCellCommand("bubble-cell",
                                           {"ID X Y", "set up: a bubble of a new object of ID over cell X Y",
                                            MakeBubbleOverCell});
+const Register<Command> DriftFloatingCommand("drift-floating",
+                                             {"X Y", "set up: the latest floating object drifts over cell X Y a moment",
+                                              DriftLatestFloatingOver});
 const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> ClearFloatingCommand("clear-floating",

@@ -570,6 +570,19 @@ void GiveWayToTheThingTappedOnce(std::vector<Handle<Collider>>& hits, const Camp
     std::erase_if(hits, [creatureTag](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; });
 }
 
+/// The thing that a lesson's hand rings for the player to move is what a finger on its cell means: a bubble drifting
+/// over it or a creature passing in front must not take the press and be carried where the hand points.
+void GiveWayToWhatTheLessonRings(std::vector<Handle<Collider>>& hits) {
+    const BoardTutorial& lessons = BoardTutorial::Running();
+    if (!lessons.IsTutorialAnimationPlay()) return;
+    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
+    if (!under || !under->Campobject() || !lessons.CheckAnimAndMoveCell(under)) return;
+    const std::string_view floatingTag = PickedTags[static_cast<std::size_t>(Picked::FloatingObj)];
+    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
+    std::erase_if(hits,
+                  [&](const Handle<Collider>& hit) { return hit->Tag() == floatingTag || hit->Tag() == creatureTag; });
+}
+
 }  // namespace
 
 void BoardTouch::StartDrag(CampObjectBase& object) {
@@ -694,6 +707,7 @@ void BoardTouch::HandleTouchBeganIdle() {
     PreferCellUnderFinger(hits, Vec2(world));
     GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
     GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
+    GiveWayToWhatTheLessonRings(hits);
     const std::optional<Pick> pick = ChoosePick(hits, Vec2(world));
     if (!pick || pick->kind == Picked::Creature || pick->kind == Picked::CampObject) {
         if (const Handle<Collider> asked = AskedToDoubleTapUnder(Vec2(world))) {

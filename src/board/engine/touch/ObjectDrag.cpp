@@ -45,18 +45,19 @@ constexpr int DropOnDeadLandText = 511367;
 constexpr int PairDoesNotMergeText = 511833;
 /// "Not alike, so no merge, and a sleeper on dead land can't move aside."
 constexpr int NotAlikeText = 511870;
+/// "A sleeper takes nothing onto its cell: put this beside it, and three alike there merge and wake it."
+constexpr int AlikeSleeperText = 512060;
 /// "Nothing can be put on the Storage Island, so this was put down just before it."
 constexpr int DropOnStorageIslandText = 511368;
 
 /// Why `dropped`, let go over this cell, lands on another, when the player can be told something useful: the text, or
-/// 0. A thing asleep on dead land takes a merge of its like, so when both could merge the land alone did not refuse
-/// this one: they are unlike.
+/// 0. A thing asleep on dead land joins a merge of its like made beside it, but takes nothing onto its own cell: its
+/// like is told where to go instead, and an unlike thing that they are unlike.
 int WhyNotDroppedOn(const CampCell& cell, const CampObjectBase& dropped) {
     const Handle<CampObjectBase>& occupant = cell.Campobject();
     const bool isDead = cell.IsRequiredHeal() || (occupant && occupant->IsRequiredHeal());
-    if (isDead && occupant && occupant.Get() != &dropped && occupant->IsMergeable() && dropped.IsMergeable() &&
-        occupant->ObjectID() != dropped.ObjectID()) {
-        return NotAlikeText;
+    if (isDead && occupant && occupant.Get() != &dropped && occupant->IsMergeable() && dropped.IsMergeable()) {
+        return occupant->ObjectID() == dropped.ObjectID() ? AlikeSleeperText : NotAlikeText;
     }
     if (isDead) return DropOnDeadLandText;
     if (cell.IsInventoryIslandCell()) return DropOnStorageIslandText;
@@ -428,7 +429,7 @@ void ObjectDrag::TellWhyLandedElsewhere(bool moved) const {
     // Sprung back to where it started, a short word stands over the land that refused it.
     if (!moved && text == DropOnDeadLandText) {
         ToastMessage::Show(ToastMessageType::DeadLandTakesNothing, underFinger->DisplayPos());
-    } else if (text == NotAlikeText) {
+    } else if (text == NotAlikeText || text == AlikeSleeperText) {
         ToastMessage::ShowWordsToReadOver(text, underFinger->DisplayPos());
     } else {
         ToastMessage::ShowScreenMessage(text);
