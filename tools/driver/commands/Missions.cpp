@@ -72,6 +72,15 @@ Json Island(Driver&) {
         // Whether the top of the arrow over her head is off the screen or under a widget.
         constexpr Vec2 ArrowTop{0, 400};
         state["angelArrowHidden"] = arrow && arrow->IsActive() && !OpenScreenPoint(at + ArrowTop);
+        // How many of three points of the bar under her hem (its two ends and its middle) are off the screen or under
+        // a widget.
+        const Handle<SceneObject> waitBar = angel->Object().Find("waitGauge");
+        if (waitBar && waitBar->IsActive()) {
+            constexpr Vec2 WaitBar[] = {{-60, 0}, {0, 0}, {60, 0}};
+            const Vec2 middle(waitBar->Position());
+            state["angelWaitHidden"] = static_cast<int>(
+                std::ranges::count_if(WaitBar, [&](Vec2 point) { return !OpenScreenPoint(middle + point); }));
+        }
     }
     // How many of them, where she stands or last stood, lie under the toast's plate.
     const auto toasts = ToastMessage::Instance();
