@@ -268,6 +268,13 @@ struct Bulky {
     CODEC_FIELDS()
 };
 
+struct BulkyPiles {
+    std::map<int, Bulky> shared;
+    std::vector<Bulky> listed;
+
+    CODEC_FIELDS(shared, listed)
+};
+
 TEST(CodecTest, AFewBytesCannotClaimHugeMemory) {
     // A map of 3,000 empty records. They share one key, so that the test itself needs little memory.
     Bytes entries{0xde, 0x0b, 0xb8};
@@ -279,20 +286,31 @@ TEST(CodecTest, AListIsReadIntoRoomOfItsSizeAndThatRoomCountsAgainstTheLimit) {
     const std::vector<int> five{1, 2, 3, 4, 5};
     EXPECT_EQ(Read<std::vector<int>>(Codec::WriteMessagePack(Codec::RefTo(five))).capacity(), 5u);
 
-    // 3,000 empty records claim 300 MB in 3,000 bytes, in one list or in two inside another.
-    const auto emptyRecords = [](Bytes header, int count) {
-        header.insert(header.end(), count, 0x90);
+    // 3,000 records claim 300 MB in 3,000 bytes, in one list or in two inside another. They are nil, and so left out,
+    // so that the test itself needs little memory: only the room is taken.
+    const auto nilRecords = [](Bytes header, int count) {
+        header.insert(header.end(), count, 0xc0);
         return header;
     };
-    const Bytes one = emptyRecords({0xdc, 0x0b, 0xb8}, 3000);
+    const Bytes one = nilRecords({0xdc, 0x0b, 0xb8}, 3000);
     EXPECT_THAT(([&] { Read<std::vector<Bulky>>(one); }), ThrowsMessage<Codec::Error>(HasSubstr("too large")));
     Bytes two{0x92};
     for (int i = 0; i < 2; ++i) {
-        const Bytes half = emptyRecords({0xdc, 0x05, 0xdc}, 1500);
+        const Bytes half = nilRecords({0xdc, 0x05, 0xdc}, 1500);
         two.insert(two.end(), half.begin(), half.end());
     }
     EXPECT_THAT(([&] { Read<std::vector<std::vector<Bulky>>>(two); }),
                 ThrowsMessage<Codec::Error>(HasSubstr("too large")));
+
+    // The room is charged once: 200 MB in a map that keeps one entry, then 40 MB for a list, fit the limit; the list's
+    // room charged again would not.
+    Bytes near{0x92, 0xde, 0x07, 0xd0};
+    for (int i = 0; i < 2000; ++i) near.insert(near.end(), {0, 0x90});
+    const Bytes list = nilRecords({0xdc, 0x01, 0x90}, 400);
+    near.insert(near.end(), list.begin(), list.end());
+    const BulkyPiles piles = Read<BulkyPiles>(near);
+    EXPECT_EQ(piles.shared.size(), 1u);
+    EXPECT_TRUE(piles.listed.empty());
 }
 
 struct Link {

@@ -194,8 +194,14 @@ TEST_F(SceneTest, ADestroyedObjectIsDeadToHandlesFirstAskedForAfterwards) {
 
 TEST_F(SceneTest, ACloneBindsItsOwnPartsAndAMissingPartIsAnError) {
     SceneObject& original = MakeDoor();
+    original.Find("frame/bell")->SetTag("Bell");
     SceneObject& copy = original.Clone();
     EXPECT_TRUE(copy.GetComponent<Door>()->bell->Object().IsWithin(copy));
+    // A tag is copied, and is then the copy's own.
+    EXPECT_EQ(copy.Tag(), "");
+    EXPECT_EQ(copy.Find("frame/bell")->Tag(), "Bell");
+    copy.Find("frame/bell")->SetTag("");
+    EXPECT_EQ(original.Find("frame/bell")->Tag(), "Bell");
 
     original.Find("frame/bell")->DestroyImmediate();
     EXPECT_THROW(original.Clone(), ContentError);
