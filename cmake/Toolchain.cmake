@@ -27,9 +27,10 @@ add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(QUILLMARA_DEVELOPER=$<BOOL:${QUILLMARA_DEVELOPER}>)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
-# A released program maps less of itself: code that nothing reaches is dropped, and functions of identical machine code
-# whose addresses are never compared are kept once (the templates' many copies).
-add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections,--icf=safe>)
+# A released program maps less of itself: code that nothing reaches is dropped. Identical code is not folded: mold's
+# safe folding heeds only the address uses of the object whose copy of an inline function it keeps, so two functions
+# compared by address elsewhere, as a signal compares its listeners' methods, could become one.
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 # Archives only point at their object files, so that a change to one file does not copy the whole game's objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -49,7 +49,8 @@ private:
     std::shared_ptr<const Bitmap> PixelsToUpload(const DrawList& list, const DrawList::Batch& batch);
     Source Upload(const DrawList& list, const DrawList::Batch& batch);
     Source OnPage(const Atlas::Slot& slot) const;
-    /// Room on the page, which grows when what one frame shows does not fit, up to the largest that the card takes.
+    /// Room on the page. A full page is emptied; one that fills again soon after grows, up to the largest that the card
+    /// takes.
     Atlas::Slot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     void Queue(const DrawList& list, const DrawList::Batch& batch);
     void Flush();
