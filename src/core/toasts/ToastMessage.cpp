@@ -127,7 +127,9 @@ void ToastMessage::Show(ToastMessageType type, Vec3 targetPos, bool isUI) {
 }
 
 void ToastMessage::CheckActiveAndShow(ToastMessageType type) {
-    if (_instance && _instance->_screenToastMessage->IsDone()) Show(type);
+    // Words waiting out of sight under a window are not being read, and may wait as long as it stays open; the answer
+    // to what the player just did in it, as a mail that could not be claimed, takes their place.
+    if (_instance && (_instance->_screenToastMessage->IsDone() || _instance->_isHeldUnderTheWindow)) Show(type);
 }
 
 void ToastMessage::ShowScreenMessage(std::string text) {

@@ -240,6 +240,27 @@ TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileThey
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
+// Words about the board that wait out of sight under a window hold no place against a notice that may only take a
+// free one: the answer to what the player does in that window shows at once.
+TEST_F(OverlaysTest, WordsWaitingUnderAWindowGiveWayToANoticeThatWaitsForAFreeToast) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    constexpr int LockedViewMoves = 511891;
+    constexpr int RewardUnavailableText = 510639;
+    // Asked to keep off the whole screen, they find no place over a window.
+    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
+    const Owner owner;
+    PopupSystemNotice::Open(Notice::RETRY, {owner, [] {}});
+    Drive("wait 0.5");
+    EXPECT_FALSE(toast->Object().IsActive());
+    ToastMessage::CheckActiveAndShow(ToastMessageType::RewardUnavailable);
+    Drive("wait 0.1");
+    EXPECT_TRUE(toast->Object().IsActive());
+    EXPECT_EQ(toast->StringID(), RewardUnavailableText);
+    Drive("click RETRY/buttonClose");
+    ToastMessage::KeepWordsNearTheTopOff({});
+}
+
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
 // and the plate grows taller for them rather than shrink them; it stays whole on the screen.
 TEST_F(OverlaysTest, EveryToastReadsNearItsSizeInEveryLanguageAndShape) {
