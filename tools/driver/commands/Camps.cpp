@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/EnumNames.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
@@ -9,6 +11,9 @@
 #include "driver/Driver.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/camps/MPSubCreatureCamp.h"
+#include "save/containers/MPKeyValuePair.h"
+#include "save/objects/SCampObjectData.h"
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 
@@ -36,6 +41,34 @@ Json Objects(Driver&) {
     if (!CampEngine::IsInited()) return nullptr;
     const CampBase* camp = CampEngine::GetCamp();
     return camp ? Json(static_cast<int>(camp->GetAllCampObjects().size())) : Json(nullptr);
+}
+
+/// What a side camp's saved record holds, whichever camp shows: its objects by id, its open areas and its goal areas
+/// activated, and the goods waiting in the saved state for it to be built.
+Json SideCamp(const SideCampData* record, eCampType type) {
+    Json::Array objects;
+    Json::Array areas;
+    if (record) {
+        for (const auto& object : record->Objects) {
+            if (object) objects.emplace_back(object->ObjectID);
+        }
+        for (const auto& area : record->UserUnlockAreas) {
+            if (area) areas.emplace_back(area->areaid);
+        }
+    }
+    const auto& goals = record ? record->UserGoalAreasActivated : std::vector<int>{};
+    const auto waiting = Global::DataMgr().KeyValuePair()->TryGetValue(fmt::format("WaitingCampRewards_{}", EnumName(type)));
+    return Json::Object{{"objects", std::move(objects)},
+                        {"areas", std::move(areas)},
+                        {"goals", Json::Array(goals.begin(), goals.end())},
+                        {"waiting", waiting ? Json(*waiting) : Json(nullptr)}};
+}
+
+Json SideCamps(Driver&) {
+    if (!Global::Registered() || !Global::DataMgr().KeyValuePair()) return nullptr;
+    const DataManager& data = Global::DataMgr();
+    return Json::Object{{"event", SideCamp(data.CurUserEventData().get(), eCampType::EVENT)},
+                        {"creatureCamp", SideCamp(data.CurSubCreatureCampData().get(), eCampType::SUB_CREATURE)}};
 }
 
 /// Asks the lobby to show another camp, as its buttons do; the change takes its own time.
@@ -77,6 +110,7 @@ const Register<Command> CampCommand("camp",
                                     {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
 const Register<StateKey> CampKey("camp", {Camp});
 const Register<StateKey> ObjectsKey("objects", {Objects});
+const Register<StateKey> SideCampsKey("sideCamps", {SideCamps});
 const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {
                                              return FromUser([](const SUserData& u) { return u.Missionlevel; });
                                          }});

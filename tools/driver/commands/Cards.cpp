@@ -171,6 +171,9 @@ Json CardsState(Driver&) {
     state["queuedPacks"] = queuedPacks;
     state["packCards"] = PackCardsHeld(*record);
     state["packCardsOwed"] = PackCardsOwed(*record);
+    Json::Object sizes;
+    for (int id = FirstPackID; id <= LastPackID; ++id) sizes.emplace_back(std::to_string(id), Json(CardsPerPack(id)));
+    state["packSizes"] = Json(std::move(sizes));
     return state;
 }
 

@@ -332,6 +332,11 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-coupon-temple", DroppingCouponRewards(E_CsInfoType::ANCIENT_TEMPLE)},
     {"drop-coupon-pass", DroppingCouponRewards(E_CsInfoType::PREMIUMDIAMONDPASS)},
     {"drop-coupon-weekly-pass", DroppingCouponRewards(E_CsInfoType::PREMIUMWEEKLYPASS)},
+    {"drop-coupon-event-object", DroppingCouponRewards(E_CsInfoType::EVENT_OBJECT)},
+    {"drop-coupon-event-area", DroppingCouponRewards(E_CsInfoType::EVENT_UNLOCK_AREA)},
+    {"drop-coupon-camp-land", DroppingCouponRewards(E_CsInfoType::CREATURE_PREMIUMLAND)},
+    {"drop-coupon-camp-object", DroppingCouponRewards(E_CsInfoType::CREATURE_OBJECT)},
+    {"drop-coupon-cards", DroppingCouponRewards(E_CsInfoType::LUMORACOLLECTION)},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -357,9 +362,11 @@ const Register<Command> PlantFaultCommand(
      "drop-paid-mark (each save first forgets the marks of the coupon requests paid), "
      "drop-note-account (each save writes the coupons' notes without the account that sent each), "
      "drop-coupon-creature, drop-coupon-land, drop-coupon-box, drop-coupon-gacha, drop-coupon-temple, "
-     "drop-coupon-pass and drop-coupon-weekly-pass (each save leaves out the creatures, the lands, the firefly boxes, "
-     "the gacha's or the temple's currency, or the diamond or the weekly premium pass among the coupon rewards "
-     "waiting), "
+     "drop-coupon-pass, drop-coupon-weekly-pass, drop-coupon-event-object, drop-coupon-event-area, "
+     "drop-coupon-camp-land, drop-coupon-camp-object and drop-coupon-cards (each save leaves out the creatures, the "
+     "lands, the firefly boxes, the gacha's or the temple's currency, the diamond or the weekly premium pass, the "
+     "event camp's objects or areas, the creature camp's lands or objects, or the card packs among the coupon "
+     "rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
