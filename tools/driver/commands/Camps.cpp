@@ -57,7 +57,8 @@ Json SideCamp(const SideCampData* record, eCampType type) {
         }
     }
     const auto& goals = record ? record->UserGoalAreasActivated : std::vector<int>{};
-    const auto waiting = Global::DataMgr().KeyValuePair()->TryGetValue(fmt::format("WaitingCampRewards_{}", EnumName(type)));
+    const auto waiting =
+        Global::DataMgr().KeyValuePair()->TryGetValue(fmt::format("WaitingCampRewards_{}", EnumName(type)));
     return Json::Object{{"objects", std::move(objects)},
                         {"areas", std::move(areas)},
                         {"goals", Json::Array(goals.begin(), goals.end())},
