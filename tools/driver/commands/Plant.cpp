@@ -28,7 +28,6 @@
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
-#include "save/containers/MPKeyValuePair.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/manager/PendingResultsDelivery.h"
 #include "save/objects/MPCampObject.h"
@@ -193,29 +192,6 @@ private:
     std::optional<std::string> _dropped;
 };
 
-/// Each save leaves out the goods that wait in the saved state for a side camp to be built, and puts them back after
-/// it: the camp still hands them out when it is built now, but a start from the disk has lost them.
-class DropCampWaiting : public BreadcrumbWatch {
-    void After(std::string_view message) override {
-        if (!Global::Registered()) return;
-        MPKeyValuePair* store = Global::DataMgr().KeyValuePair().get();
-        if (!store) return;
-        if (message.starts_with(SaveBegins)) {
-            for (const std::string_view camp : {"EVENT", "SUB_CREATURE"}) {
-                const std::string key = fmt::format("WaitingCampRewards_{}", camp);
-                if (auto waiting = store->TryGetValue(key)) {
-                    _dropped.emplace_back(key, std::move(*waiting));
-                    store->RemoveKey(key);
-                }
-            }
-        } else if (message.starts_with(SaveEnds)) {
-            for (auto& [key, waiting] : std::exchange(_dropped, {})) store->SetValue(key, std::move(waiting));
-        }
-    }
-
-    std::vector<std::pair<std::string, std::string>> _dropped;
-};
-
 /// Each save first forgets the marks of the coupon requests whose rewards the state holds, in memory and so on the
 /// disk and in every copy made after it: as if they were never written.
 class DropPaidMarks : public BreadcrumbWatch {
@@ -361,7 +337,6 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-coupon-camp-land", DroppingCouponRewards(E_CsInfoType::CREATURE_PREMIUMLAND)},
     {"drop-coupon-camp-object", DroppingCouponRewards(E_CsInfoType::CREATURE_OBJECT)},
     {"drop-coupon-cards", DroppingCouponRewards(E_CsInfoType::LUMORACOLLECTION)},
-    {"drop-camp-waiting", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropCampWaiting>(); }},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"leak-object", StartLeak},
@@ -391,7 +366,7 @@ const Register<Command> PlantFaultCommand(
      "drop-coupon-camp-land, drop-coupon-camp-object and drop-coupon-cards (each save leaves out the creatures, the "
      "lands, the firefly boxes, the gacha's or the temple's currency, the diamond or the weekly premium pass, the "
      "event camp's objects or areas, the creature camp's lands or objects, or the card packs among the coupon "
-     "rewards waiting), drop-camp-waiting (each save leaves out the goods waiting for a side camp to be built), "
+     "rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
