@@ -117,7 +117,8 @@ private:
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach.
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
-    /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
+    /// What a toast keeps off, weighed in this order: the middles of the controls in reach, the parts kept in sight,
+    /// the rims of the controls, the seen words.
     struct KeptOff {
         std::vector<Rect> inSight;
         std::vector<Rect> controls;
@@ -128,7 +129,7 @@ private:
     /// of those the nearest to `wanted`.
     void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
-    /// leaves no place that hides none of its title, close button or words, holds them out of sight.
+    /// leaves no place off its face, holds them out of sight.
     void KeepOffTheWindow();
     /// Puts the words out of sight, their time stopped, or brings them back.
     void HoldUnderTheWindow(bool isHeld);
