@@ -3,4 +3,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(KeptInSight);
-REGISTER_COMPONENT(WindowFace);

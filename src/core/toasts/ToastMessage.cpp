@@ -96,18 +96,6 @@ std::vector<Rect> KeptInSightParts() {
     return parts;
 }
 
-/// Where the faces of the windows that the player sees stand on the screen: words about the board behind them stand
-/// clear of a window whole, its pictures and empty paper too, for it is what the player is reading.
-std::vector<Rect> WindowsInSight() {
-    std::vector<Rect> faces;
-    for (const Handle<WindowFace>& face : World::Current().Scenes().FindAll<WindowFace>()) {
-        const Widget& widget = Widget::Of(face->Object());
-        if (!WidgetSearch::IsSeen(widget)) continue;
-        if (const auto shown = OnTheScreen(widget, widget.WorldRect())) faces.push_back(*shown);
-    }
-    return faces;
-}
-
 /// The middles of controls, where a tap is aimed: a toast that leaves a control's middle clear lies over its rim
 /// alone, and the control stays in reach; its words are weighed with the other words seen.
 std::vector<Rect> Middles(const std::vector<Rect>& controls) {
@@ -404,11 +392,7 @@ void ToastMessage::KeepOffTheWindow() {
     // the money bars. Where they hide any of it, they stand at the nearest place that hides the least.
     const Vec2 wanted(_screenToastMessage->Object().Position());
     const bool isWindowOpen = IsWindowOpen();
-    // They speak of the board behind a window: they keep off its face whole, its pictures too, which say what it
-    // explains, and stand over the dim about it or wait.
-    std::vector<Rect> inSight = InSight();
-    if (isWindowOpen) std::ranges::copy(WindowsInSight(), std::back_inserter(inSight));
-    const KeptOff keptOff{std::move(inSight), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
+    const KeptOff keptOff{InSight(), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
     const auto hidesAny = [&] {
         const Rect shown = ShownRect();
         const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };

@@ -129,7 +129,7 @@ private:
     /// of those the nearest to `wanted`.
     void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
-    /// leaves no place off its face, holds them out of sight.
+    /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
     /// Puts the words out of sight, their time stopped, or brings them back.
     void HoldUnderTheWindow(bool isHeld);
