@@ -96,15 +96,6 @@ std::vector<Rect> KeptInSightParts() {
     return parts;
 }
 
-/// The middles of controls, where a tap is aimed: a toast that leaves a control's middle clear lies over its rim
-/// alone, and the control stays in reach; its words are weighed with the other words seen.
-std::vector<Rect> Middles(const std::vector<Rect>& controls) {
-    std::vector<Rect> middles;
-    middles.reserve(controls.size());
-    for (const Rect& control : controls) middles.push_back(Rect::Around(control.Centre(), Vec2(1)));
-    return middles;
-}
-
 /// How much of `under` the toast at `shown` lies over; a sliver counts, so that a place that hides none is told apart.
 float AreaHidden(const Rect& shown, const std::vector<Rect>& under) {
     float area = 0;
@@ -354,28 +345,25 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
 }
 
 void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff) {
-    // Of the places that hide the least of the middle of any control, where a tap is aimed, the one nearest to the
-    // one wanted. Of those, one that hides the least of a title, a close button or a money bar, then of the rims of
-    // controls, then of the words that the player sees: where every place hides something, as three lines of an
-    // address over a window that fills the screen, the foot of a row of buttons, still in reach, rather than the
-    // window's title.
+    // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
+    // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that
+    // hide as little of the controls, one that hides the least of a title, a close button or a money bar, and then of
+    // the words that the player sees.
     const Vec2 screen(World::Current().ScreenSize());
     const float step = SearchStep * Canvas::ScreenScale();
-    const std::vector<Rect> middles = Middles(keptOff.controls);
     const auto covers = [&](Vec2 place) {
         const Rect shown = ShownRect();
-        return std::tuple(AreaHidden(shown, middles), AreaHidden(shown, keptOff.inSight),
-                          AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.words),
-                          glm::distance(place, wanted));
+        return std::tuple(AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.inSight),
+                          AreaHidden(shown, keptOff.words), glm::distance(place, wanted));
     };
     Vec2 best = wanted;
     ApplyFinalPosition(wanted, std::nullopt, true);
-    std::tuple<float, float, float, float, float> leastHidden = covers(wanted);
+    std::tuple<float, float, float, float> leastHidden = covers(wanted);
     for (const float x : columns) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
             ApplyFinalPosition(place, std::nullopt, true);
-            const std::tuple<float, float, float, float, float> here = covers(place);
+            const std::tuple<float, float, float, float> here = covers(place);
             if (here < leastHidden) {
                 leastHidden = here;
                 best = place;

@@ -117,8 +117,7 @@ private:
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach.
     void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
-    /// What a toast keeps off, weighed in this order: the middles of the controls in reach, the parts kept in sight,
-    /// the rims of the controls, the seen words.
+    /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
     struct KeptOff {
         std::vector<Rect> inSight;
         std::vector<Rect> controls;
