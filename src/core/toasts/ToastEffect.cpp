@@ -105,11 +105,12 @@ void ToastEffect::SetText(std::string text, float widest) {
     Reveal(widest, std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin));
 }
 
-void ToastEffect::SetTextWithAddress(std::string text, float scale) {
+void ToastEffect::SetTextWithAddress(std::string text, float scale, bool acrossTheWindow) {
     _text->SetStringID(0);
     _text->SetText(std::move(text));
     // Shown smaller, the plate has the room of a wider window.
-    Reveal(0, std::min(WidestAddressText, (Canvas::ScreenSize().x - 2 * WindowMargin) / scale - Padding));
+    const float room = (Canvas::ScreenSize().x - 2 * WindowMargin) / scale - Padding;
+    Reveal(0, acrossTheWindow ? room : std::min(WidestAddressText, room));
 }
 
 void ToastEffect::Reveal(float widestPlate, float widestText) {

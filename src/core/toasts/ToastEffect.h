@@ -26,8 +26,8 @@ public:
     void SetText(int localizationId, float widest = 0);
     void SetText(std::string text, float widest = 0);
     /// For words that hold an address to copy, which no space breaks: on longer lines, which take fewer of them, as
-    /// long as the window has room for at `scale`.
-    void SetTextWithAddress(std::string text, float scale);
+    /// long as a wide window allows at `scale`, or with `acrossTheWindow` as long as this one has room for.
+    void SetTextWithAddress(std::string text, float scale, bool acrossTheWindow = false);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
     /// Hides it at once, as words that no longer apply.

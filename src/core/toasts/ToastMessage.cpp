@@ -230,7 +230,6 @@ void ToastMessage::KeepNearTheTopOffAskedFor() {
     const float step = SearchStep * Canvas::ScreenScale();
     for (float foot = wanted.y - step; foot > 0; foot -= step) places.emplace_back(wanted.x, foot);
     constexpr float Infinite = std::numeric_limits<float>::infinity();
-    constexpr std::tuple NothingHidden(0.0f, 0.0f, 0.0f);
     Vec2 best = wanted;
     std::tuple leastHidden(Infinite, Infinite, Infinite);
     for (const Vec2 place : places) {
@@ -322,16 +321,23 @@ void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float sca
 
 void ToastMessage::ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale) {
     if (!_instance) return;
-    _instance->ShowAbovePress(
-        [&](Vec2 wanted) {
-            _instance->_screenToastMessage->SetTextWithAddress(std::move(text), scale);
+    const auto showOnLines = [&](bool acrossTheWindow) {
+        return [&, acrossTheWindow](Vec2 wanted) {
+            _instance->_screenToastMessage->SetTextWithAddress(text, scale, acrossTheWindow);
             _instance->Begin(Vec3(wanted, 0), true, scale);
-        },
-        press, gap);
+        };
+    };
+    // Where every place by the button hides something, as three lines of a long address over a window that fills the
+    // screen, lines across the whole window take fewer of them, and the shorter plate may find a place over the dim
+    // about the window, as under its foot, rather than over its title or its buttons.
+    const Hidden hidden = _instance->ShowAbovePress(showOnLines(false), press, gap);
+    if (hidden != NothingHidden && _instance->ShowAbovePress(showOnLines(true), press, gap) >= hidden) {
+        _instance->ShowAbovePress(showOnLines(false), press, gap);
+    }
     _instance->_screenToastMessage->IgniteForReading();
 }
 
-void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap) {
+ToastMessage::Hidden ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap) {
     // The toast of a moment ago would stand in the way of what it covers.
     _screenToastMessage->Object().SetActive(false);
     WidgetSystem::Current().LayOutAll();
@@ -341,10 +347,11 @@ void ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 pr
     const Vec2 wanted = press + Vec2(0, gap);
     show(wanted);
     WidgetSystem::Current().LayOutAll();
-    PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, {inSight, controls, words});
+    return PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, {inSight, controls, words});
 }
 
-void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff) {
+ToastMessage::Hidden ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns,
+                                                    const KeptOff& keptOff) {
     // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
     // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that
     // hide as little of the controls, one that hides the least of a title, a close button or a money bar, and then of
@@ -353,17 +360,18 @@ void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> co
     const float step = SearchStep * Canvas::ScreenScale();
     const auto covers = [&](Vec2 place) {
         const Rect shown = ShownRect();
-        return std::tuple(AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.inSight),
-                          AreaHidden(shown, keptOff.words), glm::distance(place, wanted));
+        return std::tuple(Hidden(AreaHidden(shown, keptOff.controls), AreaHidden(shown, keptOff.inSight),
+                                 AreaHidden(shown, keptOff.words)),
+                          glm::distance(place, wanted));
     };
     Vec2 best = wanted;
     ApplyFinalPosition(wanted, std::nullopt, true);
-    std::tuple<float, float, float, float> leastHidden = covers(wanted);
+    std::tuple<Hidden, float> leastHidden = covers(wanted);
     for (const float x : columns) {
         for (float foot = 0; foot <= screen.y; foot += step) {
             const Vec2 place(x, foot);
             ApplyFinalPosition(place, std::nullopt, true);
-            const std::tuple<float, float, float, float> here = covers(place);
+            const std::tuple<Hidden, float> here = covers(place);
             if (here < leastHidden) {
                 leastHidden = here;
                 best = place;
@@ -371,6 +379,7 @@ void ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> co
         }
     }
     ApplyFinalPosition(best, std::nullopt, true);
+    return std::get<Hidden>(leastHidden);
 }
 
 void ToastMessage::KeepOffTheWindow() {

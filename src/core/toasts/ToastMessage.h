@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/toasts/ToastMessageType.h"
@@ -114,9 +115,12 @@ private:
     };
 
     void ShowNextInTurn();
+    /// How much a toast hides, in the order weighed: of the controls in reach, the parts kept in sight, the seen words.
+    using Hidden = std::tuple<float, float, float>;
+    static constexpr Hidden NothingHidden{0.0f, 0.0f, 0.0f};
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
-    /// of the controls in reach.
-    void ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
+    /// of the controls in reach; answers what it hides there.
+    Hidden ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
     /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
     struct KeptOff {
         std::vector<Rect> inSight;
@@ -126,7 +130,7 @@ private:
 
     /// Puts the toast at the place, on one of `columns` at any height, that hides the least of what it keeps off, and
     /// of those the nearest to `wanted`.
-    void PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
+    Hidden PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
     /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
