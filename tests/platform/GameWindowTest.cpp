@@ -7,6 +7,7 @@
 #endif
 #endif
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -219,6 +220,55 @@ TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown
     for (const char* frame : {"the frame that finds the page full", "the frame after it"}) {
         show(later, frame);
         EXPECT_EQ(device.PageSize(), page) << frame;
+    }
+}
+
+// Three tall pictures of different heights, the lowest first, stand side by side on one shelf, so that low pictures
+// filling the rest of the page still fit on it: shelves of the tall ones' own heights would need 432 rows more.
+TEST_P(GameWindowTest, TallPicturesOfManyHeightsShareAShelfAndThePageHoldsTheRest) {
+    const std::unique_ptr<GameWindow> window = Open();
+    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
+        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    }
+    SDL_Renderer* renderer = SDL_GetRenderer(Window());
+    SdlRenderDevice device(renderer);
+    const Vec2Int page = device.PageSize();
+    ASSERT_EQ(page.x, 2048) << "the sizes below are for a page of 2048 columns";
+    // The highest a picture on that page may be is 307 rows, which takes a shelf of 320 with its gutter.
+    std::vector<Vec2Int> sizes{{204, 192}, {396, 210}, {371, 304}};
+    // Two to a shelf, 160 rows with their gutters, down to the page's foot.
+    for (int top = 320; top + 160 <= page.y; top += 160) sizes.insert(sizes.end(), 2, {page.x / 2 - 2, 158});
+
+    std::vector<Sprite> pictures;
+    std::vector<Pixel> colours;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto level = static_cast<std::uint8_t>(20 + i * 12);
+        colours.push_back({.b = 180, .g = static_cast<std::uint8_t>(255 - level), .r = level, .a = 255});
+        pictures.push_back(Sprite::FromBitmap(Bitmap(sizes[i], colours.back())));
+    }
+    constexpr int Columns = 5;
+    const float rows = std::ceil(static_cast<float>(pictures.size()) / Columns);
+    const Vec2 cell(320.0f / Columns, 200.0f / rows);
+    for (const char* frame : {"the first frame", "the frame after it"}) {
+        list.Reset({320, 200});
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);
+            list.PushClip(Rect::FromSize(corner, cell));
+            list.DrawStretched(pictures[i], Rect::FromSize(corner, Vec2(sizes[i])), {});
+            list.PopClip();
+        }
+        device.Render(list);
+        EXPECT_EQ(device.PageSize(), page) << frame;
+        EXPECT_EQ(device.DrawCalls(), 1) << frame;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const SDL_Rect spot{static_cast<int>((static_cast<float>(i % Columns) + 0.5f) * cell.x),
+                                static_cast<int>(200 - (static_cast<float>(i / Columns) + 0.5f) * cell.y), 1, 1};
+            std::uint8_t rgba[4] = {};
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
+            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+                      (std::array<int, 3>{colours[i].r, colours[i].g, colours[i].b}))
+                << "picture " << i << " of " << frame;
+        }
     }
 }
 
