@@ -66,9 +66,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
       _largestPage(PageSizeFor(renderer)),
       _firstPage(glm::min(_largestPage, FirstPageSize)),
       _largestOnPage(Vec2(glm::min(_largestPage, Vec2Int(FirstPageSize.x))) * LargestShareOfPage),
-      _tallShelves{.from = static_cast<int>(static_cast<float>(std::min(_largestPage.x, FirstPageSize.x)) *
-                                            TallShareOfPage),
-                   .highest = static_cast<int>(_largestOnPage.y) + 2},
+      _tallShelves{
+          .from = static_cast<int>(static_cast<float>(std::min(_largestPage.x, FirstPageSize.x)) * TallShareOfPage),
+          .highest = static_cast<int>(_largestOnPage.y) + 2},
       _atlas(_firstPage, _tallShelves),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)),
       _framesSinceEmptied(FramesBeforeEmptyingAgain) {}
