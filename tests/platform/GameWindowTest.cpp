@@ -79,6 +79,45 @@ protected:
         }
     }
 
+    /// Nothing as well when the renderer draws in software, which keeps no atlas page.
+    std::unique_ptr<GameWindow> OpenWithPage() const {
+        std::unique_ptr<GameWindow> window = Open();
+        if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") return nullptr;
+        return window;
+    }
+
+    struct Shown {
+        Sprite picture;
+        Pixel colour;
+    };
+
+    /// Draws each picture at its own size, clipped to a cell of a grid across the window, and checks the colour at
+    /// each cell's middle.
+    void ShowInCells(SdlRenderDevice& device, const std::vector<Shown>& shown, const std::string& frame) {
+        constexpr int Columns = 6;
+        const auto rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
+        const Vec2 cell(320.0f / Columns, 200.0f / rows);
+        list.Reset({320, 200});
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);
+            list.PushClip(Rect::FromSize(corner, cell));
+            list.DrawStretched(shown[i].picture, Rect::FromSize(corner, Vec2(shown[i].picture.Size())), {});
+            list.PopClip();
+        }
+        device.Render(list);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            // The list counts rows from the bottom, the window from the top.
+            const SDL_Rect spot{static_cast<int>((static_cast<float>(i % Columns) + 0.5f) * cell.x),
+                                static_cast<int>(200 - (static_cast<float>(i / Columns) + 0.5f) * cell.y), 1, 1};
+            std::uint8_t rgba[4] = {};
+            ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0)
+                << SDL_GetError();
+            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+                      (std::array<int, 3>{shown[i].colour.r, shown[i].colour.g, shown[i].colour.b}))
+                << "picture " << i << " of " << frame;
+        }
+    }
+
     DrawList list{Vec2Int(320, 200)};
 };
 
@@ -115,10 +154,8 @@ TEST_P(GameWindowTest, EveryFrameReachesTheScreenAndNoneTwice) {
 // Twelve pictures as wide as half the page and as high as a lone texture may be take six shelves, one more than the
 // first page holds; the page grows in the frame that needs them, and each shows whole in that frame and the next.
 TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPage) {
-    const std::unique_ptr<GameWindow> window = Open();
-    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
-        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
-    }
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     constexpr Vec2Int Cells{4, 3};
     constexpr Vec2 Cell{80, 66};
     std::vector<Sprite> pictures;
@@ -161,22 +198,15 @@ TEST_P(GameWindowTest, PicturesThatOverflowTheFirstPageAreDrawnWholeOnTheGrownPa
 // frame shows, rather than grown: a frame shows every other shelf of the last frame's pictures and two pictures higher
 // than any idle shelf, and needs little more than half the page.
 TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown) {
-    const std::unique_ptr<GameWindow> window = Open();
-    if (!window || !IsRenderer(GetParam()) || std::string_view(GetParam()) == "software") {
-        GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
-    }
-    SDL_Renderer* renderer = SDL_GetRenderer(Window());
-    SdlRenderDevice device(renderer);
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
     const Vec2Int page = device.PageSize();
     // Two to a shelf; a shelf of the low ones is 112 rows high, with their gutters.
     const Vec2Int low{page.x / 2 - 24, 100};
     const Vec2Int high{page.x / 2 - 24, 180};
     const int shelves = page.y / 112;
 
-    struct Shown {
-        Sprite picture;
-        Pixel colour;
-    };
     std::vector<Shown> lows;
     for (int i = 0; i < 2 * shelves; ++i) {
         const auto level = static_cast<std::uint8_t>(30 + i * 9);
@@ -193,32 +223,36 @@ TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown
         later.push_back({Sprite::FromBitmap(Bitmap(high, colour)), colour});
     }
 
-    const auto show = [&](const std::vector<Shown>& shown, const std::string& frame) {
-        constexpr int Columns = 6;
-        const auto rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
-        const Vec2 cell(320.0f / Columns, 200.0f / rows);
-        list.Reset({320, 200});
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);
-            list.PushClip(Rect::FromSize(corner, cell));
-            list.DrawStretched(shown[i].picture, Rect::FromSize(corner, Vec2(shown[i].picture.Size())), {});
-            list.PopClip();
-        }
-        device.Render(list);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const SDL_Rect spot{static_cast<int>((static_cast<float>(i % Columns) + 0.5f) * cell.x),
-                                static_cast<int>(200 - (static_cast<float>(i / Columns) + 0.5f) * cell.y), 1, 1};
-            std::uint8_t rgba[4] = {};
-            ASSERT_EQ(SDL_RenderReadPixels(renderer, &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0) << SDL_GetError();
-            EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
-                      (std::array<int, 3>{shown[i].colour.r, shown[i].colour.g, shown[i].colour.b}))
-                << "picture " << i << " of " << frame;
-        }
-    };
-    show(lows, "the first frame");
+    ShowInCells(device, lows, "the first frame");
     for (const char* frame : {"the frame that finds the page full", "the frame after it"}) {
-        show(later, frame);
+        ShowInCells(device, later, frame);
         EXPECT_EQ(device.PageSize(), page) << frame;
+    }
+}
+
+// Three tall pictures of different heights, the lowest first, stand side by side on one shelf, so that low pictures
+// filling the rest of the page still fit on it: shelves of the tall ones' own heights would need 432 rows more.
+TEST_P(GameWindowTest, TallPicturesOfManyHeightsShareAShelfAndThePageHoldsTheRest) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int page = device.PageSize();
+    ASSERT_EQ(page.x, 2048) << "the sizes below are for a page of 2048 columns";
+    // The highest a picture on that page may be is 307 rows, which takes a shelf of 320 with its gutter.
+    std::vector<Vec2Int> sizes{{204, 192}, {396, 210}, {371, 304}};
+    // Two to a shelf, 160 rows with their gutters, down to the page's foot.
+    for (int top = 320; top + 160 <= page.y; top += 160) sizes.insert(sizes.end(), 2, {page.x / 2 - 2, 158});
+
+    std::vector<Shown> shown;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto level = static_cast<std::uint8_t>(20 + i * 12);
+        const Pixel colour{.b = 180, .g = static_cast<std::uint8_t>(255 - level), .r = level, .a = 255};
+        shown.push_back({Sprite::FromBitmap(Bitmap(sizes[i], colour)), colour});
+    }
+    for (const char* frame : {"the first frame", "the frame after it"}) {
+        ShowInCells(device, shown, frame);
+        EXPECT_EQ(device.PageSize(), page) << frame;
+        EXPECT_EQ(device.DrawCalls(), 1) << frame;
     }
 }
 

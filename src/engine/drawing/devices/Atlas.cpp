@@ -14,11 +14,16 @@ int ShelfHeightFor(int height) {
     return (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
 }
 
-bool Suits(int shelfHeight, int height) {
+}  // namespace
+
+bool Atlas::Suits(int shelfHeight, int height) const {
+    if (_tall && height > _tall->from) return shelfHeight >= NewShelfHeight(height);
     return shelfHeight >= height && shelfHeight <= ShelfHeightFor(height) * MostShelfWaste;
 }
 
-}  // namespace
+int Atlas::NewShelfHeight(int height) const {
+    return ShelfHeightFor(_tall && height > _tall->from ? std::max(height, _tall->highest) : height);
+}
 
 std::optional<Atlas::Slot> Atlas::Find(const TextureVariant& variant) {
     const auto found = _entries.find(variant);
@@ -99,8 +104,9 @@ std::optional<std::size_t> Atlas::ShelfWithRoom(Vec2Int size, bool isShortLived)
     }
 
     const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (top + ShelfHeightFor(size.y) > _pageSize.y) return std::nullopt;
-    _shelves.push_back({top, ShelfHeightFor(size.y), isShortLived});
+    const int height = NewShelfHeight(size.y);
+    if (top + height > _pageSize.y) return std::nullopt;
+    _shelves.push_back({top, height, isShortLived});
     return _shelves.size() - 1;
 }
 

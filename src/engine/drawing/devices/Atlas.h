@@ -18,8 +18,16 @@ public:
         Vec2Int corner;
         Vec2Int size;
     };
+    /// Pictures higher than `from` rows are few and of many heights. One that finds no room opens a shelf that the
+    /// highest picture the page takes fits on, where the others of them stand beside it and lower pictures in
+    /// stacks, rather than a shelf across the page of its own height.
+    struct TallShelves {
+        int from;
+        int highest;
+    };
 
-    explicit Atlas(Vec2Int pageSize) : _pageSize(pageSize) {}
+    explicit Atlas(Vec2Int pageSize, std::optional<TallShelves> tall = std::nullopt)
+        : _pageSize(pageSize), _tall(tall) {}
 
     Vec2Int PageSize() const { return _pageSize; }
     /// Whatever is found or placed stays where it is until the next call of this or of `Clear`.
@@ -51,6 +59,9 @@ private:
 
     /// Whether the picture can stand on the shelf beside what is there, as one of its kind and height.
     bool HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const;
+    /// Whether a picture of this height may stand on a shelf of that one.
+    bool Suits(int shelfHeight, int height) const;
+    int NewShelfHeight(int height) const;
     std::optional<std::size_t> ShelfWithRoom(Vec2Int size, bool isShortLived);
     /// Room in a stack on a shelf that is too high for the picture to stand on it.
     std::optional<Slot> PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf);
@@ -60,6 +71,7 @@ private:
     std::size_t Empty(std::size_t shelf);
 
     Vec2Int _pageSize;
+    std::optional<TallShelves> _tall;
     std::int64_t _frame = 0;
     std::vector<Shelf> _shelves;
     std::unordered_map<TextureVariant, Entry, TextureVariant::Hash> _entries;

@@ -11,14 +11,18 @@
 
 namespace {
 
-/// The atlas page starts three quarters as high as it is wide, which holds what a camp shows: 12 MB on the card, not
+/// The atlas page starts five eighths as high as it is wide, which holds what a camp shows: 10 MB on the card, not
 /// 64. A page that what the frames show does not fit grows to a square first, then doubles.
-constexpr Vec2Int FirstPageSize{2048, 1536};
+constexpr Vec2Int FirstPageSize{2048, 1280};
 constexpr int PageSide = 4096;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
 /// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
 /// ones of a frame need, and the page would grow for them.
 constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
+/// Pictures higher than this share of that page's width, such as a card's art or a creature shown large, are few in a
+/// frame and of many heights; they share shelves as high as the highest picture on the page, where shelves of their
+/// own heights would each take a band across the page for one or two of them.
+constexpr float TallShareOfPage = 0.09f;
 constexpr int FramesToKeepArt = 600;
 /// A page that is full again this soon after it was emptied is too small for what the frames show, and grows.
 constexpr int FramesBeforeEmptyingAgain = 600;
@@ -62,7 +66,10 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
       _largestPage(PageSizeFor(renderer)),
       _firstPage(glm::min(_largestPage, FirstPageSize)),
       _largestOnPage(Vec2(glm::min(_largestPage, Vec2Int(FirstPageSize.x))) * LargestShareOfPage),
-      _atlas(_firstPage),
+      _tallShelves{
+          .from = static_cast<int>(static_cast<float>(std::min(_largestPage.x, FirstPageSize.x)) * TallShareOfPage),
+          .highest = static_cast<int>(_largestOnPage.y) + 2},
+      _atlas(_firstPage, _tallShelves),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)),
       _framesSinceEmptied(FramesBeforeEmptyingAgain) {}
 
@@ -157,7 +164,7 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
         // The old page goes first, so that the card is never asked to hold both.
         _page.reset();
         _page = MakeTexture(larger);
-        _atlas = Atlas(larger);
+        _atlas = Atlas(larger, _tallShelves);
     } else {
         _atlas.Clear();
     }

@@ -62,6 +62,8 @@ private:
     Vec2Int _firstPage;
     /// Pictures larger than this get textures of their own.
     Vec2 _largestOnPage;
+    /// Counted with the gutter that each picture on the page has.
+    Atlas::TallShelves _tallShelves;
     Atlas _atlas;
     SdlTexture _page;
     /// Since the page was last emptied or grown for want of room, counted up to the frames that make that long ago.
