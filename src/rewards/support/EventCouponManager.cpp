@@ -1,6 +1,7 @@
 #include "rewards/support/EventCouponManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -98,6 +99,20 @@ std::vector<Note> ReadNotes() {
     return notes;
 }
 
+/// The notes that may be asked again now. After a transfer key the state here may still be the one that another
+/// account played: a coupon that it sent is that account's, and asked again under this one it would be spent by this
+/// one. Its note waits for its own account, also through a start without a login, whose requests go under whoever logs
+/// in next.
+std::vector<Note> NotesOfThisAccount() {
+    const std::optional<int> account = CurrentAccount();
+    std::vector<Note> notes = ReadNotes();
+    const auto others =
+        std::ranges::remove_if(notes, [&](const Note& note) { return note.account && note.account != account; });
+    if (!others.empty()) Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
+    notes.erase(others.begin(), others.end());
+    return notes;
+}
+
 void WriteNotes(const std::vector<Note>& notes) {
     if (notes.empty()) return SupportStore::Erase(EventCouponManager::AskedKey);
     std::string text;
@@ -180,15 +195,7 @@ void EventCouponManager::Initialize() {
     _granted = 0;
     // The support entries share the popup and come first; their last result shows the coupons.
     if (!listCouponInfo.empty() && !UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
-    const std::optional<int> account = CurrentAccount();
-    for (const Note& note : ReadNotes()) {
-        // After a transfer key the state here may still be the one that another account played: a coupon that it
-        // sent is that account's, and asked again under this one it would be spent by this one. Its note waits for
-        // its own account, also through a start without a login, whose requests go under whoever logs in next.
-        if (note.account && note.account != account) {
-            Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
-            continue;
-        }
+    for (const Note& note : NotesOfThisAccount()) {
         Log::Info("[EventCoupon] The answer to a coupon sent was lost; it is asked again");
         Send(note.coupon, note.ask, true,
              {_life,
@@ -196,6 +203,28 @@ void EventCouponManager::Initialize() {
                   if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
               }},
              {});
+    }
+}
+
+void EventCouponManager::AskAgain(Callback<std::optional<ServerError>> settled) {
+    const std::vector<Note> notes = NotesOfThisAccount();
+    if (notes.empty()) return settled(std::nullopt);
+    struct Waiting {
+        std::size_t left;
+        std::optional<ServerError> failure;
+        Callback<std::optional<ServerError>> settled;
+    };
+    const auto waiting = std::make_shared<Waiting>(Waiting{notes.size(), std::nullopt, std::move(settled)});
+    const auto answered = [waiting](std::optional<ServerError> failure) {
+        if (!waiting->failure) waiting->failure = failure;
+        if (--waiting->left == 0) waiting->settled(waiting->failure);
+    };
+    for (const Note& note : notes) {
+        Log::Info("[EventCoupon] A coupon whose answer was lost is asked again before the device changes account");
+        // A refusal drops the note: nothing is left to ask for.
+        Send(note.coupon, note.ask, true, {_life, [answered] { answered(std::nullopt); }},
+             {_life,
+              [answered](ServerError error) { answered(IsRefusal(error) ? std::nullopt : std::optional(error)); }});
     }
 }
 
