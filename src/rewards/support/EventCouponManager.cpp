@@ -23,6 +23,7 @@
 #include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
+#include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -45,6 +46,11 @@ std::string Encode(const std::vector<EventCouponReward>& list) {
 bool IsRefusal(ServerError error) {
     return error == ServerError::EVENT_COUPON_NOT_COUPON || error == ServerError::EVENT_COUPON_DUPLICATE_COUPON;
 }
+
+/// The screen stays covered while coupons are asked for again before a transfer key: the key waits for their answers,
+/// and a second tap meanwhile would send it twice.
+enum class CouponCover { ASKING_AGAIN };
+constexpr float CoverIconDelaySeconds = 0.5f;
 
 /// A mark of its own for each coupon sent, drawn outside the game's seeded randomness.
 std::string NewAsk() {
@@ -215,9 +221,13 @@ void EventCouponManager::AskAgain(Callback<std::optional<ServerError>> settled) 
         Callback<std::optional<ServerError>> settled;
     };
     const auto waiting = std::make_shared<Waiting>(Waiting{notes.size(), std::nullopt, std::move(settled)});
-    const auto answered = [waiting](std::optional<ServerError> failure) {
+    CoverManager& cover = CoverManager::Instance();
+    cover.ShowDelay(CouponCover::ASKING_AGAIN, true, CoverIconDelaySeconds);
+    const auto answered = [waiting, cover = Handle<CoverManager>(&cover)](std::optional<ServerError> failure) {
         if (!waiting->failure) waiting->failure = failure;
-        if (--waiting->left == 0) waiting->settled(waiting->failure);
+        if (--waiting->left != 0) return;
+        if (cover) cover->Hide(CouponCover::ASKING_AGAIN);
+        waiting->settled(waiting->failure);
     };
     for (const Note& note : notes) {
         Log::Info("[EventCoupon] A coupon whose answer was lost is asked again before the device changes account");

@@ -489,9 +489,11 @@ TEST_F(CouponNoteTest, ACouponWhoseAnswerWasLostIsPaidBeforeATransferKeyMovesThe
     EXPECT_NE(Redeem(key), "ok");
     EXPECT_EQ(Uid(), owner);
     EXPECT_TRUE(Notes());
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
 
     EXPECT_EQ(Redeem(key), "ok");
     EXPECT_EQ(Uid(), other);
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
     EXPECT_FALSE(Notes());
     EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
     EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
