@@ -97,13 +97,22 @@ void NetworkManager::AuthKey(Callback<const AuthKeyRes&> onSuccess, DelegateOnFa
 }
 
 void NetworkManager::AuthCheck(const std::string& key, Callback<const AuthCheckRes&> onSuccess, DelegateOnFail onFail) {
-    const auto apply = [onSuccess = std::move(onSuccess)](const AuthCheckRes& answer) {
-        const std::optional<E_Error> error = SwitchAccount(answer.result.uid, answer.result.token);
-        if (!error) onSuccess(answer);
-        return error;
-    };
-    const AuthCheckReq request{GameConfig::QX_UID, key};
-    SendAndWaitPacket(MakePacket<AuthCheckRes>(E_Packet::AUTH_CHECK, request, {}, std::move(onFail), apply));
+    // The answer makes the device the key's account. A coupon that this account had spent, its answer lost, could
+    // then never be asked for again, as its requests would go under the other: it is asked for first, and the key
+    // waits until that has been answered.
+    ServiceSlot<SupportAnswers>::Require().AskAgainForLostCoupons(
+        {Lifetime::Forever(),
+         [key, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](std::optional<E_Error> failure) mutable {
+             if (failure) return onFail(*failure);
+             const auto apply = [onSuccess = std::move(onSuccess)](const AuthCheckRes& answer) {
+                 const std::optional<E_Error> error = SwitchAccount(answer.result.uid, answer.result.token);
+                 if (!error) onSuccess(answer);
+                 return error;
+             };
+             const AuthCheckReq request{GameConfig::QX_UID, key};
+             Instance().SendAndWaitPacket(
+                 MakePacket<AuthCheckRes>(E_Packet::AUTH_CHECK, request, {}, std::move(onFail), apply));
+         }});
 }
 
 void NetworkManager::VersionRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover) {

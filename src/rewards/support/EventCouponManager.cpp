@@ -1,6 +1,7 @@
 #include "rewards/support/EventCouponManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -22,6 +23,7 @@
 #include "rewards/support/UserCsManager.h"
 #include "save/DataManager.h"
 #include "save/SaveOrigin.h"
+#include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -44,6 +46,11 @@ std::string Encode(const std::vector<EventCouponReward>& list) {
 bool IsRefusal(ServerError error) {
     return error == ServerError::EVENT_COUPON_NOT_COUPON || error == ServerError::EVENT_COUPON_DUPLICATE_COUPON;
 }
+
+/// The screen stays covered while coupons are asked for again before a transfer key: the key waits for their answers,
+/// and a second tap meanwhile would send it twice.
+enum class CouponCover { ASKING_AGAIN };
+constexpr float CoverIconDelaySeconds = 0.5f;
 
 /// A mark of its own for each coupon sent, drawn outside the game's seeded randomness.
 std::string NewAsk() {
@@ -95,6 +102,20 @@ std::vector<Note> ReadNotes() {
     for (const std::string& line : Text::Split(*text, NotesSeparator)) {
         if (!line.empty()) notes.push_back(ReadNote(line));
     }
+    return notes;
+}
+
+/// The notes that may be asked again now. After a transfer key the state here may still be the one that another
+/// account played: a coupon that it sent is that account's, and asked again under this one it would be spent by this
+/// one. Its note waits for its own account, also through a start without a login, whose requests go under whoever logs
+/// in next.
+std::vector<Note> NotesOfThisAccount() {
+    const std::optional<int> account = CurrentAccount();
+    std::vector<Note> notes = ReadNotes();
+    const auto others =
+        std::ranges::remove_if(notes, [&](const Note& note) { return note.account && note.account != account; });
+    if (!others.empty()) Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
+    notes.erase(others.begin(), others.end());
     return notes;
 }
 
@@ -180,15 +201,7 @@ void EventCouponManager::Initialize() {
     _granted = 0;
     // The support entries share the popup and come first; their last result shows the coupons.
     if (!listCouponInfo.empty() && !UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
-    const std::optional<int> account = CurrentAccount();
-    for (const Note& note : ReadNotes()) {
-        // After a transfer key the state here may still be the one that another account played: a coupon that it
-        // sent is that account's, and asked again under this one it would be spent by this one. Its note waits for
-        // its own account, also through a start without a login, whose requests go under whoever logs in next.
-        if (note.account && note.account != account) {
-            Log::Info("[EventCoupon] A coupon sent by another account is not asked again under this one");
-            continue;
-        }
+    for (const Note& note : NotesOfThisAccount()) {
         Log::Info("[EventCoupon] The answer to a coupon sent was lost; it is asked again");
         Send(note.coupon, note.ask, true,
              {_life,
@@ -196,6 +209,32 @@ void EventCouponManager::Initialize() {
                   if (!UserCsManager::Instance().HasCsInfoList()) CheckCouponInfo();
               }},
              {});
+    }
+}
+
+void EventCouponManager::AskAgain(Callback<std::optional<ServerError>> settled) {
+    const std::vector<Note> notes = NotesOfThisAccount();
+    if (notes.empty()) return settled(std::nullopt);
+    struct Waiting {
+        std::size_t left;
+        std::optional<ServerError> failure;
+        Callback<std::optional<ServerError>> settled;
+    };
+    const auto waiting = std::make_shared<Waiting>(Waiting{notes.size(), std::nullopt, std::move(settled)});
+    CoverManager& cover = CoverManager::Instance();
+    cover.ShowDelay(CouponCover::ASKING_AGAIN, true, CoverIconDelaySeconds);
+    const auto answered = [waiting, cover = Handle<CoverManager>(&cover)](std::optional<ServerError> failure) {
+        if (!waiting->failure) waiting->failure = failure;
+        if (--waiting->left != 0) return;
+        if (cover) cover->Hide(CouponCover::ASKING_AGAIN);
+        waiting->settled(waiting->failure);
+    };
+    for (const Note& note : notes) {
+        Log::Info("[EventCoupon] A coupon whose answer was lost is asked again before the device changes account");
+        // A refusal drops the note: nothing is left to ask for.
+        Send(note.coupon, note.ask, true, {_life, [answered] { answered(std::nullopt); }},
+             {_life,
+              [answered](ServerError error) { answered(IsRefusal(error) ? std::nullopt : std::optional(error)); }});
     }
 }
 

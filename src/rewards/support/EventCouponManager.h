@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     void Initialize();
     void Init() { Initialize(); }
     void CheckCouponInfo();
+    /// Asks again for each coupon of the account that plays whose answer has not reached the save, and calls `settled`
+    /// once all are answered, with a failure that may have left one unanswered, or none. A transfer key makes the
+    /// device another account's, and none of these could then be asked for again.
+    void AskAgain(Callback<std::optional<ServerError>> settled);
     /// Sends a coupon that the player typed, noted in the save first.
     void Redeem(const std::string& coupon, Callback<> onSuccess, Callback<ServerError> onFail);
     bool HasCouponInfoList() const { return !listCouponInfo.empty(); }

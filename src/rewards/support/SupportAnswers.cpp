@@ -17,6 +17,9 @@ public:
     void SetCouponRewards(const std::vector<EventCouponReward>& rewards, const std::string& ask) override {
         EventCouponManager::Instance().SetCouponInfoList(rewards, ask);
     }
+    void AskAgainForLostCoupons(Callback<std::optional<ServerError>> settled) override {
+        EventCouponManager::Instance().AskAgain(std::move(settled));
+    }
 };
 
 SupportManagersAnswers supportAnswers;

@@ -469,6 +469,38 @@ TEST_F(CouponNoteTest, ACouponNotedByAnotherAccountWaitsForThatAccount) {
     EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u);
 }
 
+// A transfer key makes this device the key's account, whose requests could never ask for a coupon that this account
+// spent with its answer lost: the state kept here would go without its reward for good. It is asked for first, and
+// the key waits for that answer.
+TEST_F(CouponNoteTest, ACouponWhoseAnswerWasLostIsPaidBeforeATransferKeyMovesTheDevice) {
+    const int owner = Uid();
+    const std::string device = services.device.id;
+    services.device.id = "second-device";
+    ASSERT_EQ(LogIn(), "ok");
+    const int other = Uid();
+    const std::string key = NewKey();
+    services.device.id = device;
+    ASSERT_EQ(LogIn(), "ok");
+    ASSERT_EQ(Uid(), owner);
+    ASSERT_TRUE(LostCoupon("WELCOME1"));
+
+    // Its answer lost once more: the device stays with this account, and the note with it.
+    faults.byPath["/v1/event/coupon"] = Fault::LoseAnswer().Times(1);
+    EXPECT_NE(Redeem(key), "ok");
+    EXPECT_EQ(Uid(), owner);
+    EXPECT_TRUE(Notes());
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+
+    EXPECT_EQ(Redeem(key), "ok");
+    EXPECT_EQ(Uid(), other);
+    EXPECT_FALSE(CoverManager::IsShowInHierarchy());
+    EXPECT_FALSE(Notes());
+    EXPECT_THAT(Waiting(), testing::ElementsAre(1011));
+    EXPECT_TRUE(SupportStore::Text(EventCouponManager::PendingKey));
+    EXPECT_TRUE(backend.Db().Query("SELECT * FROM coupon_uses WHERE uid = ?", {other}).empty());
+    EXPECT_EQ(backend.Db().Query("SELECT * FROM coupon_uses").size(), 1u);
+}
+
 // A start whose login did not get through holds its requests for the next login, and after a transfer key that is
 // another account's: a coupon noted by the account that played here before must not go out under it.
 TEST_F(CouponNoteTest, ACouponNotedByAnAccountWaitsThroughAStartWithoutALogin) {

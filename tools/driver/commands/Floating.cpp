@@ -156,6 +156,17 @@ const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                         return static_cast<int>(
                                             CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
                                     }});
+/// Whether the main camp's first land is open, and how many trees of life the camp holds on its cells and in bubbles:
+/// what a start at the first mission looks at to give the sprout that the creature's lesson had still to give.
+const Register<StateKey> FirstLandKey(
+    "firstLand", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited() || !CampEngine::GetCamp()) return {};
+        const auto onCells = CampEngine::GetCamp()->GetAllObjects(eChainType::TREE_OF_LIFE, 0).size();
+        const auto inBubbles =
+            CampEngine::Mod_FloatingObjectMgr().GetFloatingListByType(eChainType::TREE_OF_LIFE).size();
+        return Json::Object{{"open", Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, 0)},
+                            {"trees", static_cast<int>(onCells + inBubbles)}};
+    }});
 /// The ids of every object held in a bubble, stacks included, in order.
 /// Whether a bubble on the screen is hidden in part by a widget: its middle, or a point halfway to the edge of its
 /// glass, lies under it. "hiddenBubbles" counts those at rest.

@@ -24,6 +24,7 @@
 #include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
+#include "net/SupportAnswers.h"
 #include "rewards/E_CsInfoType.h"
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
@@ -303,6 +304,30 @@ std::shared_ptr<void> StartDroppingHeal(Driver& driver) {
     return nullptr;
 }
 
+/// The server's support answers as the game takes them, but a transfer key goes out at once, without asking first for
+/// the coupons whose answers were lost: after the key they are another account's, and nothing asks for them again.
+class KeepLostCoupons final : public SupportAnswers {
+public:
+    explicit KeepLostCoupons(SupportAnswers& game) : _game(game) {}
+
+    void SetVipRewards(const std::vector<VipReward>& rewards) override { _game.SetVipRewards(rewards); }
+    void SetCsList(const std::vector<CsInfo>& list) override { _game.SetCsList(list); }
+    void SetCouponRewards(const std::vector<EventCouponReward>& rewards, const std::string& ask) override {
+        _game.SetCouponRewards(rewards, ask);
+    }
+    void AskAgainForLostCoupons(Callback<std::optional<ServerError>> settled) override { settled(std::nullopt); }
+
+private:
+    SupportAnswers& _game;
+};
+
+std::shared_ptr<void> StartKeepingLostCoupons(Driver&) {
+    // The game's answers are served for the whole process, and so is the plant in front of them.
+    static KeepLostCoupons plant(ServiceSlot<SupportAnswers>::Require());
+    static const ServiceSlot<SupportAnswers>::Binding binding{plant};
+    return nullptr;
+}
+
 std::shared_ptr<void> StartLeak(Driver& driver) {
     SceneObject& leak = SceneObject::Create("leak");
     leak.AddComponent<Leak>();
@@ -339,6 +364,7 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-coupon-cards", DroppingCouponRewards(E_CsInfoType::LUMORACOLLECTION)},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
+    {"keep-lost-coupons", StartKeepingLostCoupons},
     {"leak-object", StartLeak},
     {"count-error", StartFailing},
 };
@@ -369,6 +395,7 @@ const Register<Command> PlantFaultCommand(
      "rewards waiting), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
+     "keep-lost-coupons (a transfer key goes out without asking first for the coupons whose answers were lost), "
      "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
      "that nothing handles)",
      PlantFault});
