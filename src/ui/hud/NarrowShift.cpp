@@ -20,6 +20,11 @@ void NarrowShift::Configure(const Properties& properties) {
     ReadBorders(properties, "margins", _margins);
 }
 
+void NarrowShift::CopyState(const Component& original) {
+    WidgetComponent::CopyState(original);
+    _isShifted = static_cast<const NarrowShift&>(original)._isShifted;
+}
+
 void NarrowShift::Bind() {
     WidgetComponent::Bind();
     // The canvas's width follows the window's shape alone.
