@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/text/Text.h"
 #include "base/time/DateTime.h"
@@ -82,6 +85,31 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
 
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
+/// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
+/// only shrinks to fit a phone's width brings its words down to a few pixels.
+class PortraitGalleryTest : public GalleryTest {};
+
+TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSize) {
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_"};
+    constexpr float LegiblePixels = 12;
+    options.size = {720, 1280};
+    Game().LaunchBlank();
+    int index = 0;
+    for (const auto& [name, page] : Gallery::AllPages()) {
+        if (std::ranges::none_of(Families, [&](std::string_view family) { return name.starts_with(family); })) continue;
+        if (index++ % Hands != GetParam()) continue;
+        SCOPED_TRACE(name);
+        Gallery::Open(Game(), page);
+        ExpectTextsFit();
+        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
+
 class PageGalleryTest : public PlayTest {
 protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
@@ -117,11 +145,15 @@ TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
 }
 
 // The quest of the present milestone is pinned over the row's last column, beside the row's gifts, and leaves them
-// to be read.
+// to be read; held upright, where the list of milestones takes the window's width under a band, as well.
 TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     Game().LaunchBlank();
-    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season12"}) {
-        SCOPED_TRACE(page);
+    for (const auto& [screen, page] : {std::pair{"1280 720", "WeeklyPass_Main"},
+                                       {"1280 720", "DiamondPass_Main_Season12"},
+                                       {"720 1280", "WeeklyPass_Main"},
+                                       {"720 1280", "DiamondPass_Main_Season12"}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", page, screen));
+        Drive(fmt::format("resize {}", screen));
         Open(page);
         const auto widgets = World::Current().Scenes().FindAll<Widget>();
         const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
@@ -131,6 +163,12 @@ TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
         const std::vector<SceneObject*> parts = (*panel)->Object().Children();
         ASSERT_FALSE(parts.empty());
         const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
+        // Over the backdrop that the present milestone's cell keeps for it.
+        const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
+            return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
+        });
+        ASSERT_NE(backdrop, widgets.end());
+        EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
         int gifts = 0;
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             const std::string path = label->Object().Path();
@@ -149,8 +187,12 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
     // The least room between the letters and the button, in the slot's own units.
     constexpr float Room = 2;
     Game().LaunchBlank();
-    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season01"}) {
-        SCOPED_TRACE(page);
+    for (const auto& [screen, page] : {std::pair{"1280 720", "WeeklyPass_Main"},
+                                       {"1280 720", "DiamondPass_Main_Season01"},
+                                       {"720 1280", "WeeklyPass_Main"},
+                                       {"720 1280", "DiamondPass_Main_Season01"}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", page, screen));
+        Drive(fmt::format("resize {}", screen));
         Open(page);
         int names = 0;
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
