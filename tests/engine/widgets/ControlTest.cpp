@@ -264,7 +264,8 @@ TEST_F(ControlTest, AListKeepsOnlyTheCellsInSightAndClampsItsJumps) {
 }
 
 // A list whose rectangle changes once it has loaded, as a window's parts do when the screen is held upright, lays the
-// cells it keeps out again from the same first cell: they span its new breadth and follow on from its new top.
+// cells it keeps out again from the same first cell: they span its new breadth and follow on from its new top. It
+// says so as it says that it has scrolled, for what is pinned over a cell: that stayed where the cell had been.
 TEST_F(ControlTest, AListWhoseRectangleChangesLaysItsCellsOutAgain) {
     Show(R"(<Widget name='frame' size='700 500'>
               <RecyclingList name='list' anchor='stretch' margins='300 0 0 0'/>
@@ -278,9 +279,11 @@ TEST_F(ControlTest, AListWhoseRectangleChangesLaysItsCellsOutAgain) {
         {"its margins", [](Widget& list, Widget&) { list.SetMargins({0, 150, 0, 0}); }},
         {"its parent's size", [](Widget&, Widget& frame) { frame.SetSize({500, 900}); }},
     };
+    auto& list = Part<RecyclingList>("list");
+    int scrolls = 0;
+    list.OnScrolled.Add(listener, [&] { ++scrolls; });
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        auto& list = Part<RecyclingList>("list");
         list.GetWidget().SetMargins({300, 0, 0, 0});
         Part("frame").SetSize({700, 500});
         Numbers numbers;
@@ -290,10 +293,13 @@ TEST_F(ControlTest, AListWhoseRectangleChangesLaysItsCellsOutAgain) {
         list.ReloadData();
         list.JumpToDataIndex(7, 0.25f);
         Step();
+        scrolls = 0;
         change.make(list.GetWidget(), Part("frame"));
         Step(2);
 
         EXPECT_EQ(list.StartDataIndex(), 7);
+        // What is pinned over a cell learns that the cells have moved.
+        EXPECT_EQ(scrolls, 1);
         const Rect window = list.GetWidget().WorldRect();
         const float top = window.max.y + list.ScrollPosition() - list.ScrollPositionOf(7);
         ASSERT_FALSE(list.ActiveCells().empty());
