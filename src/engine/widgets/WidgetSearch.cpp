@@ -1,5 +1,6 @@
 #include "engine/widgets/WidgetSearch.h"
 
+#include "base/text/Text.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -168,6 +169,20 @@ std::vector<Handle<Label>> WidgetSearch::LabelsShrunkBelow(float share) {
     std::erase_if(labels, [share](const Handle<Label>& label) {
         const bool isShrunk = label->IsBestFit() && label->ShownFontSize() < share * label->MaxFontSize();
         return !isShrunk || label->IsAtSmallestSize() || label->Overflows();
+    });
+    return labels;
+}
+
+float WidgetSearch::ShownPixelSize(const Label& label) {
+    return label.ShownFontSize() * glm::length(label.Object().LocalToWorld().yAxis);
+}
+
+std::vector<Handle<Label>> WidgetSearch::LabelsSmallerThan(float pixels) {
+    std::vector<Handle<Label>> labels = SeenLabels();
+    std::erase_if(labels, [pixels](const Handle<Label>& label) {
+        const Handle<Canvas> canvas = label->Object().GetComponentInParents<Canvas>();
+        return !canvas || !canvas->IsInScreenSpace() || Text::TrimView(label->Text()).empty() ||
+               ShownPixelSize(*label) >= pixels;
     });
     return labels;
 }

@@ -41,4 +41,10 @@ std::vector<Handle<Label>> LabelsAtTheirSmallest();
 /// text reads clearly smaller than its neighbours.
 std::vector<Handle<Label>> LabelsShrunkBelow(float share);
 
+/// How high a label's letters stand on the screen, in pixels. For a label on a screen canvas only.
+float ShownPixelSize(const Label& label);
+/// The labels of the screen's canvases that a player sees with words smaller than this many pixels: on a small
+/// screen, or in a window shrunk to fit one, such words are hard to read whatever size they were designed at.
+std::vector<Handle<Label>> LabelsSmallerThan(float pixels);
+
 }  // namespace WidgetSearch

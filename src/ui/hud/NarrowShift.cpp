@@ -12,11 +12,17 @@
 REGISTER_COMPONENT(NarrowShift);
 
 void NarrowShift::Configure(const Properties& properties) {
-    WidgetComponent::Configure(properties);
+    // Its element holds changes to the part's shape, not a shape: its `margins` are not the part's own, so the
+    // widget is not configured from it as it is from the element of other widget components.
     properties.Read("shift", _shift);
     properties.Read("resize", _resize);
     properties.Read("scale", _scale);
     ReadBorders(properties, "margins", _margins);
+}
+
+void NarrowShift::CopyState(const Component& original) {
+    WidgetComponent::CopyState(original);
+    _isShifted = static_cast<const NarrowShift&>(original)._isShifted;
 }
 
 void NarrowShift::Bind() {

@@ -13,6 +13,8 @@ class NarrowShift final : public WidgetComponent {
 private:
     void Configure(const Properties& properties) override;
     void Bind() override;
+    /// A copy is made with the shape its original has now, shifted or not.
+    void CopyState(const Component& original) override;
 
     /// Steps aside or back to suit the canvas's width now.
     void Fit();

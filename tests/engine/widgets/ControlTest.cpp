@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/drawing/Camera.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
@@ -258,6 +260,57 @@ TEST_F(ControlTest, AListKeepsOnlyTheCellsInSightAndClampsItsJumps) {
         list.JumpToDataIndex(4);
         Step();
         EXPECT_TRUE(list.ActiveCells().empty());
+    }
+}
+
+// A list whose rectangle changes once it has loaded, as a window's parts do when the screen is held upright, lays the
+// cells it keeps out again from the same first cell: they span its new breadth and follow on from its new top. It
+// says so as it says that it has scrolled, for what is pinned over a cell: that stayed where the cell had been.
+TEST_F(ControlTest, AListWhoseRectangleChangesLaysItsCellsOutAgain) {
+    Show(R"(<Widget name='frame' size='700 500'>
+              <RecyclingList name='list' anchor='stretch' margins='300 0 0 0'/>
+            </Widget>
+            <ListCell name='usual' active='false'/><ListCell name='ending' active='false'/>)");
+    struct Change {
+        const char* what;
+        std::function<void(Widget& list, Widget& frame)> make;
+    };
+    const Change changes[] = {
+        {"its margins", [](Widget& list, Widget&) { list.SetMargins({0, 150, 0, 0}); }},
+        {"its parent's size", [](Widget&, Widget& frame) { frame.SetSize({500, 900}); }},
+    };
+    auto& list = Part<RecyclingList>("list");
+    int scrolls = 0;
+    list.OnScrolled.Add(listener, [&] { ++scrolls; });
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        list.GetWidget().SetMargins({300, 0, 0, 0});
+        Part("frame").SetSize({700, 500});
+        Numbers numbers;
+        numbers.usual = Part<ListCell>("usual");
+        numbers.ending = Part<ListCell>("ending");
+        list.SetSource(&numbers);
+        list.ReloadData();
+        list.JumpToDataIndex(7, 0.25f);
+        Step();
+        scrolls = 0;
+        change.make(list.GetWidget(), Part("frame"));
+        Step(2);
+
+        EXPECT_EQ(list.StartDataIndex(), 7);
+        // What is pinned over a cell learns that the cells have moved.
+        EXPECT_EQ(scrolls, 1);
+        const Rect window = list.GetWidget().WorldRect();
+        const float top = window.max.y + list.ScrollPosition() - list.ScrollPositionOf(7);
+        ASSERT_FALSE(list.ActiveCells().empty());
+        for (const Handle<ListCell>& cell : list.ActiveCells()) {
+            const Rect rect = cell->GetWidget().WorldRect();
+            const int steps = cell->DataIndex() - 7;
+            EXPECT_NEAR(rect.min.x, window.min.x, 0.01) << cell->DataIndex();
+            EXPECT_NEAR(rect.max.x, window.max.x, 0.01) << cell->DataIndex();
+            EXPECT_NEAR(rect.max.y, top - 100.0f * static_cast<float>(steps), 0.01) << cell->DataIndex();
+        }
+        EXPECT_EQ(list.EndDataIndex() - list.StartDataIndex() + 1, static_cast<int>(list.ActiveCells().size()));
     }
 }
 

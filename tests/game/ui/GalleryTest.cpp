@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/text/Text.h"
 #include "base/time/DateTime.h"
@@ -27,7 +33,23 @@ void ExpectTextsFit() {
 /// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
 constexpr int Hands = 8;
 
-class GalleryTest : public PlayTest, public testing::WithParamInterface<int> {};
+class GalleryTest : public PlayTest, public testing::WithParamInterface<int> {
+protected:
+    /// Opens each page of these families that falls to this test's hand, in a game launched at `size`, and checks it.
+    void CheckPagesOf(std::span<const std::string_view> families, Vec2Int size, const std::function<void()>& check) {
+        options.size = size;
+        Game().LaunchBlank();
+        int index = 0;
+        for (const auto& [name, page] : Gallery::AllPages()) {
+            if (std::ranges::none_of(families, [&](std::string_view family) { return name.starts_with(family); }))
+                continue;
+            if (index++ % Hands != GetParam()) continue;
+            SCOPED_TRACE(name);
+            Gallery::Open(Game(), page);
+            check();
+        }
+    }
+};
 
 TEST_P(GalleryTest, EveryPageBuildsAndItsTextsFit) {
     Game().LaunchBlank();
@@ -68,23 +90,50 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
                                              "Chest",
                                              "Easter",
                                              "Attendance"};
-    options.size = {1024, 768};
-    Game().LaunchBlank();
-    int index = 0;
-    for (const auto& [name, page] : Gallery::AllPages()) {
-        if (std::ranges::none_of(Families, [&](std::string_view family) { return name.starts_with(family); })) continue;
-        if (index++ % Hands != GetParam()) continue;
-        SCOPED_TRACE(name);
-        Gallery::Open(Game(), page);
-        ExpectTextsFit();
-    }
+    CheckPagesOf(Families, {1024, 768}, ExpectTextsFit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
+/// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
+/// only shrinks to fit a phone's width brings its words down to a few pixels.
+class PortraitGalleryTest : public GalleryTest {};
+
+TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSize) {
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_"};
+    constexpr float LegiblePixels = 12;
+    CheckPagesOf(Families, {720, 1280}, [] {
+        ExpectTextsFit();
+        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
+
 class PageGalleryTest : public PlayTest {
 protected:
+    struct Shaped {
+        std::string screen;
+        std::string page;
+    };
+
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
+    /// In a window of this shape, such as "720 1280".
+    void OpenAt(const std::string& screen, const std::string& name) {
+        Drive("resize " + screen);
+        Open(name);
+    }
+    /// Each page in a wide window, then each held upright.
+    static std::vector<Shaped> EachShape(std::initializer_list<const char*> pages) {
+        std::vector<Shaped> all;
+        for (const char* screen : {"1280 720", "720 1280"}) {
+            for (const char* page : pages) all.push_back({screen, page});
+        }
+        return all;
+    }
 };
 
 // In a very wide window the words are drawn at a size of their own, which rounds differently: the chosen tab's
@@ -117,12 +166,12 @@ TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
 }
 
 // The quest of the present milestone is pinned over the row's last column, beside the row's gifts, and leaves them
-// to be read.
+// to be read; held upright, where the list of milestones takes the window's width under a band, as well.
 TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     Game().LaunchBlank();
-    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season12"}) {
-        SCOPED_TRACE(page);
-        Open(page);
+    for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season12"})) {
+        SCOPED_TRACE(fmt::format("{} at {}", page, screen));
+        OpenAt(screen, page);
         const auto widgets = World::Current().Scenes().FindAll<Widget>();
         const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
             return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
@@ -131,6 +180,12 @@ TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
         const std::vector<SceneObject*> parts = (*panel)->Object().Children();
         ASSERT_FALSE(parts.empty());
         const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
+        // Over the backdrop that the present milestone's cell keeps for it.
+        const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
+            return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
+        });
+        ASSERT_NE(backdrop, widgets.end());
+        EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
         int gifts = 0;
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             const std::string path = label->Object().Path();
@@ -149,9 +204,9 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
     // The least room between the letters and the button, in the slot's own units.
     constexpr float Room = 2;
     Game().LaunchBlank();
-    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season01"}) {
-        SCOPED_TRACE(page);
-        Open(page);
+    for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season01"})) {
+        SCOPED_TRACE(fmt::format("{} at {}", page, screen));
+        OpenAt(screen, page);
         int names = 0;
         for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
             if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||

@@ -17,6 +17,8 @@ namespace {
 
 /// A text that fits only below this share of its design's size is a finding of the gallery.
 constexpr float ShrunkShare = 0.8f;
+/// Words smaller than this many pixels on the screen are hard to read on a phone.
+constexpr int LegiblePixels = 12;
 constexpr size_t SpritesPerContactSheet = 120;
 /// Cards are drawn large, so fewer to a sheet.
 constexpr size_t CardsPerContactSheet = 40;
@@ -52,6 +54,7 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     int overflows = 0;
     int shrunk = 0;
     int shrunkFar = 0;
+    int tooSmall = 0;
     for (const auto& [name, page] : Gallery::AllPages()) {
         drawIfWanted(name, [&] {
             // A page may stage a date of its own; the pages after it go on from the gallery's.
@@ -80,6 +83,16 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
                                                label->ShownFontSize(), label->MaxFontSize(), label->Text())
                                 << '\n';
                 ++shrunkFar;
+            }
+            // Words that stand too small on the screen, as in a wide window shrunk to fit one held upright.
+            if (const auto small = WidgetSearch::LabelsSmallerThan(LegiblePixels); !small.empty()) {
+                const auto smallest = std::ranges::min_element(
+                    small, {}, [](const Handle<Label>& label) { return WidgetSearch::ShownPixelSize(*label); });
+                driver.Output() << fmt::format("{}: {} texts below {} px, the smallest {:.1f} px: {}", name,
+                                               small.size(), LegiblePixels, WidgetSearch::ShownPixelSize(**smallest),
+                                               (*smallest)->Text())
+                                << '\n';
+                ++tooSmall;
             }
             Bitmap picture = Screenshot();
             clock.SetUtcNow(date + (clock.Monotonic() - since));
@@ -110,8 +123,9 @@ void DrawGallery(Driver& driver, Arguments& arguments) {
     if (count + unavailable == 0) throw DriveError("no page has such a name");
     driver.Output() << fmt::format(
                            "{} pictures in {}, {} texts too long, {} at their smallest size, {} below {:.0f} % of "
-                           "their size",
-                           count, folder.string(), overflows, shrunk, shrunkFar, ShrunkShare * 100)
+                           "their size, {} pages with texts below {} px",
+                           count, folder.string(), overflows, shrunk, shrunkFar, ShrunkShare * 100, tooSmall,
+                           LegiblePixels)
                     << '\n'
                     << std::flush;
 }

@@ -131,7 +131,9 @@ void ScrollView::LateUpdate() {
     if (!_lastSeen) return;
     Arrange();
     if (!_grip) Coast(_lastSeen->position, Time::RealDelta());
-    if (std::exchange(_reportedPosition, _lastSeen->position) == _lastSeen->position) return;
+    const Vec2 size = GetWidget().Size();
+    const bool wasResized = std::exchange(_reportedSize, size).value_or(size) != size;
+    if (std::exchange(_reportedPosition, _lastSeen->position) == _lastSeen->position && !wasResized) return;
     Arrange();
     OnScrolled.Emit();
 }

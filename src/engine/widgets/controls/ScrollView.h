@@ -35,7 +35,8 @@ public:
     void Restyle(WidgetStyle& style) const override { style.clips = true; }
     void Arrange() override;
 
-    /// Once in each frame in which the content has moved, for whatever reason.
+    /// Once in each frame in which the content has moved, for whatever reason, or the window has changed its size:
+    /// what a list laid out in it then stands elsewhere.
     Signal<> OnScrolled;
 
 protected:
@@ -84,4 +85,5 @@ private:
     std::optional<float> _wheelTarget;
     float _speed = 0;
     float _reportedPosition = 0;
+    std::optional<Vec2> _reportedSize;
 };
