@@ -347,6 +347,8 @@ void ModuleTutorialManager::OnPopupMission2Closed() {
 }
 
 void ModuleTutorialManager::ShowTutorialAnimation2_2() {
+    // Each hand's look takes the view from wherever the player has put it since the last.
+    NotePlayersView();
     const GuidedMerge& merge = Mission2Merges[1];
     GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_2,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
@@ -357,6 +359,7 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
     Tweens::DelayedCall(1, {this,
                             [this] {
                                 const GuidedMerge& merge = Mission2Merges[2];
+                                NotePlayersView();
                                 GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to,
                                           E_Resource::TutorialAnimation_2_3,
                                           Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
@@ -365,6 +368,12 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
 }
 
 void ModuleTutorialManager::OnPopupMission1_6ClearClosed() {
+    // The last hand's look is over: the view goes back to the player's, keeping in sight the tree the merge makes,
+    // once the finger that made the move has let go.
+    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, [this] {
+                                                          const Vec2Int made = Mission2Merges[2].to;
+                                                          GiveViewBack(AreaOfCells(std::span(&made, 1)));
+                                                      }});
     _isTutorialPlaying = false;
     ResumeTutorial();
 }
