@@ -45,9 +45,9 @@ constexpr Vec2Int Mission7Mover{16, 16};
 constexpr Vec2Int Mission10MergeCell{21, 17};
 constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
 /// The land that mission 10's merge wakes: where it is made and the grey cells beside.
-constexpr std::array<Vec2Int, 5> Mission10HealedCells{
-    {Mission10MergeCell, Mission10StuckCells[0], Mission10StuckCells[1], Mission10StuckCells[2],
-     Mission10StuckCells[3]}};
+constexpr std::array<Vec2Int, 5> Mission10HealedCells{{Mission10MergeCell, Mission10StuckCells[0],
+                                                       Mission10StuckCells[1], Mission10StuckCells[2],
+                                                       Mission10StuckCells[3]}};
 /// Where mission 10's hand picks up its free sapling.
 constexpr Vec2Int Mission10Mover{20, 17};
 /// Names the lesson of mission 7 or 10 whose talk after the guided merge has not yet closed.
@@ -223,8 +223,10 @@ bool ModuleTutorialManager::ResumeTalkAfterGreyMerge() {
 void ModuleTutorialManager::ResumeTalkAfterMission10Merge() {
     // Mission 7's talk moves the view itself. This one was heard where the hand had left it, and the view that the
     // camp opens on may leave out the land that it cheers: it goes back there first.
-    NotePlayersView();
-    FocusShowing(Mission10MergeCell, {Mission10HealedCells.begin(), Mission10HealedCells.end()}, {this, [this] { TalkAfterMission10Merge(false); }});
+    // The view that a restart opens on is the camp's, not the player's.
+    _playersView.reset();
+    FocusShowing(Mission10MergeCell, {Mission10HealedCells.begin(), Mission10HealedCells.end()},
+                 {this, [this] { TalkAfterMission10Merge(false); }});
 }
 
 void ModuleTutorialManager::ShowBonePileHands() {
@@ -380,7 +382,8 @@ void ModuleTutorialManager::StartMission10Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
-    NotePlayersView();
+    _playersView.reset();
+    NoteViewIfPlayersOwn();
     Focus(Mission10MergeCell,
           {this, [this] {
                CampEngine::SetStateSuspend();
@@ -423,7 +426,7 @@ void ModuleTutorialManager::TalkAfterMission10Merge(bool isAfterReward) {
                           FinishTutorial();
                           // The lesson's looks are over: the view goes back to the player's, with the land that the
                           // merge woke still in sight.
-                          GiveViewBack(AreaOfCells(Mission10HealedCells));
+                          GiveViewBackUnlessPlayersOwn(AreaOfCells(Mission10HealedCells));
                       }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, std::move(closed));
     TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, std::move(closed), false, true);
