@@ -44,6 +44,10 @@ constexpr Vec2Int Mission7Mover{16, 16};
 /// Where mission 10's hand carries its free sapling, to the four that stand stuck on land that only a merge heals.
 constexpr Vec2Int Mission10MergeCell{21, 17};
 constexpr std::array<Vec2Int, 4> Mission10StuckCells{{{22, 17}, {23, 17}, {21, 16}, {21, 15}}};
+/// The land that mission 10's merge wakes: where it is made and the grey cells beside.
+constexpr std::array<Vec2Int, 5> Mission10HealedCells{{Mission10MergeCell, Mission10StuckCells[0],
+                                                       Mission10StuckCells[1], Mission10StuckCells[2],
+                                                       Mission10StuckCells[3]}};
 /// Where mission 10's hand picks up its free sapling.
 constexpr Vec2Int Mission10Mover{20, 17};
 /// Names the lesson of mission 7 or 10 whose talk after the guided merge has not yet closed.
@@ -219,9 +223,10 @@ bool ModuleTutorialManager::ResumeTalkAfterGreyMerge() {
 void ModuleTutorialManager::ResumeTalkAfterMission10Merge() {
     // Mission 7's talk moves the view itself. This one was heard where the hand had left it, and the view that the
     // camp opens on may leave out the land that it cheers: it goes back there first.
-    std::vector<Vec2Int> healed{Mission10MergeCell};
-    healed.insert(healed.end(), Mission10StuckCells.begin(), Mission10StuckCells.end());
-    FocusShowing(Mission10MergeCell, healed, {this, [this] { TalkAfterMission10Merge(false); }});
+    // The view that a restart opens on is the camp's, not the player's.
+    _playersView.reset();
+    FocusShowing(Mission10MergeCell, {Mission10HealedCells.begin(), Mission10HealedCells.end()},
+                 {this, [this] { TalkAfterMission10Merge(false); }});
 }
 
 void ModuleTutorialManager::ShowBonePileHands() {
@@ -377,6 +382,8 @@ void ModuleTutorialManager::StartMission10Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
+    _playersView.reset();
+    NoteViewIfPlayersOwn();
     Focus(Mission10MergeCell,
           {this, [this] {
                CampEngine::SetStateSuspend();
@@ -417,6 +424,9 @@ void ModuleTutorialManager::TalkAfterMission10Merge(bool isAfterReward) {
     Callback<> closed{this, [this] {
                           Keys().RemoveKey(MergeTalkKey);
                           FinishTutorial();
+                          // The lesson's looks are over: the view goes back to the player's, with the land that the
+                          // merge woke still in sight.
+                          GiveViewBackUnlessPlayersOwn(AreaOfCells(Mission10HealedCells));
                       }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, std::move(closed));
     TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, std::move(closed), false, true);

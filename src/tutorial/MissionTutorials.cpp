@@ -333,6 +333,8 @@ void ModuleTutorialManager::StartMission2Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission2() {
     CampEngine::SetStateSuspend();
+    _playersView.reset();
+    NoteViewIfPlayersOwn();
     Focus({16, 15}, {this, [this] {
                          Ftue(FtueType::FTUE_08);
                          Talk(DialogueType::Merge, Step(&ModuleTutorialManager::OnPopupMission2Closed));
@@ -347,6 +349,8 @@ void ModuleTutorialManager::OnPopupMission2Closed() {
 }
 
 void ModuleTutorialManager::ShowTutorialAnimation2_2() {
+    // A hand's look takes the view from wherever the player has put it since the last.
+    NoteViewIfPlayersOwn();
     const GuidedMerge& merge = Mission2Merges[1];
     GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_2,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
@@ -357,6 +361,7 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
     Tweens::DelayedCall(1, {this,
                             [this] {
                                 const GuidedMerge& merge = Mission2Merges[2];
+                                NoteViewIfPlayersOwn();
                                 GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to,
                                           E_Resource::TutorialAnimation_2_3,
                                           Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
@@ -365,6 +370,13 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
 }
 
 void ModuleTutorialManager::OnPopupMission1_6ClearClosed() {
+    // The last hand's look is over: the view goes back to the player's, keeping in sight the tree the merge makes,
+    // once the finger that made the move has let go.
+    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, [this] {
+                                                          const Vec2Int made = Mission2Merges[2].to;
+                                                          GiveViewBackUnlessPlayersOwn(
+                                                              AreaOfCells(std::span(&made, 1)));
+                                                      }});
     _isTutorialPlaying = false;
     ResumeTutorial();
 }
@@ -445,6 +457,15 @@ void ModuleTutorialManager::CloseTutorial3() {
 void ModuleTutorialManager::NotePlayersView() {
     const Camera& camera = CampEngine::WorldCamera();
     _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
+}
+
+void ModuleTutorialManager::NoteViewIfPlayersOwn() {
+    if (CampEngine::Mod_CameraMgr().IsViewPannedByHand()) NotePlayersView();
+}
+
+void ModuleTutorialManager::GiveViewBackUnlessPlayersOwn(const Rect& shown) {
+    if (!CampEngine::Mod_CameraMgr().IsViewPannedByHand()) return GiveViewBack(shown);
+    _playersView.reset();
 }
 
 void ModuleTutorialManager::GiveViewBack(const Rect& shown) {

@@ -217,9 +217,15 @@ private:
     void CloseTutorial3();
     /// Notes the view as the player has it, before a lesson's first look takes it.
     void NotePlayersView();
+    /// Notes the view only where the player has panned or zoomed it since the game last moved it: a view that the
+    /// game left is not theirs to be given back.
+    void NoteViewIfPlayersOwn();
     /// Once a lesson's last look has held, the view goes back to where the player had it before the lesson's first,
     /// moved or widened just enough that `shown`, what the lesson speaks of, lies whole in sight.
     void GiveViewBack(const Rect& shown);
+    /// As `GiveViewBack`, save that a view the player has panned or zoomed since the lesson's last look is theirs
+    /// already, and stays.
+    void GiveViewBackUnlessPlayersOwn(const Rect& shown);
     /// One hand at a time over a grown tree that a double tap sends a creature to; with `onlyWholeInTheOpen`, only
     /// over one whose hand shows whole in the part of the view that the HUD leaves open.
     void CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen);

@@ -35,7 +35,7 @@ namespace {
 
 constexpr auto DescriptionHide = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_HIDE_REQUESTED;
 constexpr auto DescriptionShow = SimpleEventType::DEFAULT_LOBBY_DESCRIPTION_SHOW_REQUESTED;
-/// With the Magnet on and the lesson's egg tapped, what is left of the lesson is the small magnet under the egg.
+/// With the Magnet on and the lesson's egg tapped, what is left of the lesson is the small magnet next to the egg.
 constexpr int MagnetNextHintString = 511502;
 /// From the bar's right edge to the idle hint, which has the buttons' room: about as far as below it.
 constexpr float IdleHintRightMargin = 18;

@@ -225,7 +225,7 @@ void ModuleCameraManager::CheckAndMoveEdge() {
     }
     const Vec3 clamped = _touchController->ClampToBoundary(position);
     // The finger that drags a thing to the screen's edge moves the view as a pan does.
-    if (clamped != _mainCamera->Object().LocalPosition()) _touchController->SetMovedByHand(true);
+    if (clamped != _mainCamera->Object().LocalPosition()) _touchController->NotePannedByHand();
     _mainCamera->Object().SetLocalPosition(clamped);
 }
 
@@ -310,6 +310,10 @@ bool ModuleCameraManager::IsBoardHeldUncovered() const {
 
 bool ModuleCameraManager::IsViewMovedByHand() const {
     return _touchController && _touchController->IsMovedByHand();
+}
+
+bool ModuleCameraManager::IsViewPannedByHand() const {
+    return _touchController && _touchController->IsPannedByHand();
 }
 
 void ModuleCameraManager::OnViewUsedByHand() {

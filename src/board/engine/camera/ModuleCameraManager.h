@@ -139,6 +139,8 @@ public:
     /// moved a thing on it, since the game last moved it. A move of the game's own that nothing times must not take
     /// such a view back.
     bool IsViewMovedByHand() const;
+    /// Whether, of that, the player has panned or zoomed the view itself, by hand or at the screen's edge.
+    bool IsViewPannedByHand() const;
     /// The player has moved a thing on the view: it is theirs as much as one they panned.
     void OnViewUsedByHand();
     /// A press that begins this soon after a move of the view that the player did not ask for, which came while they

@@ -174,7 +174,7 @@ void TouchCameraController::WheelZoom(Camera& camera) {
 
 void TouchCameraController::ZoomAbout(Camera& camera, float size, Vec2 anchorScreenPoint, Vec2 screenPoint) {
     const Vec2 held = camera.ScreenToWorld(anchorScreenPoint);
-    if (size != camera.OrthographicSize()) _isMovedByHand = true;
+    if (size != camera.OrthographicSize()) NotePannedByHand();
     camera.SetOrthographicSize(size);
     const Vec2 shift = held - camera.ScreenToWorld(screenPoint);
     MoveByHand(camera, camera.Object().Position() + Vec3(shift, 0));
@@ -187,5 +187,5 @@ void TouchCameraController::MoveTo(Camera& camera, Vec3 position) {
 void TouchCameraController::MoveByHand(Camera& camera, Vec3 position) {
     const Vec3 before = camera.Object().Position();
     MoveTo(camera, position);
-    if (camera.Object().Position() != before) _isMovedByHand = true;
+    if (camera.Object().Position() != before) NotePannedByHand();
 }

@@ -63,7 +63,13 @@ public:
 
     /// Whether the player has panned or zoomed the view since the game last moved it: the view is then theirs.
     bool IsMovedByHand() const { return _isMovedByHand; }
-    void SetMovedByHand(bool isMovedByHand) { _isMovedByHand = isMovedByHand; }
+    /// Whether that was a pan or a zoom of the view itself, not only a thing moved on it.
+    bool IsPannedByHand() const { return _isPannedByHand; }
+    void SetMovedByHand(bool isMovedByHand) {
+        _isMovedByHand = isMovedByHand;
+        if (!isMovedByHand) _isPannedByHand = false;
+    }
+    void NotePannedByHand() { _isMovedByHand = _isPannedByHand = true; }
 
 private:
     void Update() override;
@@ -106,4 +112,5 @@ private:
     std::array<double, 3> _pressesAt{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                      -std::numeric_limits<double>::infinity()};
     bool _isMovedByHand = false;
+    bool _isPannedByHand = false;
 };

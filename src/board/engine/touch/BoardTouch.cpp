@@ -621,8 +621,13 @@ void BoardTouch::TouchCampObject(const Collider& hit) {
 
 void BoardTouch::TellWhatSleeps() {
     const Handle<CampObjectBase> object = std::exchange(_asleepTapped, nullptr);
-    // While a lesson's hand shows, it answers for what the finger may use.
-    if (!object || !object->Spec() || BoardTutorial::Running().IsTutorialAnimationPlay()) return;
+    if (!object || !object->Spec()) return;
+    // While a lesson's hand shows, it answers for what the finger may use: a sleeper is not the move it shows either,
+    // and a tap on one must not pass without a word.
+    if (BoardTutorial& lessons = BoardTutorial::Running(); lessons.IsTutorialAnimationPlay()) {
+        lessons.ShowRefusedMove(*object);
+        return;
+    }
     // A thing on dead land is not selected, so the bar cannot name it: the toast does, with why it waits.
     ToastMessage::ShowScreenMessage(
         Text::Format(Utils::GetLocalString(AsleepTappedText), Utils::GetLocalString(object->Spec()->StrIdObjName)));
