@@ -95,11 +95,13 @@ protected:
     /// each cell's middle.
     void ShowInCells(SdlRenderDevice& device, const std::vector<Shown>& shown, const std::string& frame) {
         constexpr int Columns = 6;
-        const auto rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
-        const Vec2 cell(320.0f / Columns, 200.0f / rows);
+        // The last row may be part filled.
+        const std::size_t rows = (shown.size() + Columns - 1) / Columns;
+        const Vec2 cell(320.0f / Columns, 200.0f / static_cast<float>(rows));
         list.Reset({320, 200});
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(i / Columns) * cell.y);
+            const std::size_t row = i / Columns;
+            const Vec2 corner(static_cast<float>(i % Columns) * cell.x, static_cast<float>(row) * cell.y);
             list.PushClip(Rect::FromSize(corner, cell));
             list.DrawStretched(shown[i].picture, Rect::FromSize(corner, Vec2(shown[i].picture.Size())), {});
             list.PopClip();
@@ -107,8 +109,9 @@ protected:
         device.Render(list);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             // The list counts rows from the bottom, the window from the top.
+            const std::size_t row = i / Columns;
             const SDL_Rect spot{static_cast<int>((static_cast<float>(i % Columns) + 0.5f) * cell.x),
-                                static_cast<int>(200 - (static_cast<float>(i / Columns) + 0.5f) * cell.y), 1, 1};
+                                static_cast<int>(200 - (static_cast<float>(row) + 0.5f) * cell.y), 1, 1};
             std::uint8_t rgba[4] = {};
             ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0)
                 << SDL_GetError();

@@ -367,6 +367,7 @@ double SaveRatio(Driver& driver) {
     for (const Bytes& file : files.written) bytes += file.size();
     // For comparison: each save against the plain writing of its own round, the middle of them.
     std::vector<double> pairs;
+    pairs.reserve(saving.size());
     for (std::size_t round = 0; round < saving.size(); ++round) pairs.push_back(saving[round] / plain[round]);
     fmt::print(stderr,
                "bench: a save writes {} files, {} kB, in {:.1f} ms ({:.1f} ms of CPU); safely and plainly {:.1f} ms, "

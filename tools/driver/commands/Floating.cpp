@@ -97,7 +97,7 @@ void TapLatestFloating(Driver& driver) {
 void TapEveryBubble(Driver& driver) {
     constexpr double OpeningSeconds = 1.5;
     for (auto bubbles = Floating().GetBubbles(); !bubbles.empty(); bubbles = Floating().GetBubbles()) {
-        const Handle<FloatingObj> latest = bubbles.back();
+        const Handle<FloatingObj>& latest = bubbles.back();
         if (!latest) throw DriveError("a bubble is gone unopened");
         const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(latest->Position()));
         driver.Tap(at);

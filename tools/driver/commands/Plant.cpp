@@ -136,7 +136,8 @@ class DropCouponNotes : public BreadcrumbWatch {
             _dropped = SupportStore::Text(EventCouponManager::AskedKey);
             if (_dropped) SupportStore::Erase(EventCouponManager::AskedKey);
         } else if (message.starts_with(SaveEnds) && _dropped) {
-            SupportStore::SetText(EventCouponManager::AskedKey, *std::exchange(_dropped, std::nullopt));
+            SupportStore::SetText(EventCouponManager::AskedKey, *_dropped);
+            _dropped.reset();
         }
     }
 
@@ -159,7 +160,8 @@ class DropNoteAccounts : public BreadcrumbWatch {
             }
             SupportStore::SetText(EventCouponManager::AskedKey, fmt::format("{}", fmt::join(lines, "\n")));
         } else if (message.starts_with(SaveEnds) && _kept) {
-            SupportStore::SetText(EventCouponManager::AskedKey, *std::exchange(_kept, std::nullopt));
+            SupportStore::SetText(EventCouponManager::AskedKey, *_kept);
+            _kept.reset();
         }
     }
 
@@ -185,7 +187,8 @@ private:
             _dropped = waiting;
             SupportStore::SetText(EventCouponManager::PendingKey, fmt::format("{}", fmt::join(kept, ";")));
         } else if (message.starts_with(SaveEnds) && _dropped) {
-            SupportStore::SetText(EventCouponManager::PendingKey, *std::exchange(_dropped, std::nullopt));
+            SupportStore::SetText(EventCouponManager::PendingKey, *_dropped);
+            _dropped.reset();
         }
     }
 
