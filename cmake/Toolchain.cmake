@@ -13,7 +13,8 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -D_GLIBCXX_ASSERTIONS")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# A release gives each function a section of its own, so that its link drops or folds them one by one.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections")
 
 # The build folder is laid out like an installation, so programs find their content the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -26,11 +27,12 @@ add_compile_options(-Wno-deprecated-declarations)
 # Saved games and replays depend on float results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(QUILLMARA_DEVELOPER=$<BOOL:${QUILLMARA_DEVELOPER}>)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
-# A released program maps less of itself: code that nothing reaches is dropped. Identical code is not folded: mold's
-# safe folding heeds only the address uses of the object whose copy of an inline function it keeps, so two functions
-# compared by address elsewhere, as a signal compares its listeners' methods, could become one.
-add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
+# mold links the everyday builds quickest. A release is linked by lld, whose safe folding of identical code keeps
+# apart every function whose address any object takes: a signal finds the listener to remove by its method's address.
+# mold's folding heeds only the address uses of the object whose copy of an inline function it keeps.
+add_link_options($<IF:$<CONFIG:Release>,-fuse-ld=lld,-fuse-ld=mold> LINKER:--as-needed)
+# A released program maps less of itself: code that nothing reaches is dropped, and identical code is kept once.
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections,--icf=safe>)
 # Archives only point at their object files, so that a change to one file does not copy the whole game's objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -45,6 +45,12 @@ Bitmap::Bitmap(Vec2Int size, Pixel fill)
       _height(std::max(size.y, 0)),
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
 
+void Bitmap::KeepFirst(Vec2Int size) {
+    _width = std::max(size.x, 0);
+    _height = std::max(size.y, 0);
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
+}
+
 Bitmap Bitmap::FromPng(std::string_view bytes) {
     const Cairo::Surface decoded(cairo_image_surface_create_from_png_stream(TakeBytes, &bytes), cairo_surface_destroy);
     if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Not a PNG picture");

@@ -49,6 +49,10 @@ public:
     const Pixel& At(int x, int row) const { return _pixels[row * _width + x]; }
     std::span<Pixel> Pixels() { return _pixels; }
     std::span<const Pixel> Pixels() const { return _pixels; }
+    /// Becomes `size`, keeping the first pixels as they lie in memory: for a picture made smaller in its own room,
+    /// which it keeps until `GiveBackRoom`.
+    void KeepFirst(Vec2Int size);
+    void GiveBackRoom() { _pixels.shrink_to_fit(); }
 
     /// The pixels as other libraries take them.
     unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(_pixels.data()); }

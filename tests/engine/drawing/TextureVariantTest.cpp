@@ -27,11 +27,13 @@ std::vector<int> LevelsOf(const Bitmap& bitmap) {
     return levels;
 }
 
-std::shared_ptr<const Bitmap> Halved(const Bitmap& bitmap, int halvings) {
+enum class Way { Fresh, Kept };
+
+std::shared_ptr<const Bitmap> Halved(const Bitmap& bitmap, int halvings, Way way = Way::Fresh) {
     DrawList::Batch batch;
     batch.texture = std::make_shared<Texture>(bitmap);
     batch.halvings = halvings;
-    return TextureVariant::FreshPixelsOf(batch);
+    return way == Way::Fresh ? TextureVariant::FreshPixelsOf(batch) : TextureVariant::PixelsOf(batch);
 }
 
 TEST(TextureVariantTest, APictureDrawnSmallAveragesWhatEachOfItsPixelsCovers) {
@@ -109,10 +111,13 @@ TEST(TextureVariantTest, APictureHalvedAlongItsRowsHasTheBytesOfOneHalvedAcrossI
         for (std::size_t i = 0; i < picture.Pixels().size(); i += 3) picture.Pixels()[i].g = 255;
         Bitmap expected = picture;
         for (int i = 0; i < halvings; ++i) expected = HalvedAcrossColumns(HalvedAcrossColumns(expected));
-        const std::shared_ptr<const Bitmap> halved = Halved(picture, halvings);
-        ASSERT_EQ(halved->Size(), expected.Size()) << size.x << " x " << size.y;
-        EXPECT_TRUE(std::ranges::equal(halved->Pixels(), expected.Pixels()))
-            << size.x << " x " << size.y << ", halved " << halvings << " times";
+        // Made for the card or kept for the software renderer, a picture is halved the same.
+        for (const Way way : {Way::Fresh, Way::Kept}) {
+            const std::shared_ptr<const Bitmap> halved = Halved(picture, halvings, way);
+            ASSERT_EQ(halved->Size(), expected.Size()) << size.x << " x " << size.y;
+            EXPECT_TRUE(std::ranges::equal(halved->Pixels(), expected.Pixels()))
+                << size.x << " x " << size.y << ", halved " << halvings << " times";
+        }
     }
 }
 

@@ -115,50 +115,49 @@ Pixel MeanOver(const Span& span, auto&& pixelAt) {
     return ToPixel(sum / span.length);
 }
 
-// Both halvings go along the rows as they lie in memory; an even side takes whole pairs, the same bytes as the
-// general way, many times faster.
-Bitmap HalveWidth(const Bitmap& source) {
-    Bitmap result({(source.Width() + 1) / 2, source.Height()});
-    if (result.IsEmpty()) return result;
-    if (source.Width() % 2 == 0) {
-        for (int row = 0; row < source.Height(); ++row) {
-            MeanOfPairs(&source.At(0, row), &result.At(0, row), result.Width());
+// Both halvings go along the rows as they lie in memory, and write the half into the front of the picture's own
+// room: each pixel goes where none is read after it, at or before the first it reads, so a picture being halved
+// never holds more than itself. An even side takes whole pairs, the same bytes as the general way, many times faster.
+void HalveWidth(Bitmap& pixels) {
+    const int width = pixels.Width();
+    const int half = (width + 1) / 2;
+    Pixel* const data = pixels.Pixels().data();
+    if (width % 2 == 0) {
+        for (int row = 0; row < pixels.Height(); ++row) MeanOfPairs(data + row * width, data + row * half, half);
+    } else {
+        const std::vector<Span> spans = SpansOfHalf(width);
+        for (int row = 0; row < pixels.Height(); ++row) {
+            const Pixel* const from = data + row * width;
+            for (int x = 0; x < half; ++x) data[row * half + x] = MeanOver(spans[x], [&](int i) { return from[i]; });
         }
-        return result;
     }
-    const std::vector<Span> spans = SpansOfHalf(source.Width());
-    for (int row = 0; row < source.Height(); ++row) {
-        for (int x = 0; x < result.Width(); ++x) {
-            result.At(x, row) = MeanOver(spans[x], [&](int i) { return source.At(i, row); });
-        }
-    }
-    return result;
+    pixels.KeepFirst({half, pixels.Height()});
 }
 
-Bitmap HalveHeight(const Bitmap& source) {
-    Bitmap result({source.Width(), (source.Height() + 1) / 2});
-    if (result.IsEmpty()) return result;
-    if (source.Height() % 2 == 0) {
-        for (int row = 0; row < result.Height(); ++row) {
-            MeanOfRows(&source.At(0, 2 * row), &source.At(0, 2 * row + 1), &result.At(0, row), result.Width());
+void HalveHeight(Bitmap& pixels) {
+    const int width = pixels.Width();
+    const int half = (pixels.Height() + 1) / 2;
+    Pixel* const data = pixels.Pixels().data();
+    if (pixels.Height() % 2 == 0) {
+        for (int row = 0; row < half; ++row) {
+            MeanOfRows(data + 2 * row * width, data + (2 * row + 1) * width, data + row * width, width);
         }
-        return result;
-    }
-    const std::vector<Span> spans = SpansOfHalf(source.Height());
-    for (int row = 0; row < result.Height(); ++row) {
-        for (int x = 0; x < result.Width(); ++x) {
-            result.At(x, row) = MeanOver(spans[row], [&](int i) { return source.At(x, i); });
+    } else {
+        const std::vector<Span> spans = SpansOfHalf(pixels.Height());
+        for (int row = 0; row < half; ++row) {
+            for (int x = 0; x < width; ++x) {
+                data[row * width + x] = MeanOver(spans[row], [&](int i) { return data[i * width + x]; });
+            }
         }
     }
-    return result;
+    pixels.KeepFirst({width, half});
 }
 
-/// Half as wide and half as high. The larger pictures go before the smaller one is made, so that a halving never
-/// holds more than the picture and its half at once: these are made while a frame is drawn, when memory is fullest.
-Bitmap Halve(Bitmap pixels) {
-    Bitmap narrower = HalveWidth(pixels);
-    pixels = Bitmap();
-    return HalveHeight(narrower);
+/// Half as wide and half as high, in the picture's own room: these are made while a frame is drawn, when memory is
+/// fullest.
+void Halve(Bitmap& pixels) {
+    HalveWidth(pixels);
+    HalveHeight(pixels);
 }
 
 void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
@@ -174,12 +173,13 @@ void ApplyGrey(Bitmap& bitmap, const Greying& grey) {
     }
 }
 
-std::shared_ptr<const Bitmap> MakeVariant(const DrawList::Batch& batch) {
-    // Made afresh from the art, the pixels are halved in place of a copy, which would hold a whole picture twice.
+/// Made afresh from the art, the pixels are halved in their own room in place of a copy, which would hold a whole
+/// picture twice; they keep that room.
+Bitmap MakeVariant(const DrawList::Batch& batch) {
     Bitmap pixels = batch.texture->OwnPixels();
-    for (int i = 0; i < batch.halvings; ++i) pixels = Halve(std::move(pixels));
+    for (int i = 0; i < batch.halvings; ++i) Halve(pixels);
     if (batch.grey.amount > 0) ApplyGrey(pixels, batch.grey);
-    return std::make_shared<const Bitmap>(std::move(pixels));
+    return pixels;
 }
 
 /// Keeps the variants that were used last, up to a number of bytes.
@@ -191,7 +191,10 @@ public:
             _newestFirst.splice(_newestFirst.begin(), _newestFirst, known->second);
             return known->second->pixels;
         }
-        const std::shared_ptr<const Bitmap> pixels = MakeVariant(batch);
+        // The cache counts pixels, so what it keeps holds no room beyond them.
+        Bitmap made = MakeVariant(batch);
+        made.GiveBackRoom();
+        const auto pixels = std::make_shared<const Bitmap>(std::move(made));
         _newestFirst.push_front({variant, pixels});
         _byVariant.emplace(variant, _newestFirst.begin());
         _bytes += pixels->Pixels().size_bytes();
@@ -229,7 +232,7 @@ std::shared_ptr<const Bitmap> TextureVariant::PixelsOf(const DrawList::Batch& ba
 
 std::shared_ptr<const Bitmap> TextureVariant::FreshPixelsOf(const DrawList::Batch& batch) {
     if (batch.halvings == 0 && batch.grey.amount == 0) return batch.texture->Pixels();
-    return MakeVariant(batch);
+    return std::make_shared<const Bitmap>(MakeVariant(batch));
 }
 
 std::vector<std::shared_ptr<const Bitmap>> TextureVariant::FreshPixelsOf(
@@ -244,7 +247,7 @@ std::vector<std::shared_ptr<const Bitmap>> TextureVariant::FreshPixelsOf(
     int halvings = 0;
     for (const std::size_t i : order) {
         const DrawList::Batch& batch = *sameTexture[i];
-        for (; halvings < batch.halvings; ++halvings) pixels = Halve(std::move(pixels));
+        for (; halvings < batch.halvings; ++halvings) Halve(pixels);
         Bitmap variant = pixels;
         if (batch.grey.amount > 0) ApplyGrey(variant, batch.grey);
         made[i] = std::make_shared<const Bitmap>(std::move(variant));

@@ -14,7 +14,8 @@ struct TextureVariant {
 
     /// Works the pixels out, or takes them from the few that were worked out last.
     static std::shared_ptr<const Bitmap> PixelsOf(const DrawList::Batch& batch);
-    /// Works the pixels out and keeps no copy: for one who keeps them elsewhere, as a graphics card does.
+    /// Works the pixels out and keeps no copy: for one who keeps them elsewhere, as a graphics card does. Halved, they
+    /// still take the room of the art they were made from until they are dropped.
     static std::shared_ptr<const Bitmap> FreshPixelsOf(const DrawList::Batch& batch);
     /// The same for batches that show one texture in several ways, in their order, from one making of its pixels: a
     /// picture's art is read once however many of its sizes a frame asks for.
