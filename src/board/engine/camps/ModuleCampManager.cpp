@@ -14,6 +14,7 @@
 #include "board/engine/camps/EventCamp.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
@@ -175,7 +176,12 @@ constexpr Vec2 HalfGround{120, 61};
 void ModuleCampManager::ShowOpenedArea(int areaID) {
     const CampBase* camp = GetCamp();
     ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-    if (!camp || !cameras.HasCamera()) return;
+    // A lesson that opens land moves the view itself, onto what it goes on to speak of, as does a look of the game's
+    // own still under way.
+    const BoardTutorial& lessons = BoardTutorial::Running();
+    if (!camp || !cameras.HasCamera() || lessons.IsTutorialPlaying() || lessons.IsTutorialAnimationPlay() ||
+        cameras.IsBoardHeldByALook())
+        return;
     std::optional<Rect> land;
     for (const CampCell* cell : camp->Cells()) {
         if (cell->Areaid() != areaID || !cell->Celldata()) continue;
