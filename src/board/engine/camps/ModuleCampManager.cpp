@@ -170,6 +170,8 @@ namespace {
 constexpr float ShowAreaSeconds = 0.6f;
 /// Half of a cell's ground, around its middle: the grid's cells meet at these reaches.
 constexpr Vec2 HalfGround{120, 61};
+/// The main camp's land under the clouds, whose opening a lesson speaks of, in the view it leaves.
+constexpr int FirstLessonArea = 1;
 
 }  // namespace
 
@@ -181,6 +183,9 @@ void ModuleCampManager::ShowOpenedArea(int areaID) {
     const BoardTutorial& lessons = BoardTutorial::Running();
     if (!camp || !cameras.HasCamera() || lessons.IsTutorialPlaying() || lessons.IsTutorialAnimationPlay() ||
         cameras.IsBoardHeldByALook())
+        return;
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && areaID == FirstLessonArea &&
+        !lessons.IsTutorialDone(eTutorialType::TUTORIALAREA01_0))
         return;
     std::optional<Rect> land;
     for (const CampCell* cell : camp->Cells()) {
