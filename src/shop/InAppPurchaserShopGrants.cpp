@@ -17,6 +17,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "core/utils/SharedValues.h"
 #include "data/specs/SpecManager.h"
@@ -38,6 +39,9 @@
 
 namespace {
 
+/// "Your new land is open: everything on it is yours now."
+constexpr int PremiumLandOpenedText = 512080;
+
 /// The ready marks of a premium land that has just opened.
 void HidePremiumAreaMarks(int areaId, bool inCreatureCamp) {
     const SpecManager& specs = Global::SpecMgr();
@@ -52,6 +56,13 @@ void HidePremiumAreaMarks(int areaId, bool inCreatureCamp) {
             if (area->IsThisPremiumLand(areaId)) area->HideUI();
         }
     }
+}
+
+/// A bought land may open where the HUD stands over it: the view brings it into the open, and the first words the
+/// player reads after paying are about what was bought.
+void ShowBoughtLand(ModuleCampManager& camps, int areaId) {
+    camps.ShowOpenedArea(areaId);
+    ToastMessage::ShowWordsToReadNearTheTop(PremiumLandOpenedText);
 }
 
 }  // namespace
@@ -199,7 +210,10 @@ void InAppPurchaser::OpenPremiumLand(const PremiumLandSpec& spec) {
         if (!data.IsAreaUnlocked(eCampType::MAIN, spec.IID)) data.AddUnlockAreaData(eCampType::MAIN, spec.IID);
         return;
     }
-    if (CampEngine::Mod_CampMgr().OpenPremiumLand(spec.IID)) HidePremiumAreaMarks(spec.IID, false);
+    ModuleCampManager& camps = CampEngine::Mod_CampMgr();
+    if (!camps.OpenPremiumLand(spec.IID)) return;
+    HidePremiumAreaMarks(spec.IID, false);
+    ShowBoughtLand(camps, spec.IID);
 }
 
 void InAppPurchaser::OpenSub_CreaturePremiumLand(const PremiumLandSpec& spec) {
@@ -209,7 +223,10 @@ void InAppPurchaser::OpenSub_CreaturePremiumLand(const PremiumLandSpec& spec) {
         if (camp && !camp->IsGoalAreaActivated(spec.IID)) camp->AddGoalAreaActivated(spec.IID);
         return;
     }
-    if (CampEngine::Mod_CampMgr().ActivatePremiumLnadGoalArea(spec.IID)) HidePremiumAreaMarks(spec.IID, true);
+    ModuleCampManager& camps = CampEngine::Mod_CampMgr();
+    if (!camps.ActivatePremiumLnadGoalArea(spec.IID)) return;
+    HidePremiumAreaMarks(spec.IID, true);
+    if (CampEngine::CurrentCampType() == eCampType::SUB_CREATURE) ShowBoughtLand(camps, spec.IID);
 }
 
 void InAppPurchaser::GrantFireFlyBoxPurchase(const IAPSuccessResult& result) {

@@ -30,14 +30,6 @@ Camp* PlayedMainCamp() {
 
 constexpr float AngelGlideSeconds = 0.3f;
 
-/// How far a span must move to lie inside another: the least shift, or onto its middle when it is the longer.
-float ShiftInto(float low, float high, float openLow, float openHigh) {
-    if (high - low > openHigh - openLow) return (low + high - openLow - openHigh) / 2;
-    if (low < openLow) return low - openLow;
-    if (high > openHigh) return high - openHigh;
-    return 0;
-}
-
 /// The open part of the view as it will stand once the moves under way have ended.
 Rect OpenPartOfComingView() {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
@@ -123,8 +115,8 @@ void GlideToShowAngel(Vec3 displayPos) {
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (angel && !angel->IsActive()) return;
     const Rect figure = Module_missionAngel::AreaAt(Vec2(displayPos), angel && angel->AsksForTouch());
-    const Vec2 shift{ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
-                     ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
+    const Vec2 shift{HudBands::ShiftInto(figure.min.x, figure.max.x, open.min.x, open.max.x),
+                     HudBands::ShiftInto(figure.min.y, figure.max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;
     // A look of the game's own: the board is held while the view glides, so that a tap of the player's rhythm does
     // not land on whatever the moving view has brought under the finger.

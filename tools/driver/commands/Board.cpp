@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -267,6 +268,25 @@ Json EggSight(Driver&) {
     return Sight([](const CampObjectBase& object) { return object.Spec() && object.Spec()->ChainID == PigEggChain; });
 }
 
+/// Where the open areas of the camp show, by area id: how many of their cells show the middle of their ground where
+/// the HUD leaves the view open (clear of its bands and of the parts of it that show), and how many do not.
+Json AreaSight(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    const HudBands::OpenView clear = HudBands::OpenView::Of(CampEngine::WorldCamera());
+    std::map<int, std::pair<int, int>> areas;
+    for (const CampCell* cell : camp->Cells()) {
+        if (!cell->Celldata() || cell->IsClouded()) continue;
+        auto& [open, hidden] = areas[cell->Areaid()];
+        ++(clear.Contains(Vec2(cell->DisplayPos()) + CampEngine::CellMiddle) ? open : hidden);
+    }
+    Json::Object sight;
+    for (const auto& [area, counts] : areas) {
+        sight.emplace_back(std::to_string(area), Json::Object{{"open", counts.first}, {"hidden", counts.second}});
+    }
+    return sight;
+}
+
 /// How many Life Sparks stand on open land that the cloud of a locked cell beside it hides.
 Json SparksUnderClouds(Driver&) {
     const CampBase* camp = CurrentCamp();
@@ -305,6 +325,7 @@ const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});
+const Register<StateKey> AreaSightKey("areaSight", {AreaSight});
 const Register<StateKey> SparkPlacesKey("sparkPlaces", {SparkPlaces});
 const Register<StateKey> EggSightKey("eggSight", {EggSight});
 const Register<StateKey> SparksUnderCloudsKey("sparksUnderClouds", {SparksUnderClouds});

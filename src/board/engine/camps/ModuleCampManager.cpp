@@ -7,11 +7,15 @@
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/EventCamp.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
+#include "board/engine/lessons/BoardTutorial.h"
+#include "board/engine/lobby/HudBands.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
@@ -159,6 +163,58 @@ void ModuleCampManager::SendAreaOpened(int areaID) {
 }
 
 // Areas.
+
+namespace {
+
+/// The view glides this long to an area just opened.
+constexpr float ShowAreaSeconds = 0.6f;
+/// Half of a cell's ground, around its middle: the grid's cells meet at these reaches.
+constexpr Vec2 HalfGround{120, 61};
+/// The main camp's land under the clouds, whose opening a lesson speaks of, in the view it leaves.
+constexpr int FirstLessonArea = 1;
+
+}  // namespace
+
+void ModuleCampManager::ShowOpenedArea(int areaID) {
+    const CampBase* camp = GetCamp();
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    // A lesson that opens land moves the view itself, onto what it goes on to speak of, as does a look of the game's
+    // own still under way.
+    const BoardTutorial& lessons = BoardTutorial::Running();
+    if (!camp || !cameras.HasCamera() || lessons.IsTutorialPlaying() || lessons.IsTutorialAnimationPlay() ||
+        cameras.IsBoardHeldByALook())
+        return;
+    if (CampEngine::CurrentCampType() == eCampType::MAIN && areaID == FirstLessonArea &&
+        !lessons.IsTutorialDone(eTutorialType::TUTORIALAREA01_0))
+        return;
+    std::optional<Rect> land;
+    for (const CampCell* cell : camp->Cells()) {
+        if (cell->Areaid() != areaID || !cell->Celldata()) continue;
+        const Vec2 middle = Vec2(cell->DisplayPos()) + CampEngine::CellMiddle;
+        const Rect ground{middle - HalfGround, middle + HalfGround};
+        land = land ? land->Including(ground.min).Including(ground.max) : ground;
+    }
+    if (!land) return;
+    // From where the view is coming to: the least glide that shows the land whole between the HUD's bands. Land
+    // larger than they leave open, as in a narrow window, is drawn back from, as far as the player may zoom out, and
+    // the view goes onto its middle.
+    const Vec2 centre = cameras.ComingPosition();
+    const float size = cameras.ComingSize();
+    const Vec2 half{size * cameras.GetMainCamera().Aspect(), size};
+    const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
+    const Vec2 over = land->Size() / open.Size();
+    const float drawBack = std::max(over.x, over.y);
+    if (drawBack > 1) {
+        const float wider = std::min(size * drawBack, std::max(size, cameras.TouchController().LargestSize()));
+        const Vec3 target = cameras.GetClampToCampBoundary(Vec3(land->Centre(), 0));
+        return CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, wider);
+    }
+    const Vec2 shift{HudBands::ShiftInto(land->min.x, land->max.x, open.min.x, open.max.x),
+                     HudBands::ShiftInto(land->min.y, land->max.y, open.min.y, open.max.y)};
+    if (shift == Vec2(0)) return;
+    const Vec3 target = cameras.GetClampToCampBoundary(Vec3(centre + shift, 0));
+    CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, CampEngine::KeepZoom);
+}
 
 bool ModuleCampManager::OpenCampArea(int areaID, int snowflakeCount) {
     auto& events = AppEventManager::Instance();

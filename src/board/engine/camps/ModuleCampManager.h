@@ -112,6 +112,7 @@ public:
     std::optional<bool> IsMainCampClearMissionEffect() const override;
     void SendCreatureCampVisit() override;
     void SendAreaOpened(int areaID) override;
+    void ShowOpenedArea(int areaID) override;
 
 private:
     using Objects = std::vector<Handle<CampObjectBase>>;

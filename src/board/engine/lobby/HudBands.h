@@ -106,6 +106,15 @@ inline Rect OpenPartOf(const Rect& view) {
     return {view.min + Vec2(Side, bottom) * worldPerUnit, view.max - Vec2(Side, top) * worldPerUnit};
 }
 
+/// How far a view must move for the span from `low` to `high` to lie inside the open span: the least move, or onto the
+/// open span's middle when the span is the longer.
+inline float ShiftInto(float low, float high, float openLow, float openHigh) {
+    if (high - low > openHigh - openLow) return (low + high - openLow - openHigh) / 2;
+    if (low < openLow) return low - openLow;
+    if (high > openHigh) return high - openHigh;
+    return 0;
+}
+
 /// What of a view of the board the player sees clear of the HUD: what lies between the top and bottom bands, and
 /// under none of the HUD's parts where they show.
 class OpenView {

@@ -17,6 +17,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/DataManager.h"
@@ -132,6 +133,11 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         const float size = cameras.ComingSize();
         const Camera& camera = cameras.GetMainCamera();
         const bool isGliding = coming != Vec2(camera.Object().Position()) || size != camera.OrthographicSize();
+        // A window made smaller or of another shape shows less of the board at the sides or above and below, and
+        // its HUD stands over what lay in the open: that view is no more the player's choice than a glide.
+        const Vec2 screen = World::Current().ScreenSize();
+        const Vec2 screenBefore = std::exchange(_screenSize, screen);
+        if (screenBefore != screen && screenBefore != Vec2(0)) _isGlideLookDue = true;
         if (std::exchange(_isRestoredUnlooked, false)) {
             KeepBubblesClearOfTheHud(GetRestingBubbles(), "the camp opens on a view where the HUD covers it", true);
         } else if (isGliding && (coming != _comingView || size != _comingSize)) {

@@ -310,6 +310,8 @@ private:
     /// Where the view was coming to at the last frame, and its size there.
     Vec2 _comingView{0};
     float _comingSize = 0;
+    /// The window's size at the last frame, in pixels.
+    Vec2 _screenSize{0};
     /// The bubbles on their way at the last frame.
     FloatingList _flying;
     /// When the pointer was last pressed or held, or the wheel turned, in real seconds.

@@ -91,7 +91,9 @@ void AreaData::OnReadyButton() {
     Global::SoundMgr().PlayTap();
     ResetReady();
     CampRoster& camps = ServiceSlot<CampRoster>::Require();
-    if (camps.OpenCampArea(ID, SnowflakeCount)) camps.SendAreaOpened(ID);
+    if (!camps.OpenCampArea(ID, SnowflakeCount)) return;
+    camps.SendAreaOpened(ID);
+    camps.ShowOpenedArea(ID);
 }
 
 void AreaData::ResetReady() {

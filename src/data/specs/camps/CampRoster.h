@@ -20,4 +20,7 @@ public:
     virtual void SendCreatureCampVisit() = 0;
     /// Sends the app event of an area that the player has just opened with its ready button.
     virtual void SendAreaOpened(int areaID) = 0;
+    /// Brings an area of the camp being played that has just opened into the part of the view that the HUD leaves
+    /// open, so that the player sees the land they opened; nothing when there is no camp or it shows there already.
+    virtual void ShowOpenedArea(int areaID) = 0;
 };
