@@ -85,7 +85,7 @@ std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
 }
 
 /// Where the parts stand that no toast may lie over while the player sees them: the title and close button of the
-/// window on top, and the money bars.
+/// window on top, the money bars, and a lesson page's picture.
 std::vector<Rect> KeptInSightParts() {
     std::vector<Rect> parts;
     for (const Handle<KeptInSight>& part : World::Current().Scenes().FindAll<KeptInSight>()) {
