@@ -256,6 +256,41 @@ TEST_P(GameWindowTest, TallPicturesOfManyHeightsShareAShelfAndThePageHoldsTheRes
     }
 }
 
+// Each frame a picture that stays shown for a while shares a shelf with pictures shown in that frame only, as a
+// label beside the texts of a clock does, so that no shelf goes idle and the page fills again and again soon after
+// it was emptied, with a fifth of it shown. It is emptied each time and keeps its size, and every picture shows whole.
+TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKeepsItsSize) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int page = device.PageSize();
+    // Eight to a shelf of 64 rows, with their gutters.
+    constexpr int ToAShelf = 8;
+    const Vec2Int size{page.x / ToAShelf - 2, 50};
+    const int shelves = page.y / 64;
+    // Longer than the page takes to fill, so that each shelf is still in use when the page is full.
+    const int framesKept = shelves + 3;
+
+    int made = 0;
+    const auto picture = [&] {
+        ++made;
+        const Pixel colour{.b = 180,
+                           .g = static_cast<std::uint8_t>(30 + made * 11 % 200),
+                           .r = static_cast<std::uint8_t>(30 + made * 37 % 200),
+                           .a = 255};
+        return Shown{Sprite::FromBitmap(Bitmap(size, colour)), colour};
+    };
+    std::vector<Shown> kept;
+    for (int frame = 0; frame < 4 * shelves; ++frame) {
+        if (kept.size() == static_cast<std::size_t>(framesKept)) kept.erase(kept.begin());
+        kept.push_back(picture());
+        std::vector<Shown> shown = kept;
+        for (int i = 1; i < ToAShelf; ++i) shown.push_back(picture());
+        ShowInCells(device, shown, "frame " + std::to_string(frame));
+        ASSERT_EQ(device.PageSize(), page) << "frame " << frame;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, GameWindowTest, testing::Values("software", "opengl", "opengles2"));
 
 // A machine without OpenGL still gets a window, drawn in software, whether SDL chooses the renderer or is told to take

@@ -24,8 +24,12 @@ constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 /// own heights would each take a band across the page for one or two of them.
 constexpr float TallShareOfPage = 0.09f;
 constexpr int FramesToKeepArt = 600;
-/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows.
+/// A page that is full again this soon after it was emptied, with more than this share of it shown by the last two
+/// frames, is too small for what the frames show, and grows.
 constexpr int FramesBeforeEmptyingAgain = 600;
+constexpr float MostShareShownOnAFullPage = 0.5f;
+/// Full again this soon, the page holds little but what these frames show, however much of it they show.
+constexpr int FramesToFillAPageTooSmall = 10;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
 SDL_BlendMode PremultipliedBlend() {
@@ -156,9 +160,11 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     // What is queued points into the page as it is.
     Flush();
-    // Pictures that have come and gone leave idle shelves between those in use, and a page can be full with little
-    // more than half of it shown. Emptied, it takes what the frames show again, and grows only if that does not fit.
-    if (_framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.PageSize() != _largestPage) {
+    // Pictures that have come and gone leave idle shelves between those in use, and pin shelves that a picture still
+    // shown shares with them: a label's texts of the seconds before, art at the sizes of a zoom left behind. A page
+    // can be full with a third of it shown. Emptied, it takes what the frames show again, and grows only if that
+    // does not fit.
+    if (IsPageTooSmall() && _atlas.PageSize() != _largestPage) {
         const Vec2Int page = _atlas.PageSize();
         const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
@@ -171,6 +177,11 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     _framesSinceEmptied = 0;
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     throw std::runtime_error("A picture does not fit on an empty atlas page");
+}
+
+bool SdlRenderDevice::IsPageTooSmall() const {
+    if (_framesSinceEmptied < FramesToFillAPageTooSmall) return true;
+    return _framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.ShareInUse() > MostShareShownOnAFullPage;
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
