@@ -28,8 +28,9 @@ constexpr int FramesToKeepArt = 600;
 /// frames, is too small for what the frames show, and grows.
 constexpr int FramesBeforeEmptyingAgain = 600;
 constexpr float MostShareShownOnAFullPage = 0.5f;
-/// Full again this soon, the page holds little but what these frames show, however much of it they show.
-constexpr int FramesToFillAPageTooSmall = 10;
+/// Full again this soon, the page grows however little of it the last two frames show: it holds little but what
+/// these frames show, or pictures come and go so fast that it would be emptied, a hitch each time, every second or so.
+constexpr int FramesToFillAPageTooSmall = 120;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
 SDL_BlendMode PremultipliedBlend() {
