@@ -29,7 +29,7 @@ constexpr int FramesToKeepArt = 600;
 constexpr int FramesBeforeEmptyingAgain = 600;
 constexpr float MostShareShownOnAFullPage = 0.5f;
 /// Full again this soon, the page grows however little of it the last two frames show: it holds little but what
-/// these frames show, or pictures come and go so fast that it would be emptied, a hitch each time, every second or so.
+/// these frames show, or pictures come and go so fast that it would be emptied, a hitch each time, every two seconds.
 constexpr int FramesToFillAPageTooSmall = 120;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
