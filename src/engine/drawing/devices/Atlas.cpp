@@ -87,12 +87,14 @@ void Atlas::Clear() {
     _entries.clear();
 }
 
-float Atlas::ShareInUse() const {
-    std::int64_t area = 0;
+Atlas::Use Atlas::AreaInUse() const {
+    Use use;
     for (const auto& [variant, entry] : _entries) {
-        if (IsInUse(entry.lastUsed)) area += std::int64_t{entry.slot.size.x} * entry.slot.size.y;
+        const std::int64_t area = std::int64_t{entry.slot.size.x} * entry.slot.size.y;
+        use.placed += area;
+        if (IsInUse(entry.lastUsed)) use.shown += area;
     }
-    return static_cast<float>(area) / (static_cast<float>(_pageSize.x) * static_cast<float>(_pageSize.y));
+    return use;
 }
 
 bool Atlas::HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const {

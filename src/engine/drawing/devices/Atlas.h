@@ -36,8 +36,14 @@ public:
     /// Nothing when there is no room. Short-lived pictures, such as a counter's text, get shelves of their own.
     std::optional<Slot> Place(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     void Clear();
-    /// The share of the page's area that the pictures found or placed in this frame or the last one take.
-    float ShareInUse() const;
+    /// Areas on the page, in pixels.
+    struct Use {
+        /// By the pictures found or placed in this frame or the last one.
+        std::int64_t shown = 0;
+        /// By all the pictures on it.
+        std::int64_t placed = 0;
+    };
+    Use AreaInUse() const;
 
 private:
     /// Pictures one above the other on a shelf, from its top down, none wider than the first.

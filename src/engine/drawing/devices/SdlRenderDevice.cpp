@@ -1,6 +1,7 @@
 #include "engine/drawing/devices/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -24,13 +25,10 @@ constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 /// own heights would each take a band across the page for one or two of them.
 constexpr float TallShareOfPage = 0.09f;
 constexpr int FramesToKeepArt = 600;
-/// A page that is full again this soon after it was emptied, with more than this share of it shown by the last two
-/// frames, is too small for what the frames show, and grows.
+/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows, when the
+/// last two frames show more than half of it or nearly all that is on it. Else pictures no longer shown fill it, and
+/// it is emptied again.
 constexpr int FramesBeforeEmptyingAgain = 600;
-constexpr float MostShareShownOnAFullPage = 0.5f;
-/// Full again this soon, the page grows however little of it the last two frames show: it holds little but what
-/// these frames show, or pictures come and go so fast that it would be emptied, a hitch each time, every two seconds.
-constexpr int FramesToFillAPageTooSmall = 120;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
 SDL_BlendMode PremultipliedBlend() {
@@ -181,8 +179,11 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
 }
 
 bool SdlRenderDevice::IsPageTooSmall() const {
-    if (_framesSinceEmptied < FramesToFillAPageTooSmall) return true;
-    return _framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.ShareInUse() > MostShareShownOnAFullPage;
+    if (_framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
+    const Atlas::Use use = _atlas.AreaInUse();
+    const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
+    // Emptied again with three quarters of its pictures shown, it would be full again as soon.
+    return 2 * use.shown > page || 4 * use.shown > 3 * use.placed;
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
