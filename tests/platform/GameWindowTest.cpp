@@ -91,13 +91,17 @@ protected:
         Pixel colour;
     };
 
-    /// Draws each picture at its own size, clipped to a cell of a grid across the window, and checks the colour at
-    /// each cell's middle.
-    void ShowInCells(SdlRenderDevice& device, const std::vector<Shown>& shown, const std::string& frame) {
-        constexpr int Columns = 6;
+    static constexpr int Columns = 6;
+
+    static Vec2 CellFor(const std::vector<Shown>& shown) {
         // The last row may be part filled.
         const std::size_t rows = (shown.size() + Columns - 1) / Columns;
-        const Vec2 cell(320.0f / Columns, 200.0f / static_cast<float>(rows));
+        return {320.0f / Columns, 200.0f / static_cast<float>(rows)};
+    }
+
+    /// Draws each picture at its own size, clipped to a cell of a grid across the window.
+    void DrawInCells(SdlRenderDevice& device, const std::vector<Shown>& shown) {
+        const Vec2 cell = CellFor(shown);
         list.Reset({320, 200});
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::size_t row = i / Columns;
@@ -107,6 +111,12 @@ protected:
             list.PopClip();
         }
         device.Render(list);
+    }
+
+    /// Draws them so, and checks the colour at each cell's middle.
+    void ShowInCells(SdlRenderDevice& device, const std::vector<Shown>& shown, const std::string& frame) {
+        DrawInCells(device, shown);
+        const Vec2 cell = CellFor(shown);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             // The list counts rows from the bottom, the window from the top.
             const std::size_t row = i / Columns;
@@ -256,6 +266,44 @@ TEST_P(GameWindowTest, TallPicturesOfManyHeightsShareAShelfAndThePageHoldsTheRes
         ShowInCells(device, shown, frame);
         EXPECT_EQ(device.PageSize(), page) << frame;
         EXPECT_EQ(device.DrawCalls(), 1) << frame;
+    }
+}
+
+// Every tenth frame a picture that stays shown for a while shares a shelf with pictures shown in that frame only, as
+// a label beside the texts of a clock does, so that no shelf goes idle and the page fills again and again a few
+// seconds after it was emptied, with a fifth of it shown. It is emptied each time and keeps its size, and every
+// picture shows whole.
+TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKeepsItsSize) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int page = device.PageSize();
+    // Eight to a shelf of 64 rows, with their gutters.
+    constexpr int ToAShelf = 8;
+    const Vec2Int size{page.x / ToAShelf - 2, 50};
+    const int shelves = page.y / 64;
+    // Longer than the page takes to fill, so that each shelf is still in use when the page is full.
+    const int stepsKept = shelves + 3;
+    constexpr int FramesToAStep = 10;
+
+    int made = 0;
+    const auto picture = [&] {
+        ++made;
+        const Pixel colour{.b = 180,
+                           .g = static_cast<std::uint8_t>(30 + made * 11 % 200),
+                           .r = static_cast<std::uint8_t>(30 + made * 37 % 200),
+                           .a = 255};
+        return Shown{Sprite::FromBitmap(Bitmap(size, colour)), colour};
+    };
+    std::vector<Shown> kept;
+    for (int step = 0; step < 3 * shelves; ++step) {
+        if (kept.size() == static_cast<std::size_t>(stepsKept)) kept.erase(kept.begin());
+        kept.push_back(picture());
+        std::vector<Shown> shown = kept;
+        for (int i = 1; i < ToAShelf; ++i) shown.push_back(picture());
+        ShowInCells(device, shown, "step " + std::to_string(step));
+        ASSERT_EQ(device.PageSize(), page) << "step " << step;
+        for (int frame = 1; frame < FramesToAStep; ++frame) DrawInCells(device, kept);
     }
 }
 

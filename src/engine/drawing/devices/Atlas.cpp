@@ -28,6 +28,7 @@ int Atlas::NewShelfHeight(int height) const {
 std::optional<Atlas::Slot> Atlas::Find(const TextureVariant& variant) {
     const auto found = _entries.find(variant);
     if (found == _entries.end()) return std::nullopt;
+    found->second.lastUsed = _frame;
     _shelves[found->second.shelf].lastUsed = _frame;
     return found->second.slot;
 }
@@ -37,7 +38,7 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     std::size_t stackedOn = 0;
     if (const std::optional<Slot> stacked = PlaceInStack(size, isShortLived, stackedOn)) {
         _shelves[stackedOn].lastUsed = _frame;
-        _entries.insert_or_assign(variant, Entry{*stacked, stackedOn});
+        _entries.insert_or_assign(variant, Entry{*stacked, stackedOn, _frame});
         return stacked;
     }
     std::optional<std::size_t> index = ShelfWithRoom(size, isShortLived);
@@ -50,7 +51,7 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     shelf.usedWidth += size.x;
     shelf.isShortLived = isShortLived;
     shelf.lastUsed = _frame;
-    _entries.insert_or_assign(variant, Entry{slot, *index});
+    _entries.insert_or_assign(variant, Entry{slot, *index, _frame});
     return slot;
 }
 
@@ -84,6 +85,16 @@ std::optional<Atlas::Slot> Atlas::PlaceInStack(Vec2Int size, bool isShortLived, 
 void Atlas::Clear() {
     _shelves.clear();
     _entries.clear();
+}
+
+Atlas::Use Atlas::AreaInUse() const {
+    Use use;
+    for (const auto& [variant, entry] : _entries) {
+        const std::int64_t area = std::int64_t{entry.slot.size.x} * entry.slot.size.y;
+        use.placed += area;
+        if (IsInUse(entry.lastUsed)) use.shown += area;
+    }
+    return use;
 }
 
 bool Atlas::HasRoom(const Shelf& shelf, Vec2Int size, bool isShortLived) const {

@@ -36,6 +36,14 @@ public:
     /// Nothing when there is no room. Short-lived pictures, such as a counter's text, get shelves of their own.
     std::optional<Slot> Place(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     void Clear();
+    /// Areas on the page, in pixels.
+    struct Use {
+        /// By the pictures found or placed in this frame or the last one.
+        std::int64_t shown = 0;
+        /// By all the pictures on it.
+        std::int64_t placed = 0;
+    };
+    Use AreaInUse() const;
 
 private:
     /// Pictures one above the other on a shelf, from its top down, none wider than the first.
@@ -55,6 +63,7 @@ private:
     struct Entry {
         Slot slot;
         std::size_t shelf;
+        std::int64_t lastUsed;
     };
 
     /// Whether the picture can stand on the shelf beside what is there, as one of its kind and height.
@@ -67,7 +76,8 @@ private:
     std::optional<Slot> PlaceInStack(Vec2Int size, bool isShortLived, std::size_t& shelf);
     std::optional<std::size_t> EmptyIdlestShelf(int height);
     std::optional<std::size_t> JoinIdleShelves(int height);
-    bool IsIdle(const Shelf& shelf) const { return shelf.lastUsed < _frame - 1; }
+    bool IsInUse(std::int64_t lastUsed) const { return lastUsed >= _frame - 1; }
+    bool IsIdle(const Shelf& shelf) const { return !IsInUse(shelf.lastUsed); }
     std::size_t Empty(std::size_t shelf);
 
     Vec2Int _pageSize;

@@ -1,6 +1,7 @@
 #include "engine/drawing/devices/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -24,7 +25,9 @@ constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 /// own heights would each take a band across the page for one or two of them.
 constexpr float TallShareOfPage = 0.09f;
 constexpr int FramesToKeepArt = 600;
-/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows.
+/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows, when the
+/// last two frames show more than half of it or nearly all that is on it. Else pictures no longer shown fill it, and
+/// it is emptied again.
 constexpr int FramesBeforeEmptyingAgain = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
@@ -156,9 +159,11 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     // What is queued points into the page as it is.
     Flush();
-    // Pictures that have come and gone leave idle shelves between those in use, and a page can be full with little
-    // more than half of it shown. Emptied, it takes what the frames show again, and grows only if that does not fit.
-    if (_framesSinceEmptied < FramesBeforeEmptyingAgain && _atlas.PageSize() != _largestPage) {
+    // Pictures that have come and gone leave idle shelves between those in use, and pin shelves that a picture still
+    // shown shares with them: a label's texts of the seconds before, art at the sizes of a zoom left behind. A page
+    // can be full with a third of it shown. Emptied, it takes what the frames show again, and grows only if that
+    // does not fit.
+    if (IsPageTooSmall() && _atlas.PageSize() != _largestPage) {
         const Vec2Int page = _atlas.PageSize();
         const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
@@ -171,6 +176,14 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
     _framesSinceEmptied = 0;
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
     throw std::runtime_error("A picture does not fit on an empty atlas page");
+}
+
+bool SdlRenderDevice::IsPageTooSmall() const {
+    if (_framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
+    const Atlas::Use use = _atlas.AreaInUse();
+    const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
+    // Emptied again with three quarters of its pictures shown, it would be full again as soon.
+    return 2 * use.shown > page || 4 * use.shown > 3 * use.placed;
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {

@@ -49,9 +49,12 @@ private:
     std::shared_ptr<const Bitmap> PixelsToUpload(const DrawList& list, const DrawList::Batch& batch);
     Source Upload(const DrawList& list, const DrawList::Batch& batch);
     Source OnPage(const Atlas::Slot& slot) const;
-    /// Room on the page. A full page is emptied; one that fills again soon after grows, up to the largest that the card
-    /// takes.
+    /// Room on the page. A full page is emptied; one that what the frames show does not fit grows, up to the largest
+    /// that the card takes.
     Atlas::Slot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
+    /// Whether what the frames show does not fit on the page that is full, rather than pictures no longer shown
+    /// filling it.
+    bool IsPageTooSmall() const;
     void Queue(const DrawList& list, const DrawList::Batch& batch);
     void Flush();
     void ShowBitmap(const Bitmap& bitmap);
