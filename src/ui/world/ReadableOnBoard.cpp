@@ -58,6 +58,12 @@ constexpr float OpenRate = 8;
 constexpr float OpenSnap = 1;
 /// How much shows of a widget that thins over what the player is asked to reach: enough to read that it is there.
 constexpr float ThinnedOverMarks = 0.35f;
+/// How much shows of one that still hides a good part of a thing of the land behind it, where no step aside within
+/// its rules clears that thing: the thing shows through, and its words still read.
+constexpr float ThinnedOverThings = 0.6f;
+/// The share of a thing's picture that a widget over it must hide for the thing to count as hidden: a sliver of a
+/// crown or a roof under its edge leaves the thing plain to see.
+constexpr float HiddenShare = 0.25f;
 /// How fast it thins and comes back: the share of the way left that it covers in a second.
 constexpr float ThinRate = 10;
 /// Closer than this to where it is going, in opacity, it is there.
@@ -235,6 +241,15 @@ std::vector<Rect> LandUnder(const Rect& shown, const SceneObject& widget) {
     std::ranges::copy(RestingBubbles(), std::back_inserter(under));
     std::erase_if(under, [&](const Rect& picture) { return !Overlap(picture, shown); });
     return under;
+}
+
+/// Whether `shown` hides `HiddenShare` or more of one of `pictures`.
+bool HidesAThing(const Rect& shown, const std::vector<Rect>& pictures) {
+    return std::ranges::any_of(pictures, [&](const Rect& picture) {
+        const Vec2 common = shown.Intersection(picture).Size();
+        const Vec2 whole = picture.Size();
+        return common.x > 0 && common.y > 0 && common.x * common.y >= HiddenShare * whole.x * whole.y;
+    });
 }
 
 /// The parts of the view that the HUD's bands cover, around the open part `clear`.
@@ -467,16 +482,16 @@ private:
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
             const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
+            // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
+            if (widget.widget->_solid) {
+                widget.widget->_landUnder =
+                    shown.Overlaps(view) ? LandUnder(shown, widget.widget->Object()) : std::vector<Rect>{};
+            }
             // What is asked for lies in view, so a widget out of it is spared the search: the clocks over houses
             // of a whole camp would otherwise each gather every mark in every frame.
             if (widget.widget->_thinsOverMarks) {
                 widget.widget->ThinOver(
                     shown, shown.Overlaps(view) ? AskedFor(widget.widget->Object(), view) : std::vector<Rect>{});
-            }
-            // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
-            if (widget.widget->_solid) {
-                widget.widget->_landUnder =
-                    shown.Overlaps(view) ? LandUnder(shown, widget.widget->Object()) : std::vector<Rect>{};
             }
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
@@ -693,12 +708,16 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
 
 void ReadableOnBoard::ThinOver(const Rect& shown, const std::vector<Rect>& asked) {
     const bool isOverAsked = std::ranges::any_of(asked, [&](const Rect& area) { return Overlap(shown, area); });
-    const float target = isOverAsked ? ThinnedOverMarks : 1;
+    const bool hidesAThing = HidesAThing(shown, _landUnder);
+    const float target = isOverAsked ? ThinnedOverMarks : hidesAThing ? ThinnedOverThings : 1;
     _thinned += (target - _thinned) * std::min(1.0f, Time::RealDelta() * ThinRate);
     if (std::abs(target - _thinned) < ThinSnap) _thinned = target;
+    const float before = _fade.opacity;
     _fade.opacity *= _thinned;
-    // A tap there is for what the player is asked to reach, which shows through it.
-    _fade.blocksHits = !isOverAsked && _fade.opacity >= ShowsAsWhole;
+    // A tap there is for what the player is asked to reach, which shows through it. Over a thing of the land it is
+    // still whole for its buttons: a press on the thing's picture reaches the thing anyway (`LetsThroughAt`).
+    const float forHits = hidesAThing ? std::min(1.0f, _thinned / ThinnedOverThings) : _thinned;
+    _fade.blocksHits = !isOverAsked && before * forHits >= ShowsAsWhole;
 }
 
 Rect ReadableOnBoard::ShownRect() const {

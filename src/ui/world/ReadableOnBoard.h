@@ -70,7 +70,9 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// cell just behind its thing. It stays where they put it, for it is still that thing's, but thins to a shadow of
 /// itself while a lesson's arrow or hand, the move a lesson's hand shows, or the angel waiting for a touch stands
 /// behind it, and lets every touch through to them: the player sees what is asked for, and still sees the widget. It
-/// comes back whole once they have gone.
+/// comes back whole once they have gone. A solid one that still hides a good part of a thing of the land or a resting
+/// bubble, where no step aside clears it, thins less far and keeps its buttons' touches: the player sees the thing
+/// through it, and a press on the thing reaches it as under any solid widget.
 ///
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
 /// land: a touch on its pictures is its own too, and does not reach the bare land behind it. Where a thing of the open

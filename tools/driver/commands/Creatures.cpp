@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/creatures/SCreatureData.h"
+#include "ui/world/ReadableOnBoard.h"
 
 namespace {
 
@@ -353,6 +355,24 @@ Json HouseList(Driver&) {
     return list;
 }
 
+/// How much shows of the clock over each house with a sleeper, in hundredths, by the house's cell "x,y": it thins
+/// where it lies over what the player is to see behind it.
+Json NapClocks(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    Json::Object clocks;
+    for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
+        const CampCell* cell = house->Campcell();
+        if (!cell || house->InSleepingCount() == 0) continue;
+        for (const Handle<ReadableOnBoard>& clock : house->Object().GetComponentsInChildren<ReadableOnBoard>()) {
+            if (!clock->Object().IsActive()) continue;
+            clocks.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
+                                static_cast<int>(std::lround(clock->Alpha() * 100)));
+        }
+    }
+    return clocks;
+}
+
 const Register<Command> TapCarriedCommand("tap-carried",
                                           {"", "tap what a creature carries where it shows", TapCarried});
 const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
@@ -376,6 +396,7 @@ const Register<StateKey> UnderCloudKey("creaturesUnderClouds", {UnderCloudCount}
 const Register<StateKey> UnderBubbleKey("creaturesUnderBubbles", {UnderBubbleCount});
 const Register<StateKey> CreaturesKey("creatureList", {CreatureList});
 const Register<StateKey> HousesKey("houses", {HouseList});
+const Register<StateKey> NapClocksKey("napClocks", {NapClocks});
 const Register<StateKey> CreatureGroundKey("creatureGround", {CreatureGround});
 const Register<StateKey> CreatureStatesKey("creatureStates", {CreatureStates});
 const Register<StateKey> CarriedKey("carried", {CarriedCount});
