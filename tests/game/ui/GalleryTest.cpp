@@ -167,34 +167,57 @@ TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
 
 // The quest of the present milestone is pinned over the row's last column, beside the row's gifts, and leaves them
 // to be read; held upright, where the list of milestones takes the window's width under a band, as well.
+void ExpectQuestPanelOnItsCellBesideTheGifts() {
+    const auto widgets = World::Current().Scenes().FindAll<Widget>();
+    const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
+        return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
+    });
+    ASSERT_NE(panel, widgets.end());
+    const std::vector<SceneObject*> parts = (*panel)->Object().Children();
+    ASSERT_FALSE(parts.empty());
+    const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
+    // Over the backdrop that the present milestone's cell keeps for it.
+    const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
+        return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
+    });
+    ASSERT_NE(backdrop, widgets.end());
+    EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
+    int gifts = 0;
+    for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+        const std::string path = label->Object().Path();
+        const Handle<Widget> box = label->Object().GetComponent<Widget>();
+        if (!Text::Contains(path, "RewardSlot") || !box || !WidgetSearch::IsVisible(*box)) continue;
+        ++gifts;
+        EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
+    }
+    EXPECT_GT(gifts, 0);
+}
+
 TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     Game().LaunchBlank();
     for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season12"})) {
         SCOPED_TRACE(fmt::format("{} at {}", page, screen));
         OpenAt(screen, page);
-        const auto widgets = World::Current().Scenes().FindAll<Widget>();
-        const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
-            return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
-        });
-        ASSERT_NE(panel, widgets.end());
-        const std::vector<SceneObject*> parts = (*panel)->Object().Children();
-        ASSERT_FALSE(parts.empty());
-        const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
-        // Over the backdrop that the present milestone's cell keeps for it.
-        const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
-            return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
-        });
-        ASSERT_NE(backdrop, widgets.end());
-        EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
-        int gifts = 0;
-        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
-            const std::string path = label->Object().Path();
-            const Handle<Widget> box = label->Object().GetComponent<Widget>();
-            if (!Text::Contains(path, "RewardSlot") || !box || !WidgetSearch::IsVisible(*box)) continue;
-            ++gifts;
-            EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
+        ExpectQuestPanelOnItsCellBesideTheGifts();
+    }
+}
+
+// A window turned while a pass is open lays the milestones out anew; the quest panel moves with its cell, though the
+// list has not scrolled: it stayed a quarter of a cell below it.
+TEST_F(PageGalleryTest, APassesQuestPanelFollowsItsCellWhenTheWindowTurns) {
+    struct Turn {
+        const char* from;
+        const char* to;
+    };
+    Game().LaunchBlank();
+    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season12"}) {
+        for (const Turn& turn : {Turn{"1280 720", "720 1280"}, Turn{"720 1280", "1280 720"}}) {
+            SCOPED_TRACE(fmt::format("{} turned from {} to {}", page, turn.from, turn.to));
+            OpenAt(turn.from, page);
+            Drive(fmt::format("resize {}", turn.to));
+            Drive("wait 0.5");
+            ExpectQuestPanelOnItsCellBesideTheGifts();
         }
-        EXPECT_GT(gifts, 0);
     }
 }
 
