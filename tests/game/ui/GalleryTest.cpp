@@ -10,6 +10,8 @@
 
 #include "base/text/Text.h"
 #include "base/time/DateTime.h"
+#include "core/language/SystemLanguage.h"
+#include "core/language/WrittenLanguages.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
@@ -38,14 +40,33 @@ protected:
     /// Opens each page of these families that falls to this test's hand, in a game launched at `size`, and checks it.
     void CheckPagesOf(std::span<const std::string_view> families, Vec2Int size, const std::function<void()>& check) {
         options.size = size;
-        Game().LaunchBlank();
+        CheckPagesWith(Game(), families, check);
+    }
+    /// The same in each language, which a game takes from its device as it launches.
+    void CheckPagesInEveryLanguage(std::span<const std::string_view> families, Vec2Int size,
+                                   const std::function<void()>& check) {
+        for (const WrittenLanguage& language : WrittenLanguages) {
+            SCOPED_TRACE(language.column);
+            Options launch = options;
+            launch.size = size;
+            launch.desktop.language = LanguageTag(language.language);
+            Driver driver(launch, output);
+            CheckPagesWith(driver, families, check);
+            driver.Quit();
+        }
+    }
+
+private:
+    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
+                        const std::function<void()>& check) const {
+        driver.LaunchBlank();
         int index = 0;
         for (const auto& [name, page] : Gallery::AllPages()) {
             if (std::ranges::none_of(families, [&](std::string_view family) { return name.starts_with(family); }))
                 continue;
             if (index++ % Hands != GetParam()) continue;
             SCOPED_TRACE(name);
-            Gallery::Open(Game(), page);
+            Gallery::Open(driver, page);
             check();
         }
     }
@@ -96,19 +117,21 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
-/// only shrinks to fit a phone's width brings its words down to a few pixels.
+/// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages
+/// shrank a pass's help and its gifts' names below it where the English ones kept their size.
 class PortraitGalleryTest : public GalleryTest {};
 
-TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSize) {
+TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_"};
     constexpr float LegiblePixels = 12;
-    CheckPagesOf(Families, {720, 1280}, [] {
+    const auto check = [] {
         ExpectTextsFit();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
         }
-    });
+    };
+    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
