@@ -32,6 +32,27 @@ void ExpectTextsFit() {
     }
 }
 
+/// Each gift's name in a pass that shows over its claim button keeps a little room above it; gives how many there are.
+int ExpectGiftNamesClearOfTheirClaimButtons() {
+    // The least room between the letters and the button, in the slot's own units.
+    constexpr float Room = 2;
+    int names = 0;
+    for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+        if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
+            !WidgetSearch::IsVisible(label->GetWidget())) {
+            continue;
+        }
+        const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
+        if (!claim || !claim->IsActive()) continue;
+        ++names;
+        const Widget& button = Widget::Of(*claim);
+        const float unit = button.WorldRect().Size().y / button.Size().y;
+        const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
+        EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
+    }
+    return names;
+}
+
 /// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
 constexpr int Hands = 8;
 
@@ -126,6 +147,7 @@ TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLan
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
+        ExpectGiftNamesClearOfTheirClaimButtons();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
@@ -247,27 +269,11 @@ TEST_F(PageGalleryTest, APassesQuestPanelFollowsItsCellWhenTheWindowTurns) {
 // A gift's name in a pass, on two lines when long ("Meadow Mystery Egg-Level 1"), keeps a little room above the
 // gift's claim button: its second line sat on the button's top.
 TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
-    // The least room between the letters and the button, in the slot's own units.
-    constexpr float Room = 2;
     Game().LaunchBlank();
     for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season01"})) {
         SCOPED_TRACE(fmt::format("{} at {}", page, screen));
         OpenAt(screen, page);
-        int names = 0;
-        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
-            if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
-                !WidgetSearch::IsVisible(label->GetWidget())) {
-                continue;
-            }
-            const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
-            if (!claim || !claim->IsActive()) continue;
-            ++names;
-            const Widget& button = Widget::Of(*claim);
-            const float unit = button.WorldRect().Size().y / button.Size().y;
-            const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
-            EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
-        }
-        EXPECT_GT(names, 0);
+        EXPECT_GT(ExpectGiftNamesClearOfTheirClaimButtons(), 0);
     }
 }
 
