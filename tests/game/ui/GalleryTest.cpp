@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_"};
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress2"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
@@ -168,7 +169,11 @@ protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
     /// In a window of this shape, such as "720 1280".
     void OpenAt(const std::string& screen, const std::string& name) {
-        Drive("resize " + screen);
+        // A page opens in a launch of its own, in a window of the launch's size.
+        std::istringstream numbers(screen);
+        Vec2Int size;
+        numbers >> size.x >> size.y;
+        Game().SetLaunchSize(size);
         Open(name);
     }
     /// Each page in a wide window, then each held upright.
@@ -274,6 +279,40 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
         SCOPED_TRACE(fmt::format("{} at {}", page, screen));
         OpenAt(screen, page);
         EXPECT_GT(ExpectGiftNamesClearOfTheirClaimButtons(), 0);
+    }
+}
+
+// Held upright, the event camp's second look has room for twenty prizes in four rows of five, each with its name
+// under it, and the story, the time left, the last prize and the button around them: all apart, within the window.
+TEST_F(PageGalleryTest, TheEventCampsTwentyPrizesStandApartUpright) {
+    constexpr int Prizes = 20;
+    Game().LaunchBlank();
+    OpenAt("720 1280", "Event_PopupProgress2");
+    const auto widgets = World::Current().Scenes().FindAll<Widget>();
+    const auto window = std::ranges::find_if(
+        widgets, [](const auto& widget) { return widget->Object().Path().ends_with("Event_PopupProgress2/window"); });
+    ASSERT_NE(window, widgets.end());
+    // Shown, as many as an event may have, whatever the staged event has.
+    const auto shown = [&](const std::string& path) -> Widget& {
+        const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
+        if (!found) throw std::runtime_error("no " + path);
+        found->SetActive(true);
+        return Widget::Of(*found);
+    };
+    std::vector<std::string> paths{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
+    for (int i = 0; i < Prizes; ++i) {
+        paths.push_back(fmt::format("slots/slot{}", i));
+        paths.push_back(fmt::format("slots/name{}", i));
+    }
+    for (const std::string& path : paths) shown(path);
+    Drive("wait 0.1");
+    const Rect room = (*window)->WorldRect();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const Rect rect = shown(paths[i]).WorldRect();
+        EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
+        for (size_t j = i + 1; j < paths.size(); ++j) {
+            EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
+        }
     }
 }
 
