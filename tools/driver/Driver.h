@@ -72,6 +72,8 @@ public:
     /// Of the line to the local backend. They last through a relaunch.
     NetworkFaults& Faults() { return _faults; }
     const Options& LaunchOptions() const { return _options; }
+    /// The window's size in the launches from now on. The one running keeps its own, which `resize` changes.
+    void SetLaunchSize(Vec2Int size) { _options.size = size; }
     ManualClock& GetClock() { return _clock; }
     /// Chance for the driver's own use, which leaves the game's undisturbed.
     RandomSource& Chance() { return _chance; }

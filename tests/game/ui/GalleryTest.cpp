@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 
 #include "base/text/Text.h"
 #include "base/time/DateTime.h"
+#include "core/language/SystemLanguage.h"
+#include "core/language/WrittenLanguages.h"
 #include "data/specs/objects/Classification.h"
 #include "driver/Gallery.h"
 #include "engine/widgets/Label.h"
@@ -30,6 +33,27 @@ void ExpectTextsFit() {
     }
 }
 
+/// Each gift's name in a pass that shows over its claim button keeps a little room above it; gives how many there are.
+int ExpectGiftNamesClearOfTheirClaimButtons() {
+    // The least room between the letters and the button, in the slot's own units.
+    constexpr float Room = 2;
+    int names = 0;
+    for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+        if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
+            !WidgetSearch::IsVisible(label->GetWidget())) {
+            continue;
+        }
+        const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
+        if (!claim || !claim->IsActive()) continue;
+        ++names;
+        const Widget& button = Widget::Of(*claim);
+        const float unit = button.WorldRect().Size().y / button.Size().y;
+        const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
+        EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
+    }
+    return names;
+}
+
 /// The pages are dealt out to a few tests, which run side by side: one test for them all took minutes.
 constexpr int Hands = 8;
 
@@ -38,14 +62,33 @@ protected:
     /// Opens each page of these families that falls to this test's hand, in a game launched at `size`, and checks it.
     void CheckPagesOf(std::span<const std::string_view> families, Vec2Int size, const std::function<void()>& check) {
         options.size = size;
-        Game().LaunchBlank();
+        CheckPagesWith(Game(), families, check);
+    }
+    /// The same in each language, which a game takes from its device as it launches.
+    void CheckPagesInEveryLanguage(std::span<const std::string_view> families, Vec2Int size,
+                                   const std::function<void()>& check) {
+        for (const WrittenLanguage& language : WrittenLanguages) {
+            SCOPED_TRACE(language.column);
+            Options launch = options;
+            launch.size = size;
+            launch.desktop.language = LanguageTag(language.language);
+            Driver driver(launch, output);
+            CheckPagesWith(driver, families, check);
+            driver.Quit();
+        }
+    }
+
+private:
+    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
+                        const std::function<void()>& check) const {
+        driver.LaunchBlank();
         int index = 0;
         for (const auto& [name, page] : Gallery::AllPages()) {
             if (std::ranges::none_of(families, [&](std::string_view family) { return name.starts_with(family); }))
                 continue;
             if (index++ % Hands != GetParam()) continue;
             SCOPED_TRACE(name);
-            Gallery::Open(Game(), page);
+            Gallery::Open(driver, page);
             check();
         }
     }
@@ -96,19 +139,22 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
-/// only shrinks to fit a phone's width brings its words down to a few pixels.
+/// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages
+/// shrank a pass's help and its gifts' names below it where the English ones kept their size.
 class PortraitGalleryTest : public GalleryTest {};
 
-TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSize) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_"};
+TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress2"};
     constexpr float LegiblePixels = 12;
-    CheckPagesOf(Families, {720, 1280}, [] {
+    const auto check = [] {
         ExpectTextsFit();
+        ExpectGiftNamesClearOfTheirClaimButtons();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
         }
-    });
+    };
+    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
@@ -123,7 +169,11 @@ protected:
     void Open(const std::string& name) { Gallery::Open(Game(), Gallery::AllPages().at(name)); }
     /// In a window of this shape, such as "720 1280".
     void OpenAt(const std::string& screen, const std::string& name) {
-        Drive("resize " + screen);
+        // A page opens in a launch of its own, in a window of the launch's size.
+        std::istringstream numbers(screen);
+        Vec2Int size;
+        numbers >> size.x >> size.y;
+        Game().SetLaunchSize(size);
         Open(name);
     }
     /// Each page in a wide window, then each held upright.
@@ -167,61 +217,102 @@ TEST_F(PageGalleryTest, StagedPagesShowTheProgressOfARealPlayer) {
 
 // The quest of the present milestone is pinned over the row's last column, beside the row's gifts, and leaves them
 // to be read; held upright, where the list of milestones takes the window's width under a band, as well.
+void ExpectQuestPanelOnItsCellBesideTheGifts() {
+    const auto widgets = World::Current().Scenes().FindAll<Widget>();
+    const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
+        return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
+    });
+    ASSERT_NE(panel, widgets.end());
+    const std::vector<SceneObject*> parts = (*panel)->Object().Children();
+    ASSERT_FALSE(parts.empty());
+    const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
+    // Over the backdrop that the present milestone's cell keeps for it.
+    const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
+        return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
+    });
+    ASSERT_NE(backdrop, widgets.end());
+    EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
+    int gifts = 0;
+    for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
+        const std::string path = label->Object().Path();
+        const Handle<Widget> box = label->Object().GetComponent<Widget>();
+        if (!Text::Contains(path, "RewardSlot") || !box || !WidgetSearch::IsVisible(*box)) continue;
+        ++gifts;
+        EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
+    }
+    EXPECT_GT(gifts, 0);
+}
+
 TEST_F(PageGalleryTest, APassesQuestPanelLeavesTheGiftsBesideItUncovered) {
     Game().LaunchBlank();
     for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season12"})) {
         SCOPED_TRACE(fmt::format("{} at {}", page, screen));
         OpenAt(screen, page);
-        const auto widgets = World::Current().Scenes().FindAll<Widget>();
-        const auto panel = std::ranges::find_if(widgets, [](const auto& widget) {
-            return widget->Object().Name() == "questPanel" && WidgetSearch::IsVisible(*widget);
-        });
-        ASSERT_NE(panel, widgets.end());
-        const std::vector<SceneObject*> parts = (*panel)->Object().Children();
-        ASSERT_FALSE(parts.empty());
-        const Rect quest = parts.front()->GetComponent<Widget>()->WorldRect();
-        // Over the backdrop that the present milestone's cell keeps for it.
-        const auto backdrop = std::ranges::find_if(widgets, [](const auto& widget) {
-            return widget->Object().Name() == "questPanelBG" && WidgetSearch::IsVisible(*widget);
-        });
-        ASSERT_NE(backdrop, widgets.end());
-        EXPECT_TRUE((*backdrop)->WorldRect().Contains(quest.Centre()));
-        int gifts = 0;
-        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
-            const std::string path = label->Object().Path();
-            const Handle<Widget> box = label->Object().GetComponent<Widget>();
-            if (!Text::Contains(path, "RewardSlot") || !box || !WidgetSearch::IsVisible(*box)) continue;
-            ++gifts;
-            EXPECT_FALSE(box->WorldRect().Overlaps(quest)) << path << ": " << label->Text();
+        ExpectQuestPanelOnItsCellBesideTheGifts();
+    }
+}
+
+// A window turned while a pass is open lays the milestones out anew; the quest panel moves with its cell, though the
+// list has not scrolled: it stayed a quarter of a cell below it.
+TEST_F(PageGalleryTest, APassesQuestPanelFollowsItsCellWhenTheWindowTurns) {
+    struct Turn {
+        const char* from;
+        const char* to;
+    };
+    Game().LaunchBlank();
+    for (const char* page : {"WeeklyPass_Main", "DiamondPass_Main_Season12"}) {
+        for (const Turn& turn : {Turn{"1280 720", "720 1280"}, Turn{"720 1280", "1280 720"}}) {
+            SCOPED_TRACE(fmt::format("{} turned from {} to {}", page, turn.from, turn.to));
+            OpenAt(turn.from, page);
+            Drive(fmt::format("resize {}", turn.to));
+            Drive("wait 0.5");
+            ExpectQuestPanelOnItsCellBesideTheGifts();
         }
-        EXPECT_GT(gifts, 0);
     }
 }
 
 // A gift's name in a pass, on two lines when long ("Meadow Mystery Egg-Level 1"), keeps a little room above the
 // gift's claim button: its second line sat on the button's top.
 TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
-    // The least room between the letters and the button, in the slot's own units.
-    constexpr float Room = 2;
     Game().LaunchBlank();
     for (const auto& [screen, page] : EachShape({"WeeklyPass_Main", "DiamondPass_Main_Season01"})) {
         SCOPED_TRACE(fmt::format("{} at {}", page, screen));
         OpenAt(screen, page);
-        int names = 0;
-        for (const Handle<Label>& label : World::Current().Scenes().FindAll<Label>()) {
-            if (label->Object().Name() != "rewardTitle" || label->Text().empty() ||
-                !WidgetSearch::IsVisible(label->GetWidget())) {
-                continue;
-            }
-            const Handle<SceneObject> claim = label->Object().Parent()->FindDescendant("claim");
-            if (!claim || !claim->IsActive()) continue;
-            ++names;
-            const Widget& button = Widget::Of(*claim);
-            const float unit = button.WorldRect().Size().y / button.Size().y;
-            const Rect words = label->Object().LocalToWorld().Bounds(label->ShownRect());
-            EXPECT_GE(words.min.y, button.WorldRect().max.y + Room * unit) << label->Text();
+        EXPECT_GT(ExpectGiftNamesClearOfTheirClaimButtons(), 0);
+    }
+}
+
+// Held upright, the event camp's second look has room for twenty prizes in four rows of five, each with its name
+// under it, and the story, the time left, the last prize and the button around them: all apart, within the window.
+TEST_F(PageGalleryTest, TheEventCampsTwentyPrizesStandApartUpright) {
+    constexpr int Prizes = 20;
+    Game().LaunchBlank();
+    OpenAt("720 1280", "Event_PopupProgress2");
+    const auto widgets = World::Current().Scenes().FindAll<Widget>();
+    const auto window = std::ranges::find_if(
+        widgets, [](const auto& widget) { return widget->Object().Path().ends_with("Event_PopupProgress2/window"); });
+    ASSERT_NE(window, widgets.end());
+    // Shown, as many as an event may have, whatever the staged event has.
+    const auto shown = [&](const std::string& path) -> Widget& {
+        const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
+        if (!found) throw std::runtime_error("no " + path);
+        found->SetActive(true);
+        return Widget::Of(*found);
+    };
+    std::vector<std::string> paths{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
+    for (int i = 0; i < Prizes; ++i) {
+        paths.push_back(fmt::format("slots/slot{}", i));
+        paths.push_back(fmt::format("slots/name{}", i));
+    }
+    for (const std::string& path : paths) shown(path);
+    Drive("wait 0.1");
+    const Rect room = (*window)->WorldRect();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const Rect rect = shown(paths[i]).WorldRect();
+        EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
+        for (size_t j = i + 1; j < paths.size(); ++j) {
+            EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
         }
-        EXPECT_GT(names, 0);
     }
 }
 
