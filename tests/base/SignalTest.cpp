@@ -24,6 +24,25 @@ TEST(SignalTest, RemovalTakesTheNewestOfEqualListeners) {
     EXPECT_EQ(heard, "ab");
 }
 
+/// Two methods of one body: a release link may keep such code once, but never where its address tells listeners apart.
+struct Twins : Owner {
+    void Left() { ++heard; }
+    void Right() { ++heard; }
+    int heard = 0;
+};
+
+TEST(SignalTest, RemovalTellsApartMethodsOfTheSameBody) {
+    Twins twins;
+    Signal<> signal;
+    signal.Add(&twins, &Twins::Left);
+    signal.Add(&twins, &Twins::Right);
+    signal.Remove(&twins, &Twins::Left);
+    signal.Remove(&twins, &Twins::Left);
+    EXPECT_EQ(signal.Count(), 1);
+    signal.Emit();
+    EXPECT_EQ(twins.heard, 1);
+}
+
 TEST(SignalTest, DispatchesOverASnapshotButSkipsTheDead) {
     std::string heard;
     Listener first(heard), removed(heard);
