@@ -66,15 +66,23 @@ void MakeBubbleOverCell(Driver&, Arguments& arguments) {
     Floating().SpawnExceptionMakeBubble(object, 0, CampEngine::CellMiddlePosition({x, y}));
 }
 
-/// Puts the latest floating object over the middle of a cell, as one drifting by is for a moment, without letting it
-/// settle there.
+/// Puts the latest floating object over the middle of a cell, or this many window pixels from it, as one drifting by is
+/// for a moment, without letting it settle there.
 void DriftLatestFloatingOver(Driver&, Arguments& arguments) {
     const int x = arguments.Integer();
     const int y = arguments.Integer();
+    Vec2 by(0);
+    if (!arguments.IsEmpty()) {
+        by.x = static_cast<float>(arguments.Number());
+        by.y = static_cast<float>(arguments.Number());
+    }
     const auto& list = Floating().FloatingObjs();
     if (list.empty() || !list.back()) throw DriveError("nothing floats");
-    const Vec3 middle = CampEngine::CellMiddlePosition({x, y});
-    list.back()->SetPosition(Vec3(Vec2(middle), list.back()->Position().z));
+    const Camera& camera = CampEngine::WorldCamera();
+    const Vec2 middle(CampEngine::CellMiddlePosition({x, y}));
+    // Window pixels count down from the top; the camera's screen up from the bottom.
+    const Vec2 onScreen = camera.WorldToScreen(middle) + Vec2(by.x, -by.y);
+    list.back()->SetPosition(Vec3(camera.ScreenToWorld(onScreen), list.back()->Position().z));
 }
 
 /// Takes every floating object off the board, so that a script counts only what it makes.
@@ -140,9 +148,11 @@ const Register<Command> BubbleCommand("bubble", {"ID N", "wrap N new objects of 
 const Register<Command> BubbleCellCommand("bubble-cell",
                                           {"ID X Y", "set up: a bubble of a new object of ID over cell X Y",
                                            MakeBubbleOverCell});
-const Register<Command> DriftFloatingCommand("drift-floating",
-                                             {"X Y", "set up: the latest floating object drifts over cell X Y a moment",
-                                              DriftLatestFloatingOver});
+const Register<Command> DriftFloatingCommand(
+    "drift-floating",
+    {"X Y [DX DY]",
+     "set up: the latest floating object drifts over cell X Y, or DX DY window pixels from its middle, a moment",
+     DriftLatestFloatingOver});
 const Register<Command> BringFloatingCommand(
     "bring-floating", {"X Y", "pan the view until the latest floating object shows at this point", BringFloating});
 const Register<Command> ClearFloatingCommand("clear-floating",

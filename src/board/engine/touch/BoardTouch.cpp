@@ -196,11 +196,24 @@ bool LiesOnlyAtTheRim(const Rect& picture, const Rect& area) {
     return Outwardness(area, glm::clamp(area.Centre(), picture.min, picture.max)) > RimReach;
 }
 
+/// Whether a lesson's hand holds the board and leaves this thing where it stands: a press on it is refused.
+bool IsHeldStillByTheLesson(const Collider& hit) {
+    const BoardTutorial& lessons = BoardTutorial::Running();
+    if (!lessons.IsTutorialAnimationPlay()) return false;
+    bool isDisabled = false;
+    const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled);
+    const Handle<CampObjectBase> object = skin ? skin->CampObject() : nullptr;
+    return object && object->Campcell() && !lessons.CheckAnimAndMoveCell(object->Campcell());
+}
+
 /// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
 /// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
 /// Which of a creature and a thing the finger means is settled by their pictures before the choice, so a creature
 /// keeps it. So does the angel: she is drawn in front of all on the island, and she is among the hits only where her
 /// body or her arrow shows under the finger, out to her wing tips at the rim of her box.
+/// While a lesson's hand holds the board, though, a finger on a bubble's round glass, drawn over the thing beside,
+/// keeps to the bubble rather than to a thing that the hand holds still: there it would only be refused, and the
+/// bubble the player tapped would stay shut.
 std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
                                 Vec2 world) {
     const Picked kind = static_cast<Picked>(winner);
@@ -208,10 +221,13 @@ std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.si
     const Rect area = firsts[winner]->Bounds();
     const float winnerOut = Outwardness(area, world);
     if (winnerOut <= RimOutwardness) return std::nullopt;
+    const bool isOnTheGlass = kind == Picked::FloatingObj && IsOnABubble(*firsts[winner]) && winnerOut <= 1;
     std::optional<Picked> aimed;
     float nearest = winnerOut;
     for (size_t i = winner + 1; i < firsts.size(); ++i) {
         if (!firsts[i]) continue;
+        if (isOnTheGlass && static_cast<Picked>(i) == Picked::CampObject && IsHeldStillByTheLesson(*firsts[i]))
+            continue;
         const std::optional<Rect> picture = PictureUnder(*firsts[i], world);
         if (!picture || !LiesOnlyAtTheRim(*picture, area)) continue;
         const float out = Outwardness(*picture, world);
