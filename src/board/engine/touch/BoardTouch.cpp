@@ -1,9 +1,6 @@
 #include "board/engine/touch/BoardTouch.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <span>
+#include <utility>
 
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -13,7 +10,6 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camera/TouchCameraController.h"
 #include "board/engine/camps/Camp.h"
-#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
@@ -22,14 +18,13 @@
 #include "board/engine/services/InventoryIsland.h"
 #include "board/engine/touch/BoardSelection.h"
 #include "board/engine/touch/ObjectDrag.h"
+#include "board/engine/touch/PressPick.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
-#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
-#include "board/objects/skins/ObjectSkinCollider.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
@@ -37,8 +32,6 @@
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/drawing/Camera.h"
-#include "engine/drawing/PictureHit.h"
-#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -49,8 +42,6 @@
 
 namespace {
 
-/// The kinds of things that a touch can pick, in the order in which one wins over the next.
-enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject };
 /// "Things on dead land are asleep and can't move. Heal the land first, or merge alike onto them."
 constexpr int AsleepStaysText = 510950;
 /// The least time between two tellings of it, in seconds.
@@ -60,239 +51,13 @@ constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
 
-constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
-                                                     "CampObject"};
-
-struct Pick {
-    Picked kind;
-    Handle<Collider> collider;
-};
-
-bool IsOnABubble(const Collider& hit) {
-    const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>();
-    return floating && floating->IsBubble();
-}
-
-bool IsLeavingFrom(const Collider& hit, Vec2 world) {
-    const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>();
-    return floating && floating->IsLeaving(world);
-}
-
-/// Of the floating things under a finger, one that drifts or was let out wins over the bubbles that it passes: it is
-/// gone in a moment, where the bubble waits. A bubble still on its way out of a chest is not there yet for a second
-/// quick tap on the chest.
-Handle<Collider> FrontFloating(const std::vector<Handle<Collider>>& hits, Vec2 world) {
-    Handle<Collider> first;
-    for (const Handle<Collider>& hit : hits) {
-        if (hit->Tag() != PickedTags[static_cast<size_t>(Picked::FloatingObj)]) continue;
-        if (IsLeavingFrom(*hit, world)) continue;
-        if (!IsOnABubble(*hit)) return hit;
-        if (!first) first = hit;
-    }
-    return first;
-}
-
-Handle<ObjectSkin> SkinOf(const Collider& hit, bool& isDisabled) {
-    if (const Handle<ObjectSkinCollider> part = hit.Object().GetComponent<ObjectSkinCollider>()) {
-        const Handle<ObjectSkin> skin = part->GetParent();
-        if (skin) {
-            const Handle<Collider> own = skin->Object().GetComponent<Collider>();
-            isDisabled = own && !own->IsEnabled();
-        }
-        return skin;
-    }
-    return hit.Object().GetComponent<ObjectSkin>();
-}
-
-/// Whether a thing's or a creature's picture shows under the finger, rather than only its touch box lying there.
-bool ShowsAt(const std::vector<Handle<SpriteRenderer>>& renderers, Vec2 world) {
-    return std::ranges::any_of(
-        renderers, [world](const Handle<SpriteRenderer>& renderer) { return renderer && ::ShowsAt(*renderer, world); });
-}
-
-/// How long after a thing began its move to its cell a finger on where it was shown on the way still means it: the
-/// time a person takes to tap what they saw, with the move's own.
-constexpr double SeenAMomentAgoSeconds = 0.5;
-/// The points of the way down at which a finger is tried on the picture, from where it started.
-constexpr std::array<float, 4> WayPoints{0, 0.25f, 0.5f, 0.75f};
-/// Only where it was held up until a moment ago.
-constexpr std::array<float, 1> StartOfTheWay{0};
-
-/// From where the thing's picture is drawn now back to where it started its latest move; for one a creature held up,
-/// to where it was drawn over the creature's head, however near its feet it stood.
-Vec2 WayBack(const CampObjectBase& object, const CampObjectBase::MoveStart& start, const ObjectSkin& skin,
-             bool isFromHands) {
-    const Handle<SpriteRenderer> picture = skin.GetSpriteRenderer();
-    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
-    if (isFromHands && start.heldUpMiddle && drawn) return Vec2(*start.heldUpMiddle) - drawn->Centre();
-    return Vec2(start.from - object.Object().Position());
-}
-
-/// The touch box of a thing put down or dropped onto its cell a moment ago, as a creature puts down what it carried or
-/// a bubble lets out what it held, whose picture showed under the finger on its way there; none where no such thing
-/// was. `isInHandsOnly`: only a thing a creature held up, and only where it held it.
-Handle<Collider> JustMovedUnder(Vec2 world, bool isInHandsOnly) {
-    const CampBase* camp = CampEngine::GetCamp();
-    if (!camp) return nullptr;
-    const double now = Time::Now();
-    const CampObjectList moved = camp->GetAllObjects([now, isInHandsOnly](const CampObjectBase& object) {
-        const auto& start = object.LatestMoveStart();
-        return start && now - start->at <= SeenAMomentAgoSeconds && (start->heldUpMiddle || !isInHandsOnly) &&
-               object.Campcell() && !object.Campcell()->IsClouded();
-    });
-    const std::span<const float> wayPoints = isInHandsOnly ? std::span<const float>(StartOfTheWay) : WayPoints;
-    for (const Handle<CampObjectBase>& object : moved) {
-        const Handle<ObjectSkin> skin = object->NewSkin();
-        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
-        const std::optional<CampObjectBase::MoveStart>& start = object->LatestMoveStart();
-        if (!box || !box->IsEnabled() || !start) continue;
-        const auto pictures = skin->TryGetAllSpriteRenderers();
-        const Vec2 back = WayBack(*object, *start, *skin, isInHandsOnly);
-        const bool wasShown =
-            std::ranges::any_of(wayPoints, [&](float along) { return ShowsAt(pictures, world - back * (1 - along)); });
-        if (wasShown) return box;
-    }
-    return nullptr;
-}
-
-/// The pictures by which the player sees what a hit belongs to.
-std::vector<Handle<SpriteRenderer>> PicturesOf(const Collider& hit) {
-    bool isDisabled = false;
-    if (const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled)) return skin->TryGetAllSpriteRenderers();
-    if (const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>()) {
-        return skin->TryGetAllSpriteRenderers();
-    }
-    if (const Handle<FloatingObj> floating = hit.Object().GetComponentInParents<FloatingObj>()) {
-        return floating->Object().GetComponentsInChildren<SpriteRenderer>();
-    }
-    return hit.Object().GetComponentsInChildren<SpriteRenderer>();
-}
-
-/// How far out from the middle of an area a point lies: 0 at the middle, 1 at its edge.
-float Outwardness(const Rect& area, Vec2 world) {
-    const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(1));
-    return glm::length((world - area.Centre()) / half);
-}
-
-/// The bounds of the picture of a hit that shows under the finger, the one whose middle the finger is nearest; none
-/// where no picture of it shows there.
-std::optional<Rect> PictureUnder(const Collider& hit, Vec2 world) {
-    std::optional<Rect> nearest;
-    for (const Handle<SpriteRenderer>& picture : PicturesOf(hit)) {
-        if (!picture || !ShowsAt(*picture, world)) continue;
-        const std::optional<Rect> bounds = picture->Bounds();
-        if (bounds && (!nearest || Outwardness(*bounds, world) < Outwardness(*nearest, world))) nearest = bounds;
-    }
-    return nearest;
-}
-
-/// How far out in an area a finger may lie and still mean it over another thing whose picture shows there.
-constexpr float RimOutwardness = 0.6f;
-/// How far into an area another picture may reach and still lie only at its rim. One that reaches further, as a tree
-/// whose crown stands under a bubble's glass, is seen through what is drawn over it, and the finger there means that.
-constexpr float RimReach = 0.35f;
-
-bool LiesOnlyAtTheRim(const Rect& picture, const Rect& area) {
-    return Outwardness(area, glm::clamp(area.Centre(), picture.min, picture.max)) > RimReach;
-}
-
-/// Whether a lesson's hand holds the board and leaves this thing where it stands: a press on it is refused.
-bool IsHeldStillByTheLesson(const Collider& hit) {
-    const BoardTutorial& lessons = BoardTutorial::Running();
-    if (!lessons.IsTutorialAnimationPlay()) return false;
-    bool isDisabled = false;
-    const Handle<ObjectSkin> skin = SkinOf(hit, isDisabled);
-    const Handle<CampObjectBase> object = skin ? skin->CampObject() : nullptr;
-    return object && object->Campcell() && !lessons.CheckAnimAndMoveCell(object->Campcell());
-}
-
-/// Where two things overlap only at the rim of the one that would win, as a Life Spark beside a bubble lies under
-/// the edge of its glass, the finger on the other's picture, nearer that picture's middle, was aimed at the other.
-/// Which of a creature and a thing the finger means is settled by their pictures before the choice, so a creature
-/// keeps it. So does the angel: she is drawn in front of all on the island, and she is among the hits only where her
-/// body or her arrow shows under the finger, out to her wing tips at the rim of her box.
-/// While a lesson's hand holds the board, though, a finger on a bubble's round glass, drawn over the thing beside,
-/// keeps to the bubble rather than to a thing that the hand holds still: there it would only be refused, and the
-/// bubble the player tapped would stay shut.
-std::optional<Picked> AimedPast(const std::array<Handle<Collider>, PickedTags.size()>& firsts, size_t winner,
-                                Vec2 world) {
-    const Picked kind = static_cast<Picked>(winner);
-    if (kind == Picked::Creature || kind == Picked::MissionAngel) return std::nullopt;
-    const Rect area = firsts[winner]->Bounds();
-    const float winnerOut = Outwardness(area, world);
-    if (winnerOut <= RimOutwardness) return std::nullopt;
-    const bool isOnTheGlass = kind == Picked::FloatingObj && IsOnABubble(*firsts[winner]) && winnerOut <= 1;
-    std::optional<Picked> aimed;
-    float nearest = winnerOut;
-    for (size_t i = winner + 1; i < firsts.size(); ++i) {
-        if (!firsts[i]) continue;
-        if (isOnTheGlass && static_cast<Picked>(i) == Picked::CampObject && IsHeldStillByTheLesson(*firsts[i]))
-            continue;
-        const std::optional<Rect> picture = PictureUnder(*firsts[i], world);
-        if (!picture || !LiesOnlyAtTheRim(*picture, area)) continue;
-        const float out = Outwardness(*picture, world);
-        if (out >= nearest) continue;
-        nearest = out;
-        aimed = static_cast<Picked>(i);
-    }
-    return aimed;
-}
-
-/// The chain of the Life Sparks.
-constexpr int LifeSparkChain = 2001;
-
-/// Whether the picture of what a bubble holds shows at a point of the world: it is drawn over the glass and over a
-/// spark seen through it.
-bool HeldPictureShowsAt(const Collider& bubble, Vec2 world) {
-    const Handle<FloatingObj> floating = bubble.Object().GetComponentInParents<FloatingObj>();
-    if (!floating) return false;
-    return std::ranges::any_of(floating->Object().GetComponentsInChildren<SpriteRenderer>(),
-                               [world](const Handle<SpriteRenderer>& picture) {
-                                   return picture->Object().Name() == "icon" && ShowsAt(*picture, world);
-                               });
-}
-
-/// A Life Spark is small and bright, and shows through a bubble's glass as if it lay in front: a finger on its
-/// picture there, even near the glass's middle, was aimed at the spark, save where the picture of what the bubble
-/// holds is drawn over it. A bubble usually makes room for one, but not where it has nowhere better to go. The spark
-/// need not be the first thing hit: the box of a thing on a cell beside it may reach over its picture.
-Handle<Collider> SparkSeenThroughGlass(const std::vector<Handle<Collider>>& hits, const Handle<Collider>& floating,
-                                       Vec2 world) {
-    if (!floating || !IsOnABubble(*floating) || HeldPictureShowsAt(*floating, world)) return nullptr;
-    const std::string_view thingTag = PickedTags[static_cast<size_t>(Picked::CampObject)];
-    for (const Handle<Collider>& hit : hits) {
-        if (std::string_view(hit->Tag()) != thingTag) continue;
-        bool isDisabled = false;
-        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
-        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
-        if (object && object->ChainID() == LifeSparkChain && PictureUnder(*hit, world)) return hit;
-    }
-    return nullptr;
-}
-
-/// The first hit of each kind decides for its kind; the kinds decide among themselves by their order, save where the
-/// finger lies only on the rim of the first and on another thing's picture, or on a spark seen through a bubble.
-std::optional<Pick> ChoosePick(const std::vector<Handle<Collider>>& hits, Vec2 world) {
-    std::array<Handle<Collider>, PickedTags.size()> firsts;
-    for (const Handle<Collider>& hit : hits) {
-        const auto tag = std::ranges::find(PickedTags, std::string_view(hit->Tag()));
-        if (tag == PickedTags.end()) continue;
-        Handle<Collider>& first = firsts[tag - PickedTags.begin()];
-        if (!first) first = hit;
-    }
-    firsts[static_cast<size_t>(Picked::FloatingObj)] = FrontFloating(hits, world);
-    for (size_t i = 0; i < firsts.size(); ++i) {
-        if (!firsts[i]) continue;
-        if (static_cast<Picked>(i) == Picked::FloatingObj) {
-            if (const Handle<Collider> spark = SparkSeenThroughGlass(hits, firsts[i], world)) {
-                return Pick{Picked::CampObject, spark};
-            }
-        }
-        const Picked kind = AimedPast(firsts, i, world).value_or(static_cast<Picked>(i));
-        return Pick{kind, firsts[static_cast<size_t>(kind)]};
-    }
-    return std::nullopt;
-}
+using PressPick::FrontFloating;
+using PressPick::HasEnabledCollider;
+using PressPick::IsOnAThing;
+using PressPick::Picked;
+using PressPick::PressedThing;
+using PressPick::SeenAMomentAgoSeconds;
+using PressPick::SkinOf;
 
 Vec3 CameraPosition() {
     return CampEngine::WorldCamera().Object().Position();
@@ -334,21 +99,6 @@ bool IsDraggableFrom(const CampCell& cell) {
     return !cell.IsEmptyAndActive() && !cell.IsLocked() && !cell.IsObjectHeldByAreaDeadCell();
 }
 
-/// Whether a press here lies on something of the board that a press picks, rather than on open land or the sky.
-bool IsOnAThing() {
-    const Vec2 world(CampEngine::GetTouchWorldPosition());
-    if (ChoosePick(Collider::PickAll(world), world)) return true;
-    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    return under && !under->IsClouded() && under->Campobject();
-}
-
-bool HasEnabledCollider(const CampObjectBase& object) {
-    const Handle<ObjectSkin> skin = object.NewSkin();
-    if (!skin) return false;
-    const Handle<Collider> collider = skin->Object().GetComponent<Collider>();
-    return collider && collider->IsEnabled();
-}
-
 void TouchCreature(const Collider& hit) {
     const Handle<CreatureSkin> skin = hit.Object().GetComponent<CreatureSkin>();
     if (!skin) {
@@ -375,228 +125,6 @@ void SelectFloating(const Handle<FloatingObj>& floating) {
     CampEngine::DeselectCurrentObject();
     CampEngine::ChangeState(eEngineState::HOVERING_FLOATING_OBJ);
     CampEngine::Mod_FloatingObjectMgr().OnSelect(floating);
-}
-
-/// The touch box of the thing on the board whose lesson arrow, or the name over it, lies under `worldPoint`: a finger
-/// there means that thing, not whatever the arrow happens to stand in front of.
-Handle<Collider> ArrowedUnder(Vec2 worldPoint) {
-    for (const Handle<CampObjectBase>& object : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
-        if (!object || !object->Campcell()) continue;  // off the board, in a bubble or in the hand
-        if (!object->IsArrowAt(worldPoint)) continue;
-        const Handle<ObjectSkin> skin = object->NewSkin();
-        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
-        if (box && box->IsEnabled()) return box;
-    }
-    return nullptr;
-}
-
-/// The touch box of the thing whose lesson hand asks for a double tap and that the finger is on: its cell, its picture,
-/// or the hand down to it. A creature resting there, or walking across it, stands in front of what the lesson asks
-/// for; the lesson's thing takes the tap, or the hand would seem to point at something that does not answer.
-Handle<Collider> AskedToDoubleTapUnder(Vec2 worldPoint) {
-    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    for (const Handle<CampObjectBase>& object : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
-        if (!object || !object->Campcell() || !object->IsDoubleTabGuideShown()) continue;
-        const Handle<ObjectSkin> skin = object->NewSkin();
-        const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
-        if (!box || !box->IsEnabled()) continue;
-        const std::vector<CampCell*>& cells = object->Campcells();
-        const bool isOnItsCell = under && std::ranges::find(cells, under) != cells.end();
-        if (isOnItsCell || object->ReachOfGuide(false).Contains(worldPoint) ||
-            ShowsAt(skin->TryGetAllSpriteRenderers(), worldPoint)) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
-/// A drifting thing that a lesson's arrow points at, such as a Life Seed, whose arrow or words lie under the finger:
-/// there the finger means that thing, as on the arrow of a thing on the board. A bubble's arrow is left out: bubbles
-/// come up with theirs under a finger that is still tapping the chest or the parcel that let them out.
-Handle<FloatingObj> FloatingArrowedUnder(Vec2 worldPoint) {
-    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
-        if (!floating || floating->IsBubble() || !floating->Object().IsActive()) continue;
-        const std::optional<Rect> arrow = floating->ArrowBounds();
-        const std::optional<Rect> words = floating->ArrowWordsBounds();
-        if ((arrow && arrow->Contains(worldPoint)) || (words && words->Contains(worldPoint))) return floating;
-    }
-    return nullptr;
-}
-
-/// What a creature carries to a drop cell shows over its head, where it looks like a thing on the land behind. A
-/// finger on its picture means that thing: the creature puts it down on the free cell nearest to the finger, and the
-/// touch goes on as on any thing on its cell. The touch box found under the finger, or none when nothing carried lies
-/// there or it could not be put down.
-Handle<Collider> PutDownCarriedUnder(const std::vector<Handle<Collider>>& hits) {
-    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
-    for (const Handle<Collider>& hit : hits) {
-        if (hit->Tag() != objectTag) continue;
-        bool isDisabled = false;
-        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
-        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
-        if (!object || object->IsAssignedToCell()) continue;
-        const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-        const Vec3 near = under ? under->DisplayPos() : CampEngine::GetTouchWorldPosition();
-        for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
-            if (creature && creature->CarriedResult() == object && creature->PutDownCarriedResultNear(near)) return hit;
-        }
-    }
-    return nullptr;
-}
-
-/// A tall picture reaches over the cells behind it, and its touch box further still. Where the picture itself shows
-/// under the finger, as a tree's crown does over the cell behind it, the player sees that thing and means it. Where
-/// only its box lies, a finger on a cell that shows a thing of its own means that thing, so the neighbour's hit gives
-/// way to the box of the thing on the cell under the finger; over empty land, and over a cell whose thing hides under
-/// a locked area's clouds or a mission's cloud, the neighbour is still taken.
-void PreferCellUnderFinger(std::vector<Handle<Collider>>& hits, Vec2 world) {
-    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    if (!under || under->Isdisabled() || under->IsClouded()) return;
-    const Handle<CampObjectBase> own = under->Campobject();
-    if (!own) return;
-    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
-    const auto isNeighbour = [&](const Handle<Collider>& hit) {
-        if (hit->Tag() != objectTag) return false;
-        bool isDisabled = false;
-        const Handle<ObjectSkin> skin = SkinOf(*hit, isDisabled);
-        const Handle<CampObjectBase> object = skin ? skin->CampObject() : nullptr;
-        return object && object != own;
-    };
-    const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
-    if (first == hits.end() || !isNeighbour(*first)) return;
-    bool isDisabled = false;
-    const Handle<ObjectSkin> frontSkin = SkinOf(**first, isDisabled);
-    if (frontSkin && ShowsAt(frontSkin->TryGetAllSpriteRenderers(), world)) return;
-    const Handle<ObjectSkin> ownSkin = own->NewSkin();
-    const Handle<Collider> ownBox = ownSkin ? ownSkin->Object().GetComponent<Collider>() : nullptr;
-    if (ownBox && ownBox->IsEnabled()) {
-        *first = ownBox;
-    } else {
-        // With no box of its own to take, no neighbour's picture may take the touch either.
-        std::erase_if(hits, isNeighbour);
-    }
-}
-
-/// Whether a finger means a thing that shows there in front of the land though its touch box may not reach: the arrow
-/// or the name over a thing found, the hand that asks for a double tap, or a thing that came down there a moment ago.
-bool IsOnWhatALessonOrAMoveShowsThere(Vec2 world) {
-    return ArrowedUnder(world) || FloatingArrowedUnder(world) || AskedToDoubleTapUnder(world) ||
-           JustMovedUnder(world, false);
-}
-
-/// The angel's touch box takes in all of her, wing tip to wing tip and shadow to halo, and so also the land and the
-/// things beside her hem and under her wings, where she does not show. Only a finger on her drawn body, on the arrow
-/// over her head, or in the beam she stands in means her: one on the land or a coin stack beside her beam must not send
-/// the island home. Where her body does show, she is what the finger is on. Her beam is light: a thing or a creature
-/// seen through it, or the arrow over a thing drawn in front of it, is what a finger on it means, and only on the bare
-/// light is it hers.
-void GiveWayBesideTheAngel(std::vector<Handle<Collider>>& hits, Vec2 world) {
-    const std::string_view angelTag = PickedTags[static_cast<std::size_t>(Picked::MissionAngel)];
-    const auto angel = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == angelTag; });
-    if (angel == hits.end()) return;
-    const Handle<Module_missionAngel> body = (*angel)->Object().GetComponent<Module_missionAngel>();
-    if (!body || !body->IsUnderFinger(world)) {
-        const bool isOnBareLight = body && body->IsInHerLight(world) && !IsOnWhatALessonOrAMoveShowsThere(world) &&
-                                   std::ranges::none_of(hits, [&](const Handle<Collider>& hit) {
-                                       return hit->Tag() != angelTag && ShowsAt(PicturesOf(*hit), world);
-                                   });
-        if (!isOnBareLight) {
-            hits.erase(angel);
-            return;
-        }
-    }
-    // She is drawn in front of all on the island: a creature that runs up behind her to greet her does not show where
-    // her body does, and must not take the tap meant for her.
-    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
-    std::erase_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; });
-}
-
-/// A creature that stands on a thing, as one does on what it has just put down, hides that thing behind its own body.
-/// A finger on the cell that it stands on, or on the thing's picture, means the thing, save where it is on the
-/// creature's body and the thing does not show, as beside a tall tree's trunk; the rest of the creature's body, over
-/// the cells around, is still the creature's. One that stands behind a thing, hidden by its picture, is not what a
-/// finger on that picture means either. A touch box is a rectangle around a picture: a finger where the box holds only
-/// the sky or land around the thing, and the creature shows, means the creature; a finger on the thing's picture where
-/// a creature's box but not its body lies means the thing. On neither picture, the boxes decide.
-void GiveWayToWhatCreaturesStandOn(std::vector<Handle<Collider>>& hits, Vec2 world) {
-    std::vector<Vec2Int> meant;
-    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    if (under && !under->Isdisabled() && !under->IsClouded() && under->Campobject() &&
-        HasEnabledCollider(*under->Campobject())) {
-        meant.push_back(under->Pos());
-    }
-    const std::string_view objectTag = PickedTags[static_cast<std::size_t>(Picked::CampObject)];
-    const auto first = std::ranges::find_if(hits, [&](const Handle<Collider>& hit) { return hit->Tag() == objectTag; });
-    // A creature that stands behind the thing whose picture is first under the finger is hidden by that picture.
-    const std::size_t underCount = meant.size();
-    std::optional<float> frontDepth;
-    Handle<ObjectSkin> thingSkin;
-    if (first != hits.end()) {
-        bool isDisabled = false;
-        const Handle<ObjectSkin> skin = SkinOf(**first, isDisabled);
-        const Handle<CampObjectBase> object = skin && !isDisabled ? skin->CampObject() : nullptr;
-        if (object) {
-            for (const CampCell* cell : object->Campcells()) meant.push_back(cell->Pos());
-            frontDepth = (*first)->Object().Position().z;
-            thingSkin = skin;
-        }
-    }
-    if (meant.empty()) return;
-    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
-    const auto isCreature = [&](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; };
-    // The pictures are read only where a creature's box and a thing's meet under the finger.
-    const bool isByPictures = thingSkin && std::ranges::any_of(hits, isCreature);
-    const bool isOnThingsPicture = isByPictures && ShowsAt(thingSkin->TryGetAllSpriteRenderers(), world);
-    const auto isOnUnderCellsPicture = [&] {
-        return ShowsAt(under->Campobject()->NewSkin()->TryGetAllSpriteRenderers(), world);
-    };
-    bool isGivenToCell = false;
-    std::erase_if(hits, [&](const Handle<Collider>& hit) {
-        if (!isCreature(hit)) return false;
-        const Handle<CreatureSkin> creatureSkin = hit->Object().GetComponent<CreatureSkin>();
-        const Handle<RoruzeBase> creature = creatureSkin ? creatureSkin->Creature() : nullptr;
-        if (!creature) return false;
-        const Vec2Int standsOn = CampEngine::WorldPositionToCellPosition(creature->GetPosition());
-        const auto isIn = [standsOn](auto cells) { return std::ranges::count(cells, standsOn) > 0; };
-        const bool isCreatureShown = ShowsAt(creatureSkin->TryGetAllSpriteRenderers(), world);
-        // On the cell under the finger, it stands on the thing that the finger means, unless the finger is on its
-        // body where that thing does not show.
-        if (isIn(std::span(meant).first(underCount))) return !isCreatureShown || isOnUnderCellsPicture();
-        // Only its box reaches over a cell that shows a thing of its own, as a small spark beside it does.
-        if (underCount > 0 && !isCreatureShown) return isGivenToCell = true;
-        if (isByPictures && isOnThingsPicture != isCreatureShown) return isOnThingsPicture;
-        if (frontDepth && hit->Object().Position().z > *frontDepth) return true;
-        return isIn(std::span(meant));
-    });
-    // The finger may miss the small box of the thing that it was given to.
-    const Handle<Collider> cellsBox =
-        isGivenToCell ? under->Campobject()->NewSkin()->Object().GetComponent<Collider>() : nullptr;
-    if (cellsBox && std::ranges::find(hits, cellsBox) == hits.end()) hits.push_back(cellsBox);
-}
-
-/// Creatures wander, and one may walk in front of a thing between the two taps of its double tap: the finger is still
-/// on the thing it meant, and the creature does not take the second tap.
-void GiveWayToTheThingTappedOnce(std::vector<Handle<Collider>>& hits, const CampObjectBase* tappedOnce,
-                                 float sinceTap) {
-    if (!tappedOnce || sinceTap > BoardSelection::DoubleTapSeconds) return;
-    const Handle<ObjectSkin> skin = tappedOnce->NewSkin();
-    const Handle<Collider> box = skin ? skin->Object().GetComponent<Collider>() : nullptr;
-    if (!box || std::ranges::find(hits, box) == hits.end()) return;
-    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
-    std::erase_if(hits, [creatureTag](const Handle<Collider>& hit) { return hit->Tag() == creatureTag; });
-}
-
-/// The thing that a lesson's hand rings for the player to move is what a finger on its cell means: a bubble drifting
-/// over it or a creature passing in front must not take the press and be carried where the hand points.
-void GiveWayToWhatTheLessonRings(std::vector<Handle<Collider>>& hits) {
-    const BoardTutorial& lessons = BoardTutorial::Running();
-    if (!lessons.IsTutorialAnimationPlay()) return;
-    const CampCell* under = CampEngine::GetCampCellUnderMousePosition();
-    if (!under || !under->Campobject() || !lessons.CheckAnimAndMoveCell(under)) return;
-    const std::string_view floatingTag = PickedTags[static_cast<std::size_t>(Picked::FloatingObj)];
-    const std::string_view creatureTag = PickedTags[static_cast<std::size_t>(Picked::Creature)];
-    std::erase_if(hits,
-                  [&](const Handle<Collider>& hit) { return hit->Tag() == floatingTag || hit->Tag() == creatureTag; });
 }
 
 }  // namespace
@@ -719,65 +247,23 @@ void BoardTouch::HandleTouchBeganIdle() {
         under && under->IsRequiredHeal() && !under->IsClouded() && under->Campobject()) {
         _isAsleepUnderFinger = true;
     }
-    std::vector<Handle<Collider>> hits = Collider::PickAll(Vec2(world));
-    if (const Handle<Collider> carried = PutDownCarriedUnder(hits)) {
-        TouchCampObject(*carried);
-        return;
-    }
-    GiveWayBesideTheAngel(hits, Vec2(world));
-    PreferCellUnderFinger(hits, Vec2(world));
-    GiveWayToWhatCreaturesStandOn(hits, Vec2(world));
-    GiveWayToTheThingTappedOnce(hits, CampEngine::Selection().PreviousTap().Get(), _idleTimer);
-    GiveWayToWhatTheLessonRings(hits);
-    const std::optional<Pick> pick = ChoosePick(hits, Vec2(world));
-    if (!pick || pick->kind == Picked::Creature || pick->kind == Picked::CampObject) {
-        if (const Handle<Collider> asked = AskedToDoubleTapUnder(Vec2(world))) {
-            TouchCampObject(*asked);
-            return;
-        }
-    }
-    // A finger on an arrow counts as on its thing, which gives way to a bubble, a creature or the angel there as
-    // anywhere else.
-    if (!pick || pick->kind == Picked::CampObject) {
-        if (const Handle<Collider> arrowed = ArrowedUnder(Vec2(world))) {
-            TouchCampObject(*arrowed);
-            return;
-        }
-        if (const Handle<FloatingObj> arrowed = FloatingArrowedUnder(Vec2(world))) {
-            SelectFloating(arrowed);
-            return;
-        }
-    }
-    // Where nothing shows under the finger now, only a creature's box or only a thing's box or cell, as of a tree whose
-    // cell lies under where a creature held up what it put down, it may be on a thing that has just come down from
-    // there.
-    const bool isOnNothingShown = !pick || ((pick->kind == Picked::Creature || pick->kind == Picked::CampObject) &&
-                                            !ShowsAt(PicturesOf(*pick->collider), Vec2(world)));
-    // Where a thing's picture shows, as a tree's crown, a creature may have held what it carried up in front of it
-    // until a moment ago: the finger came down on that, drawn in front, as it was put down at the creature's feet.
-    if (!isTapRepeated && (isOnNothingShown || pick->kind == Picked::CampObject)) {
-        const Handle<Collider> moved = JustMovedUnder(Vec2(world), !isOnNothingShown);
-        if (moved && (isOnNothingShown || moved != pick->collider)) {
-            TouchCampObject(*moved);
-            return;
-        }
-    }
-    if (hits.empty()) {
+    const PressedThing pressed = PressPick::ChoosePressedThing(Vec2(world), isTapRepeated,
+                                                               CampEngine::Selection().PreviousTap().Get(), _idleTimer);
+    if (pressed.isOnOpenLand) {
         HandleTouchBeganCampCellIdle();
         return;
     }
-    if (!pick) return;
-    const Collider& hit = *pick->collider;
-    switch (pick->kind) {
-        case Picked::Creature: TouchCreature(hit); break;
+    if (!pressed.kind) return;
+    switch (*pressed.kind) {
+        case Picked::Creature: TouchCreature(*pressed.collider); break;
         case Picked::MissionAngel:
             if (Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp()) camp->OnTouchAngel(true);
             break;
         case Picked::FloatingObj:
-            if (const auto floating = hit.Object().GetComponentInParents<FloatingObj>()) SelectFloating(floating);
+            if (pressed.floating) SelectFloating(pressed.floating);
             break;
         case Picked::ChestIsland: ChestIslandManager::Instance().OnClick(); break;
-        case Picked::CampObject: TouchCampObject(hit); break;
+        case Picked::CampObject: TouchCampObject(*pressed.collider); break;
     }
 }
 
