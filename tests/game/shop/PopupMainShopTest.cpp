@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/language/LocalizationText.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -186,8 +187,9 @@ TEST_F(PopupMainShopTest, ClosingTheShopReturnsTheFlyingDiamondsToThePool) {
     EXPECT_EQ(flying(), 0);
 }
 
-// The effect over a bought pack of diamonds names nothing: the egg bought before it is not named there.
-TEST_F(PopupMainShopTest, TheDiamondsEffectDoesNotNameTheEggBoughtBeforeIt) {
+// The effect over a bought pack of diamonds names the pack, wherever the list moves under it, and not the egg bought
+// before it.
+TEST_F(PopupMainShopTest, TheDiamondsEffectNamesThePackAndNotTheEggBoughtBeforeIt) {
     const auto pack = Global::SpecMgr().TryGetDiamonShopSpecByPID("quillmara_diamondpack_1");
     auto shop = Open(Tab::EGGSHOP);
     ASSERT_TRUE(pack && !shop->Eggs().empty());
@@ -200,7 +202,9 @@ TEST_F(PopupMainShopTest, TheDiamondsEffectDoesNotNameTheEggBoughtBeforeIt) {
     EXPECT_TRUE(name->IsActive());
     shop->OnDiamondPaymentSuccess(*pack, Vec3(0));
     Step();
-    EXPECT_FALSE(name->IsActive());
+    ASSERT_TRUE(name->IsActive());
+    EXPECT_EQ(name->GetComponent<LocalizationText>()->StringID(), pack->StrIdName);
+    EXPECT_NE(pack->StrIdName, 0);
 }
 
 TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {
