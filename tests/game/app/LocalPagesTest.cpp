@@ -51,8 +51,8 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
     EXPECT_THAT(services.links.Opened(), testing::ElementsAre("file:///data/pages/pp.html"));
 }
 
-// The pages are written in the language the game is played in, whatever the device's, and the portal's address is
-// still the device language's.
+// The pages are written in the language the game is played in, whatever the device's: a player who chose German on
+// an English device reads German pages.
 TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
     struct Case {
         SystemLanguage language;
