@@ -1,67 +1,392 @@
+#include <array>
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "backend/Route.h"
+#include "base/text/Text.h"
 
 // Short pages of the game's own, for the links of the options until the settings name real ones: the privacy policy,
-// the terms, the community, the help portal and the deletion of an account.
+// the terms, the community, the help portal and the deletion of an account. Each comes in the game's ten languages,
+// the one that the request's Accept-Language asks for first, else English.
 
 namespace {
 
-struct Page {
-    std::string_view path;
+struct Words {
     std::string_view title;
     std::string_view body;
 };
 
-constexpr Page Pages[] = {
-    {"/pages/pp.html", "Privacy policy",
-     "<p>Quillmara keeps your garden, your purchases and a number that tells your device apart, so that your game "
-     "can be saved, restored and moved to another device.</p>"
-     "<p>It records how the game is played, such as which missions you clear, to make the game better. It sells "
-     "nothing about you to anyone.</p>"
-     "<p>To have your account and everything kept with it deleted, tap Delete Account in the game's options.</p>"},
-    {"/pages/ts.html", "Terms of service",
-     "<p>Quillmara is free to play. Diamonds and other things bought in the game are a licence to use them in the "
-     "game; they have no value outside it and cannot be exchanged for money.</p>"
-     "<p>Play fairly: cheating, or using the game to harm other players, can close an account.</p>"
-     "<p>The game and its services are offered as they are, and may change.</p>"},
-    {"/pages/community.html", "Community",
-     "<p>Meet other Keepers, share your garden and hear first about events and gift codes.</p>"
-     "<p>The gift codes that open the code chests of your garden are posted here.</p>"},
-    {"/portal/delete-account", "Deleting your account",
-     "<p>You can ask for your account to be deleted. Everything kept with it goes: your garden, your creatures, "
-     "your diamonds and your purchases. It cannot be undone.</p>"
-     "<p>Open the options in the game, tap Contact Us and ask for the deletion; give your Player ID, which the "
-     "options show at their foot.</p>"},
+/// One language's pages, in the order of `Paths`.
+struct Language {
+    std::string_view tag;
+    std::array<Words, 6> pages;
 };
 
-constexpr Page Help{"/portal/", "Help",
-                    "<p><b>How do I merge?</b> Drag three equal things together, side by side. Five at once give a "
-                    "bonus.</p>"
-                    "<p><b>What is the grey land?</b> Land that sleeps. Merging on it, or a Life Orb, wakes it.</p>"
-                    "<p><b>What are the numbers over the clouds?</b> The Creature Power that opens the land beneath, "
-                    "and what you have. Hatch and grow creatures to raise it.</p>"
-                    "<p><b>My things went into bubbles.</b> They found no room. Tap a bubble to set them down on "
-                    "free land.</p>"
-                    "<p>For anything else, tap Contact Us in the options.</p>"};
+enum PageIndex { Privacy, Terms, Community, Deletion, Help, Request };
 
-constexpr Page Request{"/portal/", "Contact us",
-                       "<p>Tell us what happened, with your Player ID from the foot of the options, and we will "
-                       "answer by mail.</p>"};
+constexpr std::pair<std::string_view, PageIndex> Paths[] = {
+    {"/pages/pp.html", Privacy},
+    {"/pages/ts.html", Terms},
+    {"/pages/community.html", Community},
+    {"/portal/delete-account", Deletion},
+};
 
-std::string Html(const Page& page) {
-    return fmt::format(
-        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-        "<meta name=\"viewport\" content=\"width=device-width\"><title>Quillmara: {0}</title></head>"
-        "<body style=\"font-family: sans-serif; max-width: 40em; margin: 2em auto; padding: 0 1em\">"
-        "<h1>{0}</h1>{1}</body></html>\n",
-        page.title, page.body);
+constexpr std::string_view PortalPath = "/portal/";
+
+constexpr Language Languages[] = {
+    {"en",
+     {{{"Privacy policy",
+        "<p>Quillmara keeps your garden, your purchases and a number that tells your device apart, so that your game "
+        "can be saved, restored and moved to another device.</p>"
+        "<p>It records how the game is played, such as which missions you clear, to make the game better. It sells "
+        "nothing about you to anyone.</p>"
+        "<p>To have your account and everything kept with it deleted, tap Delete Account in the game's options.</p>"},
+       {"Terms of service",
+        "<p>Quillmara is free to play. Diamonds and other things bought in the game are a licence to use them in the "
+        "game; they have no value outside it and cannot be exchanged for money.</p>"
+        "<p>Play fairly: cheating, or using the game to harm other players, can close an account.</p>"
+        "<p>The game and its services are offered as they are, and may change.</p>"},
+       {"Community",
+        "<p>Meet other Keepers, share your garden and hear first about events and gift codes.</p>"
+        "<p>The gift codes that open the code chests of your garden are posted here.</p>"},
+       {"Deleting your account",
+        "<p>You can ask for your account to be deleted. Everything kept with it goes: your garden, your creatures, "
+        "your diamonds and your purchases. It cannot be undone.</p>"
+        "<p>Open the options in the game, tap Contact Us and ask for the deletion; give your Player ID, which the "
+        "options show at their foot.</p>"},
+       {"Help",
+        "<p><b>How do I merge?</b> Drag three equal things together, side by side. Five at once give a bonus.</p>"
+        "<p><b>What is the grey land?</b> Land that sleeps. Merging on it, or a Life Orb, wakes it.</p>"
+        "<p><b>What are the numbers over the clouds?</b> The Creature Power that opens the land beneath, and what "
+        "you have. Hatch and grow creatures to raise it.</p>"
+        "<p><b>My things went into bubbles.</b> They found no room. Tap a bubble to set them down on free land.</p>"
+        "<p>For anything else, tap Contact Us in the options.</p>"},
+       {"Contact us",
+        "<p>Tell us what happened, with your Player ID from the foot of the options, and we will answer by "
+        "mail.</p>"}}}},
+    {"ko",
+     {{{"개인정보 처리방침",
+        "<p>Quillmara는 게임을 저장하고 복원하고 다른 기기로 옮길 수 있도록 정원, 구매 내역, 기기를 구별하는 번호를 "
+        "보관해요.</p>"
+        "<p>게임을 더 좋게 만들기 위해 어떤 미션을 깼는지 같은 플레이 기록을 남겨요. 여러분에 관한 정보는 누구에게도 "
+        "팔지 않아요.</p>"
+        "<p>계정과 함께 보관된 모든 것을 삭제하려면 게임 설정에서 계정 삭제를 탭하세요.</p>"},
+       {"이용약관",
+        "<p>Quillmara는 무료로 즐길 수 있어요. 게임에서 산 다이아몬드와 아이템은 게임 안에서 쓸 수 있는 권리이며, 게임 "
+        "밖에서는 가치가 없고 돈으로 바꿀 수 없어요.</p>"
+        "<p>공정하게 플레이해 주세요. 부정행위나 다른 플레이어를 해치는 행동은 계정 정지로 이어질 수 있어요.</p>"
+        "<p>게임과 서비스는 있는 그대로 제공되며 바뀔 수 있어요.</p>"},
+       {"커뮤니티",
+        "<p>다른 지킴이들을 만나고, 정원을 자랑하고, 이벤트와 선물 코드 소식을 가장 먼저 들어 보세요.</p>"
+        "<p>정원의 코드 상자를 여는 선물 코드가 여기에 올라와요.</p>"},
+       {"계정 삭제",
+        "<p>계정 삭제를 요청할 수 있어요. 정원, 동물, 다이아몬드, 구매 내역 등 함께 보관된 모든 것이 사라지며 되돌릴 "
+        "수 "
+        "없어요.</p>"
+        "<p>게임 설정에서 문의하기를 탭하고 삭제를 요청해 주세요. 설정 맨 아래에 있는 플레이어 ID도 알려 주세요.</p>"},
+       {"도움말",
+        "<p><b>어떻게 합치나요?</b> 같은 것 세 개를 나란히 끌어다 모으세요. 다섯 개를 한 번에 합치면 보너스가 "
+        "있어요.</p>"
+        "<p><b>회색 땅은 뭔가요?</b> 잠든 땅이에요. 그 위에서 합치거나 생명의 구슬을 쓰면 깨어나요.</p>"
+        "<p><b>구름 위의 숫자는 뭔가요?</b> 아래 땅을 여는 데 필요한 동물의 힘과 지금 가진 힘이에요. 동물을 부화시키고 "
+        "키워서 올리세요.</p>"
+        "<p><b>물건이 거품 속에 들어갔어요.</b> 놓을 자리가 없었어요. 거품을 탭하면 빈 땅에 내려놓아요.</p>"
+        "<p>그 밖의 일은 설정에서 문의하기를 탭하세요.</p>"},
+       {"문의하기", "<p>무슨 일이 있었는지 설정 맨 아래의 플레이어 ID와 함께 알려 주시면 메일로 답해 드릴게요.</p>"}}}},
+    {"fr",
+     {{{"Politique de confidentialité",
+        "<p>Quillmara garde votre jardin, vos achats et un numéro qui distingue votre appareil, pour que votre partie "
+        "puisse être sauvegardée, restaurée et transférée sur un autre appareil.</p>"
+        "<p>Il note comment le jeu est joué, par exemple les missions que vous terminez, pour améliorer le jeu. Il ne "
+        "vend rien de vous à personne.</p>"
+        "<p>Pour faire supprimer votre compte et tout ce qui y est lié, touchez Supprimer le compte dans les "
+        "paramètres du jeu.</p>"},
+       {"Conditions d'utilisation",
+        "<p>Quillmara est gratuit. Les diamants et autres objets achetés dans le jeu sont une licence d'usage dans le "
+        "jeu ; ils n'ont aucune valeur en dehors et ne peuvent pas être échangés contre de l'argent.</p>"
+        "<p>Jouez loyalement : la triche, ou nuire à d'autres joueurs par le jeu, peut entraîner la fermeture d'un "
+        "compte.</p>"
+        "<p>Le jeu et ses services sont offerts tels quels et peuvent changer.</p>"},
+       {"Communauté",
+        "<p>Rencontrez d'autres Gardiens, montrez votre jardin et soyez les premiers informés des événements et des "
+        "codes cadeaux.</p>"
+        "<p>Les codes cadeaux qui ouvrent les coffres à code de votre jardin sont publiés ici.</p>"},
+       {"Supprimer votre compte",
+        "<p>Vous pouvez demander la suppression de votre compte. Tout ce qui y est lié disparaît : votre jardin, vos "
+        "créatures, vos diamants et vos achats. C'est définitif.</p>"
+        "<p>Ouvrez les paramètres du jeu, touchez Nous contacter et demandez la suppression ; indiquez votre ID du "
+        "joueur, affiché en bas des paramètres.</p>"},
+       {"Aide",
+        "<p><b>Comment fusionner ?</b> Faites glisser trois objets identiques côte à côte. Cinq d'un coup donnent un "
+        "bonus.</p>"
+        "<p><b>Qu'est-ce que la terre grise ?</b> Une terre endormie. Une fusion dessus, ou un Orbe de vie, la "
+        "réveille.</p>"
+        "<p><b>Que sont les nombres au-dessus des nuages ?</b> La force des créatures qui ouvre la terre dessous, et "
+        "celle que vous avez. Faites éclore et grandir des créatures pour l'augmenter.</p>"
+        "<p><b>Mes objets sont partis dans des bulles.</b> Ils n'avaient pas de place. Touchez une bulle pour les "
+        "poser sur une terre libre.</p>"
+        "<p>Pour tout le reste, touchez Nous contacter dans les paramètres.</p>"},
+       {"Nous contacter",
+        "<p>Racontez-nous ce qui s'est passé, avec votre ID du joueur affiché en bas des paramètres, et nous vous "
+        "répondrons par e-mail.</p>"}}}},
+    {"de",
+     {{{"Datenschutz",
+        "<p>Quillmara speichert deinen Garten, deine Käufe und eine Nummer, an der es dein Gerät erkennt, damit dein "
+        "Spiel gesichert, wiederhergestellt und auf ein anderes Gerät gebracht werden kann.</p>"
+        "<p>Es hält fest, wie gespielt wird, etwa welche Missionen du schaffst, um das Spiel besser zu machen. Es "
+        "verkauft nichts über dich an irgendwen.</p>"
+        "<p>Um dein Konto und alles, was dazu gespeichert ist, löschen zu lassen, tippe in den Einstellungen des "
+        "Spiels auf Konto löschen.</p>"},
+       {"Nutzungsbedingungen",
+        "<p>Quillmara ist kostenlos. Diamanten und andere im Spiel gekaufte Dinge sind ein Recht, sie im Spiel zu "
+        "nutzen; außerhalb haben sie keinen Wert und lassen sich nicht in Geld tauschen.</p>"
+        "<p>Spiel fair: Schummeln oder anderen Spielern mit dem Spiel zu schaden, kann zur Sperrung eines Kontos "
+        "führen.</p>"
+        "<p>Das Spiel und seine Dienste werden so angeboten, wie sie sind, und können sich ändern.</p>"},
+       {"Community",
+        "<p>Triff andere Hüter, zeig deinen Garten und erfahre als Erstes von Events und Geschenkcodes.</p>"
+        "<p>Die Geschenkcodes, die die Code-Truhen deines Gartens öffnen, erscheinen hier.</p>"},
+       {"Konto löschen",
+        "<p>Du kannst dein Konto löschen lassen. Alles, was dazu gespeichert ist, geht verloren: dein Garten, deine "
+        "Wesen, deine Diamanten und deine Käufe. Das lässt sich nicht rückgängig machen.</p>"
+        "<p>Öffne die Einstellungen im Spiel, tippe auf Kontakt und bitte um die Löschung; nenne deine Spieler-ID, "
+        "die unten in den Einstellungen steht.</p>"},
+       {"Hilfe",
+        "<p><b>Wie verschmelze ich?</b> Zieh drei gleiche Dinge nebeneinander zusammen. Fünf auf einmal geben einen "
+        "Bonus.</p>"
+        "<p><b>Was ist das graue Land?</b> Land, das schläft. Eine Verschmelzung darauf oder eine Lebenskugel weckt "
+        "es.</p>"
+        "<p><b>Was bedeuten die Zahlen über den Wolken?</b> Die Kraft der Wesen, die das Land darunter öffnet, und "
+        "wie viel du hast. Brüte Wesen aus und lass sie wachsen, um sie zu steigern.</p>"
+        "<p><b>Meine Dinge sind in Blasen gelandet.</b> Sie fanden keinen Platz. Tippe auf eine Blase, um sie auf "
+        "freies Land zu setzen.</p>"
+        "<p>Für alles andere tippe in den Einstellungen auf Kontakt.</p>"},
+       {"Kontakt",
+        "<p>Erzähl uns, was passiert ist, mit deiner Spieler-ID von unten in den Einstellungen, und wir antworten "
+        "per Mail.</p>"}}}},
+    {"es",
+     {{{"Política de privacidad",
+        "<p>Quillmara guarda tu jardín, tus compras y un número que distingue tu dispositivo, para que tu partida "
+        "pueda guardarse, restaurarse y pasarse a otro dispositivo.</p>"
+        "<p>Registra cómo se juega, como las misiones que superas, para mejorar el juego. No vende nada sobre ti a "
+        "nadie.</p>"
+        "<p>Para que se eliminen tu cuenta y todo lo guardado con ella, toca Eliminar cuenta en los ajustes del "
+        "juego.</p>"},
+       {"Términos del servicio",
+        "<p>Quillmara es gratis. Los diamantes y demás cosas compradas en el juego son una licencia para usarlas en "
+        "el juego; no tienen valor fuera de él y no pueden cambiarse por dinero.</p>"
+        "<p>Juega limpio: hacer trampas, o usar el juego para dañar a otros jugadores, puede cerrar una cuenta.</p>"
+        "<p>El juego y sus servicios se ofrecen tal cual y pueden cambiar.</p>"},
+       {"Comunidad",
+        "<p>Conoce a otros Guardianes, enseña tu jardín y entérate antes que nadie de eventos y códigos de "
+        "regalo.</p>"
+        "<p>Aquí se publican los códigos de regalo que abren los cofres de código de tu jardín.</p>"},
+       {"Eliminar tu cuenta",
+        "<p>Puedes pedir que se elimine tu cuenta. Todo lo guardado con ella desaparece: tu jardín, tus criaturas, "
+        "tus diamantes y tus compras. No se puede deshacer.</p>"
+        "<p>Abre los ajustes del juego, toca Contacto y pide la eliminación; indica tu ID de jugador, que aparece al "
+        "pie de los ajustes.</p>"},
+       {"Ayuda",
+        "<p><b>¿Cómo fusiono?</b> Arrastra tres cosas iguales juntas, una al lado de otra. Cinco a la vez dan un "
+        "extra.</p>"
+        "<p><b>¿Qué es la tierra gris?</b> Tierra dormida. Fusionar sobre ella, o un Orbe de vida, la despierta.</p>"
+        "<p><b>¿Qué son los números sobre las nubes?</b> El poder de criaturas que abre la tierra de debajo, y el que "
+        "tienes. Haz eclosionar y crecer criaturas para subirlo.</p>"
+        "<p><b>Mis cosas acabaron en burbujas.</b> No encontraron sitio. Toca una burbuja para dejarlas en tierra "
+        "libre.</p>"
+        "<p>Para cualquier otra cosa, toca Contacto en los ajustes.</p>"},
+       {"Contacto",
+        "<p>Cuéntanos qué pasó, con tu ID de jugador del pie de los ajustes, y te responderemos por correo.</p>"}}}},
+    {"it",
+     {{{"Informativa sulla privacy",
+        "<p>Quillmara conserva il tuo giardino, i tuoi acquisti e un numero che distingue il tuo dispositivo, così "
+        "che la partita possa essere salvata, ripristinata e spostata su un altro dispositivo.</p>"
+        "<p>Registra come si gioca, per esempio quali missioni completi, per migliorare il gioco. Non vende nulla su "
+        "di te a nessuno.</p>"
+        "<p>Per far eliminare il tuo account e tutto ciò che vi è conservato, tocca Elimina account nelle "
+        "impostazioni del gioco.</p>"},
+       {"Termini di servizio",
+        "<p>Quillmara è gratuito. I diamanti e le altre cose acquistate nel gioco sono una licenza d'uso nel gioco; "
+        "fuori non hanno valore e non si possono scambiare con denaro.</p>"
+        "<p>Gioca lealmente: barare, o usare il gioco per danneggiare altri giocatori, può far chiudere un "
+        "account.</p>"
+        "<p>Il gioco e i suoi servizi sono offerti così come sono e possono cambiare.</p>"},
+       {"Community",
+        "<p>Incontra altri Custodi, mostra il tuo giardino e scopri per primo eventi e codici regalo.</p>"
+        "<p>Qui vengono pubblicati i codici regalo che aprono gli scrigni a codice del tuo giardino.</p>"},
+       {"Eliminare l'account",
+        "<p>Puoi chiedere che il tuo account venga eliminato. Tutto ciò che vi è conservato se ne va: il giardino, "
+        "le creature, i diamanti e gli acquisti. Non si può annullare.</p>"
+        "<p>Apri le impostazioni del gioco, tocca Contattaci e chiedi l'eliminazione; indica il tuo ID giocatore, "
+        "che trovi in fondo alle impostazioni.</p>"},
+       {"Aiuto",
+        "<p><b>Come si fonde?</b> Trascina insieme tre cose uguali, una accanto all'altra. Cinque in una volta danno "
+        "un bonus.</p>"
+        "<p><b>Cos'è la terra grigia?</b> Terra addormentata. Una fusione sopra, o una Sfera della vita, la "
+        "risveglia.</p>"
+        "<p><b>Cosa sono i numeri sopra le nuvole?</b> Il potere delle creature che apre la terra sotto, e quello che "
+        "hai. Fai schiudere e crescere creature per aumentarlo.</p>"
+        "<p><b>Le mie cose sono finite in bolle.</b> Non c'era posto. Tocca una bolla per posarle su terra "
+        "libera.</p>"
+        "<p>Per tutto il resto, tocca Contattaci nelle impostazioni.</p>"},
+       {"Contattaci",
+        "<p>Raccontaci cos'è successo, con il tuo ID giocatore in fondo alle impostazioni, e ti risponderemo per "
+        "e-mail.</p>"}}}},
+    {"ru",
+     {{{"Политика конфиденциальности",
+        "<p>Quillmara хранит ваш сад, ваши покупки и номер, по которому отличает ваше устройство, чтобы игру можно "
+        "было сохранить, восстановить и перенести на другое устройство.</p>"
+        "<p>Она записывает, как идёт игра, например какие задания вы проходите, чтобы сделать игру лучше. Она никому "
+        "ничего о вас не продаёт.</p>"
+        "<p>Чтобы удалить аккаунт и всё, что с ним хранится, нажмите «Удалить аккаунт» в настройках игры.</p>"},
+       {"Условия использования",
+        "<p>Quillmara бесплатна. Алмазы и другое, купленное в игре, — это право пользоваться ими в игре; вне игры у "
+        "них нет ценности, и их нельзя обменять на деньги.</p>"
+        "<p>Играйте честно: за жульничество или вред другим игрокам через игру аккаунт могут закрыть.</p>"
+        "<p>Игра и её службы предлагаются как есть и могут меняться.</p>"},
+       {"Сообщество",
+        "<p>Знакомьтесь с другими Хранителями, показывайте свой сад и первыми узнавайте о событиях и подарочных "
+        "кодах.</p>"
+        "<p>Здесь публикуются подарочные коды, открывающие кодовые сундуки вашего сада.</p>"},
+       {"Удаление аккаунта",
+        "<p>Вы можете попросить удалить аккаунт. Всё, что с ним хранится, исчезнет: сад, создания, алмазы и покупки. "
+        "Отменить это нельзя.</p>"
+        "<p>Откройте настройки игры, нажмите «Написать нам» и попросите удаление; укажите ID игрока, который виден "
+        "внизу настроек.</p>"},
+       {"Помощь",
+        "<p><b>Как объединять?</b> Сведите вместе три одинаковые вещи, рядом друг с другом. Пять сразу дают "
+        "бонус.</p>"
+        "<p><b>Что такое серая земля?</b> Спящая земля. Объединение на ней или Сфера жизни будит её.</p>"
+        "<p><b>Что за числа над облаками?</b> Сила созданий, которая открывает землю под ними, и сколько её у вас. "
+        "Выводите и растите создания, чтобы её поднять.</p>"
+        "<p><b>Мои вещи оказались в пузырях.</b> Им не нашлось места. Нажмите на пузырь, чтобы положить их на "
+        "свободную землю.</p>"
+        "<p>Во всём остальном нажмите «Написать нам» в настройках.</p>"},
+       {"Написать нам",
+        "<p>Расскажите, что случилось, и укажите ID игрока из нижней части настроек; мы ответим по почте.</p>"}}}},
+    {"ja",
+     {{{"プライバシーポリシー",
+        "<p>Quillmaraは、ゲームを保存・復元し、別の端末へ移せるよう、あなたの庭、購入内容、端末を見分ける番号を保管し"
+        "ます。</p>"
+        "<p>ゲームをより良くするため、クリアしたミッションなどの遊び方を記録します。あなたについての情報を誰かに売るこ"
+        "とはありません。</p>"
+        "<p>アカウントとそれに保管されたすべてを削除するには、ゲームの設定でアカウント削除をタップしてください。</p>"},
+       {"利用規約",
+        "<p>Quillmaraは無料で遊べます。ゲーム内で購入したダイヤなどは、ゲーム内で使う権利です。ゲームの外では価値がな"
+        "く、お金に換えることはできません。</p>"
+        "<p>公正に遊んでください。不正行為や、ゲームを使ってほかのプレイヤーを害する行為は、アカウント停止の対象にな"
+        "ります。</p>"
+        "<p>ゲームとサービスは現状のまま提供され、変更されることがあります。</p>"},
+       {"コミュニティ",
+        "<p>ほかの守り人と出会い、庭を見せ合い、イベントやギフトコードの情報をいち早く受け取りましょう。</p>"
+        "<p>庭のコード宝箱を開けるギフトコードはここで公開されます。</p>"},
+       {"アカウントの削除",
+        "<p>アカウントの削除を依頼できます。庭、クリーチャー、ダイヤ、購入内容など、保管されたすべてが消え、元に戻せ"
+        "ません。</p>"
+        "<p>ゲームの設定を開き、お問い合わせをタップして削除を依頼してください。設定の一番下にあるプレイヤーIDもお知"
+        "らせください。</p>"},
+       {"ヘルプ",
+        "<p><b>マージのしかたは？</b> 同じもの3つを並べてドラッグで集めます。5つ同時ならボーナスがあります。</p>"
+        "<p><b>灰色の土地とは？</b> 眠っている土地です。その上でマージするか、命のオーブを使うと目覚めます。</p>"
+        "<p><b>雲の上の数字は？</b> 下の土地を開くのに必要なクリーチャーパワーと、今のパワーです。クリーチャーをかえし"
+        "て育てると上がります。</p>"
+        "<p><b>物がバブルに入りました。</b> 置く場所がなかったためです。バブルをタップすると空いた土地に置けます。</p>"
+        "<p>そのほかのことは、設定のお問い合わせをタップしてください。</p>"},
+       {"お問い合わせ",
+        "<p>何があったかを、設定の一番下にあるプレイヤーIDと一緒にお知らせください。メールでお返事します。</p>"}}}},
+    {"zh-TW",
+     {{{"隱私權政策",
+        "<p>Quillmara 會保存你的花園、購買紀錄和一個用來辨認裝置的號碼，讓你的遊戲能夠儲存、還原並移到另一台裝置。</p>"
+        "<p>為了讓遊戲更好，它會記錄遊玩的方式，例如你完成了哪些任務。它不會把你的任何資料賣給任何人。</p>"
+        "<p>若要刪除帳號及其保存的一切，請在遊戲設定中點選刪除帳號。</p>"},
+       {"服務條款",
+        "<p>Quillmara 可免費遊玩。在遊戲中購買的鑽石和其他物品是在遊戲中使用的授權，在遊戲外沒有價值，也不能兌換成"
+        "金錢。</p>"
+        "<p>請公平遊玩：作弊或利用遊戲傷害其他玩家，可能導致帳號被停用。</p>"
+        "<p>遊戲及其服務依現狀提供，並可能變更。</p>"},
+       {"社群",
+        "<p>認識其他守護者、分享你的花園，搶先得知活動和禮物碼的消息。</p><p>能打開花園密碼寶箱的禮物碼會公布在這裡。</"
+        "p>"},
+       {"刪除帳號",
+        "<p>你可以要求刪除帳號。與帳號一起保存的一切都會消失：花園、生物、鑽石和購買紀錄，且無法復原。</p>"
+        "<p>請打開遊戲設定，點選聯絡我們並要求刪除；請附上設定最下方顯示的玩家ID。</p>"},
+       {"說明",
+        "<p><b>怎麼合成？</b>把三個相同的東西並排拖在一起。一次五個會有獎勵。</p>"
+        "<p><b>灰色的土地是什麼？</b>沉睡的土地。在上面合成或使用生命寶珠就能喚醒它。</p>"
+        "<p><b>雲上的數字是什麼？</b>開啟下方土地所需的生物之力，以及你現有的力量。孵化並培養生物就能提升。</p>"
+        "<p><b>我的東西跑進泡泡裡了。</b>因為沒有空位。點一下泡泡就能放到空地上。</p>"
+        "<p>其他問題請在設定中點選聯絡我們。</p>"},
+       {"聯絡我們", "<p>請告訴我們發生了什麼事，並附上設定最下方的玩家ID，我們會以郵件回覆。</p>"}}}},
+    {"zh-CN",
+     {{{"隐私政策",
+        "<p>Quillmara "
+        "会保存你的花园、购买记录和一个用来辨认设备的号码，让你的游戏能够保存、恢复并转移到另一台设备。</p>"
+        "<p>为了让游戏更好，它会记录游玩的方式，例如你完成了哪些任务。它不会把你的任何信息卖给任何人。</p>"
+        "<p>如需删除账号及其保存的一切，请在游戏设置中点击删除账号。</p>"},
+       {"服务条款",
+        "<p>Quillmara 可免费游玩。在游戏中购买的钻石和其他物品是在游戏中使用的许可，在游戏外没有价值，也不能兑换成"
+        "金钱。</p>"
+        "<p>请公平游戏：作弊或利用游戏伤害其他玩家，可能导致账号被封停。</p>"
+        "<p>游戏及其服务按现状提供，并可能变更。</p>"},
+       {"社区",
+        "<p>结识其他守护者、分享你的花园，抢先获知活动和礼包码的消息。</p><p>能打开花园密码宝箱的礼包码会发布在这里。</"
+        "p>"},
+       {"删除账号",
+        "<p>你可以申请删除账号。与账号一起保存的一切都会消失：花园、生物、钻石和购买记录，且无法恢复。</p>"
+        "<p>请打开游戏设置，点击联系我们并申请删除；请附上设置最下方显示的玩家ID。</p>"},
+       {"帮助",
+        "<p><b>怎么合成？</b>把三个相同的东西并排拖到一起。一次五个会有奖励。</p>"
+        "<p><b>灰色的土地是什么？</b>沉睡的土地。在上面合成或使用生命宝珠就能唤醒它。</p>"
+        "<p><b>云上的数字是什么？</b>开启下方土地所需的生物之力，以及你现有的力量。孵化并培养生物就能提升。</p>"
+        "<p><b>我的东西跑进泡泡里了。</b>因为没有空位。点一下泡泡就能放到空地上。</p>"
+        "<p>其他问题请在设置中点击联系我们。</p>"},
+       {"联系我们", "<p>请告诉我们发生了什么，并附上设置最下方的玩家ID，我们会通过邮件回复。</p>"}}}},
+};
+
+/// A tag of the header as the game names its languages: "de-AT" reads as German, "zh-Hant" and "zh-HK" as the
+/// traditional characters and any other Chinese as the simplified ones.
+const Language* LanguageOfTag(std::string_view tag) {
+    const std::string lower = Text::ToLower(Text::TrimView(tag));
+    const std::string_view primary = std::string_view(lower).substr(0, lower.find('-'));
+    std::string_view wanted = primary;
+    if (primary == "zh") {
+        const bool isTraditional = lower.find("hant") != std::string::npos || lower.ends_with("-tw") ||
+                                   lower.ends_with("-hk") || lower.ends_with("-mo");
+        wanted = isTraditional ? "zh-TW" : "zh-CN";
+    }
+    for (const Language& language : Languages) {
+        if (language.tag == wanted) return &language;
+    }
+    return nullptr;
+}
+
+/// The first language of the request's Accept-Language that the pages are written in; English when none is.
+const Language& LanguageOf(const HttpRequest& request) {
+    const std::string header = request.Header("Accept-Language");
+    for (const std::string_view item : Text::SplitViews(header, ",")) {
+        if (const Language* language = LanguageOfTag(item.substr(0, item.find(';')))) return *language;
+    }
+    return Languages[0];
+}
+
+HttpResponse Answer(const HttpRequest& request, PageIndex index) {
+    const Language& language = LanguageOf(request);
+    const Words& page = language.pages[index];
+    return HttpResponse::Answer(
+        HttpStatus::Ok,
+        fmt::format("<!DOCTYPE html>\n<html lang=\"{0}\"><head><meta charset=\"utf-8\">"
+                    "<meta name=\"viewport\" content=\"width=device-width\"><title>Quillmara: {1}</title></head>"
+                    "<body style=\"font-family: sans-serif; max-width: 40em; margin: 2em auto; padding: 0 1em\">"
+                    "<h1>{1}</h1>{2}</body></html>\n",
+                    language.tag, page.title, page.body));
 }
 
 HttpResponse ServePage(Backend&, const HttpRequest& request) {
     const std::string path = request.UrlPath();
-    for (const Page& page : Pages) {
-        if (path == page.path) return HttpResponse::Answer(HttpStatus::Ok, Html(page));
+    for (const auto& [pagePath, index] : Paths) {
+        if (path == pagePath) return Answer(request, index);
     }
     return HttpResponse::Answer(HttpStatus::NotFound, "");
 }
@@ -69,17 +394,17 @@ HttpResponse ServePage(Backend&, const HttpRequest& request) {
 /// The portal's pages are numbered by language: "/portal/2915" and its form "/portal/2915/request".
 HttpResponse ServePortal(Backend& backend, const HttpRequest& request) {
     const std::string path = request.UrlPath();
-    const std::string_view rest = std::string_view(path).substr(std::string_view(Help.path).size());
+    const std::string_view rest = std::string_view(path).substr(PortalPath.size());
     const std::string_view number = rest.substr(0, rest.find('/'));
     const bool isNumber = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
     if (!isNumber) return ServePage(backend, request);
     const std::string_view after = rest.substr(number.size());
-    if (after.empty() || after == "/") return HttpResponse::Answer(HttpStatus::Ok, Html(Help));
-    if (after == "/request") return HttpResponse::Answer(HttpStatus::Ok, Html(Request));
+    if (after.empty() || after == "/") return Answer(request, Help);
+    if (after == "/request") return Answer(request, Request);
     return HttpResponse::Answer(HttpStatus::NotFound, "");
 }
 
 const Route Policies(HttpMethod::Get, "/pages/", ServePage);
-const Route Portal(HttpMethod::Get, "/portal/", ServePortal);
+const Route Portal(HttpMethod::Get, std::string(PortalPath), ServePortal);
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "backend/Route.h"
 #include "base/Log.h"
 #include "base/text/Text.h"
+#include "core/Global.h"
 #include "core/config/GameConfig.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/SystemLanguage.h"
 #include "platform/AppFolders.h"
 #include "platform/Settings.h"
 
@@ -26,6 +29,14 @@ std::string CopyName(std::string_view path) {
     if (name.empty()) name = "index";
     if (!name.ends_with(".html")) name += ".html";
     return name;
+}
+
+/// The language the game is shown in; before its manager is made, the one the player chose, else the device's.
+SystemLanguage GameLanguage() {
+    if (LocalizationManager* const languages = Global::Find<LocalizationManager>()) {
+        return languages->GetCurrentLanguage();
+    }
+    return LocalizationManager::StoredLanguage().value_or(DeviceLanguage());
 }
 
 bool IsUnder(std::string_view url, const std::string& host) {
@@ -53,7 +64,9 @@ LocalPages::Copy LocalNetwork::CopyOf(std::string_view url) {
     if (!IsUnder(url, GameConfig::ServerAddress("game")) && !IsUnder(url, GameConfig::ServerAddress("support"))) {
         return {};
     }
-    const HttpRequest request{.url = std::string(url)};
+    // The pages come in the language that the game is played in, which may not be the device's.
+    const HttpRequest request{.url = std::string(url),
+                              .headers = {{"Accept-Language", std::string(LanguageTag(GameLanguage()))}}};
     const HttpResponse page = _backend.Handle(request);
     if (page.status != HttpStatus::Ok) return {};
     try {

@@ -31,9 +31,10 @@ public:
     /// Also gives it to every `LocalizationText` that exists now.
     void SetFont(std::string family);
     const std::string& CurrentFont() const { return _currentFont; }
+    /// The language the player chose, kept in the preferences; none before a choice.
+    static std::optional<SystemLanguage> StoredLanguage();
 
 private:
-    static std::optional<SystemLanguage> StoredLanguage();
     void TakeLanguage(SystemLanguage language);
 
     std::string _currentFont;

@@ -52,11 +52,12 @@ constexpr int BoughtForText = 511582;
 constexpr int BoughtTheLastText = 511584;
 
 /// A tap on an offer buys it at once, with no question, and each buy may raise its price: the player is told what
-/// was paid and what the next one costs, or that none is left once a limited offer is sold out.
+/// was paid and what the next one costs, or that none is left once a limited offer is sold out. The words stay as
+/// long as they take to read and stand clear of the cards and tabs, which the short toast in the middle would hide.
 void TellWhatWasPaid(const ObjectSpec& object, int paid, std::optional<int> next) {
     const std::string name = Utils::GetLocalString(object.StrIdObjName);
-    ToastMessage::ShowScreenMessage(next ? Text::Format(Utils::GetLocalString(BoughtForText), name, paid, *next)
-                                         : Text::Format(Utils::GetLocalString(BoughtTheLastText), name, paid));
+    ToastMessage::ShowWordsToReadNearTheTop(next ? Text::Format(Utils::GetLocalString(BoughtForText), name, paid, *next)
+                                                 : Text::Format(Utils::GetLocalString(BoughtTheLastText), name, paid));
 }
 /// "Discover " before the name of what must be found first.
 constexpr int DiscoverFirstText = 500215;

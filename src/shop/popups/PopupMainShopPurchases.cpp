@@ -169,8 +169,11 @@ void PopupMainShop::ShowEffGetEffect(const ObjectSpec& spec, Vec3 position) {
 void PopupMainShop::ShowDiamondGetEffect(const DiamondShopSpec& spec, Vec3 position) {
     atEffect->Object().SetActive(true);
     textCount->SetText(Utils::GetThreeDigitSeperatedString(spec.DiamondCount));
-    // Diamonds have no name under them: the last thing bought would still be named there.
-    textEggName->Object().SetActive(false);
+    // The pack is named under its diamonds: a one-time pack's card is gone from the list at once and the next one
+    // slides in under the burst, which would otherwise seem to be about that one. It also keeps the last thing bought
+    // from still being named there.
+    textEggName->SetStringID(spec.StrIdName);
+    textEggName->Object().SetActive(spec.StrIdName != 0);
     effDiamond->SetActive(true);
     effEgg->SetActive(false);
     atEffect->Object().SetPosition(Vec3(position.x, position.y, atEffect->Object().Position().z));

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/LocalNetwork.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/language/SystemLanguage.h"
 #include "core/services/OutsidePages.h"
+#include "platform/PreferenceStore.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +49,39 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
 
     OutsidePages::OpenSetting("links.policy", "/pp.html");
     EXPECT_THAT(services.links.Opened(), testing::ElementsAre("file:///data/pages/pp.html"));
+}
+
+// The pages are written in the language the game is played in, whatever the device's: a player who chose German on
+// an English device reads German pages.
+TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
+    struct Case {
+        SystemLanguage language;
+        const char* tag;
+        const char* privacy;
+        const char* terms;
+        const char* help;
+    };
+    const Case cases[] = {
+        {SystemLanguage::German, "de", "Datenschutz", "Nutzungsbedingungen", "Hilfe"},
+        {SystemLanguage::Japanese, "ja", "プライバシーポリシー", "利用規約", "ヘルプ"},
+        {SystemLanguage::ChineseTraditional, "zh-TW", "隱私權政策", "服務條款", "說明"},
+        {SystemLanguage::English, "en", "Privacy policy", "Terms of service", "Help"},
+    };
+    for (const Case& c : cases) {
+        Ambient<PreferenceStore>::Get().SetInt(PlayerPrefsManager::LOCAL_LANG, static_cast<int>(c.language));
+        const std::pair<const char*, const char*> pages[] = {
+            {"https://game.quillmara.invalid/pages/pp.html", c.privacy},
+            {"https://game.quillmara.invalid/pages/ts.html", c.terms},
+            {"https://support.quillmara.invalid/portal/2915?app=quillmara", c.help},
+        };
+        for (const auto& [url, title] : pages) {
+            const std::optional<Path> file = CopyOf(url);
+            ASSERT_TRUE(file) << url;
+            const std::string html = Files::ReadText(*file);
+            EXPECT_THAT(html, testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << c.tag << " " << url;
+            EXPECT_THAT(html, testing::HasSubstr(fmt::format("<html lang=\"{}\">", c.tag))) << url;
+        }
+    }
 }
 
 TEST_F(LocalPagesTest, APageThatCannotBeCopiedIsNotHandedOnAtAnAddressThatReachesNothing) {

@@ -8,6 +8,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/language/LocalizationText.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/DailyStoreSpecs.h"
 #include "data/specs/shops/ProductSpecs.h"
@@ -130,6 +131,30 @@ TEST_F(PopupMainShopTest, InAnUprightWindowThreeWholeCardsReadAtALegibleSize) {
     EXPECT_FALSE(clock.Overlaps(sight));
 }
 
+// Offline on the Today tab the no-connection mark and the day's refresh clock both show: at every window shape each
+// keeps clear of the other, of the tabs, of the cards and of the close button and title.
+TEST_F(PopupMainShopTest, OfflineTheNoConnectionMarkLeavesTheRefreshClockReadable) {
+    User().Missionlevel = 6;
+    DailyShopManager::Instance().Initialize();
+    for (const Vec2 size : {Vec2(1280, 800), Vec2(1024, 768), Vec2(720, 1280)}) {
+        World::Current().SetScreenSize(size);
+        Step();
+        auto shop = Open(Tab::DAILY);
+        ASSERT_TRUE(shop->IsWifiOffShown());
+        const auto rect = [&shop](std::string_view name) {
+            return Widget::Of(*shop->Object().FindDescendant(name)).WorldRect();
+        };
+        const Rect mark = rect("goWifiOff");
+        for (const Rect other : {rect("goDailyTimer"), rect("tabWindow_MainShop/row"),
+                                 shop->List().GetWidget().WorldRect(), rect("close"), rect("ribbon")}) {
+            EXPECT_FALSE(mark.Overlaps(other)) << size.x << "x" << size.y;
+        }
+        EXPECT_FALSE(rect("goDailyTimer").Overlaps(rect("tabWindow_MainShop/row"))) << size.x << "x" << size.y;
+        shop->Hide();
+        Step();
+    }
+}
+
 // A pack's badge reads as how many more diamonds a dollar buys in it than in the smallest pack, as "+10%" beside the
 // count does: one that claimed more than its diamonds give would mislead the player who pays for it.
 TEST_F(PopupMainShopTest, EveryDiamondPacksBadgeSaysHowManyMoreDiamondsADollarBuysThanInTheSmallest) {
@@ -186,8 +211,9 @@ TEST_F(PopupMainShopTest, ClosingTheShopReturnsTheFlyingDiamondsToThePool) {
     EXPECT_EQ(flying(), 0);
 }
 
-// The effect over a bought pack of diamonds names nothing: the egg bought before it is not named there.
-TEST_F(PopupMainShopTest, TheDiamondsEffectDoesNotNameTheEggBoughtBeforeIt) {
+// The effect over a bought pack of diamonds names the pack, wherever the list moves under it, and not the egg bought
+// before it.
+TEST_F(PopupMainShopTest, TheDiamondsEffectNamesThePackAndNotTheEggBoughtBeforeIt) {
     const auto pack = Global::SpecMgr().TryGetDiamonShopSpecByPID("quillmara_diamondpack_1");
     auto shop = Open(Tab::EGGSHOP);
     ASSERT_TRUE(pack && !shop->Eggs().empty());
@@ -200,7 +226,9 @@ TEST_F(PopupMainShopTest, TheDiamondsEffectDoesNotNameTheEggBoughtBeforeIt) {
     EXPECT_TRUE(name->IsActive());
     shop->OnDiamondPaymentSuccess(*pack, Vec3(0));
     Step();
-    EXPECT_FALSE(name->IsActive());
+    ASSERT_TRUE(name->IsActive());
+    EXPECT_EQ(name->GetComponent<LocalizationText>()->StringID(), pack->StrIdName);
+    EXPECT_NE(pack->StrIdName, 0);
 }
 
 TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {
