@@ -10,7 +10,9 @@
 
 #include "driver/Gallery.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
@@ -168,8 +170,9 @@ TEST_F(UprightCardsAndChainTest, AChainsLevelsKeepTheirPartsApartInsideTheRow) {
                 const Rect slot = Widget::Of(level->Object()).WorldRect();
                 EXPECT_GE(slot.min.y, view.min.y);
                 EXPECT_LE(slot.max.y, view.max.y);
-                ExpectApartWithin(slot, Shown(Named(level->Object(), {"textName", "textLevel", "picture", "tapHint",
-                                                                      "textDescription"})));
+                ExpectApartWithin(
+                    slot,
+                    Shown(Named(level->Object(), {"textName", "textLevel", "picture", "tapHint", "textDescription"})));
             }
             EXPECT_GE(levels, 5);
         }
@@ -177,3 +180,28 @@ TEST_F(UprightCardsAndChainTest, AChainsLevelsKeepTheirPartsApartInsideTheRow) {
 }
 
 }  // namespace
+
+// A chain's descriptions read at one size, the largest at which all of them fit: the popup turned while open, in
+// either way, the descriptions take the size that their new boxes give them.
+TEST_F(UprightCardsAndChainTest, AChainsDescriptionsTakeTheirNewSizeWhenTheWindowTurns) {
+    struct Turn {
+        Vec2Int from;
+        Vec2Int to;
+    };
+    Game().LaunchBlank();
+    for (const Turn& turn : {Turn{Shapes[0], Shapes[1]}, Turn{Shapes[1], Shapes[0]}}) {
+        SCOPED_TRACE(fmt::format("turned from {} to {}", ShapeName(turn.from), ShapeName(turn.to)));
+        OpenAt(turn.from, "PopupChainInfo");
+        Drive(fmt::format("resize {} {}\nwait 0.5", turn.to.x, turn.to.y));
+        std::vector<float> sizes;
+        for (const Handle<ChainInfoSlot>& level : Popup("PopupChainInfo").GetComponentsInChildren<ChainInfoSlot>()) {
+            const Label& text = *level->Object().FindDescendant("textDescription")->GetComponent<Label>();
+            if (text.Text() == "???") continue;
+            sizes.push_back(text.ShownFontSize());
+            EXPECT_FALSE(text.Overflows()) << text.Text();
+            EXPECT_GE(WidgetSearch::ShownPixelSize(text), 12) << text.Text();
+        }
+        ASSERT_GE(sizes.size(), 3U);
+        EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
+    }
+}
