@@ -116,41 +116,44 @@ TEST_F(UprightCardsAndChainTest, TheAlbumsPartsStandApartInsideItsWindow) {
     }
 }
 
-// A set's page: its name, its nine cards, and the set itself with what it says of its prize.
-TEST_F(UprightCardsAndChainTest, ASetsNineCardsAndItsPrizeStandApartInsideThePanel) {
+// A set's page: its name, its nine cards, and the set itself with what it says of its prize; the star store's boxes;
+// as many cards as a pack may hold, turned over, clear of the line that counts them and of the hint to go on.
+TEST_F(UprightCardsAndChainTest, TheCardsAndBoxesOfAPageStandApartInsideItsRoom) {
+    struct Page {
+        const char* page;
+        const char* popup;
+        const char* room;
+        /// A row or grid whose every child is one of the parts, with how many children it has.
+        const char* grid;
+        size_t cells;
+        std::initializer_list<std::string_view> named;
+    };
+    const Page pages[] = {
+        {"LumoraCollection-Set",
+         "LumoraCollection_Main",
+         "cardSet",
+         "cards",
+         9,
+         {"setName", "btnBack", "header", "rewardStatus"}},
+        {"LumoraCollection-StarStore", "LumoraCollection_Main", "starStore", "boxes", 3, {"title"}},
+        {"LumoraCollection-CardOpen-Revealed",
+         "LumoraCollection_CardOpen",
+         "window",
+         "cards",
+         6,
+         {"cardEarned", "tapContinue"}},
+    };
     Game().LaunchBlank();
     for (const Vec2Int shape : Shapes) {
-        SCOPED_TRACE(ShapeName(shape));
-        OpenAt(shape, "LumoraCollection-Set");
-        SceneObject& panel = *Popup("LumoraCollection_Main").FindDescendant("cardSet");
-        std::vector<SceneObject*> parts = ChildrenOf(panel, "cards");
-        ASSERT_EQ(parts.size(), 9U);
-        std::ranges::copy(Named(panel, {"setName", "btnBack", "header", "rewardStatus"}), std::back_inserter(parts));
-        ExpectApartWithin(Widget::Of(panel).WorldRect(), Shown(parts));
-    }
-}
-
-TEST_F(UprightCardsAndChainTest, TheStarStoresBoxesStandApartInsideThePanel) {
-    Game().LaunchBlank();
-    for (const Vec2Int shape : Shapes) {
-        SCOPED_TRACE(ShapeName(shape));
-        OpenAt(shape, "LumoraCollection-StarStore");
-        SceneObject& panel = *Popup("LumoraCollection_Main").FindDescendant("starStore");
-        ExpectApartWithin(Widget::Of(panel).WorldRect(), Shown(Named(panel, {"title", "box1", "box2", "box3"})));
-    }
-}
-
-// As many cards as a pack may hold, turned over, clear of the line that counts them and of the hint to go on.
-TEST_F(UprightCardsAndChainTest, AnOpenedPacksCardsStandApartInsideTheWindow) {
-    Game().LaunchBlank();
-    for (const Vec2Int shape : Shapes) {
-        SCOPED_TRACE(ShapeName(shape));
-        OpenAt(shape, "LumoraCollection-CardOpen-Revealed");
-        SceneObject& window = *Popup("LumoraCollection_CardOpen").Find("window");
-        std::vector<SceneObject*> parts = ChildrenOf(window, "cards");
-        ASSERT_EQ(parts.size(), 6U);
-        std::ranges::copy(Named(window, {"cardEarned", "tapContinue"}), std::back_inserter(parts));
-        ExpectApartWithin(Widget::Of(window).WorldRect(), Shown(parts));
+        for (const Page& page : pages) {
+            SCOPED_TRACE(fmt::format("{} at {}", page.page, ShapeName(shape)));
+            OpenAt(shape, page.page);
+            SceneObject& room = *Popup(page.popup).FindDescendant(page.room);
+            std::vector<SceneObject*> parts = ChildrenOf(room, page.grid);
+            ASSERT_EQ(parts.size(), page.cells);
+            std::ranges::copy(Named(room, page.named), std::back_inserter(parts));
+            ExpectApartWithin(Widget::Of(room).WorldRect(), Shown(parts));
+        }
     }
 }
 
