@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
@@ -259,16 +260,17 @@ TEST_F(ObjectPopupsTest, EveryDescriptionOfARowReadsAtOneSize) {
     EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
 }
 
-/// The chain popup in a window larger than the one that the layout is drawn for.
-class LargeWindowChainPopupTest : public ObjectPopupsTest {
+/// The chain popup in a window of another shape than the one that the layout is drawn for: larger, or held upright,
+/// where the row is narrower and shows fewer levels.
+class WindowShapeChainPopupTest : public ObjectPopupsTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     void SetUp() override {
-        options.size = {1600, 900};
+        options.size = GetParam();
         ObjectPopupsTest::SetUp();
     }
 };
 
-TEST_F(LargeWindowChainPopupTest, TheRowCentresOnceOnTheLevelThatWaitsToBeUnlocked) {
+TEST_P(WindowShapeChainPopupTest, TheRowCentresOnceOnTheLevelThatWaitsToBeUnlocked) {
     const int Chain = Utils::ParseObjectID(LifeSprout).chainID;
     auto& experience = *Global::DataMgr().UserExperienceData();
     User().SetMissionlevel(3);
@@ -291,6 +293,9 @@ TEST_F(LargeWindowChainPopupTest, TheRowCentresOnceOnTheLevelThatWaitsToBeUnlock
         EXPECT_TRUE(view.Contains(beside.min) && view.Contains(beside.max - Vec2(0.5f))) << "its neighbours show whole";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shape, WindowShapeChainPopupTest, testing::Values(Vec2Int{1600, 900}, Vec2Int{720, 1280}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 /// The same popups over the board of a new player who has had the lessons.
 class BoardObjectPopupsTest : public PlayTest {

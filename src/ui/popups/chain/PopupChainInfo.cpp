@@ -13,6 +13,7 @@
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -39,6 +40,11 @@ void PopupChainInfo::Bind() {
     BindButton("buttonRelic", &PopupChainInfo::OnClickRelic);
     // The row is built anew for every chain.
     for (SceneObject* child : _slotsContainer->Children()) child->Destroy();
+    // A window that turns upright, or back, gives the levels taller or shorter descriptions.
+    World::Current().OnScreenResized.Add(this, [this] {
+        _evenAgain.Stop();
+        _evenAgain = StartRoutine(EvenDescriptionsOnceTurned());
+    });
 }
 
 void PopupChainInfo::ClearRow() {
@@ -80,11 +86,13 @@ void PopupChainInfo::SetChain(int id) {
 
 void PopupChainInfo::EvenDescriptions() {
     // Each description shrinks alone to fit its slot; one that shrank would read as a misprint beside its neighbours.
-    Require<Widget>("slots")->RebuildLayout();
     std::vector<Handle<Label>> texts;
     for (const Handle<ChainInfoSlot>& slot : _listSlots) {
         if (slot) texts.push_back(slot->Object().FindDescendant("textDescription")->GetComponent<Label>());
     }
+    // From the size each is drawn for, which an earlier evening out may have lowered.
+    for (const Handle<Label>& text : texts) text->SetMaxFontSize(text->FontSize());
+    Require<Widget>("slots")->RebuildLayout();
     if (texts.empty()) return;
     const auto smallest = std::ranges::min(texts, {}, [](const Handle<Label>& text) { return text->ShownFontSize(); });
     const float size = smallest->ShownFontSize();
@@ -130,6 +138,12 @@ void PopupChainInfo::ApplyHints() {
         if (i + 1 < _listSlots.size() && !_listSlots[i + 1]->IsDiscovered()) _listSlots[i + 1]->SetSilhouette();
     }
     for (const Handle<ChainInfoSlot>& slot : _listSlots) slot->RefreshLockedStatus();
+}
+
+Routine PopupChainInfo::EvenDescriptionsOnceTurned() {
+    // The levels hear of the turn after the popup does, and only then take their new shapes.
+    co_await NextFrame();
+    EvenDescriptions();
 }
 
 Routine PopupChainInfo::Snap() {

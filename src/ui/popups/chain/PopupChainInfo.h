@@ -28,6 +28,7 @@ private:
     void FillCreatureLayout();
     void ApplyHints();
     void EvenDescriptions();
+    Routine EvenDescriptionsOnceTurned();
     Routine Snap();
     void OnBtnClose();
     void OnClickRelic();
@@ -41,4 +42,5 @@ private:
     std::vector<Handle<SceneObject>> _listArrow;
     /// The scroll of the latest filling; a new filling stops it.
     RoutineHandle _snap;
+    RoutineHandle _evenAgain;
 };
