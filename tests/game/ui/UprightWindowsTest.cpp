@@ -1,7 +1,9 @@
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/time/DateTime.h"
 #include "driver/Gallery.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
@@ -16,10 +18,13 @@ struct Layout {
     const char* page;
     /// The parts that must stand apart inside the window, below it.
     std::vector<const char*> parts;
+    /// When the game starts, for a page that shows the event running then: the gachas' pages.
+    std::optional<DateTime> at = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const Layout& layout) {
-    return out << layout.page << " at " << layout.screen;
+    return out << layout.page << " at " << layout.screen
+               << (layout.at ? " on " + layout.at->ToString("yyyy-MM-dd") : "");
 }
 
 /// A wide window laid out afresh for a screen held upright is not shrunk there, and its parts keep apart inside it,
@@ -32,6 +37,7 @@ TEST_P(UprightWindowsTest, APageKeepsItsPartsApartInsideItsWindow) {
     Vec2Int size;
     numbers >> size.x >> size.y;
     options.size = size;
+    if (layout.at) options.desktop.startUtc = *layout.at;
     Game().LaunchBlank();
     Gallery::Open(Game(), Gallery::AllPages().at(layout.page));
 
@@ -56,8 +62,9 @@ TEST_P(UprightWindowsTest, APageKeepsItsPartsApartInsideItsWindow) {
     }
 }
 
-std::vector<Layout> EachShape(const char* page, const std::vector<const char*>& parts) {
-    return {{"1280 720", page, parts}, {"720 1280", page, parts}};
+std::vector<Layout> EachShape(const char* page, const std::vector<const char*>& parts,
+                              std::optional<DateTime> at = std::nullopt) {
+    return {{"1280 720", page, parts, at}, {"720 1280", page, parts, at}};
 }
 
 std::vector<Layout> Layouts() {
@@ -71,6 +78,26 @@ std::vector<Layout> Layouts() {
     add(EachShape("AncientTemple-Reward", {"body/mainPage/final", "body/mainPage/rewardPage"}));
     add(EachShape("AncientTemple-Guaranteed", {"body/mainPage/final", "body/mainPage/guaranteedPage"}));
     add(EachShape("AncientTemple-FinalReward", {"body/mainPage/final", "body/mainPage/finalRewardPage"}));
+    add(EachShape("PopupGacha", {"body/timeLeft", "body/tutorial", "body/track", "body/finalWell", "body/tabs",
+                                 "body/questPage/days/day1", "body/questPage/days/day7", "body/questPage/quests"}));
+    add(EachShape("PopupGacha-Draw",
+                  {"body/track", "body/finalWell", "body/tabs", "body/drawPage/rewards", "body/drawPage/draw"}));
+    add(EachShape("PopupGacha-Shop",
+                  {"body/track", "body/finalWell", "body/tabs", "body/shopPage/ads", "body/shopPage/packs/pack1",
+                   "body/shopPage/packs/pack2", "body/shopPage/packs/pack3"}));
+    const DateTime newYear(2026, 1, 26, 15);
+    add(EachShape("PopupGacha",
+                  {"body/currency", "body/timeLeft", "body/tutorial", "body/track", "body/finalWell", "body/tabs",
+                   "body/questPage/days/day1", "body/questPage/days/day7", "body/questPage/quests"},
+                  newYear));
+    add(EachShape("PopupGacha-Draw",
+                  {"body/track", "body/finalWell", "body/tabs", "body/drawPage/rewards", "body/drawPage/stars",
+                   "body/drawPage/draw"},
+                  newYear));
+    add(EachShape("PopupGacha-Shop",
+                  {"body/finalWell", "body/tabs", "body/shopPage/ads", "body/shopPage/packs/pack1",
+                   "body/shopPage/packs/pack2", "body/shopPage/packs/pack3"},
+                  newYear));
     return all;
 }
 
