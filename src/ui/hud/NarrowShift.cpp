@@ -4,6 +4,7 @@
 #include "engine/scene/Properties.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetProperties.h"
 #include "ui/popups/AbstractPopup.h"
@@ -18,6 +19,7 @@ void NarrowShift::Configure(const Properties& properties) {
     properties.Read("resize", _resize);
     properties.Read("scale", _scale);
     ReadBorders(properties, "margins", _margins);
+    _wraps = properties.Find<bool>("wraps");
 }
 
 void NarrowShift::CopyState(const Component& original) {
@@ -47,6 +49,9 @@ void NarrowShift::Fit() {
                            now.right + sign * _margins.right, now.bottom + sign * _margins.bottom});
     }
     if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
+    if (_wraps) {
+        if (const Handle<Label> label = Object().GetComponent<Label>()) label->SetWraps(isNarrow == *_wraps);
+    }
     // A popup is fitted to the screen by the size of its window, which may just have changed.
     for (Handle<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
         if (above->GetComponent<AbstractPopup>()) {

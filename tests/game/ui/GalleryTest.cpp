@@ -144,8 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress2", "LumoraCollection",
-                                             "PopupChainInfo"};
+    constexpr std::string_view Families[] = {
+        "WeeklyPass_",    "DiamondPass_",      "Event_PopupProgress2", "LumoraCollection",
+        "PopupChainInfo", "PopupCreatureInfo", "AncientTemple",        "PopupGacha",
+    };
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "support/WidgetTest.h"
 
@@ -34,6 +35,25 @@ TEST_F(NarrowShiftTest, APartsNarrowMarginsAddToItsOwnAndComeOffAgain) {
     Step();
     EXPECT_EQ(Text(list.Margins()), "360 0 0 0");
     EXPECT_EQ(Text(copy.Margins()), "360 0 0 0");
+}
+
+// A name kept to one line in a wide window takes a second line upright rather than shrink, and one line again once
+// the window turns back.
+TEST_F(NarrowShiftTest, ANameThatWrapsUprightKeepsItsSize) {
+    Show(R"(<Widget size='1000 600'>
+              <Label name='name' text='Sprout of the Tree of Life' fontSize='16' minFontSize='8' wrap='false'
+                     size='120 44'>
+                <With.NarrowShift wraps='true'/>
+              </Label>
+            </Widget>)");
+    const Label& name = Part<Label>("name");
+    EXPECT_LT(name.ShownFontSize(), 16);
+    World::Current().SetScreenSize({720, 1280});
+    Step();
+    EXPECT_EQ(name.ShownFontSize(), 16);
+    World::Current().SetScreenSize({1280, 720});
+    Step();
+    EXPECT_LT(name.ShownFontSize(), 16);
 }
 
 }  // namespace
