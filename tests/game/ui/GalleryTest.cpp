@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress2"};
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
@@ -282,36 +282,54 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
     }
 }
 
-// Held upright, the event camp's second look has room for twenty prizes in four rows of five, each with its name
-// under it, and the story, the time left, the last prize and the button around them: all apart, within the window.
-TEST_F(PageGalleryTest, TheEventCampsTwentyPrizesStandApartUpright) {
-    constexpr int Prizes = 20;
-    Game().LaunchBlank();
-    OpenAt("720 1280", "Event_PopupProgress2");
-    const auto widgets = World::Current().Scenes().FindAll<Widget>();
-    const auto window = std::ranges::find_if(
-        widgets, [](const auto& widget) { return widget->Object().Path().ends_with("Event_PopupProgress2/window"); });
-    ASSERT_NE(window, widgets.end());
-    // Shown, as many as an event may have, whatever the staged event has.
-    const auto shown = [&](const std::string& path) -> Widget& {
-        const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
-        if (!found) throw std::runtime_error("no " + path);
-        found->SetActive(true);
-        return Widget::Of(*found);
+// The event camp's two looks have room for all their prizes (ten on the gauge, twenty with names in the second look),
+// and the story, the time left, the last prize and the button around them, all apart and within the window, whether
+// the screen is held upright or wide.
+TEST_F(PageGalleryTest, TheEventCampsPrizesStandApartAtEitherShape) {
+    struct Case {
+        std::string screen;
+        std::string page;
+        // As many as an event may have, with a name under each in the second look.
+        int prizes;
+        bool named;
+        std::vector<std::string> parts;
     };
-    std::vector<std::string> paths{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
-    for (int i = 0; i < Prizes; ++i) {
-        paths.push_back(fmt::format("slots/slot{}", i));
-        paths.push_back(fmt::format("slots/name{}", i));
-    }
-    for (const std::string& path : paths) shown(path);
-    Drive("wait 0.1");
-    const Rect room = (*window)->WorldRect();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        const Rect rect = shown(paths[i]).WorldRect();
-        EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
-        for (size_t j = i + 1; j < paths.size(); ++j) {
-            EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
+    const std::vector<std::string> first{"textScript", "timer", "eventPrefPanel", "current", "gauge", "last", "btnOk"};
+    const std::vector<std::string> second{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
+    // Wide, the second look's second row of names lay under the last prize and the Play button.
+    const Case cases[] = {{"720 1280", "Event_PopupProgress", 10, false, first},
+                          {"1280 720", "Event_PopupProgress", 10, false, first},
+                          {"720 1280", "Event_PopupProgress2", 20, true, second},
+                          {"1280 720", "Event_PopupProgress2", 20, true, second}};
+    Game().LaunchBlank();
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.page + " at " + shape.screen);
+        OpenAt(shape.screen, shape.page);
+        const auto widgets = World::Current().Scenes().FindAll<Widget>();
+        const auto window = std::ranges::find_if(
+            widgets, [&](const auto& widget) { return widget->Object().Path().ends_with(shape.page + "/window"); });
+        ASSERT_NE(window, widgets.end());
+        // Shown, whatever the staged event has.
+        const auto shown = [&](const std::string& path) -> Widget& {
+            const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
+            if (!found) throw std::runtime_error("no " + path);
+            found->SetActive(true);
+            return Widget::Of(*found);
+        };
+        std::vector<std::string> paths = shape.parts;
+        for (int i = 0; i < shape.prizes; ++i) {
+            paths.push_back(fmt::format("slots/slot{}", i));
+            if (shape.named) paths.push_back(fmt::format("slots/name{}", i));
+        }
+        for (const std::string& path : paths) shown(path);
+        Drive("wait 0.1");
+        const Rect room = (*window)->WorldRect();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const Rect rect = shown(paths[i]).WorldRect();
+            EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
+            for (size_t j = i + 1; j < paths.size(); ++j) {
+                EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
+            }
         }
     }
 }
