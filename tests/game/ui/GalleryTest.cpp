@@ -19,6 +19,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 
 namespace {
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress"};
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
@@ -282,53 +283,68 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
     }
 }
 
-// The event camp's two looks have room for all their prizes (ten on the gauge, twenty with names in the second look),
-// and the story, the time left, the last prize and the button around them, all apart and within the window, whether
-// the screen is held upright or wide.
-TEST_F(PageGalleryTest, TheEventCampsPrizesStandApartAtEitherShape) {
+// Each window laid out afresh for a screen held upright has room for all its parts there, as it has wide: as many
+// prizes as an event may have (ten on the event camp's gauge, twenty with names in its second look, the mini event's
+// ten tiers, the shop's four boxes) and the texts and buttons around them, all apart and within the window.
+TEST_F(PageGalleryTest, TheWindowsHeldUprightKeepTheirPartsApartAtEitherShape) {
     struct Case {
-        std::string screen;
         std::string page;
-        // As many as an event may have, with a name under each in the second look.
-        int prizes;
-        bool named;
+        std::string popup;
         std::vector<std::string> parts;
+        // Numbered parts, from 0 to one under the count.
+        std::vector<std::pair<std::string, int>> rows;
     };
-    const std::vector<std::string> first{"textScript", "timer", "eventPrefPanel", "current", "gauge", "last", "btnOk"};
-    const std::vector<std::string> second{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
-    // Wide, the second look's second row of names lay under the last prize and the Play button.
-    const Case cases[] = {{"720 1280", "Event_PopupProgress", 10, false, first},
-                          {"1280 720", "Event_PopupProgress", 10, false, first},
-                          {"720 1280", "Event_PopupProgress2", 20, true, second},
-                          {"1280 720", "Event_PopupProgress2", 20, true, second}};
+    const Case cases[] = {
+        {"Event_PopupProgress",
+         "Event_PopupProgress",
+         {"textScript", "timer", "eventPrefPanel", "current", "gauge", "last", "btnOk"},
+         {{"slot", 10}}},
+        // Wide, its second row of names lay under the last prize and the Play button.
+        {"Event_PopupProgress2",
+         "Event_PopupProgress2",
+         {"textScript", "timer", "eventPrefPanel", "last", "btnOk"},
+         {{"slot", 20}, {"name", 20}}},
+        {"MiniEvent",
+         "Popup_5MergeEvent",
+         {"tabMain", "tabShop", "btnHelp", "timer", "progressGauge", "nextRewardSlot", "nextRewardProgressGauge",
+          "btnRewardClaim"},
+         {{"slot", 10}}},
+        {"MiniEvent-shop", "Popup_5MergeEvent", {"tabMain", "tabShop"}, {{"shopSlot", 4}}},
+    };
     Game().LaunchBlank();
     for (const Case& shape : cases) {
-        SCOPED_TRACE(shape.page + " at " + shape.screen);
-        OpenAt(shape.screen, shape.page);
-        const auto widgets = World::Current().Scenes().FindAll<Widget>();
-        const auto window = std::ranges::find_if(
-            widgets, [&](const auto& widget) { return widget->Object().Path().ends_with(shape.page + "/window"); });
-        ASSERT_NE(window, widgets.end());
-        // Shown, whatever the staged event has.
-        const auto shown = [&](const std::string& path) -> Widget& {
-            const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
-            if (!found) throw std::runtime_error("no " + path);
-            found->SetActive(true);
-            return Widget::Of(*found);
-        };
-        std::vector<std::string> paths = shape.parts;
-        for (int i = 0; i < shape.prizes; ++i) {
-            paths.push_back(fmt::format("slots/slot{}", i));
-            if (shape.named) paths.push_back(fmt::format("slots/name{}", i));
-        }
-        for (const std::string& path : paths) shown(path);
-        Drive("wait 0.1");
-        const Rect room = (*window)->WorldRect();
-        for (size_t i = 0; i < paths.size(); ++i) {
-            const Rect rect = shown(paths[i]).WorldRect();
-            EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
-            for (size_t j = i + 1; j < paths.size(); ++j) {
-                EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
+        for (const std::string screen : {"720 1280", "1280 720"}) {
+            SCOPED_TRACE(shape.page + " at " + screen);
+            OpenAt(screen, shape.page);
+            const auto widgets = World::Current().Scenes().FindAll<Widget>();
+            const auto window = std::ranges::find_if(widgets, [&](const auto& widget) {
+                return widget->Object().Path().ends_with(shape.popup + "/window");
+            });
+            ASSERT_NE(window, widgets.end());
+            // Shown, whatever the staged event has.
+            const auto shown = [&](const std::string& name) -> Widget& {
+                const Handle<SceneObject> found = (*window)->Object().FindDescendant(name);
+                if (!found) throw std::runtime_error("no " + name);
+                found->SetActive(true);
+                return Widget::Of(*found);
+            };
+            std::vector<std::string> names = shape.parts;
+            for (const auto& [row, count] : shape.rows) {
+                for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{}", row, i));
+            }
+            for (const std::string& name : names) shown(name);
+            Drive("wait 0.1");
+            // Upright as wide, the window stands at the size it was made, not shrunk to the screen's width.
+            const auto popup = PopupManager::Registered()->CurrentPopup();
+            ASSERT_TRUE(popup);
+            EXPECT_FLOAT_EQ(popup->Object().LocalScale().x, 1);
+            const Rect room = (*window)->WorldRect();
+            for (size_t i = 0; i < names.size(); ++i) {
+                const Rect rect = shown(names[i]).WorldRect();
+                EXPECT_EQ(room.Intersection(rect), rect) << names[i] << " leaves the window";
+                for (size_t j = i + 1; j < names.size(); ++j) {
+                    EXPECT_FALSE(rect.Overlaps(shown(names[j]).WorldRect())) << names[i] << " lies over " << names[j];
+                }
             }
         }
     }
