@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent"};
+    constexpr std::string_view Families[] = {
+        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent", "Attendance", "Chest", "Easter"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
@@ -285,7 +286,8 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
 
 // Each window laid out afresh for a screen held upright has room for all its parts there, as it has wide: as many
 // prizes as an event may have (ten on the event camp's gauge, twenty with names in its second look, the mini event's
-// ten tiers, the shop's four boxes) and the texts and buttons around them, all apart and within the window.
+// ten tiers, the shop's four boxes, the days of the attendance, the chest events' trail) and the texts and buttons
+// around them, all apart and within the window.
 TEST_F(PageGalleryTest, TheWindowsHeldUprightKeepTheirPartsApartAtEitherShape) {
     struct Case {
         std::string page;
@@ -310,6 +312,15 @@ TEST_F(PageGalleryTest, TheWindowsHeldUprightKeepTheirPartsApartAtEitherShape) {
           "btnRewardClaim"},
          {{"slot", 10}}},
         {"MiniEvent-shop", "Popup_5MergeEvent", {"tabMain", "tabShop"}, {{"shopSlot", 4}}},
+        {"Attendance",
+         "Popup_Attendance",
+         {"day1", "day2", "day3", "day4", "day5", "day6", "day7", "ready", "timer", "buttonClaim"},
+         {}},
+        {"ChestEvent",
+         "Popup_ChestEvent_Christmas",
+         {"tabMain", "tabPackage1", "buttonExplanation", "gauge", "track", "buttonClaim"},
+         {}},
+        {"Easter", "Popup_Easter", {"buttonExplanation", "gauge", "track", "buttonClaim"}, {}},
     };
     Game().LaunchBlank();
     for (const Case& shape : cases) {
