@@ -68,6 +68,9 @@ protected:
     /// The same in each language, which a game takes from its device as it launches.
     void CheckPagesInEveryLanguage(std::span<const std::string_view> families, Vec2Int size,
                                    const std::function<void()>& check) {
+        // Ten launches are not worth making for a hand that holds none of the pages; the pages are known once one is.
+        Game().LaunchBlank();
+        if (HandsPages(families).empty()) return;
         for (const WrittenLanguage& language : WrittenLanguages) {
             SCOPED_TRACE(language.column);
             Options launch = options;
@@ -80,16 +83,23 @@ protected:
     }
 
 private:
-    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
-                        const std::function<void()>& check) const {
-        driver.LaunchBlank();
+    /// The names of the pages of these families that fall to this test's hand.
+    std::vector<std::string> HandsPages(std::span<const std::string_view> families) const {
+        std::vector<std::string> names;
         int index = 0;
         for (const auto& [name, page] : Gallery::AllPages()) {
             if (std::ranges::none_of(families, [&](std::string_view family) { return name.starts_with(family); }))
                 continue;
-            if (index++ % Hands != GetParam()) continue;
+            if (index++ % Hands == GetParam()) names.push_back(name);
+        }
+        return names;
+    }
+    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
+                        const std::function<void()>& check) const {
+        driver.LaunchBlank();
+        for (const std::string& name : HandsPages(families)) {
             SCOPED_TRACE(name);
-            Gallery::Open(driver, page);
+            Gallery::Open(driver, Gallery::AllPages().at(name));
             check();
         }
     }
@@ -146,12 +156,27 @@ class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {
-        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent", "Attendance", "Chest", "Easter"};
+        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent",     "Attendance",
+        "Chest",       "Easter",       "PopupUpgrade",        "Hud-EventMenu", "DiamondPassHudPanel"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
         ExpectGiftNamesClearOfTheirClaimButtons();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
+        }
+    };
+    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
+}
+
+// The times and counts that the event menu and the pass's strip write in small letters are drawn larger there.
+TEST_P(PortraitGalleryTest, TheHudsTimesAndCountsReadAtALegibleSizeInEveryLanguage) {
+    constexpr std::string_view Families[] = {"Hud-EventMenu", "DiamondPassHudPanel"};
+    const auto check = [] {
+        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(12)) {
+            const std::string& name = label->Object().Name();
+            if (name != "title" && name != "progress") continue;
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
         }
