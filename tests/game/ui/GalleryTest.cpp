@@ -346,6 +346,7 @@ TEST_F(PageGalleryTest, TheWindowsHeldUprightKeepTheirPartsApartAtEitherShape) {
          {"tabMain", "tabPackage1", "buttonExplanation", "gauge", "track", "buttonClaim"},
          {}},
         {"Easter", "Popup_Easter", {"buttonExplanation", "gauge", "track", "buttonClaim"}, {}},
+        {"PopupUpgrade", "PopupUpgrade", {"before", "after", "buttonBuy"}, {{"bonus", 4}}},
     };
     Game().LaunchBlank();
     for (const Case& shape : cases) {
