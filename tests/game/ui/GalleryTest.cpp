@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {
-        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress", "MiniEvent",     "Attendance",
-        "Chest",       "Easter",       "PopupUpgrade",        "Hud-EventMenu", "DiamondPassHudPanel"};
+    constexpr std::string_view Families[] = {"WeeklyPass_", "DiamondPass_", "Event_PopupProgress",
+                                             "MiniEvent",   "Attendance",   "Chest",
+                                             "Easter",      "PopupUpgrade", "PopupMainShop"};
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
