@@ -19,6 +19,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "support/PlayTest.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 
 namespace {
@@ -67,6 +68,9 @@ protected:
     /// The same in each language, which a game takes from its device as it launches.
     void CheckPagesInEveryLanguage(std::span<const std::string_view> families, Vec2Int size,
                                    const std::function<void()>& check) {
+        // Ten launches are not worth making for a hand that holds none of the pages; the pages are known once one is.
+        Game().LaunchBlank();
+        if (HandsPages(families).empty()) return;
         for (const WrittenLanguage& language : WrittenLanguages) {
             SCOPED_TRACE(language.column);
             Options launch = options;
@@ -79,16 +83,23 @@ protected:
     }
 
 private:
-    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
-                        const std::function<void()>& check) const {
-        driver.LaunchBlank();
+    /// The names of the pages of these families that fall to this test's hand.
+    std::vector<std::string> HandsPages(std::span<const std::string_view> families) const {
+        std::vector<std::string> names;
         int index = 0;
         for (const auto& [name, page] : Gallery::AllPages()) {
             if (std::ranges::none_of(families, [&](std::string_view family) { return name.starts_with(family); }))
                 continue;
-            if (index++ % Hands != GetParam()) continue;
+            if (index++ % Hands == GetParam()) names.push_back(name);
+        }
+        return names;
+    }
+    void CheckPagesWith(Driver& driver, std::span<const std::string_view> families,
+                        const std::function<void()>& check) const {
+        driver.LaunchBlank();
+        for (const std::string& name : HandsPages(families)) {
             SCOPED_TRACE(name);
-            Gallery::Open(driver, page);
+            Gallery::Open(driver, Gallery::AllPages().at(name));
             check();
         }
     }
@@ -145,14 +156,31 @@ class PortraitGalleryTest : public GalleryTest {};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {
-        "WeeklyPass_",    "DiamondPass_",      "Event_PopupProgress2", "LumoraCollection",
-        "PopupChainInfo", "PopupCreatureInfo", "AncientTemple",        "PopupGacha",
+        "WeeklyPass_",      "DiamondPass_",   "Event_PopupProgress",
+        "LumoraCollection", "PopupChainInfo", "PopupCreatureInfo",
+        "AncientTemple",    "PopupGacha",     "MiniEvent",
+        "Attendance",       "Chest",          "Easter",
+        "PopupUpgrade",     "PopupMainShop",
     };
     constexpr float LegiblePixels = 12;
     const auto check = [] {
         ExpectTextsFit();
         ExpectGiftNamesClearOfTheirClaimButtons();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
+        }
+    };
+    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
+}
+
+// The times and counts that the event menu and the pass's strip write in small letters are drawn larger there.
+TEST_P(PortraitGalleryTest, TheHudsTimesAndCountsReadAtALegibleSizeInEveryLanguage) {
+    constexpr std::string_view Families[] = {"Hud-EventMenu", "DiamondPassHudPanel"};
+    const auto check = [] {
+        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(12)) {
+            const std::string& name = label->Object().Name();
+            if (name != "title" && name != "progress") continue;
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
         }
@@ -285,36 +313,80 @@ TEST_F(PageGalleryTest, APassGiftsNameKeepsClearOfItsClaimButton) {
     }
 }
 
-// Held upright, the event camp's second look has room for twenty prizes in four rows of five, each with its name
-// under it, and the story, the time left, the last prize and the button around them: all apart, within the window.
-TEST_F(PageGalleryTest, TheEventCampsTwentyPrizesStandApartUpright) {
-    constexpr int Prizes = 20;
-    Game().LaunchBlank();
-    OpenAt("720 1280", "Event_PopupProgress2");
-    const auto widgets = World::Current().Scenes().FindAll<Widget>();
-    const auto window = std::ranges::find_if(
-        widgets, [](const auto& widget) { return widget->Object().Path().ends_with("Event_PopupProgress2/window"); });
-    ASSERT_NE(window, widgets.end());
-    // Shown, as many as an event may have, whatever the staged event has.
-    const auto shown = [&](const std::string& path) -> Widget& {
-        const Handle<SceneObject> found = (*window)->Object().Find("body/" + path);
-        if (!found) throw std::runtime_error("no " + path);
-        found->SetActive(true);
-        return Widget::Of(*found);
+// Each window laid out afresh for a screen held upright has room for all its parts there, as it has wide: as many
+// prizes as an event may have (ten on the event camp's gauge, twenty with names in its second look, the mini event's
+// ten tiers, the shop's four boxes, the days of the attendance, the chest events' trail) and the texts and buttons
+// around them, all apart and within the window.
+TEST_F(PageGalleryTest, TheWindowsHeldUprightKeepTheirPartsApartAtEitherShape) {
+    struct Case {
+        std::string page;
+        std::string popup;
+        std::vector<std::string> parts;
+        // Numbered parts, from 0 to one under the count.
+        std::vector<std::pair<std::string, int>> rows;
     };
-    std::vector<std::string> paths{"textScript", "timer", "eventPrefPanel", "last", "btnOk"};
-    for (int i = 0; i < Prizes; ++i) {
-        paths.push_back(fmt::format("slots/slot{}", i));
-        paths.push_back(fmt::format("slots/name{}", i));
-    }
-    for (const std::string& path : paths) shown(path);
-    Drive("wait 0.1");
-    const Rect room = (*window)->WorldRect();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        const Rect rect = shown(paths[i]).WorldRect();
-        EXPECT_EQ(room.Intersection(rect), rect) << paths[i] << " leaves the window";
-        for (size_t j = i + 1; j < paths.size(); ++j) {
-            EXPECT_FALSE(rect.Overlaps(shown(paths[j]).WorldRect())) << paths[i] << " lies over " << paths[j];
+    const Case cases[] = {
+        {"Event_PopupProgress",
+         "Event_PopupProgress",
+         {"textScript", "timer", "eventPrefPanel", "current", "gauge", "last", "btnOk"},
+         {{"slot", 10}}},
+        // Wide, its second row of names lay under the last prize and the Play button.
+        {"Event_PopupProgress2",
+         "Event_PopupProgress2",
+         {"textScript", "timer", "eventPrefPanel", "last", "btnOk"},
+         {{"slot", 20}, {"name", 20}}},
+        {"MiniEvent",
+         "Popup_5MergeEvent",
+         {"tabMain", "tabShop", "btnHelp", "timer", "progressGauge", "nextRewardSlot", "nextRewardProgressGauge",
+          "btnRewardClaim"},
+         {{"slot", 10}}},
+        {"MiniEvent-shop", "Popup_5MergeEvent", {"tabMain", "tabShop"}, {{"shopSlot", 4}}},
+        {"Attendance",
+         "Popup_Attendance",
+         {"day1", "day2", "day3", "day4", "day5", "day6", "day7", "ready", "timer", "buttonClaim"},
+         {}},
+        {"ChestEvent",
+         "Popup_ChestEvent_Christmas",
+         {"tabMain", "tabPackage1", "buttonExplanation", "gauge", "track", "buttonClaim"},
+         {}},
+        {"Easter", "Popup_Easter", {"buttonExplanation", "gauge", "track", "buttonClaim"}, {}},
+        {"PopupUpgrade", "PopupUpgrade", {"before", "after", "buttonBuy"}, {{"bonus", 4}}},
+    };
+    Game().LaunchBlank();
+    for (const Case& shape : cases) {
+        for (const std::string screen : {"720 1280", "1280 720"}) {
+            SCOPED_TRACE(shape.page + " at " + screen);
+            OpenAt(screen, shape.page);
+            const auto widgets = World::Current().Scenes().FindAll<Widget>();
+            const auto window = std::ranges::find_if(widgets, [&](const auto& widget) {
+                return widget->Object().Path().ends_with(shape.popup + "/window");
+            });
+            ASSERT_NE(window, widgets.end());
+            // Shown, whatever the staged event has.
+            const auto shown = [&](const std::string& name) -> Widget& {
+                const Handle<SceneObject> found = (*window)->Object().FindDescendant(name);
+                if (!found) throw std::runtime_error("no " + name);
+                found->SetActive(true);
+                return Widget::Of(*found);
+            };
+            std::vector<std::string> names = shape.parts;
+            for (const auto& [row, count] : shape.rows) {
+                for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{}", row, i));
+            }
+            for (const std::string& name : names) shown(name);
+            Drive("wait 0.1");
+            // Upright as wide, the window stands at the size it was made, not shrunk to the screen's width.
+            const auto popup = PopupManager::Registered()->CurrentPopup();
+            ASSERT_TRUE(popup);
+            EXPECT_FLOAT_EQ(popup->Object().LocalScale().x, 1);
+            const Rect room = (*window)->WorldRect();
+            for (size_t i = 0; i < names.size(); ++i) {
+                const Rect rect = shown(names[i]).WorldRect();
+                EXPECT_EQ(room.Intersection(rect), rect) << names[i] << " leaves the window";
+                for (size_t j = i + 1; j < names.size(); ++j) {
+                    EXPECT_FALSE(rect.Overlaps(shown(names[j]).WorldRect())) << names[i] << " lies over " << names[j];
+                }
+            }
         }
     }
 }

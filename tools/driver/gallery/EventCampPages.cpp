@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "core/Global.h"
@@ -72,8 +73,17 @@ void ShowClose() {
     Popups().Show<Event_PopupClose>(E_Resource::Event_PopupClose)->SetInfo({});
 }
 
-void ShowProgress(E_Resource id) {
+/// With `prizes` tiers or more, the staged event's own tiers repeated after them, as a longer event has.
+void ShowProgress(E_Resource id, size_t prizes = 0) {
     Schedule();
+    if (const auto spec = Global::SpecMgr().GetEventCampSpec()) {
+        auto& tiers = spec->tierRewardSpec.TierRewards;
+        for (size_t given = tiers.size(), tier = given; given > 0 && tier < prizes; ++tier) {
+            auto extra = std::make_shared<EventTierReward>(*tiers[tier % given]);
+            extra->Tier = static_cast<int>(tier) + 1;
+            tiers.push_back(std::move(extra));
+        }
+    }
     Popups().Show<EventProgressPopupBase>(id)->SetInfo(EventProgressPopupBase::E_FROM::MAIN_CAMP,
                                                        E_EVENTENTER_FROM::EVENT_ICON, {});
 }
@@ -113,6 +123,9 @@ const Register<GalleryPage> Progress("Event_PopupProgress",
 const Register<GalleryPage> Progress2("Event_PopupProgress2", Gallery::Played(MainCamp, [] {
                                           ShowProgress(E_Resource::Event_PopupProgress2);
                                       }));
+const Register<GalleryPage> Progress2Long("Event_PopupProgress2-TwentyPrizes", Gallery::Played(MainCamp, [] {
+                                              ShowProgress(E_Resource::Event_PopupProgress2, 20);
+                                          }));
 const Register<GalleryPage> Reward("Event_PopupReward", Gallery::Played(EventCamp, ShowReward));
 const Register<GalleryPage> Rewards("Event_PopupReward2", Gallery::Played(EventCamp, ShowRewards));
 const Register<GalleryPage> GetReward("Event_PopupGetReward", Gallery::Played(EventCamp, ShowGetReward));
