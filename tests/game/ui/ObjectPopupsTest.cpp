@@ -260,7 +260,7 @@ TEST_F(ObjectPopupsTest, EveryDescriptionOfARowReadsAtOneSize) {
     EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
 }
 
-/// The chain popup in a window of another shape than the one that the layout is drawn for: larger, or held upright,
+/// The chain popup in the window that the layout is drawn for and in windows of other shapes: larger, or held upright,
 /// where the row is narrower and shows fewer levels.
 class WindowShapeChainPopupTest : public ObjectPopupsTest, public testing::WithParamInterface<Vec2Int> {
 protected:
@@ -294,7 +294,9 @@ TEST_P(WindowShapeChainPopupTest, TheRowCentresOnceOnTheLevelThatWaitsToBeUnlock
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shape, WindowShapeChainPopupTest, testing::Values(Vec2Int{1600, 900}, Vec2Int{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(Shape, WindowShapeChainPopupTest,
+                         testing::Values(Vec2Int{1280, 720}, Vec2Int{1600, 900}, Vec2Int{720, 1280},
+                                         Vec2Int{960, 1280}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 /// The same popups over the board of a new player who has had the lessons.

@@ -28,7 +28,8 @@ protected:
         Rect rect;
     };
 
-    static constexpr Vec2Int Shapes[] = {{1280, 720}, {720, 1280}};
+    /// Wide, upright, upright with a taller canvas, and a squarer wide window.
+    static constexpr Vec2Int Shapes[] = {{1280, 720}, {720, 1280}, {960, 1280}, {1024, 768}};
 
     /// Opens a page of the gallery in a launch whose window has this size.
     void OpenAt(Vec2Int size, const std::string& page) {
@@ -182,8 +183,6 @@ TEST_F(UprightCardsAndChainTest, AChainsLevelsKeepTheirPartsApartInsideTheRow) {
     }
 }
 
-}  // namespace
-
 // A chain's descriptions read at one size, the largest at which all of them fit: the popup turned while open, in
 // either way, the descriptions take the size that their new boxes give them.
 TEST_F(UprightCardsAndChainTest, AChainsDescriptionsTakeTheirNewSizeWhenTheWindowTurns) {
@@ -208,3 +207,5 @@ TEST_F(UprightCardsAndChainTest, AChainsDescriptionsTakeTheirNewSizeWhenTheWindo
         EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
     }
 }
+
+}  // namespace
