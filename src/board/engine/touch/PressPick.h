@@ -20,11 +20,14 @@ namespace PressPick {
 /// The kinds of things that a touch can pick, in the order in which one wins over the next.
 enum class Picked { Creature, MissionAngel, FloatingObj, ChestIsland, CampObject };
 
-/// What a press picked: the touch box by which it was found, or, for a drifting thing found by its arrow, that thing.
+/// What a press picked, and what the touch states act on: its kind, the touch box it was found by, and for a floating
+/// thing the thing itself.
 struct PressedThing {
     /// None where the press picked nothing.
     std::optional<Picked> kind;
+    /// The touch box under the finger; none for a drifting thing found by its arrow rather than by its box.
     Handle<Collider> collider;
+    /// Set only for a floating thing, found by its box or by its arrow; none where its box belongs to no such thing.
     Handle<FloatingObj> floating;
     /// No touch box lay under the finger at all: the cell there decides.
     bool isOnOpenLand = false;
