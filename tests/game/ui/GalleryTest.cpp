@@ -141,22 +141,34 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
 /// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages
 /// shrank a pass's help and its gifts' names below it where the English ones kept their size.
-class PortraitGalleryTest : public GalleryTest {};
+class PortraitGalleryTest : public GalleryTest {
+protected:
+    static constexpr Vec2Int Upright{720, 1280};
 
-TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {
-        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress2", "PopupCreatureInfo", "AncientTemple", "PopupGacha",
-    };
-    constexpr float LegiblePixels = 12;
-    const auto check = [] {
+    static void ExpectLegible() {
+        constexpr float LegiblePixels = 12;
         ExpectTextsFit();
         ExpectGiftNamesClearOfTheirClaimButtons();
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
             ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
                           << " px: " << label->Text();
         }
+    }
+};
+
+TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
+    constexpr std::string_view Families[] = {
+        "WeeklyPass_", "DiamondPass_", "Event_PopupProgress2", "PopupCreatureInfo", "AncientTemple", "PopupGacha",
     };
-    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
+    CheckPagesInEveryLanguage(Families, Upright, ExpectLegible);
+}
+
+// The gacha's pages show the event that runs as the game starts: Halloween's, unless it starts in the New Year's
+// week, whose window has words, lanterns and a ring of its own.
+TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLanguage) {
+    constexpr std::string_view Families[] = {"PopupGacha"};
+    options.desktop.startUtc = DateTime(2026, 1, 26, 15);
+    CheckPagesInEveryLanguage(Families, Upright, ExpectLegible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
