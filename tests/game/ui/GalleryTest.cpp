@@ -152,7 +152,20 @@ INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
 /// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages
 /// shrank a pass's help and its gifts' names below it where the English ones kept their size.
-class PortraitGalleryTest : public GalleryTest {};
+class PortraitGalleryTest : public GalleryTest {
+protected:
+    static constexpr Vec2Int Upright{720, 1280};
+
+    static void ExpectLegible() {
+        constexpr float LegiblePixels = 12;
+        ExpectTextsFit();
+        ExpectGiftNamesClearOfTheirClaimButtons();
+        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
+        }
+    }
+};
 
 TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {
@@ -162,16 +175,15 @@ TEST_P(PortraitGalleryTest, TheWindowsLaidOutUprightReadAtALegibleSizeInEveryLan
         "Attendance",       "Chest",          "Easter",
         "PopupUpgrade",     "PopupMainShop",
     };
-    constexpr float LegiblePixels = 12;
-    const auto check = [] {
-        ExpectTextsFit();
-        ExpectGiftNamesClearOfTheirClaimButtons();
-        for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(LegiblePixels)) {
-            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
-                          << " px: " << label->Text();
-        }
-    };
-    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
+    CheckPagesInEveryLanguage(Families, Upright, ExpectLegible);
+}
+
+// The gacha's pages show the event that runs as the game starts: Halloween's, unless it starts in the New Year's
+// week, whose window has words, lanterns and a ring of its own.
+TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLanguage) {
+    constexpr std::string_view Families[] = {"PopupGacha"};
+    options.desktop.startUtc = DateTime(2026, 1, 26, 15);
+    CheckPagesInEveryLanguage(Families, Upright, ExpectLegible);
 }
 
 // The times and counts that the event menu and the pass's strip write in small letters are drawn larger there.
@@ -185,7 +197,7 @@ TEST_P(PortraitGalleryTest, TheHudsTimesAndCountsReadAtALegibleSizeInEveryLangua
                           << " px: " << label->Text();
         }
     };
-    CheckPagesInEveryLanguage(Families, {720, 1280}, check);
+    CheckPagesInEveryLanguage(Families, Upright, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, PortraitGalleryTest, testing::Range(0, Hands));
