@@ -70,6 +70,8 @@ public:
         /// The drifting thing whose picture it is: the corners hold all of it, but a finger there reaches it only
         /// where it takes a touch, and beside it means the part.
         Handle<FloatingObj> drifter = nullptr;
+        /// One of the last dead cells, which only something carried there has a use for.
+        bool isDeadCell = false;
     };
 
     void FindThisFrame() {
@@ -185,7 +187,7 @@ private:
         }
         for (const Vec2Int cell : dead) {
             const Rect area = AreaOfCells(std::span(&cell, 1));
-            _openings.push_back({area.min, area.max});
+            _openings.push_back({area.min, area.max, nullptr, true});
             AddAround(_openingPoints, area);
         }
     }
@@ -255,15 +257,26 @@ void GivesWayToBubbles::Update() {
         if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
-        if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter});
+        if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter, picture.isDeadCell});
     }
 }
 
 bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
+    // A fresh press on a dead cell does nothing on the board, and the cell's square covers most of a button's face:
+    // a control hands it on only to what is carried there, a spark to heal it. Its own taps stay its own.
+    const bool isCarrying = IsCarrying();
     return std::ranges::any_of(_openingsUnder, [&](const OpeningUnder& opening) {
         if (!opening.shown.Contains(point)) return false;
+        if (opening.isDeadCell && _keepsTouch && !isCarrying) return false;
         return !opening.drifter || opening.drifter->TakesTouchAt(_toWorld.Apply(point));
     });
+}
+
+bool GivesWayToBubbles::IsCarrying() {
+    if (!CampEngine::IsInited()) return false;
+    const eEngineState state = CampEngine::EngineState();
+    return state == eEngineState::HOVERINGOBJECT || state == eEngineState::HOVERING_FLOATING_OBJ ||
+           state == eEngineState::HOVERINGCREATURE;
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
