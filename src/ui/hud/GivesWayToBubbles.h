@@ -29,7 +29,8 @@ class FloatingObj;
 /// spark often lies under no more than an edge of a button or bar, a dead cell or the chest may lie under it for as
 /// long as the view stays, a balloon passes on, and the rest of it still answers. A part with `keepsTouch` lets it
 /// through only while it hides the opening's middle: over a spark's edge alone, such as its shadow, it keeps every tap;
-/// and to a dead cell only while something is carried, for a fresh press there would do nothing.
+/// and to a dead cell only while something is carried, for a fresh press there does nothing unless it lands on the
+/// picture of what sleeps there, which it lets through as it does a spark's.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a

@@ -216,8 +216,9 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
 }
 
 // A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
-// and icon as faint as the plate, and the Quests button's note, which stands over the board, let the board's things
-// show through its words: the amount and icon thin only a little, and the note not at all.
+// and icon as faint as the plate, the Lock's and Quests' words and count were as faint as their faces, and the Quests
+// button's note, which stands over the board, let the board's things show through its words: the amount, icon, words
+// and count thin only a little, and the note not at all.
 TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     SceneObject& hud = Lobby::Registered()->Object();
@@ -227,12 +228,17 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         std::vector<const char*> reads;
         float least;
         const char* tap = nullptr;
+        /// A face to show in place of the one that the part shows of itself.
+        const char* face = nullptr;
     };
     // With no quest to fly to, a tap on Quests says why beside it.
     const Case cases[] = {
         {"coinBar", "plate", {"textCount", "coin"}, 0.75f},
         {"diamondBar", "plate", {"textCount", "diamond"}, 0.75f},
         {"questButton", "btn_inactive", {"text_off", "text_off/note"}, 1.f, "questButton/btnSelf"},
+        {"navigateLock", "btnUnlocked", {"btnUnlocked/label"}, 0.75f},
+        {"questButton", "btn_inactive", {"btn_inactive/label"}, 0.75f},
+        {"questButton", "btn_active", {"btn_active/label", "btn_active/countBadge"}, 0.75f, nullptr, "btn_active"},
     };
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const Case& each : cases) {
@@ -241,6 +247,12 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         part.SetActive(true);
         Drive("wait 0.2");
         if (each.tap) Drive(fmt::format("click {}\nwait 0.2", each.tap));
+        if (each.face) {
+            for (SceneObject* face : part.FindDescendant(each.face)->Parent()->Children()) {
+                face->SetActive(face->Name() == each.face);
+            }
+            Drive("wait 0.2");
+        }
         const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
         const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
