@@ -477,6 +477,43 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
 }
 
+// The mission island's last dead cells lay under the Shop, each cell's square over most of its face, and a tap on its
+// icon, over bare dead land, went to the board and did nothing: the Shop keeps such a tap. (What is carried there,
+// and a tap on what sleeps on such a cell, still reach the board.)
+TEST_F(HudGivesWayTest, TheShopOverTheLastDeadCellsKeepsATapOnBareDeadLand) {
+    Drive(R"(lobby
+skip-lessons
+set-value TUTORIALCOINAPPEAR ""
+relaunch 1
+lobby
+resize 1280 800
+wait 0.5
+mission 6
+wait 5
+look-at-cell 19 15 600
+wait 1
+heal-cell 19 13
+wait 0.5
+tap-cell 19 13
+until conversation == Tutorial_Coin within 10
+wait 0.5
+click-if next
+click-if next
+click check
+heal-cell 19 16
+heal-cell 19 17
+look-at-cell 20 14 600
+wait 1
+drag 640 400 1205 355 1.0
+wait 1.5)");
+    SceneObject& shop = *Lobby::Registered()->Object().FindDescendant("btnMainShop");
+    ASSERT_TRUE(shop.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the dead cells lie under the Shop";
+    const Vec2 icon = *WidgetSearch::ScreenCentre(Widget::Of(*shop.FindDescendant("btnSelf/icon")));
+    const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(icon);
+    EXPECT_TRUE(hit && hit->Path().starts_with(shop.Path())) << "the icon's tap went to the board";
+
+}
+
 // The chest's "Tap to open!" under a button of the left column read "ap to open!" under the Quests button, carried
 // there by the player's pan, and "Tap to o" under the Magnet button, where the chest island stands at the corner of
 // the board from mission 5: the button thins over the words, as over a lesson's mark, and lets the tap through to
