@@ -511,7 +511,6 @@ wait 1.5)");
     const Vec2 icon = *WidgetSearch::ScreenCentre(Widget::Of(*shop.FindDescendant("btnSelf/icon")));
     const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(icon);
     EXPECT_TRUE(hit && hit->Path().starts_with(shop.Path())) << "the icon's tap went to the board";
-
 }
 
 // The chest's "Tap to open!" under a button of the left column read "ap to open!" under the Quests button, carried
