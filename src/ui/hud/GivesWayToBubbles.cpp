@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
         /// One of the last dead cells, which only something carried there has a use for: a fresh press on bare dead
         /// land does nothing.
         bool isDeadCell = false;
+        /// The point that a part must hide for the opening to be its to hand on, when not the opening's own middle:
+        /// for what sleeps on a dead cell, the cell's, whatever its picture reaches.
+        std::optional<Vec2> middle;
+
+        Vec2 Middle() const { return middle.value_or((corner + oppositeCorner) / 2.0f); }
     };
 
     void FindThisFrame() {
@@ -135,6 +141,7 @@ public:
         for (Opening& picture : _openings) {
             picture.corner = toScreen.Apply(picture.corner);
             picture.oppositeCorner = toScreen.Apply(picture.oppositeCorner);
+            if (picture.middle) picture.middle = toScreen.Apply(*picture.middle);
         }
     }
 
@@ -191,7 +198,7 @@ private:
             AddAround(_openingPoints, area);
             // A tap on what sleeps there says what wakes it.
             if (const std::optional<Rect> sleeper = PictureOf(cell->Campobject()))
-                _openings.push_back({sleeper->min, sleeper->max});
+                _openings.push_back({sleeper->min, sleeper->max, nullptr, false, area.Centre()});
         }
     }
 
@@ -264,7 +271,7 @@ void GivesWayToBubbles::Update() {
     // tap on what shows through it reaches that. A part that is itself a control keeps even that tap while the
     // opening's middle shows outside it, where the opening takes its own.
     for (const PointsUnderTheHud::Opening& picture : under.Openings()) {
-        if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
+        if (_keepsTouch && !isUnder(picture.Middle())) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
         if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter, picture.isDeadCell});
