@@ -61,7 +61,7 @@ constexpr double AsleepWordPause = 20;
 constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
-/// "Hold on: the lesson has something to show you first."
+/// "One moment: there's something to show you first."
 constexpr int LessonHoldsText = 512044;
 
 constexpr std::array<std::string_view, 5> PickedTags{"Creature", "MissionAngel", "FloatingObj", "ChestIsland",
