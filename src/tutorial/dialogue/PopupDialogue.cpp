@@ -40,6 +40,8 @@ constexpr int ReadOnText = 510991;
 constexpr int OpensAfterTalkText = 510998;
 /// "The talk opened just as you tapped: tap again once it closes."
 constexpr int TapTakenAsItOpenedText = 511540;
+/// "Tap OK to close this talk and play on."
+constexpr int CloseWithOkText = 512043;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
@@ -135,12 +137,26 @@ void PopupDialogue::HoldBoardAsItTakesTaps() {
     }
 }
 
-void PopupDialogue::TellOfATapTakenAsItOpened(double open) const {
-    if (open > TapTakenWordSeconds || !Input::PointerDown()) return;
+void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
+    if (!Input::PointerDown()) return;
     // A press let through to the board lands there, and one on a button, the HUD's or its own, is that button's.
     if (!CampEngine::IsInited() || WidgetSystem::Current().Pressed()) return;
-    if (CampEngine::EngineState() != eEngineState::SUSPEND && !IsUnderThePointer()) return;
-    ShowWord(TapTakenAsItOpenedText);
+    if (open <= TapTakenWordSeconds) {
+        if (CampEngine::EngineState() != eEngineState::SUSPEND && !IsUnderThePointer()) return;
+        return ShowWord(TapTakenAsItOpenedText);
+    }
+    // Later, a press on the dim was aimed at what lies under it, by a player tapping on: the dim would take it without
+    // a word. It is told how the talk goes on, though not for every tap of a run.
+    if (!IsOnTheDim()) return;
+    const double now = Time::RealNow();
+    if (now - _dimWordAt < DimWordEverySeconds) return;
+    _dimWordAt = now;
+    const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
+    ShowWord(isLastPage ? CloseWithOkText : ReadOnText);
+}
+
+bool PopupDialogue::IsOnTheDim() const {
+    return WidgetSystem::Current().HitTest(Input::PointerPosition()).Get() == &_blocker->Object();
 }
 
 bool PopupDialogue::IsUnderThePointer() const {

@@ -40,6 +40,8 @@ public:
     /// up under the finger, was aimed before the player could see it: it is told that the conversation took it. The
     /// beat a person takes to see what changed and stop the finger.
     static constexpr double TapTakenWordSeconds = 0.8;
+    /// After that, a press on its dim, beside the panel, is told how the talk goes on, at most this often.
+    static constexpr double DimWordEverySeconds = 1.0;
     /// A player who tapped or panned the board, or tapped the HUD, this lately may still be at it: their next tap or
     /// pan may be on its way as it opens.
     static constexpr double TapsGoOnSeconds = 2.0;
@@ -71,10 +73,13 @@ private:
     void Update() override;
     /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
     void TakeTheTaps();
-    /// Says so when a press that the conversation took as it opened was aimed at what it covers.
-    void TellOfATapTakenAsItOpened(double open) const;
+    /// Says so when a press that the conversation took as it opened was aimed at what it covers, and later, when one
+    /// lands on its dim, how the talk goes on.
+    void TellOfATapTakenAsItOpened(double open);
     /// Whether the pointer is over its panel, which takes its own presses while the board beside it is live.
     bool IsUnderThePointer() const;
+    /// Whether the pointer is on the dim that takes the presses beside the panel.
+    bool IsOnTheDim() const;
     /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag
     /// of a thing or a creature.
     bool IsDraggingUnderItsFirstMoment() const;
@@ -120,6 +125,8 @@ private:
     /// stays held.
     bool _isHudMomentOn = false;
     bool _letsFirstTapsThrough = false;
+    /// When a press on the dim was last told how the talk goes on.
+    double _dimWordAt = -DimWordEverySeconds;
 };
 
 }  // namespace Quillmara::UI::Dialogue

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,14 @@ public:
         /// The drifting thing whose picture it is: the corners hold all of it, but a finger there reaches it only
         /// where it takes a touch, and beside it means the part.
         Handle<FloatingObj> drifter = nullptr;
+        /// One of the last dead cells, which only something carried there has a use for: a fresh press on bare dead
+        /// land does nothing.
+        bool isDeadCell = false;
+        /// The point that a part must hide for the opening to be its to hand on, when not the opening's own middle:
+        /// for what sleeps on a dead cell, the cell's, whatever its picture reaches.
+        std::optional<Vec2> middle;
+
+        Vec2 Middle() const { return middle.value_or((corner + oppositeCorner) / 2.0f); }
     };
 
     void FindThisFrame() {
@@ -132,6 +141,7 @@ public:
         for (Opening& picture : _openings) {
             picture.corner = toScreen.Apply(picture.corner);
             picture.oppositeCorner = toScreen.Apply(picture.oppositeCorner);
+            if (picture.middle) picture.middle = toScreen.Apply(*picture.middle);
         }
     }
 
@@ -161,9 +171,7 @@ private:
             if (anyMarked && object->ShownGuidePosition())
                 AddAround(_points, object->ReachOfGuide(object->IsArrowGuideShown()));
             if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
-            const Handle<ObjectSkin> skin = object->NewSkin();
-            const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
-            const std::optional<Rect> drawn = picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
+            const std::optional<Rect> drawn = PictureOf(object);
             if (!drawn) continue;
             _openings.push_back({drawn->min, drawn->max});
             AddAround(_openingPoints, *drawn);
@@ -177,17 +185,28 @@ private:
         const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
         const MissionIsland* island = camp && CampEngine::GetCamp() == camp ? camp->CurrentMissionIsland() : nullptr;
         if (!island) return;
-        std::vector<Vec2Int> dead;
+        std::vector<const CampCell*> dead;
         for (const CampCell* cell : island->Cells) {
             if (!cell->IsRequiredHeal() || cell->Isdisabled() || cell->IsDeactivated() || cell->IsClouded()) continue;
             if (dead.size() == LastDeadCells) return;
-            dead.push_back(cell->Pos());
+            dead.push_back(cell);
         }
-        for (const Vec2Int cell : dead) {
-            const Rect area = AreaOfCells(std::span(&cell, 1));
-            _openings.push_back({area.min, area.max});
+        for (const CampCell* cell : dead) {
+            const Vec2Int pos = cell->Pos();
+            const Rect area = AreaOfCells(std::span(&pos, 1));
+            _openings.push_back({area.min, area.max, nullptr, true});
             AddAround(_openingPoints, area);
+            // A tap on what sleeps there says what wakes it.
+            if (const std::optional<Rect> sleeper = PictureOf(cell->Campobject()))
+                _openings.push_back({sleeper->min, sleeper->max, nullptr, false, area.Centre()});
         }
+    }
+
+    /// Where a thing of the board is drawn, while it is.
+    static std::optional<Rect> PictureOf(const Handle<CampObjectBase>& object) {
+        const Handle<ObjectSkin> skin = object ? object->NewSkin() : nullptr;
+        const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+        return picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
     }
 
     /// The middle of `area` and the points halfway from it to each side.
@@ -252,18 +271,30 @@ void GivesWayToBubbles::Update() {
     // tap on what shows through it reaches that. A part that is itself a control keeps even that tap while the
     // opening's middle shows outside it, where the opening takes its own.
     for (const PointsUnderTheHud::Opening& picture : under.Openings()) {
-        if (_keepsTouch && !isUnder((picture.corner + picture.oppositeCorner) / 2.0f)) continue;
+        if (_keepsTouch && !isUnder(picture.Middle())) continue;
         const Vec2 corner = fromScreen.Apply(picture.corner);
         const Rect shown = Rect{corner, corner}.Including(fromScreen.Apply(picture.oppositeCorner));
-        if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter});
+        if (shown.Overlaps(area)) _openingsUnder.push_back({shown, picture.drifter, picture.isDeadCell});
     }
 }
 
 bool GivesWayToBubbles::LetsThroughAt(Vec2 point) const {
+    // A fresh press on a dead cell does nothing on the board unless it lands on what sleeps there, and the cell's
+    // square covers most of a button's face: a control hands the cell only what is carried there, a spark to heal it,
+    // and a press on the sleeper's picture. Its other taps stay its own.
+    const bool isCarrying = IsCarrying();
     return std::ranges::any_of(_openingsUnder, [&](const OpeningUnder& opening) {
         if (!opening.shown.Contains(point)) return false;
+        if (opening.isDeadCell && _keepsTouch && !isCarrying) return false;
         return !opening.drifter || opening.drifter->TakesTouchAt(_toWorld.Apply(point));
     });
+}
+
+bool GivesWayToBubbles::IsCarrying() {
+    if (!CampEngine::IsInited()) return false;
+    const eEngineState state = CampEngine::EngineState();
+    return state == eEngineState::HOVERINGOBJECT || state == eEngineState::HOVERING_FLOATING_OBJ ||
+           state == eEngineState::HOVERINGCREATURE;
 }
 
 void GivesWayToBubbles::Restyle(WidgetStyle& style) const {

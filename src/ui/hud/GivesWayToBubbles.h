@@ -28,7 +28,9 @@ class FloatingObj;
 /// last few dead cells or a full chest on the chest island, alone, a part lets through only a touch on what shows: a
 /// spark often lies under no more than an edge of a button or bar, a dead cell or the chest may lie under it for as
 /// long as the view stays, a balloon passes on, and the rest of it still answers. A part with `keepsTouch` lets it
-/// through only while it hides the opening's middle: over a spark's edge alone, such as its shadow, it keeps every tap.
+/// through only while it hides the opening's middle: over a spark's edge alone, such as its shadow, it keeps every tap;
+/// and to a dead cell only while something is carried, for a fresh press there does nothing unless it lands on the
+/// picture of what sleeps there, which it lets through as it does a spark's.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
     /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
@@ -40,6 +42,8 @@ private:
     void Update() override;
     void Restyle(WidgetStyle& style) const override;
     bool LetsThroughAt(Vec2 point) const override;
+    /// Whether the player's finger carries a thing, a bubble or a creature over the board.
+    static bool IsCarrying();
 
     bool _whileLessonsPoint = false;
     bool _keepsTouch = false;
@@ -52,6 +56,8 @@ private:
         Rect shown;
         /// A drifting thing, which takes a touch only on its touch boxes: none for what takes one all over.
         Handle<FloatingObj> drifter;
+        /// One of the last dead cells: a control hands a touch on to it only while something is carried.
+        bool isDeadCell = false;
     };
     std::vector<OpeningUnder> _openingsUnder;
     /// From the world of its widgets to the board's, as the part last found it.

@@ -2250,12 +2250,21 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
 }
 
 // A press that lands in the talk's first moments, on the board it holds or on the panel that came up under the
-// finger, was aimed before the player could see the talk: it says so. One well after it opened is the player's own.
+// finger, was aimed before the player could see the talk: it says so. One well after it opened is the player's own:
+// on the panel it is the panel's, and on the dim, which takes it from the board, it is told how the talk goes on.
 TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt) {
     options.size = {1280, 800};
+    struct Row {
+        const char* where;
+        const char* later;
+    };
+    const Row rows[] = {
+        {"600 620", "expect toast == null"},
+        {"700 250", "expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page."},
+    };
     bool isFirst = true;
-    for (const char* where : {"600 620", "700 250"}) {
-        SCOPED_TRACE(where);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
         if (!std::exchange(isFirst, false)) Drive("restart");
         Drive(fmt::format(R"(
             lobby
@@ -2264,13 +2273,13 @@ TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt)
             wait 0.45
             tap {0}
             wait 0.1
-            expect toast != null
+            expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.
             until toast == null within 5
             tap {0}
             wait 0.1
-            expect toast == null
+            {1}
             expect popup == Popup_Dialogue)",
-                          where));
+                          row.where, row.later));
     }
 }
 

@@ -216,8 +216,9 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
 }
 
 // A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
-// and icon as faint as the plate, and the Quests button's note, which stands over the board, let the board's things
-// show through its words: the amount and icon thin only a little, and the note not at all.
+// and icon as faint as the plate, the Lock's and Quests' words and count were as faint as their faces, and the Quests
+// button's note, which stands over the board, let the board's things show through its words: the amount, icon, words
+// and count thin only a little, and the note not at all.
 TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     SceneObject& hud = Lobby::Registered()->Object();
@@ -227,12 +228,17 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         std::vector<const char*> reads;
         float least;
         const char* tap = nullptr;
+        /// A face to show in place of the one that the part shows of itself.
+        const char* face = nullptr;
     };
     // With no quest to fly to, a tap on Quests says why beside it.
     const Case cases[] = {
         {"coinBar", "plate", {"textCount", "coin"}, 0.75f},
         {"diamondBar", "plate", {"textCount", "diamond"}, 0.75f},
         {"questButton", "btn_inactive", {"text_off", "text_off/note"}, 1.f, "questButton/btnSelf"},
+        {"navigateLock", "btnUnlocked", {"btnUnlocked/label"}, 0.75f},
+        {"questButton", "btn_inactive", {"btn_inactive/label"}, 0.75f},
+        {"questButton", "btn_active", {"btn_active/label", "btn_active/countBadge"}, 0.75f, nullptr, "btn_active"},
     };
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const Case& each : cases) {
@@ -241,6 +247,12 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         part.SetActive(true);
         Drive("wait 0.2");
         if (each.tap) Drive(fmt::format("click {}\nwait 0.2", each.tap));
+        if (each.face) {
+            for (SceneObject* face : part.FindDescendant(each.face)->Parent()->Children()) {
+                face->SetActive(face->Name() == each.face);
+            }
+            Drive("wait 0.2");
+        }
         const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
         const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
         const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
@@ -463,6 +475,42 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
     thing->HideArrowGuide();
     Drive("wait 0.2");
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
+}
+
+// The mission island's last dead cells lay under the Shop, each cell's square over most of its face, and a tap on its
+// icon, over bare dead land, went to the board and did nothing: the Shop keeps such a tap. (What is carried there,
+// and a tap on what sleeps on such a cell, still reach the board.)
+TEST_F(HudGivesWayTest, TheShopOverTheLastDeadCellsKeepsATapOnBareDeadLand) {
+    Drive(R"(lobby
+skip-lessons
+set-value TUTORIALCOINAPPEAR ""
+relaunch 1
+lobby
+resize 1280 800
+wait 0.5
+mission 6
+wait 5
+look-at-cell 19 15 600
+wait 1
+heal-cell 19 13
+wait 0.5
+tap-cell 19 13
+until conversation == Tutorial_Coin within 10
+wait 0.5
+click-if next
+click-if next
+click check
+heal-cell 19 16
+heal-cell 19 17
+look-at-cell 20 14 600
+wait 1
+drag 640 400 1205 355 1.0
+wait 1.5)");
+    SceneObject& shop = *Lobby::Registered()->Object().FindDescendant("btnMainShop");
+    ASSERT_TRUE(shop.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the dead cells lie under the Shop";
+    const Vec2 icon = *WidgetSearch::ScreenCentre(Widget::Of(*shop.FindDescendant("btnSelf/icon")));
+    const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(icon);
+    EXPECT_TRUE(hit && hit->Path().starts_with(shop.Path())) << "the icon's tap went to the board";
 }
 
 // The chest's "Tap to open!" under a button of the left column read "ap to open!" under the Quests button, carried

@@ -28,6 +28,7 @@
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "core/popups/SystemNotices.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
@@ -50,6 +51,8 @@ constexpr double AsleepWordPause = 20;
 constexpr int AsleepTappedText = 511363;
 /// "The view is locked: tap Locked to move or zoom it again."
 constexpr int ViewLockedText = 511362;
+/// "One moment: there's something to show you first."
+constexpr int LessonHoldsText = 512044;
 
 using PressPick::FrontFloating;
 using PressPick::HasEnabledCollider;
@@ -179,6 +182,7 @@ void BoardTouch::TellWhatSleeps() {
 
 void BoardTouch::UpdateIdle(float dt) {
     if (!CampEngine::IsConstructed()) return;
+    _isLessonHoldTold = false;
     if (CampEngine::Mod_CameraMgr().IsPinching()) {
         CampEngine::Drag().ReleaseHeldView(ObjectDrag::TouchEnd::Pinch);
         CampEngine::StartStatePinching();
@@ -209,10 +213,21 @@ void BoardTouch::UpdateSuspended() {
     if (!Input::PointerDown() || WidgetSystem::Current().IsPointerOverWidget()) return;
     // A look of the game's began just as the player pressed, or their finger came down on the view on its way: what
     // they meant is no longer under it, and the board would seem not to answer.
-    if (!CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) return;
+    if (!CampEngine::Mod_CameraMgr().IsBoardHeldByALook()) return TellWhyTheLessonHolds();
     ToastMessage::ShowScreenMessage(ViewMovedText);
     // As after a look amid taps: a finger that goes on from a thing into a drag meant the thing, not the land.
     if (IsOnAThing()) CampEngine::Mod_CameraMgr().TouchController().KeepHeldBackPressFromPanning();
+}
+
+void BoardTouch::TellWhyTheLessonHolds() {
+    // A window or a talk that shows takes the presses itself and says what they do there.
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    if (popups && popups->IsShowingPopup()) return;
+    const BoardTutorial* lessons = ServiceSlot<BoardTutorial>::Get();
+    if (!lessons || !lessons->IsTutorialPlaying() || std::exchange(_isLessonHoldTold, true)) return;
+    // A lesson holds the board while it brings its talk or its look: a press meanwhile does nothing on the board, and
+    // once said is enough for a player who taps on.
+    ToastMessage::ShowScreenMessage(LessonHoldsText);
 }
 
 void BoardTouch::HandleTouchBeganIdle() {

@@ -26,7 +26,8 @@ public:
     void UpdateIdle(float dt);
     void UpdateNavigate();
     void UpdatePinching();
-    /// While the board is held, a press that the game's own move of the view takes from the player is told why.
+    /// While the board is held, a press that the game's own move of the view or a lesson takes from the player is told
+    /// why.
     void UpdateSuspended();
     void EnterNavigate();
 
@@ -45,6 +46,8 @@ private:
     void TellWhyAsleepStays();
     /// A tap on something asleep on dead land names it and says what wakes it.
     void TellWhatSleeps();
+    /// A press on the board that a lesson holds, once per hold.
+    void TellWhyTheLessonHolds();
 
     float _idleTimer = 0;
     Vec3 _prevCamPos{0};
@@ -61,4 +64,6 @@ private:
     double _asleepToldAt = -1;
     /// The thing asleep on dead land that the touch began on, when it picked one.
     Handle<CampObjectBase> _asleepTapped;
+    /// Whether a press has been told, since the board was last free, that the lesson holds it.
+    bool _isLessonHoldTold = false;
 };
