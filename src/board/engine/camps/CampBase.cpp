@@ -194,11 +194,7 @@ CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int si
         if (cell) sides.push_back(cell);
     }
     Random::Shuffle(sides);
-    // The sides that no cloud hides first, and of those the ones that show clear of the HUD, and then those that no
-    // crown or creature is drawn over, so that what lands there is seen and can be tapped.
-    std::ranges::stable_partition(sides, [this](const CampCell* cell) { return !IsDrawnOver(*cell); });
-    std::ranges::stable_partition(sides, [](const CampCell* cell) { return CampEngine::ShowsInTheOpen(*cell); });
-    std::ranges::stable_partition(sides, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
+    PutTheSeenFirst(sides);
     for (CampCell* cell : sides) {
         if (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) continue;
         if (CheckSizeFit(*cell, size, excludeMissionCell)) return cell;
@@ -212,7 +208,26 @@ CampCell* CampBase::FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2In
         return cell.IsEmptyAndActive() && !(excludeMissionCell && Utils::IsOnMissionIsland(cell)) &&
                CheckSizeFit(cell, size, excludeMissionCell);
     });
-    return Nearest(fits, *origin, 1e9f);
+    // The board's order alone would pick among the equally near, and land on the rim of the open land lies early in it
+    // and often under the cloud of the locked cell beside it, where a thing pulled or pushed there would be half
+    // hidden.
+    CellList nearest;
+    float least = 1e9f;
+    for (CampCell* cell : fits) {
+        const float distance = SquaredDistance(*cell, *origin);
+        if (distance > least) continue;
+        if (distance < least) nearest.clear();
+        least = distance;
+        nearest.push_back(cell);
+    }
+    if (nearest.size() > 1) PutTheSeenFirst(nearest);
+    return nearest.empty() ? nullptr : nearest.front();
+}
+
+void CampBase::PutTheSeenFirst(CellList& cells) const {
+    std::ranges::stable_partition(cells, [this](const CampCell* cell) { return !IsDrawnOver(*cell); });
+    std::ranges::stable_partition(cells, [](const CampCell* cell) { return CampEngine::ShowsInTheOpen(*cell); });
+    std::ranges::stable_partition(cells, [this](const CampCell* cell) { return AreaCloudsOver(*cell).empty(); });
 }
 
 CampCell* CampBase::FindPushableEmptyCell(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {

@@ -69,6 +69,7 @@ public:
     bool CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMissionCell) const;
     /// One of the four neighbours, at random.
     CampCell* FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    /// The nearest free cell where the footprint fits; of the equally near, the one seen best, as the side search.
     CampCell* FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     /// The same, but where the nearest lies under an area cloud or the HUD, the nearest that shows, if about as near:
     /// what comes down from a bubble lands where the player sees it.
@@ -149,6 +150,10 @@ private:
     /// Of `fits`, the nearest to `origin` that no area cloud hides, and of those about as near, one that shows clear of
     /// the HUD and of the pictures drawn over it; the nearest of all when clouds hide every one.
     CampCell* NearestSeen(CellList fits, const CampCell& origin) const;
+    /// Puts first, keeping their order otherwise, the cells that no area cloud hides; of each kind first those that
+    /// show clear of the HUD, and of those first the ones that no crown or creature is drawn over: what lands there is
+    /// seen and can be tapped.
+    void PutTheSeenFirst(CellList& cells) const;
     /// The first of the strictly nearest cells that pass `accept`, other than the origin and less than 100 cells
     /// away, and no nearer than `minDistance` when such a cell exists; otherwise the nearest at any distance up to
     /// `maxDistance`. Without an origin, from (0, 0) with the widest bounds.

@@ -24,6 +24,7 @@
 #include "data/specs/SpecManager.h"
 #include "data/specs/creaturecamp/SubCreatureCampSpec.h"
 #include "data/specs/events/EventCampSpec.h"
+#include "engine/scene/World.h"
 #include "save/DataManager.h"
 #include "save/camps/MPEventCamp.h"
 #include "save/camps/MPSubCreatureCamp.h"
@@ -200,6 +201,12 @@ void ModuleCampManager::ShowOpenedArea(int areaID) {
     // the view goes onto its middle.
     const Vec2 centre = cameras.ComingPosition();
     const float size = cameras.ComingSize();
+    // The glide is aimed for the window of its start: one resized on the way shows another part of the board and
+    // stands its HUD elsewhere, so the land is aimed at again once the glide is over.
+    const Vec2Int screen = World::Current().ScreenSize();
+    const Callback<> aimAgain{this, [this, areaID, screen] {
+                                  if (World::Current().ScreenSize() != screen) ShowOpenedArea(areaID);
+                              }};
     const Vec2 half{size * cameras.GetMainCamera().Aspect(), size};
     const Rect open = HudBands::OpenPartOf({centre - half, centre + half});
     const Vec2 over = land->Size() / open.Size();
@@ -207,13 +214,13 @@ void ModuleCampManager::ShowOpenedArea(int areaID) {
     if (drawBack > 1) {
         const float wider = std::min(size * drawBack, std::max(size, cameras.TouchController().LargestSize()));
         const Vec3 target = cameras.GetClampToCampBoundary(Vec3(land->Centre(), 0));
-        return CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, wider);
+        return CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, wider, aimAgain);
     }
     const Vec2 shift{HudBands::ShiftInto(land->min.x, land->max.x, open.min.x, open.max.x),
                      HudBands::ShiftInto(land->min.y, land->max.y, open.min.y, open.max.y)};
     if (shift == Vec2(0)) return;
     const Vec3 target = cameras.GetClampToCampBoundary(Vec3(centre + shift, 0));
-    CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, CampEngine::KeepZoom);
+    CampEngine::SetCameraFocusOnPoint(ShowAreaSeconds, 0, target.x, target.y, CampEngine::KeepZoom, aimAgain);
 }
 
 bool ModuleCampManager::OpenCampArea(int areaID, int snowflakeCount) {

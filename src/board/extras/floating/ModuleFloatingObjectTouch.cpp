@@ -26,6 +26,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/Events.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/objects/Classification.h"
@@ -45,6 +46,8 @@ constexpr float FlingMax = 700;
 constexpr int FirstMission = 1;
 constexpr Vec2Int FirstLessonsCell{15, 14};
 constexpr int FirstTreeOfLife = 1100101;
+/// "Held down, this is only picked out. Tap it quickly to use it.", as a held press on a thing on the land says.
+constexpr int HeldOnlyPicksText = 511504;
 
 bool IsFirstMission() {
     return Global::DataMgr().MissionLevel() == FirstMission;
@@ -206,7 +209,13 @@ void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
     _isHoveringMoved = false;
     _hoveringTimer = 0;
     CampEngine::SetStateIdle();
-    if (!IsMagnetOn() || !Utils::IsMagneticFloatingObject(obj)) return;
+    // Only the Magnet has a use for a held press. Without it the press picks the thing out and does nothing else, as a
+    // quick tap that failed would look: a press a little slower than a tap is told that a quick tap lets it out.
+    if (!IsMagnetOn()) {
+        ToastMessage::ShowToastMessage(HeldOnlyPicksText, obj->Position(), false);
+        return;
+    }
+    if (!Utils::IsMagneticFloatingObject(obj)) return;
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowFloatingObjectExtensionUI(obj);
 }
 
