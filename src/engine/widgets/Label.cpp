@@ -17,6 +17,8 @@ constexpr float OverflowTolerance = 1;
 constexpr float SmallestScale = 0.05f;
 /// While a label grows or shrinks, its picture is stretched by up to this factor before it is painted anew.
 constexpr float MostStretch = 1.5f;
+/// A label keeps its newest picture and a few of the same text at the scales it showed just before.
+constexpr std::size_t PicturesKept = 3;
 
 bool IsSameScale(float a, float b) {
     return std::abs(a - b) < 0.001f * b;
@@ -98,11 +100,28 @@ const Label::Picture& Label::PictureAt(float pixelsPerUnit) {
     const TextBlock& block = Typeset().block;
     TextInk ink = _look.ink;
     ink.color = GetColor().WithAlpha(1);
-    if (_picture && _picture->block == block && _picture->ink == ink) {
-        const bool willDo = isZooming && pixelsPerUnit < _picture->pixelsPerUnit * MostStretch;
-        if (willDo || IsSameScale(pixelsPerUnit, _picture->pixelsPerUnit)) return *_picture;
+    if (!_pictures.empty() && _pictures.front().block == block && _pictures.front().ink == ink) {
+        const Picture& newest = _pictures.front();
+        const bool willDo = isZooming && pixelsPerUnit < newest.pixelsPerUnit * MostStretch;
+        if (willDo || IsSameScale(pixelsPerUnit, newest.pixelsPerUnit)) return newest;
     }
-    return _picture.emplace(Picture{block, ink, pixelsPerUnit, Typesetter::Rasterise(block, ink, pixelsPerUnit)});
+    if (const Picture* earlier = EarlierPictureAt(block, ink, pixelsPerUnit)) return *earlier;
+
+    // Pictures of another text or ink will not be shown again: a clock's earlier seconds.
+    std::erase_if(_pictures, [&](const Picture& picture) { return picture.block != block || picture.ink != ink; });
+    if (_pictures.size() >= PicturesKept) _pictures.pop_back();
+    _pictures.insert(_pictures.begin(),
+                     Picture{block, ink, pixelsPerUnit, Typesetter::Rasterise(block, ink, pixelsPerUnit)});
+    return _pictures.front();
+}
+
+const Label::Picture* Label::EarlierPictureAt(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+    const auto found = std::ranges::find_if(_pictures, [&](const Picture& picture) {
+        return picture.block == block && picture.ink == ink && IsSameScale(pixelsPerUnit, picture.pixelsPerUnit);
+    });
+    if (found == _pictures.end()) return nullptr;
+    std::rotate(_pictures.begin(), found, found + 1);
+    return &_pictures.front();
 }
 
 void Label::Draw(DrawList& list, const WidgetStyle& style) {

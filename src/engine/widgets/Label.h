@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/Typesetter.h"
 #include "engine/widgets/Graphic.h"
@@ -118,10 +119,14 @@ private:
     Request CurrentRequest() const;
     const Setting& Typeset() const;
     const Picture& PictureAt(float pixelsPerUnit);
+    /// One of the text as it is now painted at this scale before, made the newest.
+    const Picture* EarlierPictureAt(const TextBlock& block, const TextInk& ink, float pixelsPerUnit);
 
     Look _look;
     mutable std::optional<Setting> _setting;
-    std::optional<Picture> _picture;
+    /// The newest first. The earlier ones show the same text at other scales: a pulsing button or a popup that
+    /// opens with an overshoot comes back to the scales it showed, and would otherwise paint and upload them again.
+    std::vector<Picture> _pictures;
     float _lastDrawnScale = 0;
     std::int64_t _lastDrawnFrame = 0;
 };
