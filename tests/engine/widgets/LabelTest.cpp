@@ -1,4 +1,5 @@
 #include <memory>
+#include <string_view>
 
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Texture.h"
@@ -10,13 +11,13 @@ namespace {
 class LabelTest : public WidgetTest {
 protected:
     /// The texture that the label shows once it has rested at this scale for a frame.
-    std::shared_ptr<const Texture> RestingAt(float scale) {
+    std::shared_ptr<const Texture> RestingAt(float scale, std::string_view name = "label") {
         std::shared_ptr<const Texture> shown;
         for (int frame = 0; frame < 2; ++frame) {
             Step();
             DrawList list({5000, 5000});
             list.SetView({.xAxis = {scale, 0}, .yAxis = {0, scale}});
-            Part<Label>("label").Draw(list, WidgetStyle{});
+            Part<Label>(name).Draw(list, WidgetStyle{});
             EXPECT_EQ(list.Batches().size(), 1u);
             if (list.Batches().empty()) return nullptr;
             shown = list.Batches().back().texture;
@@ -52,6 +53,22 @@ TEST_F(LabelTest, ATextComesBackToThePicturesOfTheScalesItShowedAndKeepsNoneOfIt
     const Kept changed = RestingAt(1.2f);
     EXPECT_FALSE(changed.expired());
     for (const Kept& former : {swollen, small, large}) EXPECT_TRUE(former.expired());
+}
+
+TEST_F(LabelTest, LabelsThatShowTheSameTextInTheSameWayShareItsPicture) {
+    Show(R"(<Label name='a' anchor='top-left' size='300 60' fontSize='30' text='Free'/>
+            <Label name='b' anchor='left' size='300 60' fontSize='30' text='Free'/>
+            <Label name='other' anchor='right' size='300 60' fontSize='30' text='Free' outline='#000000'/>)");
+    const std::shared_ptr<const Texture> shown = RestingAt(1, "a");
+    EXPECT_EQ(RestingAt(1, "b"), shown);
+    EXPECT_NE(RestingAt(1.2f, "b"), shown);
+    EXPECT_NE(RestingAt(1, "other"), shown);
+    // A cell of a list that comes back to a text another cell shows.
+    Part<Label>("other").SetText("Free: tap");
+    Part<Label>("b").SetText("Free: tap");
+    EXPECT_NE(RestingAt(1, "b"), shown);
+    Part<Label>("b").SetText("Free");
+    EXPECT_EQ(RestingAt(1, "b"), shown);
 }
 
 }  // namespace
