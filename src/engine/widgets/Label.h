@@ -120,7 +120,6 @@ public:
     };
 
 private:
-
     Request CurrentRequest() const;
     const Setting& Typeset() const;
     const Picture& PictureAt(float pixelsPerUnit);
