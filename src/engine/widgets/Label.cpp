@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/drawing/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,10 +21,58 @@ constexpr float OverflowTolerance = 1;
 constexpr float SmallestScale = 0.05f;
 /// While a label grows or shrinks, its picture is stretched by up to this factor before it is painted anew.
 constexpr float MostStretch = 1.5f;
+/// A label keeps its newest picture and a few of the same text at the scales it showed just before.
+constexpr std::size_t PicturesKept = 3;
 
 bool IsSameScale(float a, float b) {
     return std::abs(a - b) < 0.001f * b;
 }
+
+std::size_t HashOf(const TextBlock& block, const TextInk& ink) {
+    std::size_t hash = std::hash<std::string>{}(block.text);
+    const auto mix = [&](const auto& value) {
+        hash ^= std::hash<std::decay_t<decltype(value)>>{}(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    };
+    mix(block.family);
+    mix(block.fontSize);
+    mix(block.wrapWidth.value_or(-1));
+    mix(block.language);
+    mix(ink.color.r);
+    mix(ink.color.g);
+    mix(ink.color.b);
+    mix(ink.outline.a);
+    return hash;
+}
+
+/// The pictures of text that labels show, found by what they show, so that the cells of a list, a row of like buttons
+/// or a popup opened again share one where each would paint and upload its own. It keeps none alive.
+class SharedPictures {
+public:
+    std::shared_ptr<const Label::Picture> Find(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+        const auto [first, last] = _pictures.equal_range(HashOf(block, ink));
+        for (auto entry = first; entry != last; ++entry) {
+            std::shared_ptr<const Label::Picture> picture = entry->second.lock();
+            if (picture && picture->block == block && picture->ink == ink &&
+                IsSameScale(pixelsPerUnit, picture->pixelsPerUnit)) {
+                return picture;
+            }
+        }
+        return nullptr;
+    }
+
+    void Add(const std::shared_ptr<const Label::Picture>& picture) {
+        _pictures.emplace(HashOf(picture->block, picture->ink), picture);
+        // What no label shows any more is swept out as often as the entries double.
+        if (_pictures.size() < 2 * _liveAtLastSweep + MostBeforeSweeping) return;
+        std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+        _liveAtLastSweep = _pictures.size();
+    }
+
+private:
+    static constexpr std::size_t MostBeforeSweeping = 64;
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Label::Picture>> _pictures;
+    std::size_t _liveAtLastSweep = 0;
+};
 
 }  // namespace
 
@@ -98,11 +150,36 @@ const Label::Picture& Label::PictureAt(float pixelsPerUnit) {
     const TextBlock& block = Typeset().block;
     TextInk ink = _look.ink;
     ink.color = GetColor().WithAlpha(1);
-    if (_picture && _picture->block == block && _picture->ink == ink) {
-        const bool willDo = isZooming && pixelsPerUnit < _picture->pixelsPerUnit * MostStretch;
-        if (willDo || IsSameScale(pixelsPerUnit, _picture->pixelsPerUnit)) return *_picture;
+    if (!_pictures.empty() && _pictures.front()->block == block && _pictures.front()->ink == ink) {
+        const Picture& newest = *_pictures.front();
+        const bool willDo = isZooming && pixelsPerUnit < newest.pixelsPerUnit * MostStretch;
+        if (willDo || IsSameScale(pixelsPerUnit, newest.pixelsPerUnit)) return newest;
     }
-    return _picture.emplace(Picture{block, ink, pixelsPerUnit, Typesetter::Rasterise(block, ink, pixelsPerUnit)});
+    if (const Picture* earlier = EarlierPictureAt(block, ink, pixelsPerUnit)) return *earlier;
+
+    // Pictures of another text or ink will not be shown again: a clock's earlier seconds.
+    std::erase_if(_pictures, [&](const auto& picture) { return picture->block != block || picture->ink != ink; });
+    if (_pictures.size() >= PicturesKept) _pictures.pop_back();
+    _pictures.insert(_pictures.begin(), Paint(block, ink, pixelsPerUnit));
+    return *_pictures.front();
+}
+
+const Label::Picture* Label::EarlierPictureAt(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+    const auto found = std::ranges::find_if(_pictures, [&](const auto& picture) {
+        return picture->block == block && picture->ink == ink && IsSameScale(pixelsPerUnit, picture->pixelsPerUnit);
+    });
+    if (found == _pictures.end()) return nullptr;
+    std::rotate(_pictures.begin(), found, found + 1);
+    return _pictures.front().get();
+}
+
+std::shared_ptr<const Label::Picture> Label::Paint(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+    static SharedPictures shared;
+    if (std::shared_ptr<const Picture> found = shared.Find(block, ink, pixelsPerUnit)) return found;
+    auto painted = std::make_shared<const Picture>(
+        Picture{block, ink, pixelsPerUnit, Typesetter::Rasterise(block, ink, pixelsPerUnit)});
+    shared.Add(painted);
+    return painted;
 }
 
 void Label::Draw(DrawList& list, const WidgetStyle& style) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/Typesetter.h"
 #include "engine/widgets/Graphic.h"
@@ -108,6 +110,8 @@ private:
         Vec2 size;
     };
 
+public:
+    /// Shared by every label that shows the same text in the same way at the same scale.
     struct Picture {
         TextBlock block;
         TextInk ink;
@@ -115,13 +119,20 @@ private:
         Sprite sprite;
     };
 
+private:
     Request CurrentRequest() const;
     const Setting& Typeset() const;
     const Picture& PictureAt(float pixelsPerUnit);
+    /// One of the text as it is now painted at this scale before, made the newest.
+    const Picture* EarlierPictureAt(const TextBlock& block, const TextInk& ink, float pixelsPerUnit);
+    /// Another label's, or else painted anew.
+    static std::shared_ptr<const Picture> Paint(const TextBlock& block, const TextInk& ink, float pixelsPerUnit);
 
     Look _look;
     mutable std::optional<Setting> _setting;
-    std::optional<Picture> _picture;
+    /// The newest first. The earlier ones show the same text at other scales: a pulsing button or a popup that
+    /// opens with an overshoot comes back to the scales it showed, and would otherwise paint and upload them again.
+    std::vector<std::shared_ptr<const Picture>> _pictures;
     float _lastDrawnScale = 0;
     std::int64_t _lastDrawnFrame = 0;
 };
