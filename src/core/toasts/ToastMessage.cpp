@@ -175,6 +175,14 @@ void ToastMessage::ShowWordsToReadNearTheTop(std::string text) {
     if (_instance) _instance->HoldNearTheTop(wanted);
 }
 
+void ToastMessage::ShowAnswerOverTheWindow(std::string text) {
+    const Vec2 wanted = NearTheTop();
+    ShowWordsAt(std::move(text), wanted);
+    if (!_instance) return;
+    _instance->_isTheWindowsAnswer = true;
+    _instance->HoldNearTheTop(wanted);
+}
+
 void ToastMessage::HoldNearTheTop(Vec2 wanted) {
     _nearTheTop = wanted;
     WidgetSystem::Current().LayOutAll();
@@ -245,8 +253,9 @@ void ToastMessage::KeepNearTheTopOffAskedFor() {
     }
     ApplyFinalPosition(best, std::nullopt, isOverAWindow);
     // A window that opens while they are read, as the shop just after the view turned, may leave them no place: what
-    // they say is about the board behind it, and they wait out of sight until it closes or leaves one.
-    HoldUnderTheWindow(isOverAWindow);
+    // they say is about the board behind it, and they wait out of sight until it closes or leaves one. The window's own
+    // answer, as what a tap in the shop bought, is read there and then, where it hides the least.
+    HoldUnderTheWindow(isOverAWindow && !_isTheWindowsAnswer);
 }
 
 void ToastMessage::HoldUnderTheWindow(bool isHeld) {
@@ -416,6 +425,7 @@ void ToastMessage::ShowWordsAt(std::string text, Vec2 screenPos) {
 
 void ToastMessage::Begin(Vec3 targetPos, bool isUI, float scale) {
     _isHeldUnderTheWindow = false;
+    _isTheWindowsAnswer = false;
     _screenToastMessage->Ignite();
     _screenToastMessage->SetScale(scale);
     AnimationPlayer::PlayMecanim(_screenToastMessage->Anim(), "PLAY");

@@ -52,6 +52,10 @@ public:
     static void ShowWordsToReadNearTheTop(int keyId);
     /// As `ShowWordsToReadNearTheTop`, for words already put together, such as a line that names what was got.
     static void ShowWordsToReadNearTheTop(std::string text);
+    /// As `ShowWordsToReadNearTheTop`, for the answer to what the player just did in the window on top, such as what a
+    /// tap in the shop bought. They speak of that window, so where it leaves no place that hides nothing they stand
+    /// where they hide the least, rather than wait out of sight under it as words about the board do.
+    static void ShowAnswerOverTheWindow(std::string text);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.
@@ -151,6 +155,8 @@ private:
 
     /// Words about the board wait, their time stopped, while a window leaves them no place.
     bool _isHeldUnderTheWindow = false;
+    /// The words near the top answer what was done in the window on top, and never wait under it.
+    bool _isTheWindowsAnswer = false;
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
     static inline float _side = 0;

@@ -356,7 +356,7 @@ void ShopADSSlot::OnCompleteAds() {
     if (CampEngine::TryMakeBubbledObjectReward(REWARD_OBJECT_ID, eRewardPostion::CAMERA_CENTER)) {
         const auto spec = Global::SpecMgr().TryGetObjectSpec(REWARD_OBJECT_ID);
         const std::string name = spec ? Utils::GetLocalString(spec->StrIdObjName) : std::string();
-        ToastMessage::ShowWordsToReadNearTheTop(Text::Format(Utils::GetLocalString(GiftInBubbleText), name));
+        ToastMessage::ShowAnswerOverTheWindow(Text::Format(Utils::GetLocalString(GiftInBubbleText), name));
         if (GIFT_BUBBLED) GIFT_BUBBLED();
     }
     events.SendRvRewardGrant(eAdPlacement::SHOP_ADS_SLOT, REWARD_OBJECT_ID, 1);

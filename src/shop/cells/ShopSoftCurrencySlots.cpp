@@ -56,8 +56,8 @@ constexpr int BoughtTheLastText = 511584;
 /// long as they take to read and stand clear of the cards and tabs, which the short toast in the middle would hide.
 void TellWhatWasPaid(const ObjectSpec& object, int paid, std::optional<int> next) {
     const std::string name = Utils::GetLocalString(object.StrIdObjName);
-    ToastMessage::ShowWordsToReadNearTheTop(next ? Text::Format(Utils::GetLocalString(BoughtForText), name, paid, *next)
-                                                 : Text::Format(Utils::GetLocalString(BoughtTheLastText), name, paid));
+    ToastMessage::ShowAnswerOverTheWindow(next ? Text::Format(Utils::GetLocalString(BoughtForText), name, paid, *next)
+                                               : Text::Format(Utils::GetLocalString(BoughtTheLastText), name, paid));
 }
 /// "Discover " before the name of what must be found first.
 constexpr int DiscoverFirstText = 500215;

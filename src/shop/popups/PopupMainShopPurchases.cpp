@@ -14,6 +14,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "core/utils/Texts.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -130,7 +131,7 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
         return bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID);
     });
     if (bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
-        ToastMessage::ShowWordsToReadNearTheTop(GoodsInBubbleText);
+        ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(GoodsInBubbleText));
         RecordFloatingGoods();
     }
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });

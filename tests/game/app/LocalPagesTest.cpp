@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/LocalNetwork.h"
+#include "backend/Route.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/SystemLanguage.h"
 #include "core/services/OutsidePages.h"
@@ -81,6 +82,31 @@ TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
             EXPECT_THAT(html, testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << c.tag << " " << url;
             EXPECT_THAT(html, testing::HasSubstr(fmt::format("<html lang=\"{}\">", c.tag))) << url;
         }
+    }
+}
+
+// A browser's Accept-Language only chooses among the languages the pages are written in: a tag the pages lack, a
+// malformed one or one that looks like a path gives the next one asked for, else English, and never reaches the page.
+TEST_F(LocalPagesTest, ABrowsersLanguageOnlyChoosesAmongThePagesLanguages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de-AT,en;q=0.8", "de"},
+        {"pt-BR, it;q=0.5", "it"},
+        {"zh-Hant-HK", "zh-TW"},
+        {"ZH-tw", "zh-TW"},
+        {"zh", "zh-CN"},
+        {"", "en"},
+        {"*", "en"},
+        {";;, ,q=1", "en"},
+        {"../../data/store-ledger.json", "en"},
+        {"de\"><script>alert(1)</script>", "en"},
+    };
+    for (const auto& [header, tag] : cases) {
+        const HttpResponse page = network.Server().Handle(
+            {.url = "https://game.quillmara.invalid/pages/pp.html", .headers = {{"Accept-Language", header}}});
+        ASSERT_EQ(page.status, HttpStatus::Ok) << header;
+        EXPECT_THAT(page.body, testing::StartsWith(fmt::format("<!DOCTYPE html>\n<html lang=\"{}\">", tag))) << header;
+        EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("<script>"))) << header;
+        if (std::string_view(tag) == "en") EXPECT_THAT(page.body, testing::HasSubstr("<h1>Privacy policy</h1>"));
     }
 }
 

@@ -261,6 +261,23 @@ TEST_F(OverlaysTest, WordsWaitingUnderAWindowGiveWayToANoticeThatWaitsForAFreeTo
     ToastMessage::KeepWordsNearTheTopOff({});
 }
 
+// The answer to what the player did in a window, as what a tap in the shop bought, speaks of that window: where it
+// leaves no place that hides nothing, the answer shows all the same, where it hides the least, and is not held under
+// it as words about the board are.
+TEST_F(OverlaysTest, TheAnswerToWhatWasDoneInAWindowShowsOverItWhereNoPlaceIsFree) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    const Owner owner;
+    PopupSystemNotice::Open(Notice::RETRY, {owner, [] {}});
+    Drive("wait 0.5");
+    ToastMessage::ShowAnswerOverTheWindow("Parcel of Seeds is yours for 30. The next one costs 40.");
+    Drive("wait 3");
+    EXPECT_TRUE(toast->Object().IsActive());
+    EXPECT_FALSE(toast->IsDone());
+    Drive("click RETRY/buttonClose");
+    ToastMessage::KeepWordsNearTheTopOff({});
+}
+
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,
 // and the plate grows taller for them rather than shrink them; it stays whole on the screen.
 TEST_F(OverlaysTest, EveryToastReadsNearItsSizeInEveryLanguageAndShape) {
