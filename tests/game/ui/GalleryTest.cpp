@@ -186,15 +186,19 @@ TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLang
     CheckPagesInEveryLanguage(Families, Upright, ExpectLegible);
 }
 
-// The times and counts that the event menu and the pass's strip write in small letters are drawn larger there.
-TEST_P(PortraitGalleryTest, TheHudsTimesAndCountsReadAtALegibleSizeInEveryLanguage) {
+// The times and counts that the event menu and the pass's strip write in small letters are drawn larger there, and
+// the gacha's names break between their words and take two lines' height. A few single words are too long for a
+// button at that size, with its rim kept clear; they keep close to it.
+TEST_P(PortraitGalleryTest, TheHudsWordsReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {"Hud-EventMenu", "DiamondPassHudPanel"};
-    const auto check = [] {
+    constexpr std::string_view LongerThanTheirButtons[] = {"Évènements", "Ежедневно", "Тыквенный жребий"};
+    const auto check = [&] {
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(12)) {
-            const std::string& name = label->Object().Name();
-            if (name != "title" && name != "progress") continue;
-            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
-                          << " px: " << label->Text();
+            const float pixels = WidgetSearch::ShownPixelSize(*label);
+            const bool longer =
+                std::ranges::find(LongerThanTheirButtons, label->Text()) != std::end(LongerThanTheirButtons);
+            if (longer && pixels >= 11) continue;
+            ADD_FAILURE() << label->Object().Path() << " shows at " << pixels << " px: " << label->Text();
         }
     };
     CheckPagesInEveryLanguage(Families, Upright, check);
