@@ -78,11 +78,11 @@ TEST_F(LabelTest, ATextSetAfterTheWordsKeptWholeChangeIsPaintedWithTheirLineBrea
     Show(R"(<Label name='a' anchor='top-left' size='300 200' fontSize='24' align='left'/>
             <Label name='b' anchor='left' size='300 200' fontSize='24' align='left'/>)");
     WidgetSystem::Current().SetLanguage("ja");
-    const std::string text = "次のミッションの島を使う";
     Label& a = Part<Label>("a");
     Label& b = Part<Label>("b");
-    const float width = a.WidthOf("次のミッションの") + 1;
-    for (Label* label : {&a, &b}) label->GetWidget().SetSize({width, 200});
+    // Lines that hold "次のミッションの" and no more: the name in it goes down whole once it is kept whole.
+    for (Label* label : {&a, &b}) label->GetWidget().SetSize({a.WidthOf("次のミッションの") + 1, 200});
+    const std::string text = "次のミッションの島を使う";
     a.SetText(text);
     const std::shared_ptr<const Texture> before = RestingAt(1, "a");
     const float heightBefore = a.PreferredSize().y;
@@ -92,7 +92,6 @@ TEST_F(LabelTest, ATextSetAfterTheWordsKeptWholeChangeIsPaintedWithTheirLineBrea
     const std::shared_ptr<const Texture> after = RestingAt(1, "b");
     const float heightAfter = b.PreferredSize().y;
     Typesetter::KeepWordsWhole("ja", {});
-    // The name goes down whole, which takes a line more.
     ASSERT_GT(heightAfter, heightBefore + 10);
     ASSERT_TRUE(before && after);
     EXPECT_NE(after, before);
