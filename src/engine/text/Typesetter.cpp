@@ -376,6 +376,11 @@ std::map<std::string, NamesByFirstLetter, std::less<>>& WordsKeptWhole() {
     return words;
 }
 
+std::uint64_t& ChangesOfWordsKeptWhole() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 /// Each place where one of the language's names stands in the text.
 std::vector<Run> NamesKeptWhole(std::string_view language, std::string_view plain) {
     std::vector<Run> runs;
@@ -703,6 +708,7 @@ Vec2 Typesetter::Measure(const TextBlock& block) {
 }
 
 void Typesetter::KeepWordsWhole(const std::string& language, std::vector<std::string> words) {
+    ++ChangesOfWordsKeptWhole();
     NamesByFirstLetter& names = WordsKeptWhole()[language];
     names.clear();
     for (std::string& word : words) {
@@ -710,6 +716,10 @@ void Typesetter::KeepWordsWhole(const std::string& language, std::vector<std::st
         if (letters.empty()) continue;
         names[Utf8::Encode(std::u32string_view(letters.data(), 1))].push_back(std::move(word));
     }
+}
+
+std::uint64_t Typesetter::WordsKeptWholeChanges() {
+    return ChangesOfWordsKeptWhole();
 }
 
 std::vector<std::string> Typesetter::Lines(const TextBlock& block) {

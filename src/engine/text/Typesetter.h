@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ Vec2 Measure(const TextBlock& block);
 /// The words that lines in `language` keep whole where a line can hold them: the game's names, which a Chinese or
 /// Japanese line would otherwise break between any two letters, as in "命の|火花". They hold from the next text set.
 void KeepWordsWhole(const std::string& language, std::vector<std::string> words);
+/// How often the words kept whole have changed: a text painted before a change may break its lines where the same text
+/// set now does not.
+std::uint64_t WordsKeptWholeChanges();
 /// The letters of each line as the block sets them, without markup.
 std::vector<std::string> Lines(const TextBlock& block);
 /// The largest size, in whole steps down from the block's own, at which it fits `box` with no word cut in two; else

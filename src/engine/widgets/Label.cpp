@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -49,6 +50,7 @@ std::size_t HashOf(const TextBlock& block, const TextInk& ink) {
 class SharedPictures {
 public:
     std::shared_ptr<const Label::Picture> Find(const TextBlock& block, const TextInk& ink, float pixelsPerUnit) {
+        ForgetIfWordsChanged();
         const auto [first, last] = _pictures.equal_range(HashOf(block, ink));
         for (auto entry = first; entry != last; ++entry) {
             std::shared_ptr<const Label::Picture> picture = entry->second.lock();
@@ -69,9 +71,20 @@ public:
     }
 
 private:
+    /// A picture painted before the words kept whole changed may break its lines where a text set now does not; the
+    /// label that painted it keeps it, as it keeps the size it measured, but no other label takes it.
+    void ForgetIfWordsChanged() {
+        const std::uint64_t changes = Typesetter::WordsKeptWholeChanges();
+        if (changes == _wordsChanges) return;
+        _pictures.clear();
+        _liveAtLastSweep = 0;
+        _wordsChanges = changes;
+    }
+
     static constexpr std::size_t MostBeforeSweeping = 64;
     std::unordered_multimap<std::size_t, std::weak_ptr<const Label::Picture>> _pictures;
     std::size_t _liveAtLastSweep = 0;
+    std::uint64_t _wordsChanges = Typesetter::WordsKeptWholeChanges();
 };
 
 }  // namespace

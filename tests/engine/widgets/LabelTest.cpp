@@ -3,6 +3,7 @@
 
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Texture.h"
+#include "engine/text/Typesetter.h"
 #include "engine/widgets/Label.h"
 #include "support/WidgetTest.h"
 
@@ -69,6 +70,32 @@ TEST_F(LabelTest, LabelsThatShowTheSameTextInTheSameWayShareItsPicture) {
     EXPECT_NE(RestingAt(1, "b"), shown);
     Part<Label>("b").SetText("Free");
     EXPECT_EQ(RestingAt(1, "b"), shown);
+}
+
+// The words that Japanese keeps whole hold from the next text set: a label that sets a text after they change breaks
+// its lines by them, though another label still shows the same text as it was broken before.
+TEST_F(LabelTest, ATextSetAfterTheWordsKeptWholeChangeIsPaintedWithTheirLineBreaks) {
+    Show(R"(<Label name='a' anchor='top-left' size='300 200' fontSize='24' align='left'/>
+            <Label name='b' anchor='left' size='300 200' fontSize='24' align='left'/>)");
+    WidgetSystem::Current().SetLanguage("ja");
+    Label& a = Part<Label>("a");
+    Label& b = Part<Label>("b");
+    // Lines that hold "次のミッションの" and no more: the name in it goes down whole once it is kept whole.
+    for (Label* label : {&a, &b}) label->GetWidget().SetSize({a.WidthOf("次のミッションの") + 1, 200});
+    const std::string text = "次のミッションの島を使う";
+    a.SetText(text);
+    const std::shared_ptr<const Texture> before = RestingAt(1, "a");
+    const float heightBefore = a.PreferredSize().y;
+
+    Typesetter::KeepWordsWhole("ja", {"ミッションの島"});
+    b.SetText(text);
+    const std::shared_ptr<const Texture> after = RestingAt(1, "b");
+    const float heightAfter = b.PreferredSize().y;
+    Typesetter::KeepWordsWhole("ja", {});
+    ASSERT_GT(heightAfter, heightBefore + 10);
+    ASSERT_TRUE(before && after);
+    EXPECT_NE(after, before);
+    EXPECT_GT(after->Size().y, before->Size().y + 10);
 }
 
 }  // namespace
