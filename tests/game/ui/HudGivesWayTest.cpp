@@ -216,7 +216,7 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
 }
 
 // A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
-// and icon as faint as the plate, the Lock's and Quests' words and count were as faint as their faces, and the Quests
+// and icon as faint as the plate, the side buttons' words and badges were as faint as their faces, and the Quests
 // button's note, which stands over the board, let the board's things show through its words: the amount, icon, words
 // and count thin only a little, and the note not at all.
 TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
@@ -239,6 +239,8 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         {"navigateLock", "btnUnlocked", {"btnUnlocked/label"}, 0.75f},
         {"questButton", "btn_inactive", {"btn_inactive/label"}, 0.75f},
         {"questButton", "btn_active", {"btn_active/label", "btn_active/countBadge"}, 0.75f, nullptr, "btn_active"},
+        {"btnMainShop", "btnSelf", {"btnSelf/label"}, 0.75f},
+        {"btnDiscovery", "btnSelf", {"btnSelf/label", "alert"}, 0.75f},
     };
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const Case& each : cases) {
