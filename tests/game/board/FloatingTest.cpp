@@ -149,6 +149,37 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
 }
 
+// A reward bubble's bow and a premium pass bubble's crown stand over the glass and are tapped as the bubble; the sky
+// above and beside them, at rest and at the top of the bob, is the land's.
+TEST_F(FloatingTest, TheBowAndTheCrownTakeTheBubblesTouchAndTheSkyAboutThemDoesNot) {
+    struct Case {
+        eFloatingObjType type;
+        std::vector<Vec2> taken;
+        std::vector<Vec2> passed;
+    };
+    const Vec2 besideGlass{60, 100};
+    const std::vector<Case> cases{
+        {eFloatingObjType::BUBBLE_REWARD, {{0, 90}, {-30, 95}, {30, 80}, {0, 105}}, {besideGlass, {0, 115}, {30, 116}}},
+        {eFloatingObjType::BUBBLE_DIAPASS_PREMIUM,
+         {{0, 90}, {-30, 100}, {30, 100}, {0, 110}, {0, 118}},
+         {besideGlass, {0, 126}, {-45, 95}}},
+    };
+    for (const Case& test : cases) {
+        const auto bubbles = Floating().SpawnExceptionMakeBubblesReward(
+            test.type, {CampEngine::Mod_ObjectFct().Make(Twigs)}, Somewhere(), 0);
+        ASSERT_EQ(bubbles.size(), 1u);
+        const Vec2 middle(bubbles.front()->Object().Position());
+        for (const Vec2 up : test.taken) {
+            EXPECT_TRUE(bubbles.front()->TakesTouchAt(middle + up))
+                << static_cast<int>(test.type) << " at " << up.x << " " << up.y;
+        }
+        for (const Vec2 up : test.passed) {
+            EXPECT_FALSE(bubbles.front()->TakesTouchAt(middle + up))
+                << static_cast<int>(test.type) << " at " << up.x << " " << up.y;
+        }
+    }
+}
+
 // With no free land in view, the object lands on the nearest empty cell out of it; the view stays where the player has
 // it, so that the next tap of their rhythm lands where they aimed.
 TEST_F(FloatingTest, ATappedBubbleWhoseObjectLandsOutOfViewLeavesTheViewWhereThePlayerHasIt) {
