@@ -89,6 +89,15 @@ void Pass(Driver& /*driver*/, Arguments& arguments) {
         }
         return;
     }
+    if (what == "reach" && which == "diamond") {
+        // Clears milestones until the pass stands at this row, whatever row the play before left it at.
+        const int row = static_cast<int>(arguments.Number());
+        if (!Diamond() || !Diamond()->GetDiamondPassUserData()) throw std::runtime_error("pass: no diamond pass");
+        const auto at = [] { return Diamond()->GetDiamondPassUserData()->mileStoneIndex; };
+        for (int i = 0; i < 100 && at() < row; ++i) Diamond()->TestClearQuest();
+        if (at() != row) throw std::runtime_error("pass: the diamond pass stands at row " + std::to_string(at()));
+        return;
+    }
     if (what != "clear") throw std::runtime_error("pass: unknown word " + what);
     const int count = static_cast<int>(arguments.Number());
     for (int i = 0; i < count; ++i) {
@@ -104,10 +113,11 @@ void Pass(Driver& /*driver*/, Arguments& arguments) {
 
 const Register<Command> ClockCommand("clock", {"ISO-TIME", "set the clocks to this time, as a user does", SetClock});
 const Register<Command> PassCommand(
-    "pass", {"diamond|weekly clear N | diamond|weekly strong POWER | diamond|weekly claim basic|premium I | "
-             "diamond|weekly buy",
-             "clear the pass's next N milestones; hatch creatures up to this power on the main camp; claim a "
-             "milestone's reward; buy the premium pass at the store",
+    "pass", {"diamond|weekly clear N | diamond reach ROW | diamond|weekly strong POWER | "
+             "diamond|weekly claim basic|premium I | diamond|weekly buy",
+             "clear the pass's next N milestones; clear milestones until the diamond pass stands at this row; hatch "
+             "creatures up to this power on the main camp; claim a milestone's reward; buy the premium pass at the "
+             "store",
              Pass});
 
 const Register<StateKey> DpUid("dpUid", OfDiamond([](auto& pass, auto&) { return pass.GetCurrentDiamondPassID(); }));
