@@ -623,6 +623,7 @@ void ShopTodaySlot::OnBtn() {
         return;
     }
     ShopUtils::SetIncrementDailyStorePurchaseCount(*_data.second);
+    TellWhatWasPaid(*_objectSpec, realcost, std::nullopt);
     const Item item = _data;
     const auto object = _objectSpec;
     if (PURCHASE_SUCCESS) PURCHASE_SUCCESS(*this, item, *object, WorldPosition(), realcost, pearlsBefore);
