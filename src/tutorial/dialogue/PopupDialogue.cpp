@@ -145,9 +145,10 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
         if (CampEngine::EngineState() != eEngineState::SUSPEND && !IsUnderThePointer()) return;
         return ShowWord(TapTakenAsItOpenedText);
     }
-    // Later, a press on the dim was aimed at what lies under it, by a player tapping on: the dim would take it without
-    // a word. It is told how the talk goes on, though not for every tap of a run.
-    if (!IsOnTheDim()) return;
+    // Later, a press on the dim or on the panel away from its buttons was aimed at what lies under it, by a player
+    // tapping on: the talk would take it without a word. It is told how the talk goes on, though not for every tap of
+    // a run.
+    if (!IsOnTheDim() && !IsUnderThePointer()) return;
     const double now = Time::RealNow();
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;

@@ -74,7 +74,7 @@ private:
     /// Ends the first moment's letting through: the conversation takes the taps and holds the board.
     void TakeTheTaps();
     /// Says so when a press that the conversation took as it opened was aimed at what it covers, and later, when one
-    /// lands on its dim, how the talk goes on.
+    /// lands on its dim or on its panel away from the buttons, how the talk goes on.
     void TellOfATapTakenAsItOpened(double open);
     /// Whether the pointer is over its panel, which takes its own presses while the board beside it is live.
     bool IsUnderThePointer() const;

@@ -2250,8 +2250,8 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
 }
 
 // A press that lands in the talk's first moments, on the board it holds or on the panel that came up under the
-// finger, was aimed before the player could see the talk: it says so. One well after it opened is the player's own:
-// on the panel it is the panel's, and on the dim, which takes it from the board, it is told how the talk goes on.
+// finger, was aimed before the player could see the talk: it says so. One well after it opened, on the panel away from
+// its buttons or on the dim, was aimed at what the talk covers: it is told how the talk goes on.
 TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt) {
     options.size = {1280, 800};
     struct Row {
@@ -2259,7 +2259,7 @@ TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt)
         const char* later;
     };
     const Row rows[] = {
-        {"600 620", "expect toast == null"},
+        {"600 620", "expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page."},
         {"700 250", "expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page."},
     };
     bool isFirst = true;
