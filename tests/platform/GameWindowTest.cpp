@@ -8,7 +8,9 @@
 #endif
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/drawing/Texture.h"
 #include "engine/drawing/devices/SdlRenderDevice.h"
 #include "platform/window/GameWindow.h"
 
@@ -304,6 +307,49 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
         ShowInCells(device, shown, "step " + std::to_string(step));
         ASSERT_EQ(device.PageSize(), page) << "step " << step;
         for (int frame = 1; frame < FramesToAStep; ++frame) DrawInCells(device, kept);
+    }
+}
+
+// What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
+// and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it.
+TEST_P(GameWindowTest, TheFirstPageHoldsWhatALateCampShows) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int page = device.PageSize();
+    ASSERT_EQ(page.x, 2048) << "the sizes below are for a page of 2048 columns";
+    std::istringstream sizes(
+        "312x153 263x129 396x210 183x115 183x94 183x94 25x20 183x115 183x94 180x180 159x82 80x80 75x66 30x50 60x48 "
+        "31x30 78x46 59x43 54x73 61x60 60x89 64x69 84x74 60x35 54x58 66x78 37x43 61x54 69x84 51x92 33x41 62x63 45x54 "
+        "21x23 48x45 61x69 87x109 24x38 57x84 26x29 110x133 78x73 78x75 45x47 36x85 57x81 33x50 81x39 31x55 66x50 "
+        "73x72 54x57 41x63 17x21 75x77 45x48 60x62 60x56 36x56 68x76 62x68 36x45 50x45 39x85 27x19 30x31 61x58 15x25 "
+        "56x21 43x29 36x36 56x73 44x32 61x66 92x122 60x45 26x27 32x38 69x73 50x48 48x85 62x56 51x42 78x98 27x29 81x81 "
+        "69x139 54x43 15x18 19x22 85x100 27x31 102x126 53x95 54x80 25x24 60x46 64x57 36x59 122x146 45x29 57x58 45x35 "
+        "16x22 48x61 204x192 62x108 53x71 369x302 71x60 96x42 18x22 35x43 96x33 28x50 165x180 26x48 53x42 62x67 43x46 "
+        "48x55 73x51 28x19 108x112 60x64 49x50 88x106 63x53 55x58 74x50 52x73 74x90 49x59 57x48 58x58 29x68 48x44 "
+        "34x52 45x58 70x87 24x24 94x101 18x18 9x9 96x96 96x96 96x96 96x72 t174x23 64x40 t243x19 39x43 77x86 96x96 "
+        "t48x24 96x96 t69x25 36x32 t23x16 96x96 t64x23 32x32 28x28 78x78 t83x22 t6x16 96x96 t65x24 120x114 t17x16 "
+        "48x48 t80x18 96x96 t51x27 t23x16 t1x1 40x22 96x96 t49x26 40x22 96x96 t35x26 40x22 96x96 t49x26 64x64 28x28 "
+        "64x64 48x48 64x64 56x56 96x96 65x91 t119x43 48x30 t39x20 48x48 64x78 t137x21 t56x22 96x96 t44x24 96x96 t74x26 "
+        "44x24 80x80 68x46 t208x22 t319x37 28x28 96x72 t35x21 48x48 t22x26 64x52 28x28 t182x23 96x96 96x122 t163x21 "
+        "24x13 17x11 32x20 t185x16 130x130 57x84 62x44 16x9 t80x18 24x13 51x80 21x12");
+    std::vector<Shown> shown;
+    for (std::string size; sizes >> size;) {
+        const bool isText = size.front() == 't';
+        Vec2Int pixels;
+        ASSERT_EQ(std::sscanf(size.c_str() + (isText ? 1 : 0), "%dx%d", &pixels.x, &pixels.y), 2) << size;
+        const auto level = static_cast<std::uint8_t>(shown.size() * 7 % 200 + 40);
+        const Pixel colour{.b = 120, .g = level, .r = static_cast<std::uint8_t>(255 - level), .a = 255};
+        // Art is read again whenever a device asks for it; a text's picture is held.
+        const auto texture = isText ? std::make_shared<Texture>(Bitmap(pixels, colour))
+                                    : std::make_shared<Texture>(pixels, [=] { return Bitmap(pixels, colour); });
+        shown.push_back({Sprite(texture, Rect::FromSize({0, 0}, Vec2(pixels))), colour});
+    }
+    ASSERT_EQ(shown.size(), 232U);
+    for (const char* frame : {"the first frame", "the frame after it"}) {
+        DrawInCells(device, shown);
+        EXPECT_EQ(device.PageSize(), page) << frame;
+        EXPECT_EQ(device.DrawCalls(), 1) << frame;
     }
 }
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-/// The atlas page starts five eighths as high as it is wide, which holds what a camp shows: 10 MB on the card, not
-/// 64. A page that what the frames show does not fit grows to a square first, then doubles.
-constexpr Vec2Int FirstPageSize{2048, 1280};
+/// The atlas page starts half as high as it is wide, which holds what a camp shows: 8 MB on the card, not 64. A page
+/// that what the frames show does not fit grows to a square first, then doubles.
+constexpr Vec2Int FirstPageSize{2048, 1024};
 constexpr int PageSide = 4096;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
 /// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
