@@ -313,11 +313,6 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it.
 TEST_P(GameWindowTest, TheFirstPageHoldsWhatALateCampShows) {
-    const std::unique_ptr<GameWindow> window = OpenWithPage();
-    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
-    SdlRenderDevice device(SDL_GetRenderer(Window()));
-    const Vec2Int page = device.PageSize();
-    ASSERT_EQ(page.x, 2048) << "the sizes below are for a page of 2048 columns";
     std::istringstream sizes(
         "312x153 263x129 396x210 183x115 183x94 183x94 25x20 183x115 183x94 180x180 159x82 80x80 75x66 30x50 60x48 "
         "31x30 78x46 59x43 54x73 61x60 60x89 64x69 84x74 60x35 54x58 66x78 37x43 61x54 69x84 51x92 33x41 62x63 45x54 "
@@ -346,6 +341,12 @@ TEST_P(GameWindowTest, TheFirstPageHoldsWhatALateCampShows) {
         shown.push_back({Sprite(texture, Rect::FromSize({0, 0}, Vec2(pixels))), colour});
     }
     ASSERT_EQ(shown.size(), 232U);
+
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int page = device.PageSize();
+    ASSERT_EQ(page.x, 2048) << "the sizes are for a page of 2048 columns";
     for (const char* frame : {"the first frame", "the frame after it"}) {
         DrawInCells(device, shown);
         EXPECT_EQ(device.PageSize(), page) << frame;
