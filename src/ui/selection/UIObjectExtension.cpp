@@ -95,14 +95,15 @@ std::pair<Vec3, Vec3> AboveAndBelowTheGathered(const CampObjectBase& selected) {
     return {Vec3(middle, ground.max.y + rise, 0), Vec3(middle, ground.min.y, 0)};
 }
 
-/// The members of `group` after the first whose middle the player cannot see now: off the view or under the HUD.
-std::vector<const CampObjectBase*> OutOfSight(const CampObjectList& group) {
-    std::vector<const CampObjectBase*> unseen;
+/// The members of `group` after the first whose middle the player cannot see now, off the view or under the HUD, each
+/// with the cell it stands on.
+std::vector<std::pair<Handle<CampObjectBase>, const CampCell*>> OutOfSight(const CampObjectList& group) {
+    std::vector<std::pair<Handle<CampObjectBase>, const CampCell*>> unseen;
     if (!CampEngine::IsInited()) return unseen;
     const HudBands::OpenView sight = HudBands::OpenView::Of(CampEngine::WorldCamera());
     for (const Handle<CampObjectBase>& object : group | std::views::drop(1)) {
         const CampCell* cell = object ? object->Campcell() : nullptr;
-        if (cell && !sight.Contains(Vec2(cell->DisplayPos()))) unseen.push_back(object.Get());
+        if (cell && !sight.Contains(Vec2(cell->DisplayPos()))) unseen.emplace_back(object, cell);
     }
     return unseen;
 }
@@ -263,25 +264,18 @@ void UIObjectExtension::GatherObject() {
         }
         group.push_back(object);
     }
-    // Where each stood before the pull: one that leaves its cell from out of sight came from there.
-    const std::vector<const CampObjectBase*> unseen = OutOfSight(group);
-    std::vector<const CampCell*> before;
-    for (const CampObjectBase* object : unseen) before.push_back(object->Campcell());
+    // Where each stood before the pull: one that has left its cell out of sight came from there.
+    const auto unseen = OutOfSight(group);
     const int moved = group.size() > 1 ? CampEngine::Mod_CampMgr().GatherObject(group) : 0;
     if (moved > 0) {
         // The magnet's lesson says itself what the press did.
         if (_tutorialArrow->IsActiveSelf()) return;
-        int unseenMoved = 0;
-        for (size_t i = 0; i < unseen.size(); ++i) {
-            const bool isGone = std::ranges::none_of(group, [&](const Handle<CampObjectBase>& object) {
-                return object.Get() == unseen[i] && object->Campcell() == before[i];
-            });
-            if (isGone) ++unseenMoved;
-        }
+        const auto unseenMoved = std::ranges::count_if(
+            unseen, [](const auto& stood) { return !stood.first || stood.first->Campcell() != stood.second; });
         const std::string name = selected.Spec() ? Utils::GetLocalString(selected.Spec()->StrIdObjName) : "";
         const std::string what = moved > 1 ? fmt::format("{} x{}", name, moved) : name;
         const auto [over, under] = AboveAndBelowTheGathered(selected);
-        ToastMessage::ShowWordsToReadBeside(PulledInWords(what, moved, unseenMoved), over, under);
+        ToastMessage::ShowWordsToReadBeside(PulledInWords(what, moved, static_cast<int>(unseenMoved)), over, under);
         return;
     }
     // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and
