@@ -48,7 +48,8 @@ void Popup_GOCreaturesCamp::SetObject(bool isIcon) {
 void Popup_GOCreaturesCamp::OnButtonOk() {
     // The island's clearing must play out on the main camp.
     if (!CampEngine::IsConstructed()) return;
-    if (const Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp(); mainCamp && mainCamp->IsClearMissionEffect()) {
+    if (Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp(); mainCamp && mainCamp->IsClearMissionEffect()) {
+        mainCamp->HurryTheAngel();
         return;
     }
     if (LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeCamp(eCampType::SUB_CREATURE);

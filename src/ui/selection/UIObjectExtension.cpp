@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -50,6 +52,11 @@ constexpr int NoNearerRoomText = 511762;
 /// "Pulled in beside it: {0}.", with what moved: a match may come from under the clouds' edge or off the view, and
 /// land where they half hide it.
 constexpr int PulledInText = 512059;
+/// The same, saying how many came from out of the player's sight: one, several, or all of them. The magnet reaches
+/// the whole board, and a match that appears from nowhere would read as one made out of nothing.
+constexpr int PulledInOneUnseenText = 512050;
+constexpr int PulledInSomeUnseenText = 512051;
+constexpr int PulledInAllUnseenText = 512052;
 
 /// Between the top of the object's picture and the button when the button goes over it, in world units.
 constexpr float OverPictureGap = 12;
@@ -86,6 +93,27 @@ std::pair<Vec3, Vec3> AboveAndBelowTheGathered(const CampObjectBase& selected) {
     const float rise = picture ? std::max(0.f, picture->max.y - own.max.y) : 0;
     const float middle = ground.Centre().x;
     return {Vec3(middle, ground.max.y + rise, 0), Vec3(middle, ground.min.y, 0)};
+}
+
+/// The members of `group` after the first whose middle the player cannot see now, off the view or under the HUD, each
+/// with the cell it stands on.
+std::vector<std::pair<Handle<CampObjectBase>, const CampCell*>> OutOfSight(const CampObjectList& group) {
+    std::vector<std::pair<Handle<CampObjectBase>, const CampCell*>> unseen;
+    if (!CampEngine::IsInited()) return unseen;
+    const HudBands::OpenView sight = HudBands::OpenView::Of(CampEngine::WorldCamera());
+    for (const Handle<CampObjectBase>& object : group | std::views::drop(1)) {
+        const CampCell* cell = object ? object->Campcell() : nullptr;
+        if (cell && !sight.Contains(Vec2(cell->DisplayPos()))) unseen.emplace_back(object, cell);
+    }
+    return unseen;
+}
+
+/// What the words on a pull say: what moved, and how many of those came from out of sight.
+std::string PulledInWords(const std::string& what, int moved, int unseen) {
+    if (unseen <= 0) return Text::Format(Utils::GetLocalString(PulledInText), what);
+    if (unseen >= moved) return Text::Format(Utils::GetLocalString(PulledInAllUnseenText), what);
+    if (unseen == 1) return Text::Format(Utils::GetLocalString(PulledInOneUnseenText), what);
+    return Text::Format(Utils::GetLocalString(PulledInSomeUnseenText), what, unseen);
 }
 
 }  // namespace
@@ -236,14 +264,18 @@ void UIObjectExtension::GatherObject() {
         }
         group.push_back(object);
     }
+    // Where each stood before the pull: one that has left its cell out of sight came from there.
+    const auto unseen = OutOfSight(group);
     const int moved = group.size() > 1 ? CampEngine::Mod_CampMgr().GatherObject(group) : 0;
     if (moved > 0) {
         // The magnet's lesson says itself what the press did.
         if (_tutorialArrow->IsActiveSelf()) return;
+        const auto unseenMoved = std::ranges::count_if(
+            unseen, [](const auto& stood) { return !stood.first || stood.first->Campcell() != stood.second; });
         const std::string name = selected.Spec() ? Utils::GetLocalString(selected.Spec()->StrIdObjName) : "";
         const std::string what = moved > 1 ? fmt::format("{} x{}", name, moved) : name;
         const auto [over, under] = AboveAndBelowTheGathered(selected);
-        ToastMessage::ShowWordsToReadBeside(Text::Format(Utils::GetLocalString(PulledInText), what), over, under);
+        ToastMessage::ShowWordsToReadBeside(PulledInWords(what, moved, static_cast<int>(unseenMoved)), over, under);
         return;
     }
     // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and

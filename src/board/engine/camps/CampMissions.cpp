@@ -61,8 +61,8 @@ constexpr float WoodSignBubbleRadius = 50;
 /// it.
 constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 10;
-/// Her wait stands still for a window or a finger this long at most. A window whose own button waits for the clear to
-/// end, as the one that leads to the creature camp does, would otherwise hold her, and itself, for as long as it is up.
+/// Her wait stands still for a window that leaves the board in sight, or for a finger, this long at most. A window
+/// that hides the board holds it for as long as it is up: behind it she can be neither seen nor touched.
 constexpr float LongestAutoTouchHold = 30;
 /// How long before her own touch she shows that it is coming: long enough to see and tap, short enough that it reads
 /// as now.
@@ -562,7 +562,12 @@ void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
     CampEngine::ShowMissionAngel(angelPos, delay);
 
     StopAutoTouchAngelCoroutine();
+    _isAngelHurried = false;
     _autoTouchAngleCoroutine = StartRoutine(this, OnAutoTouchAngel(AutoTouchDelay));
+}
+
+void Camp::HurryTheAngel() {
+    if (IsAngelStillToCome()) _isAngelHurried = true;
 }
 
 void Camp::AngelAboutToAct() {
@@ -576,9 +581,9 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk,
-    // keeps the board from them, and while their finger is on the board, for the view comes to her only once it has
-    // lifted; so she is not gone before they could see her. It starts once she is down and a tap on her counts.
+    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk or
+    // a book, keeps the board from them, and while their finger is on the board, for the view comes to her only once
+    // it has lifted; so she is not gone before they could see her. It starts once she is down and a tap on her counts.
     // The bar under her hem shows the player how much of it is left.
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     const auto showWaitLeft = [delay](float waited) {
@@ -589,10 +594,13 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
-        const bool isHeld = held < LongestAutoTouchHold &&
-                            ((popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
-        (isHeld ? held : waited) += Time::Delta();
-        if (!isHeld && delay - waited <= AboutToActLead) AngelAboutToAct();
+        const bool isHidden = !_isAngelHurried && popups && popups->IsHoldingTheBoard();
+        const bool isHeld =
+            !isHidden && held < LongestAutoTouchHold &&
+            ((!_isAngelHurried && popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
+        if (isHeld) held += Time::Delta();
+        if (!isHidden && !isHeld) waited += Time::Delta();
+        if (!isHidden && !isHeld && delay - waited <= AboutToActLead) AngelAboutToAct();
         showWaitLeft(std::min(waited, delay));
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
