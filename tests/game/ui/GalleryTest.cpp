@@ -223,8 +223,8 @@ TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLang
 }
 
 // The times and counts that the event menu and the pass's strip write in small letters are drawn larger there, and
-// the gacha's names break between their words and take two lines' height. A few single words are too long for a
-// button at that size, with its rim kept clear; they keep close to it.
+// the gacha's names break between their words and take two lines' height. The side buttons' names may reach over
+// their rims there: some languages' single words were too long for the face and shrank below a legible size.
 TEST_P(PortraitGalleryTest, TheHudsWordsReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {"Hud-", "DiamondPassHudPanel"};
     const auto check = [] {
