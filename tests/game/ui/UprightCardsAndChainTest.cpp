@@ -168,7 +168,8 @@ TEST_F(UprightCardsAndChainTest, TheCardsAndBoxesOfAPageStandApartInsideItsRoom)
 }
 
 // Each level of a chain: its name, level, picture, hint and description one under the other inside it, and the
-// levels inside the row, whose taller levels upright keep their descriptions at their size.
+// levels inside the row, whose taller levels upright keep their descriptions at their size; the row's view shows
+// each level whole or not at all.
 TEST_F(UprightCardsAndChainTest, AChainsLevelsKeepTheirPartsApartInsideTheRow) {
     Game().LaunchBlank();
     for (const Vec2Int shape : Shapes) {
@@ -183,6 +184,10 @@ TEST_F(UprightCardsAndChainTest, AChainsLevelsKeepTheirPartsApartInsideTheRow) {
                 const Rect slot = Widget::Of(level->Object()).WorldRect();
                 EXPECT_GE(slot.min.y, view.min.y);
                 EXPECT_LE(slot.max.y, view.max.y);
+                // A sliver of a level at the view's edge does not read as more of the row: the view ends on an arrow.
+                const float shown = slot.Intersection(view).Size().x;
+                EXPECT_TRUE(shown <= 0.5f || shown >= slot.Size().x - 0.5f)
+                    << level->Object().Path() << " shows " << shown << " of " << slot.Size().x;
                 ExpectApartWithin(
                     slot,
                     Shown(Named(level->Object(), {"textName", "textLevel", "picture", "tapHint", "textDescription"})));
