@@ -1,5 +1,7 @@
 #include "ui/popups/PopupFit.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -8,6 +10,50 @@ namespace {
 
 /// Kept free on each side of a window, for what hangs over its edge: a speaker, a close button.
 constexpr float WindowSideRoom = 40;
+/// The lobby's column of buttons down the screen's right edge: how far in from the edge its buttons reach, with a
+/// little air, and how far down the middle of its first button lies.
+constexpr float SideColumnReach = 140;
+constexpr float SideColumnFirstMiddle = 152;
+
+/// Where a window's parts lie, in canvas units from the screen's middle as if the popup were drawn at its own size.
+class PopupPlaces {
+public:
+    PopupPlaces(SceneObject& popup, Vec2 screen)
+        : _middle(Widget::Of(popup).WorldRect().Centre()),
+          _unit(Widget::Of(popup).WorldRect().Size().x / screen.x * popup.LocalScale().x) {}
+
+    bool IsUsable() const { return _unit > 0; }
+    Rect Of(const Widget& part) const {
+        const Rect world = part.WorldRect();
+        return {(world.min - _middle) / _unit, (world.max - _middle) / _unit};
+    }
+
+private:
+    Vec2 _middle;
+    float _unit;
+};
+
+/// How much a window is drawn smaller to fit the screen.
+float FitScale(const Widget& frame, SceneObject& popup) {
+    const Vec2 screen = Canvas::ScreenSize();
+    const float needed = frame.Size().x + 2 * WindowSideRoom;
+    const float scale = needed > screen.x ? screen.x / needed : 1;
+    // A wide window whose top lies below the middle of the column's first button, as a centred one does on a canvas as
+    // tall as a 4:3 screen's, puts its close button on that button's face in plain sight: two controls in one place.
+    // There it keeps clear of the column, on both sides alike so that it stays in the middle. Higher up its own top
+    // edge hides most of that button. A canvas held upright is narrower than the column's room and has layouts of its
+    // own.
+    const bool isFullWidth = screen.x >= Canvas::ReferenceSize.x - 0.5f;
+    const Handle<SceneObject> close = popup.FindDescendant("close");
+    const PopupPlaces places(popup, screen);
+    if (!isFullWidth || !close || !places.IsUsable()) return scale;
+    const Rect window = places.Of(frame);
+    const float reach = std::max(window.max.x, places.Of(Widget::Of(*close)).max.x);
+    const float top = screen.y / 2 - window.max.y * scale;
+    const float room = screen.x / 2 - SideColumnReach;
+    if (top <= SideColumnFirstMiddle || reach * scale <= room) return scale;
+    return room / reach;
+}
 
 }  // namespace
 
@@ -16,9 +62,8 @@ void FitPopupToScreen(SceneObject& popup) {
     if (root.GetAnchors() != Anchor::Stretch) return;
     const Handle<SceneObject> window = popup.FindDescendant("window");
     const Handle<Widget> frame = window ? window->GetComponent<Widget>() : nullptr;
-    const float needed = frame ? frame->Size().x + 2 * WindowSideRoom : 0;
     const Vec2 screen = Canvas::ScreenSize();
-    const float scale = needed > screen.x ? screen.x / needed : 1;
+    const float scale = frame ? FitScale(*frame, popup) : 1;
     // As much larger than the screen as it is shrunk, so that it still spans the screen.
     const Vec2 beyond = (screen / scale - screen) / 2.0f;
     const Borders margins{-beyond.x, -beyond.y, -beyond.x, -beyond.y};

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "engine/widgets/controls/Button.h"
 #include "support/PlayTest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
@@ -147,6 +149,40 @@ TEST_P(SquareGalleryTest, ThePagesOfTheShopMailAndPassesFitAtFourToThree) {
     CheckPagesOf(Families, {1024, 768}, ExpectTextsFit);
 }
 
+/// The visible buttons of this object and its children.
+std::vector<Handle<Button>> VisibleButtons(const SceneObject& object) {
+    std::vector<Handle<Button>> buttons = object.GetComponentsInChildren<Button>();
+    std::erase_if(buttons, [](const Handle<Button>& button) { return !WidgetSearch::IsVisible(button->GetWidget()); });
+    return buttons;
+}
+
+/// No button of an open window lies on a button of the lobby's right-hand column, even under the window's dim: a
+/// player would see two controls in one place.
+void ExpectWindowsClearOfTheSideColumn() {
+    std::vector<Handle<Button>> column;
+    for (const Handle<Widget>& side : World::Current().Scenes().FindAll<Widget>()) {
+        if (side->Object().Name() != "rightSideButtons") continue;
+        std::ranges::move(VisibleButtons(side->Object()), std::back_inserter(column));
+    }
+    for (const Handle<AbstractPopup>& popup : PopupManager::Instance().GetShowingPopupList()) {
+        for (const Handle<Button>& control : VisibleButtons(popup->Object())) {
+            for (const Handle<Button>& button : column) {
+                const Rect mine = control->GetWidget().WorldRect();
+                const Rect theirs = button->GetWidget().WorldRect();
+                // A window's backdrop, which takes the taps beside it, covers the column whole: that is its dim.
+                if (mine.Intersection(theirs) == theirs) continue;
+                EXPECT_FALSE(mine.Overlaps(theirs))
+                    << control->Object().Path() << " lies on " << button->Object().Path();
+            }
+        }
+    }
+}
+
+TEST_P(SquareGalleryTest, NoWindowsControlLiesOnTheSideColumnAtFourToThree) {
+    constexpr std::string_view Families[] = {""};
+    CheckPagesOf(Families, {1024, 768}, ExpectWindowsClearOfTheSideColumn);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
 
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
@@ -187,17 +223,16 @@ TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLang
 }
 
 // The times and counts that the event menu and the pass's strip write in small letters are drawn larger there, and
-// the gacha's names break between their words and take two lines' height. A few single words are too long for a
-// button at that size, with its rim kept clear; they keep close to it.
+// the gacha's names break between their words and take two lines' height. The side buttons' names keep clear of their
+// rims, so a name too long for the face is a shorter word: the Spanish camp and the Japanese creatures are the
+// glossary's names, written so in every text, and stay smaller.
 TEST_P(PortraitGalleryTest, TheHudsWordsReadAtALegibleSizeInEveryLanguage) {
-    constexpr std::string_view Families[] = {"Hud-EventMenu", "DiamondPassHudPanel"};
-    constexpr std::string_view LongerThanTheirButtons[] = {"Évènements", "Ежедневно", "Тыквенный жребий"};
+    constexpr std::string_view Families[] = {"Hud-", "DiamondPassHudPanel"};
+    constexpr std::string_view GlossaryNames[] = {"Campamento", "クリーチャー"};
     const auto check = [&] {
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(12)) {
             const float pixels = WidgetSearch::ShownPixelSize(*label);
-            const bool longer =
-                std::ranges::find(LongerThanTheirButtons, label->Text()) != std::end(LongerThanTheirButtons);
-            if (longer && pixels >= 11) continue;
+            if (std::ranges::find(GlossaryNames, label->Text()) != std::end(GlossaryNames) && pixels >= 9.5f) continue;
             ADD_FAILURE() << label->Object().Path() << " shows at " << pixels << " px: " << label->Text();
         }
     };
