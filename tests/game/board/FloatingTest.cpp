@@ -100,6 +100,15 @@ protected:
 
     static Vec3 Somewhere() { return Camp().Cells().front()->DisplayPos(); }
 
+    /// A Life Seed of the lesson, held still where it came, once its arrow and words stand; none where none came.
+    Handle<FloatingObj> StillSeedWithArrow(Vec3 where) {
+        const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, where, std::nullopt, true);
+        if (!seed) return nullptr;
+        seed->StopDrifting();
+        Play(0.3f);
+        return seed;
+    }
+
     static Handle<FloatingObj> Only(eFloatingObjType type) {
         const auto list = Floating().FloatingObjs();
         Handle<FloatingObj> found;
@@ -1919,11 +1928,8 @@ namespace {
 // and the words stand in the open part of the view, still over the arrow.
 TEST_F(FloatingTest, ASeedsArrowAndWordsNearTheTopCornerOfTheViewStandWhereThePlayerSeesThem) {
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(open.min.x + 60, open.max.y - 200, 0),
-                                           std::nullopt, true);
+    const auto seed = StillSeedWithArrow(Vec3(open.min.x + 60, open.max.y - 200, 0));
     ASSERT_TRUE(seed);
-    seed->StopDrifting();
-    Play(0.3f);
 
     const std::optional<Rect> picture = seed->PictureBounds();
     const std::optional<Rect> arrow = seed->ArrowBounds();
@@ -2026,11 +2032,8 @@ TEST_F(FloatingTest, ATapOnASeedsArrowOrItsWordsCatchesTheSeed) {
     enum class On { Arrow, Words, SkyBesideTheWords };
     for (const On on : {On::Arrow, On::Words, On::SkyBesideTheWords}) {
         SCOPED_TRACE(static_cast<int>(on));
-        const auto seed =
-            Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(middle - Vec2(0, 200), 0), std::nullopt, true);
+        const auto seed = StillSeedWithArrow(Vec3(middle - Vec2(0, 200), 0));
         ASSERT_TRUE(seed);
-        seed->StopDrifting();
-        Play(0.3f);
         const std::optional<Rect> arrow = seed->ArrowBounds();
         const std::optional<Rect> words = seed->ArrowWordsBounds();
         ASSERT_TRUE(arrow && words);
