@@ -100,6 +100,15 @@ protected:
 
     static Vec3 Somewhere() { return Camp().Cells().front()->DisplayPos(); }
 
+    /// A Life Seed of the lesson, held still where it came, once its arrow and words stand; none where none came.
+    Handle<FloatingObj> StillSeedWithArrow(Vec3 where) {
+        const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, where, std::nullopt, true);
+        if (!seed) return nullptr;
+        seed->StopDrifting();
+        Play(0.3f);
+        return seed;
+    }
+
     static Handle<FloatingObj> Only(eFloatingObjType type) {
         const auto list = Floating().FloatingObjs();
         Handle<FloatingObj> found;
@@ -1919,11 +1928,8 @@ namespace {
 // and the words stand in the open part of the view, still over the arrow.
 TEST_F(FloatingTest, ASeedsArrowAndWordsNearTheTopCornerOfTheViewStandWhereThePlayerSeesThem) {
     const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
-    const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, Vec3(open.min.x + 60, open.max.y - 200, 0),
-                                           std::nullopt, true);
+    const auto seed = StillSeedWithArrow(Vec3(open.min.x + 60, open.max.y - 200, 0));
     ASSERT_TRUE(seed);
-    seed->StopDrifting();
-    Play(0.3f);
 
     const std::optional<Rect> picture = seed->PictureBounds();
     const std::optional<Rect> arrow = seed->ArrowBounds();
@@ -2016,6 +2022,40 @@ TEST_F(FloatingTest, ATapOnASeedDriftingOverABubbleCatchesTheSeedAndLeavesTheBub
 
     EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), 0) << "the seed drifts on";
     EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::BUBBLE), 1) << "the bubble went instead";
+}
+
+// A Life Seed's lesson arrow and its words stand over the seed, beyond its own touch box: a finger there means the
+// seed and catches it, as a finger on the seed would; the sky beside them is only sky.
+TEST_F(FloatingTest, ATapOnASeedsArrowOrItsWordsCatchesTheSeed) {
+    OpenCells(3);
+    const Vec2 middle(CampEngine::WorldCamera().Object().Position());
+    enum class On { Arrow, Words, SkyBesideTheWords };
+    for (const On on : {On::Arrow, On::Words, On::SkyBesideTheWords}) {
+        SCOPED_TRACE(static_cast<int>(on));
+        const auto seed = StillSeedWithArrow(Vec3(middle - Vec2(0, 200), 0));
+        ASSERT_TRUE(seed);
+        const std::optional<Rect> arrow = seed->ArrowBounds();
+        const std::optional<Rect> words = seed->ArrowWordsBounds();
+        ASSERT_TRUE(arrow && words);
+        const Vec2 at = on == On::Arrow   ? arrow->Centre()
+                        : on == On::Words ? words->Centre()
+                                          : Vec2(words->min.x - 120, words->Centre().y);
+        ASSERT_FALSE(seed->TakesTouchAt(at)) << "the seed's own box reaches here";
+        ASSERT_FALSE(Collider::Pick(at, "FloatingObj")) << "a floating thing's box lies here";
+
+        const Vec2 screen = CampEngine::WorldCamera().WorldToScreen(at);
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Press, screen, FingerEvent::Mouse});
+        Step();
+        InputSystem::Current().Feed(FingerEvent{FingerEvent::Action::Release, screen, FingerEvent::Mouse});
+        Play(0.5f);
+
+        const bool isCaught = on != On::SkyBesideTheWords;
+        EXPECT_EQ(Floating().CountFloatingObjectType(eFloatingObjType::FLOWER_SEED), isCaught ? 0 : 1);
+        if (const Handle<FloatingObj> left = Only(eFloatingObjType::FLOWER_SEED)) {
+            Floating().RemoveFloatingObject(*left);
+        }
+        Play(0.1f);
+    }
 }
 
 }  // namespace
