@@ -223,7 +223,8 @@ void PopupDialogue::OnTapQueuedBehind() {
 void PopupDialogue::ShowWord(int stringId) {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
-    ToastMessage::ShowToastMessage(stringId, Vec3(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale, 0), true);
+    // A player tapping on looks up from the land to find out why; the word waits for that look.
+    ToastMessage::ShowWordsToRead(stringId, Vec2(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale));
 }
 
 void PopupDialogue::SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed) {
