@@ -2251,8 +2251,8 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
 
 // A press that lands in the talk's first moments, on the board it holds or on the panel that came up under the
 // finger, was aimed before the player could see the talk: it says so. One well after it opened, on the panel away from
-// its buttons or on the dim, was aimed at what the talk covers: it is told how the talk goes on. Either word stays
-// until it is read, off the talk's buttons, for a player tapping on looks up only later.
+// its buttons or on the dim, was aimed at what the talk covers: it is told how the talk goes on, for as long as that
+// takes to read and off the talk's buttons, since a player tapping on looks up only later.
 TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt) {
     options.size = {1280, 800};
     bool isFirst = true;
@@ -2265,9 +2265,9 @@ TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt)
             expect engineState == SUSPEND
             wait 0.45
             tap {0}
-            wait 3
+            wait 0.1
             expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.
-            until toast == null within 8
+            until toast == null within 5
             tap {0}
             wait 3
             expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page.
