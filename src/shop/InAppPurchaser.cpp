@@ -9,6 +9,7 @@
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "base/Ambient.h"
 #include "base/Guard.h"
+#include "base/Log.h"
 #include "base/codec/Json.h"
 #include "base/text/Parse.h"
 #include "base/time/DateTime.h"
@@ -360,7 +361,8 @@ void InAppPurchaser::StartKind(Pair& pair, const std::optional<std::string>& pro
 
 void InAppPurchaser::PurchaseDiamond(const std::string& productId, Success onSuccess, Failure onFail) {
     if (!CheckNetworkState()) return;
-    SRLog::LogError("PurchaseDiamond : " + productId);
+    // A purchase starting is news, not a fault: it is logged as such, and a refusal as an error.
+    Log::Info("PurchaseDiamond : {}", productId);
     StartKind(_diamond, productId, std::move(onSuccess), std::move(onFail), &InAppPurchaser::GrantDiamondPurchase,
               true);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -237,7 +238,7 @@ void ShopDiamondSlot::ShowPurchaseEffect() {
 }
 
 void ShopDiamondSlot::OnPurchaseSuccess() {
-    SRLog::LogError("OnPurchaseSuccess");
+    Log::Info("OnPurchaseSuccess");
     if (!_spec) return;
     const auto spec = _spec;
     if (PAYMENT_SUCCESS) PAYMENT_SUCCESS(*spec, Object().Position());

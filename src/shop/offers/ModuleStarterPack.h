@@ -40,6 +40,7 @@ public:
     DateTime GetEndTime() const;
     DateTime GetConditionTime() const;
     const std::vector<int>& GetRewardList() const { return RewardList; }
+    const std::vector<int>& GetRewardCountList() const { return RewardCountList; }
     void PurchaseStarterPackSuccess();
     void EndStarterPack() { SetEnable(false); }
     void ShowPopup();

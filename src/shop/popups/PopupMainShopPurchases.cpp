@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventUtil.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/engine/AttachType.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
@@ -39,8 +40,10 @@ constexpr char FlyingDiamond[] = "Eff_Get_fly_UI";
 constexpr float PurchasedEffectSeconds = 8;
 /// Said when the view turns to what was bought while the player has it locked.
 constexpr int LockedViewTurnsText = 511891;
-/// Said when a bought pack's goods come down in a bubble behind the shop.
-constexpr int GoodsInBubbleText = 511950;
+/// Said when a pack is bought: its name and its diamonds, for the burst is gone before it is read.
+constexpr int PackBoughtText = 512037;
+/// As `PackBoughtText`, for a pack whose goods come down in a bubble behind the shop.
+constexpr int PackWithGoodsBoughtText = 512040;
 /// A turn shorter than this, in world units, leaves the view where the player sees it.
 constexpr float LeastTurn = 1;
 
@@ -130,10 +133,12 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
     const bool bubblesGoods = std::ranges::any_of(spec.BonusList, [](const DiamondShopBonus& bonus) {
         return bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID);
     });
-    if (bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN) {
-        ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(GoodsInBubbleText));
-        RecordFloatingGoods();
-    }
+    const bool toTheBubble =
+        bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
+    const std::string said = Utils::GetLocalString(toTheBubble ? PackWithGoodsBoughtText : PackBoughtText);
+    ToastMessage::ShowAnswerOverTheWindow(Text::Format(said, Utils::GetLocalString(spec.StrIdName),
+                                                       Utils::GetThreeDigitSeperatedString(spec.DiamondCount)));
+    if (toTheBubble) RecordFloatingGoods();
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });
     AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
     info.position = row == diamondShopItemList.end() ? 0 : static_cast<int>(row - diamondShopItemList.begin()) + 1;

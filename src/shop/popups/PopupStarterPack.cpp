@@ -1,18 +1,37 @@
 #include "shop/popups/PopupStarterPack.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "shop/offers/ModuleStarterPack.h"
 
 REGISTER_COMPONENT(PopupStarterPack);
+
+namespace {
+
+/// "You got: {0}", with what came.
+constexpr int YouGotText = 511380;
+/// The name of diamonds as a reward.
+constexpr int DiamondsTitle = 100018;
+
+}  // namespace
 
 void PopupStarterPack::Bind() {
     _textPrice = Require<Label>("buttonBuy/label");
@@ -94,6 +113,23 @@ void PopupStarterPack::OnClickReward() {
 void PopupStarterPack::OnPurchaseSuccess() {
     if (CampEngine::IsConstructed()) CampEngine::Mod_StarterPack().PurchaseStarterPackSuccess();
     Hide();
+    SayWhatCame();
+}
+
+void PopupStarterPack::SayWhatCame() {
+    // The goods come down in bubbles behind this popup as it closes, some out of view, and the diamonds only count up
+    // in the bar: it names them all.
+    if (!CampEngine::IsConstructed()) return;
+    const ModuleStarterPack& pack = CampEngine::Mod_StarterPack();
+    std::vector<std::string> came{
+        fmt::format("{} x{}", Utils::GetLocalString(DiamondsTitle), ModuleStarterPack::Diamonds)};
+    const std::vector<int>& ids = pack.GetRewardList();
+    const std::vector<int>& counts = pack.GetRewardCountList();
+    for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+        came.push_back(fmt::format("{} x{}", Utils::GetTargetTitle(ids[i]), counts[i]));
+    }
+    ToastMessage::ShowWordsToReadNearTheTop(
+        Text::Format(Utils::GetLocalString(YouGotText), fmt::to_string(fmt::join(came, ", "))));
 }
 
 void PopupStarterPack::OnPurchaseFail(PurchaseFailureReason /*reason*/) {

@@ -24,6 +24,8 @@ private:
     Routine WatchEndTime();
     /// The package's objects, from the offer.
     void ShowContents();
+    /// Names the diamonds and the goods that the purchase gave.
+    void SayWhatCame();
 
     Handle<Label> _textPrice;
     Handle<SceneObject> _items[3];

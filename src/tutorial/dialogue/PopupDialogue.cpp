@@ -153,7 +153,7 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
-    ShowWord(isLastPage ? CloseWithOkText : ReadOnText);
+    ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
 }
 
 bool PopupDialogue::IsOnTheDim() const {
@@ -213,7 +213,7 @@ void PopupDialogue::AndroidBackButton() {
     if (CurrentIndex() + 1 == static_cast<int>(_data->size())) return OnClickCheckButton();
     // Before the last page the key cannot end the conversation; one that seemed to do nothing would leave the player
     // guessing.
-    ShowWord(ReadOnText);
+    ShowWordToRead(ReadOnText);
 }
 
 void PopupDialogue::OnTapQueuedBehind() {
@@ -224,6 +224,14 @@ void PopupDialogue::ShowWord(int stringId) {
     const float scale = Canvas::ScreenScale();
     const Vec2 pixels = Canvas::ScreenSize() * scale;
     ToastMessage::ShowToastMessage(stringId, Vec3(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale, 0), true);
+}
+
+void PopupDialogue::ShowWordToRead(int stringId) {
+    // A player tapping on looks up from the land only later to find out why the taps do nothing; the word waits for
+    // that look.
+    const float scale = Canvas::ScreenScale();
+    const Vec2 pixels = Canvas::ScreenSize() * scale;
+    ToastMessage::ShowWordsToRead(stringId, Vec2(pixels.x / 2, pixels.y - ReadOnTextBelowTop * scale));
 }
 
 void PopupDialogue::SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed) {

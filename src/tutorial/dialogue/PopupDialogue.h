@@ -85,6 +85,8 @@ private:
     bool IsDraggingUnderItsFirstMoment() const;
     /// A word above the panel, under the top bars.
     static void ShowWord(int stringId);
+    /// As `ShowWord`, for as long as the words take to read.
+    static void ShowWordToRead(int stringId);
 
     void OnClickPreviousButton();
     void OnClickNextButton();

@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "base/OrderedMap.h"
 #include "base/codec/Json.h"
+#include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/services/EventCampPopups.h"
 #include "board/extras/skills/ModuleSkillManager.h"
@@ -18,6 +19,7 @@
 #include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -36,6 +38,7 @@
 #include "save/server/EventDataInfo.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
+#include "shop/cells/ShopDiamondSlots.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupBlackFriday.h"
@@ -160,6 +163,36 @@ TEST_F(PurchaseTest, APaidPackIsDeliveredRecordedSavedAndThenConfirmed) {
     EXPECT_EQ(Diamonds(), before + PackDiamonds);
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(ClaimAll(), 0);
+}
+
+// A pack bought through its shop cell is logged as news, not as an error; a payment that does not go through is one.
+TEST_F(PurchaseTest, APackBoughtThroughItsCellIsNoErrorAndARefusedPaymentIs) {
+    const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(Pack);
+    ASSERT_TRUE(spec);
+    int paid = 0;
+    const Handle<ShopDiamondSlot> cell = Template::Get("ShopDiamondSlot").Instantiate<ShopDiamondSlot>();
+    cell->SetData(spec, [&](const DiamondShopSpec&, Vec3) { ++paid; });
+    const auto errorsHolding = [&](std::string_view part) {
+        return std::ranges::count_if(services.log.Errors(),
+                                     [&](const std::string& line) { return Text::Contains(line, part); });
+    };
+
+    const int before = Diamonds();
+    cell->OnBtn();
+    Step(5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(services.log.Count(fmt::format("PurchaseDiamond : {}", Pack)), 1);
+    EXPECT_EQ(services.log.Count("OnPurchaseSuccess"), 1);
+    EXPECT_EQ(errorsHolding("PurchaseDiamond"), 0);
+    EXPECT_EQ(errorsHolding("OnPurchaseSuccess"), 0);
+
+    store->SetOutcome(StoreOutcome::Decline);
+    cell->OnBtn();
+    Step(5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Diamonds(), before + PackDiamonds);
+    EXPECT_EQ(errorsHolding("OnPurchaseFail : reason => PaymentDeclined"), 1);
 }
 
 // While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays

@@ -2251,20 +2251,13 @@ TEST_F(TutorialRoadTest, TheScreenLockLessonShowsItsTwoPicturesOnceAndThenGivesT
 
 // A press that lands in the talk's first moments, on the board it holds or on the panel that came up under the
 // finger, was aimed before the player could see the talk: it says so. One well after it opened, on the panel away from
-// its buttons or on the dim, was aimed at what the talk covers: it is told how the talk goes on.
+// its buttons or on the dim, was aimed at what the talk covers: it is told how the talk goes on, for as long as that
+// takes to read and off the talk's buttons, since a player tapping on looks up only later.
 TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt) {
     options.size = {1280, 800};
-    struct Row {
-        const char* where;
-        const char* later;
-    };
-    const Row rows[] = {
-        {"600 620", "expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page."},
-        {"700 250", "expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page."},
-    };
     bool isFirst = true;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.where);
+    for (const char* where : {"600 620", "700 250"}) {
+        SCOPED_TRACE(where);
         if (!std::exchange(isFirst, false)) Drive("restart");
         Drive(fmt::format(R"(
             lobby
@@ -2276,10 +2269,11 @@ TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt)
             expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.
             until toast == null within 5
             tap {0}
-            wait 0.1
-            {1}
+            wait 3
+            expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page.
+            expect toastOverControls == 0
             expect popup == Popup_Dialogue)",
-                          row.where, row.later));
+                          where));
     }
 }
 

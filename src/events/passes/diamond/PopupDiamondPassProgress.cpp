@@ -42,7 +42,8 @@ constexpr int DiamondPiles = 3;
 constexpr int TimerBackgrounds = GameConst::DIAMONDPASS_MAXLIST;
 static_assert(DiamondPassArt::VariantsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
-constexpr int HelpStringId = 622702;
+/// Said once the purchase effect has played; the help beside the rows says what the pass gives.
+constexpr int PremiumBoughtText = 512038;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
@@ -540,8 +541,6 @@ void PopupDiamondPassProgress::PlayPurchaseEffect() {
     Refresh();
     _purchaseEffect.Stop();
     _purchaseEffect = StartRoutine(PurchaseEffect());
-    // The pass gives nothing at once: its gifts wait for each row's quest, which the pass's help says.
-    ToastMessage::ShowScreenMessage(HelpStringId);
 }
 
 Routine PopupDiamondPassProgress::PurchaseEffect() {
@@ -551,6 +550,8 @@ Routine PopupDiamondPassProgress::PurchaseEffect() {
         co_await Tweens::Scale(*step, 1.0f, EffectSeconds).Ease(Ease::OutBack);
         step->SetActive(false);
     }
+    // Words over the effect would hide it, and words shown with it would be gone before the player turned to them.
+    ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(PremiumBoughtText));
 }
 
 void PopupDiamondPassProgress::UpdateSeasonUI_11() {

@@ -41,7 +41,8 @@ REGISTER_COMPONENT(PopupWeeklyPassRewardClaimed);
 namespace {
 
 constexpr int ClaimableText = 510765;
-constexpr int BoughtStringId = 511380;
+/// The premium pass just bought, and what came with it.
+constexpr int BoughtStringId = 512039;
 constexpr float FirstCellOffset = 0.25f;
 constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
@@ -442,7 +443,6 @@ Handle<ListCell> PopupWeeklyPass::GetCellView(RecyclingList& list, int dataIndex
 void PopupWeeklyPass::PlayPurchaseEffect() {
     Refresh();
     PlayPurchaseEffectStep1();
-    SayWhatCame();
 }
 
 void PopupWeeklyPass::SayWhatCame() {
@@ -455,7 +455,8 @@ void PopupWeeklyPass::SayWhatCame() {
         if (id > 0) came.push_back(fmt::format("{} x1", Utils::GetTargetTitle(id)));
     }
     if (came.empty()) return;
-    ToastMessage::Show(fmt::format(fmt::runtime(Utils::GetLocalString(BoughtStringId)), fmt::join(came, ", ")));
+    ToastMessage::ShowAnswerOverTheWindow(
+        fmt::format(fmt::runtime(Utils::GetLocalString(BoughtStringId)), fmt::join(came, ", ")));
 }
 
 void PopupWeeklyPass::PlayPurchaseEffectStep1() {
@@ -468,6 +469,8 @@ Routine PopupWeeklyPass::PurchaseEffect() {
     _purchaseAnimation->SetLocalScale(0.6f);
     co_await Tweens::Scale(*_purchaseAnimation, 1.0f, EffectSeconds).Ease(Ease::OutBack);
     _purchaseAnimation->SetActive(false);
+    // After the effect, which words would hide, and for as long as they take to read.
+    SayWhatCame();
 }
 
 // The offer.

@@ -300,8 +300,7 @@ TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
 }
 
 // A tap on a gift that its row's quest still holds says what opens it, and for a premium gift without the pass that
-// the pass is needed too. Buying the premium pass then says what came, or, where nothing comes at once, what it waits
-// for.
+// the pass is needed too. Buying the premium pass then says that it is the player's, and what came or what it gives.
 TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatCame) {
     struct Row {
         const char* pass;
@@ -312,11 +311,12 @@ TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatC
     };
     const Row rows[] = {
         {"weekly", E_Resource::WeeklyPass_Main, "Harvest from Trees of Life (0/50).",
-         "click activatePremiumPass\nuntil wpPremium == true within 10", "You got: Moon Roost x1, Nightjar x1"},
+         "click activatePremiumPass\nuntil wpPremium == true within 10",
+         "The premium Weekly Pass is yours. You got: Moon Roost x1, Nightjar x1"},
         {"diamond", E_Resource::DiamondPass_Main, "Make 40 things by merging (0/40).",
          "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" "
          "within 5\nclick purchase\nuntil dpPremium == true within 10",
-         "Finish a row's quest to unlock that row's gifts. The premium pass adds a second gift and diamonds to each."},
+         "The premium pass is yours!"},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
@@ -336,8 +336,11 @@ TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatC
             fmt::format("wait 3\nclick premiumRewardSlot/gift\nwait 0.3\nexpect-text screenToastMessage Finish this "
                         "row's quest to unlock its gifts: {} The premium gift also needs the premium pass.",
                         row.quest));
-        Drive(fmt::format("wait 3\nstore success\n{}\nwait 0.3\nexpect-text screenToastMessage {}\nexpect errors == 0",
-                          row.buy, row.bought));
+        // The words come once the purchase effect has played, and stay until they are read, off the window's title.
+        Drive(
+            fmt::format("wait 3\nstore success\n{}\nwait 3\nexpect-text screenToastMessage {}\n"
+                        "expect toastOverKeptInSight == 0\nexpect errors == 0",
+                        row.buy, row.bought));
     }
 }
 
