@@ -140,9 +140,9 @@ constexpr int NoWandText = 512064;
 
 void TellMissionsToGo(int unlockMissionCount) {
     const int remaining = ShopUtils::GetRemainingMissionCount(unlockMissionCount);
-    ToastMessage::ShowAnswerOverTheWindow(
-        remaining == 1 ? Utils::GetLocalString(OneMoreMissionText)
-                       : Text::Format(Utils::GetLocalString(MoreMissionsText), remaining));
+    ToastMessage::ShowAnswerOverTheWindow(remaining == 1
+                                              ? Utils::GetLocalString(OneMoreMissionText)
+                                              : Text::Format(Utils::GetLocalString(MoreMissionsText), remaining));
 }
 
 void TellSoldOut() {
