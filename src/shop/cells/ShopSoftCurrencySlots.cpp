@@ -379,7 +379,10 @@ void ShopCreatureCampSlot::Unlock() {
 
 void ShopCreatureCampSlot::TellWhyHeldBack() {
     if (!GetRules().discoveryLock(*_spec)) return TellMissionsToGo(_spec->Unlockmissioncount);
-    ToastMessage::ShowAnswerOverTheWindow(UnlockConditionText());
+    // The card's own condition names what must be found first.
+    if (std::string condition = UnlockConditionText(); !condition.empty()) {
+        ToastMessage::ShowAnswerOverTheWindow(std::move(condition));
+    }
 }
 
 void ShopCreatureCampSlot::OnBtn() {
