@@ -58,7 +58,9 @@ constexpr Language Languages[] = {
         "options show at their foot.</p>"},
        {"Help",
         "<p><b>How do I merge?</b> Drag three equal things together, side by side. Five at once give a bonus.</p>"
-        "<p><b>What is the grey land?</b> Land that sleeps. Merging on it, or a Life Orb, wakes it.</p>"
+        "<p><b>What is the grey-violet land?</b> Dead land, fast asleep. Double-tap a Tree of Life for a "
+        "Life Spark, then tap the spark: it flies to the dead land and heals it. Three Life Sparks merge "
+        "into a Life Droplet, which heals more. A merge on dead land wakes it too.</p>"
         "<p><b>What are the numbers over the clouds?</b> The Creature Power that opens the land beneath, and what "
         "you have. Hatch and grow creatures to raise it.</p>"
         "<p><b>My things went into bubbles.</b> They found no room. Tap a bubble to set them down on free land.</p>"
@@ -89,7 +91,9 @@ constexpr Language Languages[] = {
        {"도움말",
         "<p><b>어떻게 합치나요?</b> 같은 것 세 개를 나란히 끌어다 모으세요. 다섯 개를 한 번에 합치면 보너스가 "
         "있어요.</p>"
-        "<p><b>회색 땅은 뭔가요?</b> 잠든 땅이에요. 그 위에서 합치거나 생명의 구슬을 쓰면 깨어나요.</p>"
+        "<p><b>회보랏빛 땅은 뭔가요?</b> 깊이 잠든 죽은 땅이에요. 생명의 나무를 두 번 탭해 생명의 불꽃을 "
+        "얻고, 불꽃을 탭하면 죽은 땅으로 날아가 치유해요. 생명의 불꽃 세 개를 합치면 더 많이 치유하는 생명의 "
+        "물방울이 돼요. 죽은 땅 위에서 합쳐도 깨어나요.</p>"
         "<p><b>구름 위의 숫자는 뭔가요?</b> 아래 땅을 여는 데 필요한 동물의 힘과 지금 가진 힘이에요. 동물을 부화시키고 "
         "키워서 올리세요.</p>"
         "<p><b>물건이 거품 속에 들어갔어요.</b> 놓을 자리가 없었어요. 거품을 탭하면 빈 땅에 내려놓아요.</p>"
@@ -121,8 +125,10 @@ constexpr Language Languages[] = {
        {"Aide",
         "<p><b>Comment fusionner ?</b> Faites glisser trois objets identiques côte à côte. Cinq d'un coup donnent un "
         "bonus.</p>"
-        "<p><b>Qu'est-ce que la terre grise ?</b> Une terre endormie. Une fusion dessus, ou un Orbe de vie, la "
-        "réveille.</p>"
+        "<p><b>Qu'est-ce que la terre gris-violet ?</b> Une terre morte, profondément endormie. Touchez deux "
+        "fois un Arbre de vie pour une Étincelle de vie, puis touchez l'étincelle : elle s'envole vers la "
+        "terre morte et la guérit. Trois Étincelles de vie fusionnent en une Gouttelette de vie, qui guérit "
+        "davantage. Une fusion sur la terre morte la réveille aussi.</p>"
         "<p><b>Que sont les nombres au-dessus des nuages ?</b> La force des créatures qui ouvre la terre dessous, et "
         "celle que vous avez. Faites éclore et grandir des créatures pour l'augmenter.</p>"
         "<p><b>Mes objets sont partis dans des bulles.</b> Ils n'avaient pas de place. Touchez une bulle pour les "
@@ -156,8 +162,10 @@ constexpr Language Languages[] = {
        {"Hilfe",
         "<p><b>Wie verschmelze ich?</b> Zieh drei gleiche Dinge nebeneinander zusammen. Fünf auf einmal geben einen "
         "Bonus.</p>"
-        "<p><b>Was ist das graue Land?</b> Land, das schläft. Eine Verschmelzung darauf oder eine Lebenskugel weckt "
-        "es.</p>"
+        "<p><b>Was ist das grauviolette Land?</b> Totes Land, das tief schläft. Tippe zweimal auf einen Baum "
+        "des Lebens für einen Lebensfunken, dann tippe den Funken an: Er fliegt zum toten Land und heilt es. "
+        "Drei Lebensfunken verschmelzen zu einem Lebenströpfchen, das mehr heilt. Auch eine Verschmelzung "
+        "auf totem Land weckt es.</p>"
         "<p><b>Was bedeuten die Zahlen über den Wolken?</b> Die Kraft der Wesen, die das Land darunter öffnet, und "
         "wie viel du hast. Brüte Wesen aus und lass sie wachsen, um sie zu steigern.</p>"
         "<p><b>Meine Dinge sind in Blasen gelandet.</b> Sie fanden keinen Platz. Tippe auf eine Blase, um sie auf "
@@ -191,7 +199,10 @@ constexpr Language Languages[] = {
        {"Ayuda",
         "<p><b>¿Cómo fusiono?</b> Arrastra tres cosas iguales juntas, una al lado de otra. Cinco a la vez dan un "
         "extra.</p>"
-        "<p><b>¿Qué es la tierra gris?</b> Tierra dormida. Fusionar sobre ella, o un Orbe de vida, la despierta.</p>"
+        "<p><b>¿Qué es la tierra gris violácea?</b> Tierra muerta, profundamente dormida. Toca dos veces un "
+        "Árbol de la Vida para obtener una Chispa de vida y luego toca la chispa: vuela a la tierra muerta y "
+        "la cura. Tres Chispas de vida se fusionan en una Gotita de vida, que cura más. Fusionar sobre la "
+        "tierra muerta también la despierta.</p>"
         "<p><b>¿Qué son los números sobre las nubes?</b> El poder de criaturas que abre la tierra de debajo, y el que "
         "tienes. Haz eclosionar y crecer criaturas para subirlo.</p>"
         "<p><b>Mis cosas acabaron en burbujas.</b> No encontraron sitio. Toca una burbuja para dejarlas en tierra "
@@ -224,8 +235,10 @@ constexpr Language Languages[] = {
        {"Aiuto",
         "<p><b>Come si fonde?</b> Trascina insieme tre cose uguali, una accanto all'altra. Cinque in una volta danno "
         "un bonus.</p>"
-        "<p><b>Cos'è la terra grigia?</b> Terra addormentata. Una fusione sopra, o una Sfera della vita, la "
-        "risveglia.</p>"
+        "<p><b>Cos'è la terra grigio-viola?</b> Terra morta, profondamente addormentata. Tocca due volte un "
+        "Albero della Vita per una Scintilla della vita, poi tocca la scintilla: vola verso la terra morta e "
+        "la guarisce. Tre Scintille della vita si fondono in una Gocciolina della vita, che guarisce di più. "
+        "Anche una fusione sulla terra morta la risveglia.</p>"
         "<p><b>Cosa sono i numeri sopra le nuvole?</b> Il potere delle creature che apre la terra sotto, e quello che "
         "hai. Fai schiudere e crescere creature per aumentarlo.</p>"
         "<p><b>Le mie cose sono finite in bolle.</b> Non c'era posto. Tocca una bolla per posarle su terra "
@@ -258,7 +271,10 @@ constexpr Language Languages[] = {
        {"Помощь",
         "<p><b>Как объединять?</b> Сведите вместе три одинаковые вещи, рядом друг с другом. Пять сразу дают "
         "бонус.</p>"
-        "<p><b>Что такое серая земля?</b> Спящая земля. Объединение на ней или Сфера жизни будит её.</p>"
+        "<p><b>Что такое серо-фиолетовая земля?</b> Мёртвая земля, которая крепко спит. Дважды коснитесь "
+        "Древа жизни, чтобы получить Искорку жизни, затем коснитесь искорки: она полетит к мёртвой земле и "
+        "исцелит её. Три Искорки жизни объединяются в Капельку жизни, которая исцеляет больше. Объединение "
+        "на мёртвой земле тоже будит её.</p>"
         "<p><b>Что за числа над облаками?</b> Сила созданий, которая открывает землю под ними, и сколько её у вас. "
         "Выводите и растите создания, чтобы её поднять.</p>"
         "<p><b>Мои вещи оказались в пузырях.</b> Им не нашлось места. Нажмите на пузырь, чтобы положить их на "
@@ -289,7 +305,10 @@ constexpr Language Languages[] = {
         "らせください。</p>"},
        {"ヘルプ",
         "<p><b>マージのしかたは？</b> 同じもの3つを並べてドラッグで集めます。5つ同時ならボーナスがあります。</p>"
-        "<p><b>灰色の土地とは？</b> 眠っている土地です。その上でマージするか、命のオーブを使うと目覚めます。</p>"
+        "<p><b>灰紫色の土地とは？</b> "
+        "ぐっすり眠っている枯れた土地です。命の木をダブルタップすると命の火花が出ます。火花をタップすると枯れた土地へ飛"
+        "んでいき、回復させます。命の火花を3つマージすると、もっと回復できる命のしずくになります。枯れた土地の上でマー"
+        "ジしても目覚めます。</p>"
         "<p><b>雲の上の数字は？</b> 下の土地を開くのに必要なクリーチャーパワーと、今のパワーです。クリーチャーをかえし"
         "て育てると上がります。</p>"
         "<p><b>物がバブルに入りました。</b> 置く場所がなかったためです。バブルをタップすると空いた土地に置けます。</p>"
@@ -314,7 +333,8 @@ constexpr Language Languages[] = {
         "<p>請打開遊戲設定，點選聯絡我們並要求刪除；請附上設定最下方顯示的玩家ID。</p>"},
        {"說明",
         "<p><b>怎麼合成？</b>把三個相同的東西並排拖在一起。一次五個會有獎勵。</p>"
-        "<p><b>灰色的土地是什麼？</b>沉睡的土地。在上面合成或使用生命寶珠就能喚醒它。</p>"
+        "<p><b>灰紫色的土地是什麼？</b>沉睡的死寂之地。點兩下生命之樹就能得到生命火花，再點一下火花，它就會飛"
+        "向死寂之地並治癒它。三個生命火花可以合成一個生命水滴，治癒得更多。在死寂之地上合成也能喚醒它。</p>"
         "<p><b>雲上的數字是什麼？</b>開啟下方土地所需的生物之力，以及你現有的力量。孵化並培養生物就能提升。</p>"
         "<p><b>我的東西跑進泡泡裡了。</b>因為沒有空位。點一下泡泡就能放到空地上。</p>"
         "<p>其他問題請在設定中點選聯絡我們。</p>"},
@@ -338,7 +358,8 @@ constexpr Language Languages[] = {
         "<p>请打开游戏设置，点击联系我们并申请删除；请附上设置最下方显示的玩家ID。</p>"},
        {"帮助",
         "<p><b>怎么合成？</b>把三个相同的东西并排拖到一起。一次五个会有奖励。</p>"
-        "<p><b>灰色的土地是什么？</b>沉睡的土地。在上面合成或使用生命宝珠就能唤醒它。</p>"
+        "<p><b>灰紫色的土地是什么？</b>沉睡的死寂之地。点两下生命之树就能得到生命火花，再点一下火花，它就会飞"
+        "向死寂之地并治愈它。三个生命火花可以合成一个生命水滴，治愈得更多。在死寂之地上合成也能唤醒它。</p>"
         "<p><b>云上的数字是什么？</b>开启下方土地所需的生物之力，以及你现有的力量。孵化并培养生物就能提升。</p>"
         "<p><b>我的东西跑进泡泡里了。</b>因为没有空位。点一下泡泡就能放到空地上。</p>"
         "<p>其他问题请在设置中点击联系我们。</p>"},

@@ -127,6 +127,29 @@ std::string RemainingMissions(int unlockMissionCount) {
     return std::to_string(ShopUtils::GetRemainingMissionCount(unlockMissionCount));
 }
 
+/// "Clear 1 more mission to open this." and "Clear {0} more missions to open this."
+constexpr int OneMoreMissionText = 512061;
+constexpr int MoreMissionsText = 512062;
+/// "None of these are left: this one is sold out."
+constexpr int SoldOutText = 512063;
+/// "A magic wand on your land pays for this egg: there is none on it now."
+constexpr int NoWandText = 512064;
+
+// A card held back still answers a tap, without a sound: it says what holds it back, so that the player knows the
+// tap was seen.
+
+void TellMissionsToGo(int unlockMissionCount) {
+    const int remaining = ShopUtils::GetRemainingMissionCount(unlockMissionCount);
+    ToastMessage::ShowAnswerOverTheWindow(remaining == 1
+                                              ? Utils::GetLocalString(OneMoreMissionText)
+                                              : Text::Format(Utils::GetLocalString(MoreMissionsText), remaining));
+}
+
+void TellSoldOut() {
+    PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
+    ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(SoldOutText));
+}
+
 }  // namespace
 
 // What every cell shows.
@@ -343,7 +366,8 @@ void ShopCreatureCampSlot::RefreshEdition() {
 }
 
 void ShopCreatureCampSlot::OnLockCoverBtn() {
-    if (!_spec || !_bReady || isUnlocked) return;
+    if (_spec && !_bReady) return TellWhyHeldBack();
+    if (!_spec || isUnlocked) return;
     Global::SoundMgr().PlayTap();
     Unlock();
 }
@@ -353,13 +377,19 @@ void ShopCreatureCampSlot::Unlock() {
     ShowOpened();
 }
 
-void ShopCreatureCampSlot::OnBtn() {
-    if (!HasOffer() || !_bReady || !isUnlocked) return;
-    // The row may stay listed once the last one is sold; the cell sells no more than the limit.
-    if (const std::optional<int> left = LimitedCount(); left && *left <= 0) {
-        PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
-        return;
+void ShopCreatureCampSlot::TellWhyHeldBack() {
+    if (!GetRules().discoveryLock(*_spec)) return TellMissionsToGo(_spec->Unlockmissioncount);
+    // The card's own condition names what must be found first.
+    if (std::string condition = UnlockConditionText(); !condition.empty()) {
+        ToastMessage::ShowAnswerOverTheWindow(std::move(condition));
     }
+}
+
+void ShopCreatureCampSlot::OnBtn() {
+    if (HasOffer() && !_bReady) return TellWhyHeldBack();
+    if (!HasOffer() || !isUnlocked) return;
+    // The row may stay listed once the last one is sold; the cell sells no more than the limit.
+    if (const std::optional<int> left = LimitedCount(); left && *left <= 0) return TellSoldOut();
     Global::SoundMgr().PlayTap();
     if (!CheckAndSpendCurrency()) {
         PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
@@ -441,18 +471,17 @@ void ShopSpecialGoodsSlot::RefreshEdition() {
 }
 
 void ShopSpecialGoodsSlot::OnLockCoverBtn() {
-    if (!_spec || !_bReady || isUnlocked) return;
+    if (_spec && !_bReady) return TellMissionsToGo(_spec->unlockmissioncount);
+    if (!_spec || isUnlocked) return;
     Global::SoundMgr().PlayTap();
     ShopUtils::SetSpecialGoodsUnlockStatus(*_spec);
     ShowOpened();
 }
 
 void ShopSpecialGoodsSlot::OnBtn() {
-    if (!HasOffer() || !_bReady || !isUnlocked) return;
-    if (_spec->limit > 0 && ShopUtils::GetSpecialGoodsPurchaseCount(*_spec) >= _spec->limit) {
-        PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
-        return;
-    }
+    if (HasOffer() && !_bReady) return TellMissionsToGo(_spec->unlockmissioncount);
+    if (!HasOffer() || !isUnlocked) return;
+    if (_spec->limit > 0 && ShopUtils::GetSpecialGoodsPurchaseCount(*_spec) >= _spec->limit) return TellSoldOut();
     Global::SoundMgr().PlayTap();
     const int diamondsBefore = User().Diamond;
     if (!CheckAndSpendCurrency()) {
@@ -537,7 +566,8 @@ void ShopEggSlot::RefreshLockState() {
 }
 
 void ShopEggSlot::OnLockCoverBtn() {
-    if (!_spec || !isLocked || !isUnlockConditionMet) return;
+    if (_spec && !isUnlockConditionMet) return TellMissionsToGo(_spec->UnlockMissionCount);
+    if (!_spec || !isLocked) return;
     Global::SoundMgr().PlayTap();
     Fire("unlock");
     ShopUtils::SetEggUnlockStatus(*_spec);
@@ -547,6 +577,7 @@ void ShopEggSlot::OnLockCoverBtn() {
 }
 
 void ShopEggSlot::OnBtn() {
+    if (HasOffer() && !isUnlockConditionMet) return TellMissionsToGo(_spec->UnlockMissionCount);
     if (!HasOffer() || isLocked) return;
     Global::SoundMgr().PlayTap();
     if (!CheckAndSpendCurrency()) {
@@ -748,6 +779,7 @@ void ShopMagicWandEggSlot::OnBtn() {
     Global::SoundMgr().PlayTap();
     if (!CheckAndSpendCurrency()) {
         PlaySfx(E_SFX::tovo_sfx_common_feedback_negative);
+        ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(NoWandText));
         return;
     }
     const auto data = _data;

@@ -124,6 +124,8 @@ public:
     /// What the limited badge shows, or nothing when the offer has no limit.
     std::optional<int> LimitedCount() const;
     std::string UnlockConditionText() const;
+    /// Answers a tap on a card that is held back with what must happen first.
+    void TellWhyHeldBack();
 
     int sequence = 0;
 

@@ -57,6 +57,15 @@ protected:
         return slot;
     }
 
+    /// What the toast over the window says now.
+    static std::string ToastText() {
+        return ToastMessage::Instance()
+            ->Object()
+            .FindDescendant("screenToastMessage/plate/label")
+            ->GetComponent<Label>()
+            ->Text();
+    }
+
     std::vector<int> _bought;
 };
 
@@ -217,6 +226,33 @@ TEST_F(ShopCellsTest, ADiscoveryLockSaysItselfWithoutMissionWords) {
     ASSERT_FALSE(slot->IsReady());
     EXPECT_EQ(slot->UnlockWordsText(), "");
     EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "missions to go");
+}
+
+// A card that sells nothing still answers a tap, in words: what holds it back, or that none is left.
+TEST_F(ShopCellsTest, ACardThatSellsNothingSaysWhy) {
+    User().Coin = 1000;
+    User().Missionlevel = 10;
+    Template::Get("Overlays").Instantiate();
+    const auto discovery = Bind(Deco(Lantern, 0, 3, LanternUnlock));
+    discovery->OnBtn();
+    EXPECT_EQ(ToastText(), discovery->UnlockConditionText());
+    EXPECT_TRUE(ToastText().starts_with("Discover ")) << ToastText();
+
+    // A count of 12 opens at mission 14: four to go from mission 10, then the last one in the singular; the lock
+    // cover answers as the card does.
+    User().BonusMissionLevel = 0;
+    Bind(Deco(Lantern, 0, 12))->OnBtn();
+    EXPECT_EQ(ToastText(), "Clear 4 more missions to open this.");
+    User().Missionlevel = 13;
+    Bind(Deco(Lantern, 0, 12))->OnLockCoverBtn();
+    EXPECT_EQ(ToastText(), "Clear 1 more mission to open this.");
+
+    const auto soldOut = Bind(Deco(RagBunny, 1));
+    soldOut->OnBtn();
+    soldOut->OnBtn();
+    EXPECT_EQ(ToastText(), "None of these are left: this one is sold out.");
+    EXPECT_EQ(_bought, std::vector{RagBunny});
+    EXPECT_EQ(User().Coin, 960);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "base/text/Format.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -35,6 +37,10 @@ constexpr int DiscoverString = 612001;
 constexpr int NextToFindString = 511440;
 /// "Clue: {0}": a hinted level's description reads as a clue, as its name is still unknown.
 constexpr int ClueString = 511590;
+/// "{0} is in your book now.": said as an entry goes in, as the flourish is short and a silent device plays nothing.
+constexpr int EnteredString = 512068;
+/// "Not found yet: make it on your land first, then tap it here to add it to your book."
+constexpr int NotFoundYetString = 512069;
 /// Dark enough that a hinted level shows its shape and nothing of its face, as its name stays unknown.
 constexpr Color ShadowColour{0.1f, 0.07f, 0.06f, 1};
 
@@ -160,8 +166,11 @@ void ChainInfoSlot::TweenUnlockAnim() {
 }
 
 void ChainInfoSlot::OnUnlock() {
-    if (!_isDiscovered || _isUnlocked) return;
+    // A level not yet found shows only its lock, and a tap on it would otherwise seem to go unseen.
+    if (!_isDiscovered) return ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(NotFoundYetString));
+    if (_isUnlocked) return;
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_encyclopedia);
+    ToastMessage::ShowAnswerOverTheWindow(Text::Format(Utils::GetLocalString(EnteredString), _strName));
     StopPulses();
     _isUnlocked = true;
     _look = "Unlock";
