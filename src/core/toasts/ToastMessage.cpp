@@ -299,6 +299,9 @@ void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Ve
 void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard) {
     if (!_instance || !_instance->_targetWorldPos) return;
     _instance->_inSightOnTheBoard = std::move(onTheBoard);
+    // At once: for a frame the words would lie over what they speak of.
+    WidgetSystem::Current().LayOutAll();
+    _instance->KeepOffTheWindow();
 }
 
 std::vector<Rect> ToastMessage::InSight() const {
