@@ -185,11 +185,17 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     auto stillTrue = [gift] {
         return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
     };
-    // Where they must move off something else to be read, they still leave the bubble they speak of in sight.
-    auto keepTheGiftInSight = [gift] {
-        ToastMessage::KeepInSightOnTheBoard([gift] {
-            const std::optional<Rect> glass = gift ? gift->PictureBounds() : std::nullopt;
-            return glass ? std::vector{*glass} : std::vector<Rect>{};
+    // Where they must move off something else to be read, they still leave the bubble they speak of in sight, and
+    // every other bubble too: words over one of several would leave the player to guess that it is the one meant.
+    auto keepTheGiftInSight = [] {
+        ToastMessage::KeepInSightOnTheBoard([] {
+            std::vector<Rect> glasses;
+            if (!CampEngine::IsConstructed()) return glasses;
+            for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+                const std::optional<Rect> glass = bubble ? bubble->PictureBounds() : std::nullopt;
+                if (glass) glasses.push_back(*glass);
+            }
+            return glasses;
         });
     };
     ToastMessage::ShowWordsToReadOverInTurn([] { return Utils::GetLocalString(GiftInBubbleText); }, std::move(where),
