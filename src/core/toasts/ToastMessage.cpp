@@ -410,7 +410,10 @@ void ToastMessage::KeepOffTheWindow() {
     };
     bool isHeld = false;
     if (hidesAny()) {
-        PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, keptOff);
+        // Also as far to either side as the plate may stand: what they speak of may fill one side of the screen, as
+        // the rim of the swirl where the next island rises, and a long line in the middle reaches over it.
+        const float width = World::Current().ScreenSize().x;
+        PlaceHidingLeast(wanted, {wanted.x, width / 2.0f, 0.0f, width}, keptOff);
         // A window that fills the screen, as the settings on a wide one, may leave no such place, or none yet as it
         // grows in: the words, about the board behind it, wait out of sight, their time stopped, until one shows or
         // the window closes, rather than lie over its title.
@@ -455,7 +458,21 @@ void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text,
         if (place) ShowWordsToReadOver(text(), *place);
         return place.has_value();
     };
-    _inTurn.push_back({show, std::move(stillTrue), std::move(shown)});
+    AddInTurn({show, std::move(stillTrue), std::move(shown)});
+}
+
+void ToastMessage::ShowWordsToReadOverInTurn(int keyId, std::function<std::optional<Vec3>()> where,
+                                             std::function<bool()> stillTrue, std::function<void()> shown) {
+    const auto show = [keyId, where = std::move(where)] {
+        const std::optional<Vec3> place = where();
+        if (place) ShowWordsToReadOver(keyId, *place);
+        return place.has_value();
+    };
+    AddInTurn({show, std::move(stillTrue), std::move(shown)});
+}
+
+void ToastMessage::AddInTurn(WordsInTurn words) {
+    _inTurn.push_back(std::move(words));
     // With nothing before them they show at once.
     if (_instance) _instance->ShowNextInTurn();
 }
@@ -466,8 +483,7 @@ void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> te
         ShowAnswerToPressToRead(text(), press, gap, scale);
         return true;
     };
-    _inTurn.push_back({show, [] { return true; }, {}});
-    if (_instance) _instance->ShowNextInTurn();
+    AddInTurn({show, [] { return true; }, {}});
 }
 
 void ToastMessage::ShowNextInTurn() {

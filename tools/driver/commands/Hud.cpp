@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -110,10 +112,8 @@ Json ToastOverWhatItPointsAt(Driver&) {
 }
 
 /// The pictures in the world of what a notice may speak of: the chest island and its chest, every floating bubble,
-/// the swirl where the next island rises, or every object of an id on the board.
-std::vector<Rect> PicturesOf(Arguments& arguments) {
-    if (!CampEngine::IsInited()) throw DriveError("no camp is shown");
-    const std::string what = arguments.Word();
+/// or every object of an id on the board.
+std::vector<Rect> PicturesOf(const std::string& what, Arguments& arguments) {
     std::vector<Rect> pictures;
     const auto add = [&](std::optional<Rect> picture) {
         if (picture) pictures.push_back(*picture);
@@ -125,10 +125,6 @@ std::vector<Rect> PicturesOf(Arguments& arguments) {
         for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
             if (floating) add(floating->PictureBounds());
         }
-    } else if (what == "swirl") {
-        const Handle<SceneObject> swirl = CampEngine::Mod_BlackHoleMgr().Swirl();
-        const auto sprite = swirl && swirl->IsActive() ? swirl->GetComponentInChildren<SpriteRenderer>() : nullptr;
-        if (sprite) add(sprite->Bounds());
     } else if (what == "object") {
         const int objectID = arguments.Integer();
         const CampBase* camp = CurrentCamp();
@@ -140,19 +136,43 @@ std::vector<Rect> PicturesOf(Arguments& arguments) {
             if (sprite) add(sprite->Bounds());
         }
     } else {
-        throw DriveError(fmt::format("nothing called {} is known: chest-island, bubbles, swirl or object ID", what));
+        throw DriveError(fmt::format("nothing called {} is known: chest-island, bubbles or object ID", what));
     }
     if (pictures.empty()) throw DriveError(fmt::format("no {} stands on the board", what));
     return pictures;
 }
 
+/// The first point of the screen, from the bottom left, where the toast lies over the drawn swirl where the next
+/// island rises. The swirl is round and far bigger than the view, so its box would cover the whole screen: its
+/// picture is looked at point by point.
+std::optional<Vec2> WhereOverTheSwirl(const Rect& toast) {
+    const Handle<SceneObject> swirl = CampEngine::Mod_BlackHoleMgr().Swirl();
+    const auto sprite = swirl && swirl->IsActive() ? swirl->GetComponentInChildren<SpriteRenderer>() : nullptr;
+    if (!sprite) throw DriveError("no swirl stands on the board");
+    const Affine toWorld = CampEngine::WorldCamera().WorldToScreenMapping().Inverse();
+    constexpr float Step = 4;
+    for (float y = toast.min.y; y <= toast.max.y; y += Step) {
+        for (float x = toast.min.x; x <= toast.max.x; x += Step) {
+            if (ShowsAt(*sprite, toWorld.Apply(Vec2(x, y)))) return Vec2(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
 /// Fails while the toast that shows lies over the picture of what it speaks of, where that is drawn on the screen.
 void ExpectToastClearOf(Driver&, Arguments& arguments) {
-    const std::vector<Rect> pictures = PicturesOf(arguments);
+    if (!CampEngine::IsInited()) throw DriveError("no camp is shown");
+    const std::string what = arguments.Word();
+    const std::vector<Rect> pictures = what == "swirl" ? std::vector<Rect>() : PicturesOf(what, arguments);
     const std::optional<Rect> toast = ShownToast();
     if (!toast) throw DriveError("no toast shows");
-    for (const Rect& picture : pictures) {
-        if (IsOver(*toast, picture)) throw DriveError("the toast lies over what it speaks of");
+    if (what == "swirl") {
+        const std::optional<Vec2> over = WhereOverTheSwirl(*toast);
+        if (over) throw DriveError(fmt::format("the toast lies over the swirl at {:.0f} {:.0f}", over->x, over->y));
+        return;
+    }
+    if (std::ranges::any_of(pictures, [&](const Rect& picture) { return IsOver(*toast, picture); })) {
+        throw DriveError("the toast lies over what it speaks of");
     }
 }
 
