@@ -85,12 +85,13 @@ std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
 }
 
 /// Where the parts stand that no toast may lie over while the player sees them: the title and close button of the
-/// window on top, the money bars, and a lesson page's picture.
-std::vector<Rect> KeptInSightParts() {
+/// window on top, the money bars, and a lesson page's picture. `underAWindowToo` counts those that a window's dim
+/// covers as well.
+std::vector<Rect> KeptInSightParts(bool underAWindowToo = false) {
     std::vector<Rect> parts;
     for (const Handle<KeptInSight>& part : World::Current().Scenes().FindAll<KeptInSight>()) {
         const Widget& widget = Widget::Of(part->Object());
-        if (!WidgetSearch::IsSeen(widget)) continue;
+        if (!(underAWindowToo ? WidgetSearch::IsVisible(widget) : WidgetSearch::IsSeen(widget))) continue;
         if (const auto shown = OnTheScreen(widget, widget.WorldRect())) parts.push_back(*shown);
     }
     return parts;
@@ -305,7 +306,10 @@ void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTh
 }
 
 std::vector<Rect> ToastMessage::InSight() const {
-    std::vector<Rect> parts = KeptInSightParts();
+    // Words about the board that a window opens over keep off the money bars under its dim as well: squeezed between
+    // them and the window's title, as over the Found! book, they lay over both. They wait under the window instead,
+    // or stand where the dim leaves room, such as over the foot of the screen.
+    std::vector<Rect> parts = KeptInSightParts(_targetWorldPos.has_value());
     const Handle<Camera> camera = Camera::Main();
     if (!_inSightOnTheBoard || !camera) return parts;
     const Affine toScreen = camera->WorldToScreenMapping();
