@@ -85,12 +85,13 @@ std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
 }
 
 /// Where the parts stand that no toast may lie over while the player sees them: the title and close button of the
-/// window on top, the money bars, and a lesson page's picture.
-std::vector<Rect> KeptInSightParts() {
+/// window on top, the money bars, and a lesson page's picture. `underAWindowToo` counts those that a window's dim
+/// covers as well.
+std::vector<Rect> KeptInSightParts(bool underAWindowToo = false) {
     std::vector<Rect> parts;
     for (const Handle<KeptInSight>& part : World::Current().Scenes().FindAll<KeptInSight>()) {
         const Widget& widget = Widget::Of(part->Object());
-        if (!WidgetSearch::IsSeen(widget)) continue;
+        if (!(underAWindowToo ? WidgetSearch::IsVisible(widget) : WidgetSearch::IsSeen(widget))) continue;
         if (const auto shown = OnTheScreen(widget, widget.WorldRect())) parts.push_back(*shown);
     }
     return parts;
@@ -299,10 +300,16 @@ void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Ve
 void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard) {
     if (!_instance || !_instance->_targetWorldPos) return;
     _instance->_inSightOnTheBoard = std::move(onTheBoard);
+    // At once: for a frame the words would lie over what they speak of.
+    WidgetSystem::Current().LayOutAll();
+    _instance->KeepOffTheWindow();
 }
 
 std::vector<Rect> ToastMessage::InSight() const {
-    std::vector<Rect> parts = KeptInSightParts();
+    // Words about the board that a window opens over keep off the money bars under its dim as well: squeezed between
+    // them and the window's title, as over the Found! book, they lay over both. They wait under the window instead,
+    // or stand where the dim leaves room, such as over the foot of the screen.
+    std::vector<Rect> parts = KeptInSightParts(_targetWorldPos.has_value());
     const Handle<Camera> camera = Camera::Main();
     if (!_inSightOnTheBoard || !camera) return parts;
     const Affine toScreen = camera->WorldToScreenMapping();
@@ -407,7 +414,10 @@ void ToastMessage::KeepOffTheWindow() {
     };
     bool isHeld = false;
     if (hidesAny()) {
-        PlaceHidingLeast(wanted, {wanted.x, World::Current().ScreenSize().x / 2.0f}, keptOff);
+        // Also as far to either side as the plate may stand: what they speak of may fill one side of the screen, as
+        // the rim of the swirl where the next island rises, and a long line in the middle reaches over it.
+        const float width = World::Current().ScreenSize().x;
+        PlaceHidingLeast(wanted, {wanted.x, width / 2.0f, 0.0f, width}, keptOff);
         // A window that fills the screen, as the settings on a wide one, may leave no such place, or none yet as it
         // grows in: the words, about the board behind it, wait out of sight, their time stopped, until one shows or
         // the window closes, rather than lie over its title.
@@ -452,7 +462,21 @@ void ToastMessage::ShowWordsToReadOverInTurn(std::function<std::string()> text,
         if (place) ShowWordsToReadOver(text(), *place);
         return place.has_value();
     };
-    _inTurn.push_back({show, std::move(stillTrue), std::move(shown)});
+    AddInTurn({show, std::move(stillTrue), std::move(shown)});
+}
+
+void ToastMessage::ShowWordsToReadOverInTurn(int keyId, std::function<std::optional<Vec3>()> where,
+                                             std::function<bool()> stillTrue, std::function<void()> shown) {
+    const auto show = [keyId, where = std::move(where)] {
+        const std::optional<Vec3> place = where();
+        if (place) ShowWordsToReadOver(keyId, *place);
+        return place.has_value();
+    };
+    AddInTurn({show, std::move(stillTrue), std::move(shown)});
+}
+
+void ToastMessage::AddInTurn(WordsInTurn words) {
+    _inTurn.push_back(std::move(words));
     // With nothing before them they show at once.
     if (_instance) _instance->ShowNextInTurn();
 }
@@ -463,8 +487,7 @@ void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> te
         ShowAnswerToPressToRead(text(), press, gap, scale);
         return true;
     };
-    _inTurn.push_back({show, [] { return true; }, {}});
-    if (_instance) _instance->ShowNextInTurn();
+    AddInTurn({show, [] { return true; }, {}});
 }
 
 void ToastMessage::ShowNextInTurn() {

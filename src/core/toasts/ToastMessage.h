@@ -91,6 +91,9 @@ public:
     /// while they waited.
     static void ShowWordsToReadOverInTurn(std::function<std::string()> text, std::function<std::optional<Vec3>()> where,
                                           std::function<bool()> stillTrue, std::function<void()> shown = {});
+    /// As `ShowWordsToReadOverInTurn`, for the words of a string id, which `IsStillReading` and `PutAway` know.
+    static void ShowWordsToReadOverInTurn(int keyId, std::function<std::optional<Vec3>()> where,
+                                          std::function<bool()> stillTrue, std::function<void()> shown = {});
     /// A free text, such as a name, above a point of the screen, for the time its length needs.
     static void ShowWordsAt(std::string text, Vec2 screenPos);
 
@@ -118,6 +121,7 @@ private:
         std::function<void()> shown;
     };
 
+    static void AddInTurn(WordsInTurn words);
     void ShowNextInTurn();
     /// How much a toast hides, in the order weighed: of the controls in reach, the parts kept in sight, the seen words.
     using Hidden = std::tuple<float, float, float>;

@@ -16,6 +16,7 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
@@ -80,12 +81,16 @@ bool IsNeighbour(const CampCell& a, const CampCell& b) {
     return std::abs(a.PosX() - b.PosX()) + std::abs(a.PosY() - b.PosY()) == 1;
 }
 
+/// The cells of the selected thing and those beside it, where what the magnet pulls comes to stand.
+std::array<Vec2Int, 5> GatheredCells(Vec2Int at) {
+    return {at, at + Vec2Int{1, 0}, at + Vec2Int{-1, 0}, at + Vec2Int{0, 1}, at + Vec2Int{0, -1}};
+}
+
 /// Just over the pictures of the selected thing and the cells beside it, where what the magnet pulls comes to stand,
 /// and just under their cells: words about the pull go clear of what they speak of.
 std::pair<Vec3, Vec3> AboveAndBelowTheGathered(const CampObjectBase& selected) {
     const Vec2Int at = selected.Campcell()->Pos();
-    const std::array cells{at, at + Vec2Int{1, 0}, at + Vec2Int{-1, 0}, at + Vec2Int{0, 1}, at + Vec2Int{0, -1}};
-    const Rect ground = AreaOfCells(cells);
+    const Rect ground = AreaOfCells(GatheredCells(at));
     const Rect own = AreaOfCells(std::span(&at, 1));
     const auto sprite = selected.NewSkin() ? selected.NewSkin()->GetSpriteRenderer() : nullptr;
     const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt;
@@ -114,6 +119,23 @@ std::string PulledInWords(const std::string& what, int moved, int unseen) {
     if (unseen >= moved) return Text::Format(Utils::GetLocalString(PulledInAllUnseenText), what);
     if (unseen == 1) return Text::Format(Utils::GetLocalString(PulledInOneUnseenText), what);
     return Text::Format(Utils::GetLocalString(PulledInSomeUnseenText), what, unseen);
+}
+
+/// Keeps the words about a press of the magnet off what stands there, as they say: the thing, what came beside it and
+/// whatever else is beside it, such as the statue that the pull was for, which the player looks at.
+void KeepTheGatheredInSight(Vec2Int at) {
+    ToastMessage::KeepInSightOnTheBoard([at] {
+        std::vector<Rect> pictures;
+        if (!CampEngine::IsInited()) return pictures;
+        for (const Vec2Int cell : GatheredCells(at)) {
+            const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
+            const Handle<CampObjectBase> object = campCell ? campCell->Campobject() : nullptr;
+            const auto sprite = object && object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : nullptr;
+            if (const std::optional<Rect> picture = sprite ? sprite->Bounds() : std::nullopt)
+                pictures.push_back(*picture);
+        }
+        return pictures;
+    });
 }
 
 }  // namespace
@@ -276,6 +298,7 @@ void UIObjectExtension::GatherObject() {
         const std::string what = moved > 1 ? fmt::format("{} x{}", name, moved) : name;
         const auto [over, under] = AboveAndBelowTheGathered(selected);
         ToastMessage::ShowWordsToReadBeside(PulledInWords(what, moved, static_cast<int>(unseenMoved)), over, under);
+        KeepTheGatheredInSight(origin.Pos());
         return;
     }
     // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and
@@ -284,6 +307,7 @@ void UIObjectExtension::GatherObject() {
     const int why = group.size() > 1 ? NoNearerRoomText : besideCount >= 2 ? MatchesBesideText : NoMatchElsewhereText;
     const auto [over, under] = AboveAndBelowTheGathered(selected);
     ToastMessage::ShowWordsToReadBeside(why, over, under);
+    KeepTheGatheredInSight(origin.Pos());
 }
 
 void UIObjectExtension::GatherFloatingObject() {

@@ -462,6 +462,20 @@ const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         std::ranges::sort(ids);
                                         return Json::Array(ids.begin(), ids.end());
                                     }});
+/// What each bubble that pulses to be picked out among the others holds, by object ids, in order.
+const Register<StateKey> PulsingKey("pulsing", {[](Driver&) -> Json {
+                                        if (!CampEngine::IsInited()) return {};
+                                        Json::Array pulsing;
+                                        for (const auto& bubble : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+                                            if (!bubble || !bubble->IsPulsing() || !bubble->Data()) continue;
+                                            std::vector<int> ids;
+                                            for (const auto& record : bubble->Data()->ObjectDatas) {
+                                                if (record) ids.push_back(record->ObjectID);
+                                            }
+                                            pulsing.push_back(Json::Array(ids.begin(), ids.end()));
+                                        }
+                                        return pulsing;
+                                    }});
 /// Where each drifting thing shows on the window, from the top left: the middle of its picture, as a finger taps it.
 const Register<StateKey> DriftingPlacesKey(
     "driftingPlaces", {[](Driver&) -> Json {

@@ -1,13 +1,27 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/chestisland/ChestIslandManager.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/PictureHit.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -96,6 +110,76 @@ Json ToastOverWhatItPointsAt(Driver&) {
     }
     return pointedAt ? Json(IsOver(*toast, *pointedAt)) : Json();
 }
+
+/// The pictures in the world of what a notice may speak of: the chest island and its chest, every floating bubble,
+/// or every object of an id on the board.
+std::vector<Rect> PicturesOf(const std::string& what, Arguments& arguments) {
+    std::vector<Rect> pictures;
+    const auto add = [&](std::optional<Rect> picture) {
+        if (picture) pictures.push_back(*picture);
+    };
+    if (what == "chest-island") {
+        add(ChestIslandManager::Instance().IslandArea());
+        add(ChestIslandManager::Instance().ChestArea());
+    } else if (what == "bubbles") {
+        for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+            if (floating) add(floating->PictureBounds());
+        }
+    } else if (what == "object") {
+        const int objectID = arguments.Integer();
+        const CampBase* camp = CurrentCamp();
+        if (!camp) throw DriveError("no camp is shown");
+        for (const CampCell* cell : camp->Cells()) {
+            const Handle<CampObjectBase>& object = cell->Campobject();
+            if (!object || object->ObjectID() != objectID || object->Campcell() != cell) continue;
+            const auto sprite = object->NewSkin() ? object->NewSkin()->GetSpriteRenderer() : nullptr;
+            if (sprite) add(sprite->Bounds());
+        }
+    } else {
+        throw DriveError(fmt::format("nothing called {} is known: chest-island, bubbles or object ID", what));
+    }
+    if (pictures.empty()) throw DriveError(fmt::format("no {} stands on the board", what));
+    return pictures;
+}
+
+/// The first point of the screen, from the bottom left, where the toast lies over the drawn swirl where the next
+/// island rises. The swirl is round and far bigger than the view, so its box would cover the whole screen: its
+/// picture is looked at point by point.
+std::optional<Vec2> WhereOverTheSwirl(const Rect& toast) {
+    const Handle<SceneObject> swirl = CampEngine::Mod_BlackHoleMgr().Swirl();
+    const auto sprite = swirl && swirl->IsActive() ? swirl->GetComponentInChildren<SpriteRenderer>() : nullptr;
+    if (!sprite) throw DriveError("no swirl stands on the board");
+    const Affine toWorld = CampEngine::WorldCamera().WorldToScreenMapping().Inverse();
+    constexpr float Step = 4;
+    for (float y = toast.min.y; y <= toast.max.y; y += Step) {
+        for (float x = toast.min.x; x <= toast.max.x; x += Step) {
+            if (ShowsAt(*sprite, toWorld.Apply(Vec2(x, y)))) return Vec2(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Fails while the toast that shows lies over the picture of what it speaks of, where that is drawn on the screen.
+void ExpectToastClearOf(Driver&, Arguments& arguments) {
+    if (!CampEngine::IsInited()) throw DriveError("no camp is shown");
+    const std::string what = arguments.Word();
+    const std::vector<Rect> pictures = what == "swirl" ? std::vector<Rect>() : PicturesOf(what, arguments);
+    const std::optional<Rect> toast = ShownToast();
+    if (!toast) throw DriveError("no toast shows");
+    if (what == "swirl") {
+        const std::optional<Vec2> over = WhereOverTheSwirl(*toast);
+        if (over) throw DriveError(fmt::format("the toast lies over the swirl at {:.0f} {:.0f}", over->x, over->y));
+        return;
+    }
+    if (std::ranges::any_of(pictures, [&](const Rect& picture) { return IsOver(*toast, picture); })) {
+        throw DriveError("the toast lies over what it speaks of");
+    }
+}
+
+const Register<Command> ExpectToastClearOfCommand("expect-toast-clear-of",
+                                                  {"chest-island|bubbles|swirl|object ID",
+                                                   "assert that the toast that shows lies over none of these pictures",
+                                                   ExpectToastClearOf});
 
 const Register<StateKey> ToastOverWhatItPointsAtKey("toastOverWhatItPointsAt", {ToastOverWhatItPointsAt});
 

@@ -42,6 +42,8 @@ REGISTER_COMPONENT(FloatingObj);
 namespace {
 
 constexpr float BurstSeconds = 1;
+/// How long a pulse that picks out one bubble among several takes to swell and settle.
+constexpr float PulseSeconds = 0.8f;
 constexpr float PathLingerSeconds = 1;
 constexpr float PathFlightSeconds = 1;
 constexpr float TrailAfterglowSeconds = 0.2f;
@@ -84,6 +86,8 @@ void FloatingObj::Bind() {
 }
 
 void FloatingObj::OnRecycle() {
+    // A pulse cut short leaves the skin swollen, and the next bubble to wear it would look bigger than its kind.
+    if (_skin) _skin->Object().SetLocalScale(1);
     _data = nullptr;
     _objSpec = nullptr;
     _objSpeed = 0;
@@ -464,6 +468,28 @@ void FloatingObj::UseOverlapping() {
     if (!_data->OverlappingData.empty()) _data->OverlappingData.erase(_data->OverlappingData.begin());
     --_data->Overlapping;
     ShowCount();
+}
+
+std::optional<Rect> FloatingObj::PictureBoundsAtItsFullest() const {
+    const std::optional<Rect> drawn = PictureBounds();
+    if (!drawn || !_skin || !IsPulsing()) return drawn;
+    // The skin swells about its own middle.
+    const Vec2 pivot(_skin->Object().Position());
+    const float grow = PulseScale / _skin->Object().LocalScale().x;
+    return Rect{pivot + (drawn->min - pivot) * grow, pivot + (drawn->max - pivot) * grow};
+}
+
+void FloatingObj::PulseWhile(std::function<bool()> isSpokenOf) {
+    _pulse.Stop();
+    _pulse = StartRoutine(Pulse(std::move(isSpokenOf)));
+}
+
+Routine FloatingObj::Pulse(std::function<bool()> isSpokenOf) {
+    // The whole skin swells, under the bob and the tap's squash that its animation plays on the body within, and
+    // each pulse ends where it began.
+    while (_skin && isSpokenOf()) {
+        co_await Tweens::Scale(_skin->Object(), PulseScale, PulseSeconds / 2).Ease(Ease::InOutSine).Yoyo(2);
+    }
 }
 
 Routine FloatingObj::CheckFireflyBoxes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     Rect Extent() const;
     /// Where its skin shows in the world: the bubble's glass, or the seed, balloon or flake itself.
     std::optional<Rect> PictureBounds() const;
+    /// As `PictureBounds`, while it pulses as at the top of its swell: words about it keep off all it ever covers.
+    std::optional<Rect> PictureBoundsAtItsFullest() const;
     /// Whether a finger at this point of the world picks it: one of its touch boxes holds the point. Its picture's
     /// bounds reach further, beside a balloon's basket, say, where the finger meets what lies under it.
     bool TakesTouchAt(Vec2 world) const;
@@ -86,6 +89,13 @@ public:
     bool IsPutWhereItLies() const { return _isPutWhereItLies; }
     void SetPutWhereItLies() { _isPutWhereItLies = true; }
 
+    /// Swells a little and settles, over and over, for as long as `isSpokenOf` holds: words about one bubble among
+    /// several, as the day's gift, tell by it which one they mean.
+    void PulseWhile(std::function<bool()> isSpokenOf);
+    /// How much it swells at the top of a pulse.
+    static constexpr float PulseScale = 1.15f;
+    bool IsPulsing() const { return _pulse.IsRunning(); }
+
     /// Counts one idle hint either way.
     void SetTutorialArrow(bool isActive);
     bool IsTutorialArrowShown() const;
@@ -124,6 +134,7 @@ private:
     bool PausesWhenSelected() const;
     void ReleaseTrail();
     Routine CheckFireflyBoxes();
+    Routine Pulse(std::function<bool()> isSpokenOf);
 
     Handle<SceneObject> _shadow;
     Handle<SceneObject> _tutorialArrow;
@@ -151,6 +162,7 @@ private:
     Rect _thrownOutOf;
     double _thrownOutAt = 0;
     RoutineHandle _fireflyCheck;
+    RoutineHandle _pulse;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;
     bool _isPutWhereItLies = false;

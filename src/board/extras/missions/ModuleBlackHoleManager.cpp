@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -18,7 +19,9 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
+#include "core/popups/Popups.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
@@ -62,9 +65,20 @@ constexpr float SwirlWordsInset = 160;
 constexpr float SwirlRimInView = 48;
 /// Once the words beside its rim have named it, the swirl is not named so again: it comes back at every clear.
 constexpr char SwirlNamedKey[] = "swirl_named";
+/// How finely the swirl's drawn part in the view is found, in rows and columns of the view.
+constexpr int SwirlRows = 48;
+constexpr int SwirlColumns = 96;
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
+}
+
+// The first islands rise a moment after the last went home, and the swirl shrinks away as each does: words that named
+// it then would be read over the island that took its place, as the player never saw the swirl they speak of. A swirl
+// that waits for its bonus island to be called stays until the player calls it.
+bool SwirlStaysFor(float seconds) {
+    return User().IsPlayableBonusMission() ||
+           static_cast<float>(CampUtility::GetRemainedTimeForNextMissionOpen()) >= seconds;
 }
 
 void Show(const Handle<SceneObject>& part, bool show) {
@@ -180,6 +194,8 @@ void ModuleBlackHoleManager::BlackHoleFadeInOut(bool isActive) {
         return;
     }
     _namingRoutine.Stop();
+    // They speak of "that" swirl, which goes now.
+    ToastMessage::PutAway(SwirlAtTheEdgeText);
     if (_animatorLayeredEffect) _animatorLayeredEffect->SetTrigger("Dead");
     CloseTooltip();
     ShowBonusMissionSlot(false);
@@ -208,29 +224,75 @@ Routine ModuleBlackHoleManager::Fade(float from, float to, bool isActive) {
 // The swirl is drawn far bigger than the view. Where the view stays on the land beside it, as while the first
 // islands come and go, only its purple rim shows at the screen's edge, and its own words over its middle lie out of
 // sight: the player sees a huge blur that nothing names. Once its rim is in sight, words say what it is beside it,
-// unless its own words show there too; they go as soon as the rim leaves the view, for they speak of "that" swirl.
+// unless its own words show there too, or the next island is to rise from it before they could be read. They wait for
+// the windows over it to close and for the words being read, as what the day's gift gave, keep off what shows of it,
+// and go as soon as the rim leaves the view or the swirl shrinks away, for they speak of "that" swirl.
 // The player learns it once: the swirl that comes back at the next clears is not named so again.
 Routine ModuleBlackHoleManager::NameTheSwirlWhereItShows() {
-    const Handle<SceneObject> words = SwirlWords();
-    if (!words || CampEngine::CurrentCampType() != eCampType::MAIN) co_return;
-    if (PlayerPrefsManager::GetInt(SwirlNamedKey) > 0) co_return;
-    const auto openView = [] { return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect()); };
-    while (true) {
-        co_await NextFrame();
-        const Rect open = openView();
-        const std::optional<Vec2> shown = SwirlRimShownIn(open);
-        if (!shown) continue;
-        if (open.Contains(Widget::Of(*words).WorldRect().Centre())) co_return;
-        // Over the part in sight, far enough in from the edge that the words stand whole on the screen.
-        const Rect inside{open.min + Vec2(SwirlWordsInset), glm::max(open.min, open.max - Vec2(SwirlWordsInset))};
-        ToastMessage::ShowWordsToReadOver(SwirlAtTheEdgeText, Vec3(glm::clamp(*shown, inside.min, inside.max), 0));
+    if (!SwirlWords() || CampEngine::CurrentCampType() != eCampType::MAIN) co_return;
+    const float readingSeconds = ToastEffect::ReadingSeconds(Utils::GetLocalString(SwirlAtTheEdgeText));
+    const auto running = [] { return CampEngine::IsConstructed() ? &CampEngine::Mod_BlackHoleMgr() : nullptr; };
+    const auto place = [running]() -> std::optional<Vec3> {
+        const ModuleBlackHoleManager* manager = running();
+        const std::optional<Vec2> point = manager ? manager->PlaceToNameTheSwirl() : std::nullopt;
+        return point ? std::optional(Vec3(*point, 0)) : std::nullopt;
+    };
+    const auto stillTrue = [running, place, readingSeconds] {
+        const ModuleBlackHoleManager* manager = running();
+        return manager && manager->IsBlackHoleShown() && !IsSwirlNamed() && SwirlStaysFor(readingSeconds) && place();
+    };
+    const auto shown = [] {
         PlayerPrefsManager::SetInt(SwirlNamedKey, 1);
-        break;
+        // Off all of it that the screen shows, under the bars too. The words outlast the camp when it is torn down
+        // under them, so they find the swirl anew each time.
+        ToastMessage::KeepInSightOnTheBoard([] {
+            if (!CampEngine::IsConstructed()) return std::vector<Rect>();
+            return CampEngine::Mod_BlackHoleMgr().SwirlDrawnIn(CampEngine::WorldCamera().ViewRect());
+        });
+    };
+    // Named as it grows in, it would look bigger than the words say.
+    co_await Seconds(BLACK_HOLE_SCALE_DURATION);
+    while (!IsSwirlNamed()) {
+        co_await NextFrame();
+        if (!SwirlStaysFor(readingSeconds) || IsOwnWordsInView()) co_return;
+        // Under a window, as the day's gift that opens as an island goes home, the swirl is out of sight all the same.
+        if (const Popups* popups = ServiceSlot<Popups>::Get(); popups && popups->IsShowingPopup()) continue;
+        if (!stillTrue()) continue;
+        // While they wait their turn the rim may leave the view: they are let go then, and wait for it anew.
+        const auto isLetGo = std::make_shared<bool>(false);
+        const auto whileTrue = [stillTrue, isLetGo] {
+            if (!stillTrue()) *isLetGo = true;
+            return !*isLetGo;
+        };
+        ToastMessage::ShowWordsToReadOverInTurn(SwirlAtTheEdgeText, place, whileTrue, shown);
+        while (!IsSwirlNamed() && !*isLetGo) co_await NextFrame();
     }
     while (ToastMessage::IsStillReading(SwirlAtTheEdgeText)) {
         co_await NextFrame();
-        if (!SwirlShownIn(openView())) ToastMessage::PutAway(SwirlAtTheEdgeText);
+        if (!SwirlShownIn(OpenView())) ToastMessage::PutAway(SwirlAtTheEdgeText);
     }
+}
+
+bool ModuleBlackHoleManager::IsSwirlNamed() {
+    return PlayerPrefsManager::GetInt(SwirlNamedKey) > 0;
+}
+
+Rect ModuleBlackHoleManager::OpenView() {
+    return HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+}
+
+bool ModuleBlackHoleManager::IsOwnWordsInView() const {
+    const Handle<SceneObject> words = SwirlWords();
+    return words && OpenView().Contains(Widget::Of(*words).WorldRect().Centre());
+}
+
+std::optional<Vec2> ModuleBlackHoleManager::PlaceToNameTheSwirl() const {
+    const Rect open = OpenView();
+    const std::optional<Vec2> shown = SwirlRimShownIn(open);
+    if (!shown || IsOwnWordsInView()) return std::nullopt;
+    // Over the part in sight, far enough in from the edge that the words stand whole on the screen.
+    const Rect inside{open.min + Vec2(SwirlWordsInset), glm::max(open.min, open.max - Vec2(SwirlWordsInset))};
+    return glm::clamp(*shown, inside.min, inside.max);
 }
 
 std::optional<Vec2> ModuleBlackHoleManager::SwirlRimShownIn(const Rect& area) const {
@@ -243,6 +305,40 @@ std::optional<Vec2> ModuleBlackHoleManager::SwirlRimShownIn(const Rect& area) co
     if (length <= SwirlRimInView) return nearest;
     if (!ShowsAt(*hole, *nearest + inwards * (SwirlRimInView / length))) return std::nullopt;
     return nearest;
+}
+
+std::vector<Rect> ModuleBlackHoleManager::SwirlDrawnIn(const Rect& area) const {
+    const Handle<SpriteRenderer> hole = _goBlockhole ? _goBlockhole->GetComponentInChildren<SpriteRenderer>() : nullptr;
+    if (!hole || !_goBlockhole->IsActive()) return {};
+    const std::optional<Rect> drawn = hole->Bounds();
+    if (!drawn || !drawn->Overlaps(area)) return {};
+    const Rect part = drawn->Intersection(area);
+    const Vec2 cell = part.Size() / Vec2(SwirlColumns, SwirlRows);
+    // A cell counts where the picture shows at any of its corners, so that the rows hold all of its rim.
+    std::vector<std::vector<bool>> corners(SwirlRows + 1, std::vector<bool>(SwirlColumns + 1));
+    for (int row = 0; row <= SwirlRows; ++row) {
+        for (int column = 0; column <= SwirlColumns; ++column) {
+            corners[row][column] = ShowsAt(*hole, part.min + cell * Vec2(column, row));
+        }
+    }
+    std::vector<Rect> rows;
+    for (int row = 0; row < SwirlRows; ++row) {
+        std::optional<int> first;
+        int last = 0;
+        for (int column = 0; column < SwirlColumns; ++column) {
+            if (!corners[row][column] && !corners[row][column + 1] && !corners[row + 1][column] &&
+                !corners[row + 1][column + 1]) {
+                continue;
+            }
+            if (!first) first = column;
+            last = column;
+        }
+        // The picture is one round whole: in each row it shows over one run.
+        if (first) {
+            rows.push_back({part.min + cell * Vec2(*first, row), part.min + cell * Vec2(last + 1, row + 1)});
+        }
+    }
+    return rows;
 }
 
 std::optional<Vec2> ModuleBlackHoleManager::SwirlShownIn(const Rect& area) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board/CampEngineModule.h"
 #include "engine/tweens/Tween.h"
@@ -42,6 +43,9 @@ public:
     std::optional<Vec2> SwirlShownIn(const Rect& area) const;
     /// As `SwirlShownIn`, where the swirl reaches far enough into the area for its rim to be seen there.
     std::optional<Vec2> SwirlRimShownIn(const Rect& area) const;
+    /// Where the swirl's picture shows in `area`, as rows of the world: it is round and far bigger than the view, so
+    /// words beside its rim keep off what shows of it, not off its square box, which covers the view.
+    std::vector<Rect> SwirlDrawnIn(const Rect& area) const;
 
     /// Grows the black hole in, or shrinks it away.
     void BlackHoleFadeInOut(bool isActive);
@@ -80,6 +84,13 @@ private:
     void UseMissionBooster();
     Routine Fade(float from, float to, bool isActive);
     Routine NameTheSwirlWhereItShows();
+    /// Whether words beside its rim have named the swirl: it is named so once.
+    static bool IsSwirlNamed();
+    /// The part of the view that the bars and the button columns leave open.
+    static Rect OpenView();
+    bool IsOwnWordsInView() const;
+    /// Where words beside its rim name the swirl, while its rim is in sight and its own words are not.
+    std::optional<Vec2> PlaceToNameTheSwirl() const;
     Routine Tooltip(float seconds, float shown);
     Routine StartBonusMissionLater();
     Routine ClearBoosterUseLater();

@@ -1,6 +1,8 @@
 #include "board/objects/chestisland/ChestIslandManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "analytics/AppEventManager.h"
 #include "base/time/DateTime.h"
@@ -216,6 +218,15 @@ bool ChestIslandManager::IsOnIsland(Vec2 world) const {
 void ChestIslandManager::TellWhatFillsIt() const {
     if (_state == CHEST_STATE::COLLECTING && _objectIsland) {
         ToastMessage::Show(ToastMessageType::ChestIslandFilling, _objectIsland->Object().Position());
+        // The words say "this chest": near a side of the view, held between the button columns, they would lie over it.
+        ToastMessage::KeepInSightOnTheBoard([] {
+            const ChestIslandManager& manager = Instance();
+            std::vector<Rect> pictures;
+            for (const std::optional<Rect>& picture : {manager.IslandArea(), manager.ChestArea()}) {
+                if (picture) pictures.push_back(*picture);
+            }
+            return pictures;
+        });
     }
 }
 

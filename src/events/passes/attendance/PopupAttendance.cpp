@@ -185,15 +185,23 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     auto stillTrue = [gift] {
         return gift.Get() && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
     };
-    // Where they must move off something else to be read, they still leave the bubble they speak of in sight.
-    auto keepTheGiftInSight = [gift] {
-        ToastMessage::KeepInSightOnTheBoard([gift] {
-            const std::optional<Rect> glass = gift ? gift->PictureBounds() : std::nullopt;
-            return glass ? std::vector{*glass} : std::vector<Rect>{};
+    // Where they must move off something else to be read, they still leave the bubble they speak of in sight, and
+    // every other bubble too. Among several, words alone would leave the player to guess which one is meant: the gift
+    // pulses while they are read.
+    auto pointAtTheGift = [gift] {
+        if (gift) gift->PulseWhile([] { return ToastMessage::IsStillReading(GiftInBubbleText); });
+        ToastMessage::KeepInSightOnTheBoard([] {
+            std::vector<Rect> glasses;
+            if (!CampEngine::IsConstructed()) return glasses;
+            for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+                const std::optional<Rect> glass = bubble ? bubble->PictureBoundsAtItsFullest() : std::nullopt;
+                if (glass) glasses.push_back(*glass);
+            }
+            return glasses;
         });
     };
-    ToastMessage::ShowWordsToReadOverInTurn([] { return Utils::GetLocalString(GiftInBubbleText); }, std::move(where),
-                                            std::move(stillTrue), std::move(keepTheGiftInSight));
+    ToastMessage::ShowWordsToReadOverInTurn(GiftInBubbleText, std::move(where), std::move(stillTrue),
+                                            std::move(pointAtTheGift));
 }
 
 void PopupAttendance::TellWhatCame(const Attendance::DayRewards& gift, bool isInABubble) {
