@@ -53,7 +53,8 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
 }
 
 // The pages are written in the language the game is played in, whatever the device's: a player who chose German on
-// an English device reads German pages.
+// an English device reads German pages. Its help heals dead land with what the lessons hand out, the Life Spark, by its
+// name in that language.
 TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
     struct Case {
         SystemLanguage language;
@@ -61,12 +62,13 @@ TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
         const char* privacy;
         const char* terms;
         const char* help;
+        const char* healer;
     };
     const Case cases[] = {
-        {SystemLanguage::German, "de", "Datenschutz", "Nutzungsbedingungen", "Hilfe"},
-        {SystemLanguage::Japanese, "ja", "プライバシーポリシー", "利用規約", "ヘルプ"},
-        {SystemLanguage::ChineseTraditional, "zh-TW", "隱私權政策", "服務條款", "說明"},
-        {SystemLanguage::English, "en", "Privacy policy", "Terms of service", "Help"},
+        {SystemLanguage::German, "de", "Datenschutz", "Nutzungsbedingungen", "Hilfe", "Lebensfunke"},
+        {SystemLanguage::Japanese, "ja", "プライバシーポリシー", "利用規約", "ヘルプ", "命の火花"},
+        {SystemLanguage::ChineseTraditional, "zh-TW", "隱私權政策", "服務條款", "說明", "生命火花"},
+        {SystemLanguage::English, "en", "Privacy policy", "Terms of service", "Help", "Life Spark"},
     };
     for (const Case& c : cases) {
         Ambient<PreferenceStore>::Get().SetInt(PlayerPrefsManager::LOCAL_LANG, static_cast<int>(c.language));
@@ -81,6 +83,7 @@ TEST_F(LocalPagesTest, ThePagesComeInTheGamesLanguage) {
             const std::string html = Files::ReadText(*file);
             EXPECT_THAT(html, testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << c.tag << " " << url;
             EXPECT_THAT(html, testing::HasSubstr(fmt::format("<html lang=\"{}\">", c.tag))) << url;
+            if (title == c.help) EXPECT_THAT(html, testing::HasSubstr(c.healer)) << c.tag;
         }
     }
 }

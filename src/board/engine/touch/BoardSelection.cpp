@@ -40,6 +40,8 @@ constexpr int HarvestFullText = 511312;
 constexpr int NoCreatureYetText = 511371;
 /// "Held down, this is only picked out. Tap it quickly to use it."
 constexpr int HeldOnlyPicksText = 511504;
+/// "Picked out for the Magnet: now tap the small magnet beside it."
+constexpr int PickedForMagnetText = 512070;
 
 /// An object that merges into nothing can only be swapped when it is an egg; an unlocked chest no longer merges.
 GridHighlight::STATE HighlightState(const CampObjectBase& object) {
@@ -144,10 +146,12 @@ void BoardSelection::Tap(CampObjectBase& object, float heldSeconds, bool hasTrav
     const LobbyControls* const controls = ServiceSlot<LobbyControls>::Get();
     const bool isMagnetOn = controls && controls->IsCCMagnetOn();
     const bool isMagnetPicking = CampEngine::CurrentCampType() == eCampType::SUB_CREATURE && isMagnetOn;
+    const bool isMainMagnetOn =
+        CampEngine::CurrentCampType() != eCampType::SUB_CREATURE && controls && controls->IsMagnetOn();
     if (heldSeconds > LongTapSeconds) {
         HandleLongTab();
         // One carried about and brought back was dragged, and its drop has said what it needs to.
-        if (!isMagnetPicking && !hasTravelled) SayHeldOnlyPicks(object);
+        if (!isMagnetPicking && !hasTravelled) SayHeldOnlyPicks(object, isMainMagnetOn);
     } else if (!isMagnetPicking) {
         HandleTab(object);
     }
@@ -196,13 +200,16 @@ void BoardSelection::SayTapTwiceQuickly(CampObjectBase& object) {
                                           }});
 }
 
-void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object) {
+void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object, bool isMagnetOn) {
     // A held press runs no tap action, and what it picks out looks just as a tap that did nothing: a player who meant
     // to use the thing, a spark say, is told how.
     const Handle<ChargeBehaviourNew> charge = object.GetChargeBehaviour();
     const bool isChargeReady = object.HasChargeBehaviour() && charge && charge->IsTapable();
     if (!object.HasConsumeBehaviour() && !object.HasCreationPackBehaviourForTap() && !isChargeReady) return;
-    ToastMessage::ShowToastMessage(HeldOnlyPicksText, object.GetCenterPosition(), false);
+    // With the Magnet on, holding is how such a thing is picked out for it, and its small magnet now stands beside it.
+    const bool isMagnetBeside = isMagnetOn && object.IsMoveable();
+    ToastMessage::ShowToastMessage(isMagnetBeside ? PickedForMagnetText : HeldOnlyPicksText, object.GetCenterPosition(),
+                                   false);
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object, std::optional<double> firstTapAt) {

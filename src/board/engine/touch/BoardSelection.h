@@ -51,8 +51,9 @@ private:
     void HandleTab(CampObjectBase& object);
     /// A late second tap on a harvestable object: how to harvest it, while the player may not know the gesture.
     void SayTapTwiceQuickly(CampObjectBase& object);
-    /// A held press on something that a tap uses: the hold did not use it.
-    static void SayHeldOnlyPicks(const CampObjectBase& object);
+    /// A held press on something that a tap uses: the hold did not use it, and with the Magnet on it picked it out for
+    /// the small magnet beside it.
+    static void SayHeldOnlyPicks(const CampObjectBase& object, bool isMagnetOn);
     /// A double tap on something that harvests, but not now: whether it rests or has all the creatures it takes.
     /// `firstTapAt` is when the double tap's first half was, by the scene's clock.
     static void SayWhyNotHarvestable(const CampObjectBase& object, std::optional<double> firstTapAt);
