@@ -263,8 +263,8 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             HudPart("diamondPassPanel/timer").SetActive(true);
             Drive("wait 0.1");
             EXPECT_EQ(TimesCovered(shown), std::vector<std::string>{}) << where;
-            // The open event menu hangs beside the column, so the column's buttons stay in sight and answer.
-            EXPECT_TRUE(HudPart("btnCreatureInfo").IsActive()) << where;
+            EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
+                << where << ": the column makes way for the open event menu";
             if (state.menuOpen) {
                 // A tap beside the open menu, on the event button too, shuts the menu and does nothing else.
                 const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(
