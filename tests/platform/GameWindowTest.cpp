@@ -311,7 +311,8 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
 }
 
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
-// and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it.
+// and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
+// its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.
 TEST_P(GameWindowTest, TheFirstPageHoldsWhatALateCampShows) {
     std::istringstream sizes(
         "312x153 263x129 396x210 183x115 183x94 183x94 25x20 183x115 183x94 180x180 159x82 80x80 75x66 30x50 60x48 "

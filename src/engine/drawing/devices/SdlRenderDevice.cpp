@@ -12,8 +12,9 @@
 
 namespace {
 
-/// The atlas page starts half as high as it is wide, which holds what a camp shows: 8 MB on the card, not 64. A page
-/// that what the frames show does not fit grows to a square first, then doubles.
+/// The atlas page starts half as high as it is wide: 8 MB on the card, not 64. A late camp's frames fill it to its last
+/// row while an object is dragged across it; the start's popups and the lobby outgrow it in their first frames. A
+/// page that what the frames show does not fit grows to a square first, then doubles.
 constexpr Vec2Int FirstPageSize{2048, 1024};
 constexpr int PageSide = 4096;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
