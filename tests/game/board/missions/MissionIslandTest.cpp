@@ -42,6 +42,8 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
+#include "events/eventcamp/EventCampManager.h"
+#include "events/eventcamp/popups/Event_PopupNotices.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
@@ -425,6 +427,22 @@ TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood)
     EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the window";
     EXPECT_FALSE(Main().IsClearMissionEffect());
     Drive("click btnOk\nuntil camp == SUB_CREATURE within 10\nexpect errors == 0");
+}
+
+// So does the balloon's invitation, whose gift comes only with the join: a press while the clear plays keeps the
+// window and its gift, and lets the angel go, so that the next press joins.
+TEST_F(MissionIslandTest, TheBalloonsInvitationKeepsItsGiftWhileTheClearPlays) {
+    const DateTime start = DateTime::UtcNow().AddDays(-1);
+    Global::DataMgr().SetEventInfo(
+        {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
+    Global::SpecMgr().ReInitEventData();
+    Global::EventCampMgr().CheckUserEventData();
+    StartAt(PlainMission);
+    HealIsland();
+    Event_PopupNotice3::Open();
+    Drive("wait 1\nclick btnJoin\nwait 1\nexpect popup == Event_PopupNotice3\nwait 30");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the invitation";
+    Drive("click btnJoin\nuntil camp == EVENT within 10\nexpect errors == 0");
 }
 
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
