@@ -42,13 +42,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
-#include "events/eventcamp/EventCampManager.h"
 #include "events/eventcamp/popups/Event_PopupNotices.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
+#include "support/EventSchedule.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
@@ -432,11 +432,7 @@ TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood)
 // So does the balloon's invitation, whose gift comes only with the join: a press while the clear plays keeps the
 // window and its gift, and lets the angel go, so that the next press joins.
 TEST_F(MissionIslandTest, TheBalloonsInvitationKeepsItsGiftWhileTheClearPlays) {
-    const DateTime start = DateTime::UtcNow().AddDays(-1);
-    Global::DataMgr().SetEventInfo(
-        {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
-    Global::SpecMgr().ReInitEventData();
-    Global::EventCampMgr().CheckUserEventData();
+    ScheduleEvent(true);
     StartAt(PlainMission);
     HealIsland();
     Event_PopupNotice3::Open();
