@@ -26,6 +26,7 @@
 #include "save/player/SUserData.h"
 #include "scenes/Lobby.h"
 #include "support/CapturedLog.h"
+#include "support/EventSchedule.h"
 #include "support/PopupTest.h"
 #include "ui/hud/UIEventToggle.h"
 #include "ui/hud/UIRightSideButtons.h"
@@ -169,17 +170,6 @@ TEST_F(EventCampPopupsTest, ASlotFilledAgainAndAgainAnswersATapOnce) {
 class EventCampLobbyTest : public PlayTest {
 protected:
     void SetUp() override { Drive("lobby"); }
-
-    /// The fair, running or over.
-    static void ScheduleEvent(bool running) {
-        DataManager& data = Global::DataMgr();
-        const DateTime now = DateTime::UtcNow();
-        const DateTime start = now.AddDays(running ? -1 : -4);
-        data.SetEventInfo(
-            {.seq = 9, .id = 106, .start_time = start.ToUnixSeconds(), .end_time = start.AddDays(3).ToUnixSeconds()});
-        Global::SpecMgr().ReInitEventData();
-        Global::EventCampMgr().CheckUserEventData();
-    }
 };
 
 TEST_F(EventCampLobbyTest, AProgressPopupLeftOpenPastTheEndOnlyCloses) {

@@ -42,6 +42,16 @@ bool IsMainCampCalm() {
     return main && !main->IsClearMissionEffect();
 }
 
+/// Whether the main camp still plays its clear; if so its angel stops waiting on the window that hides her, so that a
+/// press that found the clear playing works once it has ended.
+bool HurriesAnUnfinishedClear() {
+    if (!CampEngine::IsConstructed()) return false;
+    Camp* main = CampEngine::Mod_CampMgr().GetMainCamp();
+    if (!main || !main->IsClearMissionEffect()) return false;
+    main->HurryTheAngel();
+    return true;
+}
+
 }  // namespace
 
 void EventNoticeBase::BindArt() {
@@ -189,6 +199,8 @@ void Event_PopupNotice3::Update() {
 }
 
 void Event_PopupNotice3::OnButtonJoin() {
+    // The gift comes only with the join: the window stays up with it until the island's clear is over.
+    if (HurriesAnUnfinishedClear()) return;
     Hide();
     AppEventManager::Instance().EventBalloonPopupCVR(true);
     if (Global::DataMgr().GetEventPeriodStatus() != eEventCheckStatus::PLAYABLE || !IsMainCampCalm()) return;

@@ -42,11 +42,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
+#include "events/eventcamp/popups/Event_PopupNotices.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
+#include "support/EventSchedule.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
 #include "ui/popups/PopupManager.h"
@@ -425,6 +427,18 @@ TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood)
     EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the window";
     EXPECT_FALSE(Main().IsClearMissionEffect());
     Drive("click btnOk\nuntil camp == SUB_CREATURE within 10\nexpect errors == 0");
+}
+
+// So does the balloon's invitation, whose gift comes only with the join: a press while the clear plays keeps the
+// window and its gift, and lets the angel go, so that the next press joins.
+TEST_F(MissionIslandTest, TheBalloonsInvitationKeepsItsGiftWhileTheClearPlays) {
+    ScheduleEvent(true);
+    StartAt(PlainMission);
+    HealIsland();
+    Event_PopupNotice3::Open();
+    Drive("wait 1\nclick btnJoin\nwait 1\nexpect popup == Event_PopupNotice3\nwait 30");
+    EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the invitation";
+    Drive("click btnJoin\nuntil camp == EVENT within 10\nexpect errors == 0");
 }
 
 // The angel's touch is the moment a clear is written: once her purifying ends, a kill keeps the new level.
