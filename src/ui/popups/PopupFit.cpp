@@ -1,37 +1,53 @@
 #include "ui/popups/PopupFit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "ui/hud/UIRightSideButtons.h"
 
 namespace {
 
 /// Kept free on each side of a window, for what hangs over its edge: a speaker, a close button.
 constexpr float WindowSideRoom = 40;
-/// The lobby's column of buttons down the screen's right edge: how far in from the edge its buttons reach, with a
-/// little air, and how far down the middle of its first button lies.
-constexpr float SideColumnReach = 140;
-constexpr float SideColumnFirstMiddle = 152;
+/// Kept free between a window drawn clear of the lobby's right-hand column and that column's buttons.
+constexpr float SideColumnAir = 23;
 
-/// Where a window's parts lie, in canvas units from the screen's middle as if the popup were drawn at its own size.
+/// Where things lie, in canvas units from the screen's middle: a window's parts as if the popup were drawn at its own
+/// size, anything else as it stands.
 class PopupPlaces {
 public:
     PopupPlaces(SceneObject& popup, Vec2 screen)
         : _middle(Widget::Of(popup).WorldRect().Centre()),
-          _unit(Widget::Of(popup).WorldRect().Size().x / screen.x * popup.LocalScale().x) {}
+          _unit(Widget::Of(popup).WorldRect().Size().x / screen.x),
+          _scale(popup.LocalScale().x) {}
 
-    bool IsUsable() const { return _unit > 0; }
-    Rect Of(const Widget& part) const {
-        const Rect world = part.WorldRect();
-        return {(world.min - _middle) / _unit, (world.max - _middle) / _unit};
-    }
+    bool IsUsable() const { return _unit > 0 && _scale > 0; }
+    Rect Of(const Widget& part) const { return Placed(part, _unit * _scale); }
+    Rect OnScreen(const Widget& other) const { return Placed(other, _unit); }
 
 private:
+    Rect Placed(const Widget& widget, float unit) const {
+        const Rect world = widget.WorldRect();
+        return {(world.min - _middle) / unit, (world.max - _middle) / unit};
+    }
+
     Vec2 _middle;
     float _unit;
+    float _scale;
 };
+
+/// Where the first button of the lobby's right-hand column stands, shown or not, while the lobby is loaded.
+std::optional<Rect> SideColumnFirstButton(const PopupPlaces& places) {
+    for (const Handle<UIRightSideButtons>& column :
+         World::Current().Scenes().FindAll<UIRightSideButtons>(Search::All)) {
+        if (const Handle<Widget> first = column->FirstButton()) return places.OnScreen(*first);
+    }
+    return std::nullopt;
+}
 
 /// How much a window is drawn smaller to fit the screen.
 float FitScale(const Widget& frame, SceneObject& popup) {
@@ -47,11 +63,12 @@ float FitScale(const Widget& frame, SceneObject& popup) {
     const Handle<SceneObject> close = popup.FindDescendant("close");
     const PopupPlaces places(popup, screen);
     if (!isFullWidth || !close || !places.IsUsable()) return scale;
+    const std::optional<Rect> column = SideColumnFirstButton(places);
+    if (!column) return scale;
     const Rect window = places.Of(frame);
     const float reach = std::max(window.max.x, places.Of(Widget::Of(*close)).max.x);
-    const float top = screen.y / 2 - window.max.y * scale;
-    const float room = screen.x / 2 - SideColumnReach;
-    if (top <= SideColumnFirstMiddle || reach * scale <= room) return scale;
+    const float room = column->min.x - SideColumnAir;
+    if (window.max.y * scale >= column->Centre().y || reach * scale <= room) return scale;
     return room / reach;
 }
 

@@ -21,6 +21,8 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "support/PlayTest.h"
+#include "ui/hud/UIRightSideButtons.h"
+#include "ui/popups/PopupFit.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 
@@ -184,6 +186,25 @@ TEST_P(SquareGalleryTest, NoWindowsControlLiesOnTheSideColumnAtFourToThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
+
+/// A window is fitted by where the column stands, not by where it stood when the fit was written.
+class SideColumnFitTest : public PlayTest {};
+
+TEST_F(SideColumnFitTest, AWideWindowKeepsClearOfTheColumnMovedFurtherIn) {
+    options.size = {1024, 768};
+    Game().LaunchBlank();
+    Gallery::Open(Game(), Gallery::AllPages().at("PopupCreatureInfo"));
+    for (const Handle<UIRightSideButtons>& column : World::Current().Scenes().FindAll<UIRightSideButtons>()) {
+        Widget& widget = Widget::Of(column->Object());
+        widget.SetAnchoredPosition(widget.AnchoredPosition() - Vec2(60, 0));
+    }
+    Drive("wait 0.1");
+    for (const Handle<AbstractPopup>& popup : PopupManager::Instance().GetShowingPopupList()) {
+        FitPopupToScreen(popup->Object());
+    }
+    Drive("wait 0.1");
+    ExpectWindowsClearOfTheSideColumn();
+}
 
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
 /// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages
