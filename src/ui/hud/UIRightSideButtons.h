@@ -13,7 +13,6 @@ class UIEventToggle;
 class EventOfferHudButton;
 class UIMainShopButton;
 class UIVipButton;
-class Widget;
 
 /// The main camp's column of side buttons down the right edge: the standing features, and the folding menu of live
 /// events. It decides from the mission level and the event's status whether the event buttons show.
@@ -31,9 +30,8 @@ public:
     void ShowRelicTutorial(int targetCreatureEggID);
 
     static bool CanShowEventToggle();
-    /// The column's first button, the event menu's toggle, where it stands whether it shows or not: a window drawn
-    /// over the lobby keeps its close button off the column by it.
-    Handle<Widget> FirstButton() const;
+    /// The event menu's toggle.
+    Handle<Widget> FirstButton() const override;
 
 private:
     void Bind() override;

@@ -1,13 +1,12 @@
 #include "ui/popups/PopupFit.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
-#include "ui/hud/UIRightSideButtons.h"
+#include "ui/hud/UIHudGroup.h"
 
 namespace {
 
@@ -40,15 +39,6 @@ private:
     float _scale;
 };
 
-/// Where the first button of the lobby's right-hand column stands, shown or not, while the lobby is loaded.
-std::optional<Rect> SideColumnFirstButton(const PopupPlaces& places) {
-    for (const Handle<UIRightSideButtons>& column :
-         World::Current().Scenes().FindAll<UIRightSideButtons>(Search::All)) {
-        if (const Handle<Widget> first = column->FirstButton()) return places.OnScreen(*first);
-    }
-    return std::nullopt;
-}
-
 /// How much a window is drawn smaller to fit the screen.
 float FitScale(const Widget& frame, SceneObject& popup) {
     const Vec2 screen = Canvas::ScreenSize();
@@ -63,13 +53,18 @@ float FitScale(const Widget& frame, SceneObject& popup) {
     const Handle<SceneObject> close = popup.FindDescendant("close");
     const PopupPlaces places(popup, screen);
     if (!isFullWidth || !close || !places.IsUsable()) return scale;
-    const std::optional<Rect> column = SideColumnFirstButton(places);
-    if (!column) return scale;
     const Rect window = places.Of(frame);
     const float reach = std::max(window.max.x, places.Of(Widget::Of(*close)).max.x);
-    const float room = column->min.x - SideColumnAir;
-    if (window.max.y * scale >= column->Centre().y || reach * scale <= room) return scale;
-    return room / reach;
+    float fitted = scale;
+    // Only a column on screen: the camp's other panels, and a lobby under a scene of its own, are laid out elsewhere.
+    for (const Handle<UIHudGroup>& group : World::Current().Scenes().FindAll<UIHudGroup>()) {
+        const Handle<Widget> first = group->FirstButton();
+        if (!first) continue;
+        const Rect button = places.OnScreen(*first);
+        const float room = button.min.x - SideColumnAir;
+        if (window.max.y * scale < button.Centre().y && reach * fitted > room) fitted = room / reach;
+    }
+    return fitted;
 }
 
 }  // namespace
