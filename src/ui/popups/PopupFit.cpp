@@ -12,7 +12,7 @@ namespace {
 
 /// Kept free on each side of a window, for what hangs over its edge: a speaker, a close button.
 constexpr float WindowSideRoom = 40;
-/// Kept free between a window drawn clear of the lobby's right-hand column and that column's buttons.
+/// Kept free between a window drawn clear of a camp's right-hand column and that column's buttons.
 constexpr float SideColumnAir = 23;
 
 /// Where things lie, in canvas units from the screen's middle: a window's parts as if the popup were drawn at its own
