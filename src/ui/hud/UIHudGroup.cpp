@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Widget.h"
 #include "ui/hud/UIMainShopButton.h"
 
 REGISTER_COMPONENT(UILobbyCommons);
@@ -53,6 +54,14 @@ void UICCLeftSideButtons::Init() {
 
 void UICCLeftSideButtons::Release() {
     StopListeningForHideRequests(SideHide, SideShow);
+}
+
+Handle<Widget> UIHudGroup::FirstButton() const {
+    return nullptr;
+}
+
+Handle<Widget> UICCRightSideButtons::FirstButton() const {
+    return _eventShop ? _eventShop->Object().GetComponent<Widget>() : nullptr;
 }
 
 void UICCRightSideButtons::Bind() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class UIMainShopButton;
+class Widget;
 
 /// A group of the HUD that other features may ask to hide, for instance while a showcase plays over the board. The
 /// requests nest and are counted, not clamped: the group shows exactly when the count is 0, so a show request that
@@ -15,6 +16,9 @@ public:
     virtual void SetShowUIs();
 
     int HideRequestedCount() const { return _intHideRequestedCount; }
+    /// A column down the screen's right edge gives its first button, where it stands whether it shows or not: a wide
+    /// window drawn over the camp keeps its close button off the column by it.
+    virtual Handle<Widget> FirstButton() const;
 
 protected:
     /// The group counts only between these two calls; neither resets the count.
@@ -50,6 +54,7 @@ class UICCRightSideButtons : public UIHudGroup {
 public:
     void Init();
     void Release();
+    Handle<Widget> FirstButton() const override;
 
 private:
     void Bind() override;

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "save/server/EventCheckStatus.h"
@@ -178,6 +179,10 @@ void UIRightSideButtons::ForEachEventButton(const std::function<void(IEventSideB
     for (const Handle<Component>& component : _eventToggle->Object().GetComponentsInChildren<Component>(Search::All)) {
         if (auto* button = dynamic_cast<IEventSideButton*>(component.Get())) action(*button);
     }
+}
+
+Handle<Widget> UIRightSideButtons::FirstButton() const {
+    return _eventToggle ? _eventToggle->Object().GetComponent<Widget>() : nullptr;
 }
 
 void UIRightSideButtons::InitEventToggle() {

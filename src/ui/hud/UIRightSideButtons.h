@@ -30,6 +30,8 @@ public:
     void ShowRelicTutorial(int targetCreatureEggID);
 
     static bool CanShowEventToggle();
+    /// The event menu's toggle.
+    Handle<Widget> FirstButton() const override;
 
 private:
     void Bind() override;

@@ -3,34 +3,40 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "ui/hud/UIHudGroup.h"
 
 namespace {
 
 /// Kept free on each side of a window, for what hangs over its edge: a speaker, a close button.
 constexpr float WindowSideRoom = 40;
-/// The lobby's column of buttons down the screen's right edge: how far in from the edge its buttons reach, with a
-/// little air, and how far down the middle of its first button lies.
-constexpr float SideColumnReach = 140;
-constexpr float SideColumnFirstMiddle = 152;
+/// Kept free between a window drawn clear of a camp's right-hand column and that column's buttons.
+constexpr float SideColumnAir = 23;
 
-/// Where a window's parts lie, in canvas units from the screen's middle as if the popup were drawn at its own size.
+/// Where things lie, in canvas units from the screen's middle: a window's parts as if the popup were drawn at its own
+/// size, anything else as it stands.
 class PopupPlaces {
 public:
     PopupPlaces(SceneObject& popup, Vec2 screen)
         : _middle(Widget::Of(popup).WorldRect().Centre()),
-          _unit(Widget::Of(popup).WorldRect().Size().x / screen.x * popup.LocalScale().x) {}
+          _unit(Widget::Of(popup).WorldRect().Size().x / screen.x),
+          _scale(popup.LocalScale().x) {}
 
-    bool IsUsable() const { return _unit > 0; }
-    Rect Of(const Widget& part) const {
-        const Rect world = part.WorldRect();
-        return {(world.min - _middle) / _unit, (world.max - _middle) / _unit};
-    }
+    bool IsUsable() const { return _unit > 0 && _scale > 0; }
+    Rect Of(const Widget& part) const { return Placed(part, _unit * _scale); }
+    Rect OnScreen(const Widget& other) const { return Placed(other, _unit); }
 
 private:
+    Rect Placed(const Widget& widget, float unit) const {
+        const Rect world = widget.WorldRect();
+        return {(world.min - _middle) / unit, (world.max - _middle) / unit};
+    }
+
     Vec2 _middle;
     float _unit;
+    float _scale;
 };
 
 /// How much a window is drawn smaller to fit the screen.
@@ -49,10 +55,16 @@ float FitScale(const Widget& frame, SceneObject& popup) {
     if (!isFullWidth || !close || !places.IsUsable()) return scale;
     const Rect window = places.Of(frame);
     const float reach = std::max(window.max.x, places.Of(Widget::Of(*close)).max.x);
-    const float top = screen.y / 2 - window.max.y * scale;
-    const float room = screen.x / 2 - SideColumnReach;
-    if (top <= SideColumnFirstMiddle || reach * scale <= room) return scale;
-    return room / reach;
+    float fitted = scale;
+    // Only a column on screen: the camp's other panels, and a lobby under a scene of its own, are laid out elsewhere.
+    for (const Handle<UIHudGroup>& group : World::Current().Scenes().FindAll<UIHudGroup>()) {
+        const Handle<Widget> first = group->FirstButton();
+        if (!first) continue;
+        const Rect button = places.OnScreen(*first);
+        const float room = button.min.x - SideColumnAir;
+        if (window.max.y * scale < button.Centre().y && reach * fitted > room) fitted = room / reach;
+    }
+    return fitted;
 }
 
 }  // namespace

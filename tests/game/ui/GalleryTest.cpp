@@ -21,6 +21,8 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "support/PlayTest.h"
+#include "ui/hud/UIRightSideButtons.h"
+#include "ui/popups/PopupFit.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/chain/ChainInfoSlot.h"
 
@@ -158,10 +160,10 @@ std::vector<Handle<Button>> VisibleButtons(const SceneObject& object) {
 
 /// No button of an open window lies on a button of the lobby's right-hand column, even under the window's dim: a
 /// player would see two controls in one place.
-void ExpectWindowsClearOfTheSideColumn() {
+void ExpectWindowsClearOfTheSideColumn(std::string_view name = "rightSideButtons") {
     std::vector<Handle<Button>> column;
     for (const Handle<Widget>& side : World::Current().Scenes().FindAll<Widget>()) {
-        if (side->Object().Name() != "rightSideButtons") continue;
+        if (side->Object().Name() != name) continue;
         std::ranges::move(VisibleButtons(side->Object()), std::back_inserter(column));
     }
     for (const Handle<AbstractPopup>& popup : PopupManager::Instance().GetShowingPopupList()) {
@@ -180,10 +182,46 @@ void ExpectWindowsClearOfTheSideColumn() {
 
 TEST_P(SquareGalleryTest, NoWindowsControlLiesOnTheSideColumnAtFourToThree) {
     constexpr std::string_view Families[] = {""};
-    CheckPagesOf(Families, {1024, 768}, ExpectWindowsClearOfTheSideColumn);
+    CheckPagesOf(Families, {1024, 768}, [] { ExpectWindowsClearOfTheSideColumn(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, SquareGalleryTest, testing::Range(0, Hands));
+
+/// A window is fitted by where the column on screen stands, not by where it stood when the fit was written.
+class SideColumnFitTest : public PlayTest {
+protected:
+    /// The creature window at 4:3, fitted again once `change` has moved the HUD about.
+    void RefitCreatureWindow(const std::function<void(SceneObject& hud)>& change) {
+        options.size = {1024, 768};
+        Game().LaunchBlank();
+        Gallery::Open(Game(), Gallery::AllPages().at("PopupCreatureInfo"));
+        for (const Handle<UIRightSideButtons>& column : World::Current().Scenes().FindAll<UIRightSideButtons>()) {
+            change(*column->Object().Parent()->Parent());
+        }
+        Drive("wait 0.1");
+        for (const Handle<AbstractPopup>& popup : PopupManager::Instance().GetShowingPopupList()) {
+            FitPopupToScreen(popup->Object());
+        }
+        Drive("wait 0.1");
+    }
+};
+
+TEST_F(SideColumnFitTest, AWideWindowKeepsClearOfTheColumnMovedFurtherIn) {
+    RefitCreatureWindow([](SceneObject& hud) {
+        Widget& column = Widget::Of(*hud.FindDescendant("rightSideButtons"));
+        column.SetAnchoredPosition(column.AnchoredPosition() - Vec2(60, 0));
+    });
+    ExpectWindowsClearOfTheSideColumn();
+}
+
+TEST_F(SideColumnFitTest, AWideWindowKeepsClearOfTheCreatureCampsColumn) {
+    RefitCreatureWindow([](SceneObject& hud) {
+        hud.FindDescendant("mainPanel")->SetActive(false);
+        hud.FindDescendant("creatureCampPanel")->SetActive(true);
+        hud.FindDescendant("ccRightSideButtons/eventShop")->SetActive(true);
+    });
+    ExpectWindowsClearOfTheSideColumn("ccRightSideButtons");
+}
 
 /// The windows that have a layout of their own for a screen held upright read there at a legible size: a window that
 /// only shrinks to fit a phone's width brings its words down to a few pixels. The longer words of some languages

@@ -10,7 +10,6 @@
 
 #include "driver/Gallery.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -31,8 +30,6 @@ protected:
 
     /// Wide, upright, upright with a taller canvas, and a squarer wide window.
     static constexpr Vec2Int Shapes[] = {{1280, 720}, {720, 1280}, {960, 1280}, {1024, 768}};
-    /// A wide canvas taller than this is a 4:3 screen's (1280 x 960).
-    static constexpr float FourToThreeHeight = 900;
 
     /// Opens a page of the gallery in a launch whose window has this size.
     void OpenAt(Vec2Int size, const std::string& page) {
@@ -40,14 +37,11 @@ protected:
         Gallery::Open(Game(), Gallery::AllPages().at(page));
     }
 
-    /// The shown popup of this name, which fits the screen at its full size; on a 4:3 screen's taller canvas a wide
-    /// window is drawn smaller to keep clear of the lobby's side column.
+    /// The shown popup of this name, which fits the screen at its full size.
     static SceneObject& Popup(std::string_view name) {
-        const Vec2 canvas = Canvas::ScreenSize();
-        const bool isFourToThree = canvas.x >= Canvas::ReferenceSize.x - 0.5f && canvas.y > FourToThreeHeight;
         for (const Handle<AbstractPopup>& popup : World::Current().Scenes().FindAll<AbstractPopup>()) {
             if (popup->Object().Name() != name) continue;
-            if (!isFourToThree) EXPECT_EQ(popup->Object().LocalScale(), Vec2(1)) << name << " is shrunk to fit";
+            EXPECT_EQ(popup->Object().LocalScale(), Vec2(1)) << name << " is shrunk to fit";
             return popup->Object();
         }
         throw std::runtime_error(fmt::format("{} is not shown", name));
@@ -81,10 +75,7 @@ protected:
         for (size_t i = 0; i < parts.size(); ++i) {
             EXPECT_EQ(loose.Intersection(parts[i].rect), parts[i].rect) << parts[i].path << " leaves its room";
             for (size_t j = i + 1; j < parts.size(); ++j) {
-                // Parts that abut may overlap by a rounding once the window is drawn smaller.
-                const Vec2 shared = parts[i].rect.Intersection(parts[j].rect).Size();
-                EXPECT_FALSE(shared.x > Tolerance && shared.y > Tolerance)
-                    << parts[i].path << " lies over " << parts[j].path;
+                EXPECT_FALSE(parts[i].rect.Overlaps(parts[j].rect)) << parts[i].path << " lies over " << parts[j].path;
             }
         }
     }

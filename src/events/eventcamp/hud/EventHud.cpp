@@ -400,6 +400,10 @@ void UIEventRightSideButtons::Bind() {
     _progressButton = Optional<UIEventProgressButton>("progressButton");
 }
 
+Handle<Widget> UIEventRightSideButtons::FirstButton() const {
+    return _eventShop ? _eventShop->Object().GetComponent<Widget>() : nullptr;
+}
+
 void UIEventRightSideButtons::Init() {
     if (_initComplete || !Global::DataMgr().HasEventInfo()) return;
     if (_discovery) _discovery->Init();

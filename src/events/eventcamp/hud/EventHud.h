@@ -162,6 +162,8 @@ public:
     void Init();
     void Release();
     void Refresh();
+    /// The camp's shop.
+    Handle<Widget> FirstButton() const override;
 
 private:
     void Bind() override;
