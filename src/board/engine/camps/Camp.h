@@ -91,7 +91,8 @@ public:
     void OnTouchAngel(bool isTouch);
     void StopAutoTouchAngelCoroutine();
     /// The player asked, in a window over the board, for what waits until the clear is over: her wait stands still
-    /// for windows no longer, else that window would hold her, and itself, for as long as it is up.
+    /// for windows no longer, else that window would hold her, and itself, for as long as it is up; and the player is
+    /// told why the press waits.
     void HurryTheAngel();
     /// Her own touch is near: she shows it.
     void AngelAboutToAct();

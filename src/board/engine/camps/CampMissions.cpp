@@ -35,6 +35,7 @@
 #include "core/services/FirebaseWrapper.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/RandomPicks.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
@@ -75,6 +76,8 @@ constexpr int WokenSomeByTheRiseText = 511860;
 constexpr int WokenAllByTheRiseText = 511861;
 constexpr int WokenTheOneByTheRiseText = 511862;
 constexpr int WokenOneByTheRiseText = 511863;
+/// "The island is still being healed: press again once the angel has finished."
+constexpr int ClearStillPlaysText = 512053;
 
 /// The words true of the rise's wake-up: how many it woke, and whether others nap on.
 int WokenByTheRiseText(int woken, int stillNapping) {
@@ -568,6 +571,8 @@ void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
 
 void Camp::HurryTheAngel() {
     if (IsAngelStillToCome()) _isAngelHurried = true;
+    // The press is refused until the island is clear; without a word it would look like a dead button.
+    ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(ClearStillPlaysText));
 }
 
 void Camp::AngelAboutToAct() {

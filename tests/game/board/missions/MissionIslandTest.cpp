@@ -417,13 +417,16 @@ TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
 }
 
 // The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
-// that window is up, the clear would never end, and its button would never work.
+// that window is up, the clear would never end, and its button would never work. The refused press says why.
 TEST_F(MissionIslandTest, AWindowThatWaitsForTheClearDoesNotHoldTheAngelForGood) {
     Drive("open-creature-camp");
     StartAt(PlainMission);
     HealIsland();
     ASSERT_TRUE(PopupManager::Instance().Show(E_Resource::Popup_GOCreaturesCamp));
-    Drive("wait 1\nclick btnOk\nwait 1\nexpect popup == Popup_GOCreaturesCamp\nwait 60");
+    Drive(
+        "wait 1\nclick btnOk\nwait 1\nexpect popup == Popup_GOCreaturesCamp\n"
+        "expect-text screenToastMessage The island is still being healed: press again once the angel has "
+        "finished.\nwait 60");
     EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the window";
     EXPECT_FALSE(Main().IsClearMissionEffect());
     Drive("click btnOk\nuntil camp == SUB_CREATURE within 10\nexpect errors == 0");
@@ -436,7 +439,10 @@ TEST_F(MissionIslandTest, TheBalloonsInvitationKeepsItsGiftWhileTheClearPlays) {
     StartAt(PlainMission);
     HealIsland();
     Event_PopupNotice3::Open();
-    Drive("wait 1\nclick btnJoin\nwait 1\nexpect popup == Event_PopupNotice3\nwait 30");
+    Drive(
+        "wait 1\nclick btnJoin\nwait 1\nexpect popup == Event_PopupNotice3\n"
+        "expect-text screenToastMessage The island is still being healed: press again once the angel has "
+        "finished.\nwait 30");
     EXPECT_EQ(User().Missionlevel, PlainMission + 1) << "the clear waited behind the invitation";
     Drive("click btnJoin\nuntil camp == EVENT within 10\nexpect errors == 0");
 }
