@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
 #include "analytics/sources/IGachaBaseData.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
@@ -25,10 +31,13 @@
 #include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/shops/ProductSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/drawing/Camera.h"
 #include "save/DataManager.h"
 #include "save/features/UserMailData.h"
@@ -41,6 +50,10 @@ constexpr int TempleCurrencyID = 1001;
 constexpr int QuestHolderObjectID = 1102201;
 constexpr float BubbleRadius = 50;
 constexpr int ThrownDiamonds = 10;
+/// "You got: {0}", with what came.
+constexpr int YouGotText = 511380;
+/// The name of diamonds as a reward.
+constexpr int DiamondsTitle = 100018;
 
 eRewardedType ObjectOrCreature(int id, eRewardedType forObjects) {
     return Utils::IsObjectID(id) ? forObjects : eRewardedType::CREATURE;
@@ -175,6 +188,22 @@ void RewardedManager::AddStarterPackReward(const IdCounts& rewardList, DiamondEa
         if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->ThrowDiamond(ThrownDiamonds);
         return true;
     });
+    SayWhatCame(rewardList);
+}
+
+void RewardedManager::SayWhatCame(const IdCounts& rewardList) {
+    // A package bought for money drops its goods in bubbles as its window closes, some out of view, and its diamonds
+    // only count up in the bar: the player is told all that it gave.
+    std::vector<std::string> came;
+    for (const auto& [id, count] : rewardList) {
+        if (count <= 0) continue;
+        const std::string name =
+            Utils::IsDiamond(id) ? Utils::GetLocalString(DiamondsTitle) : Utils::GetTargetTitle(id);
+        came.push_back(fmt::format("{} x{}", name, count));
+    }
+    if (came.empty()) return;
+    ToastMessage::ShowWordsToReadNearTheTop(
+        Text::Format(Utils::GetLocalString(YouGotText), fmt::to_string(fmt::join(came, ", "))));
 }
 
 void RewardedManager::AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec) {

@@ -29,7 +29,7 @@ public:
     void AddEventReward(EventReward reward);
     void AddDiapassReward(bool isPremium, int objectID, int objectCount);
     void AddStarterPackReward(const std::vector<int>& rewardList, const std::vector<int>& rewardCount);
-    /// A diamond among them is granted before anything is queued.
+    /// A diamond among them is granted before anything is queued; the player is told all that came.
     void AddStarterPackReward(const IdCounts& rewardList, DiamondEarn::WHERE where, const std::string& source);
     void AddCreatureCampReward(const SubCreatureSilhouetteChestSpec& spec);
     void AddMailReward(const SerializeMailData* mailData);
@@ -56,5 +56,7 @@ private:
     /// the entries are queued. Grants that make entries of their own kinds (the diamond pass, the creature camp) queue
     /// them directly; every grant ends in `Queue`.
     void Pay(const IdCounts& rewards, eRewardedType forObjects, const PayAtOnce& payAtOnce = {});
+    /// Names what a package bought for money gave.
+    static void SayWhatCame(const IdCounts& rewardList);
     void Queue(const std::vector<RewardData>& entries);
 };

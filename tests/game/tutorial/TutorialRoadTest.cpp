@@ -593,8 +593,9 @@ TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensLandsOrIsToldThatTheTalkToo
          [&] { return State("floating").AsInt() < bubbles; }},
         {"the menu",
          [&] {
-             // Shut again, and as long before the talk as every other case.
-             if (menu.IsOn()) Drive("tap " + menuAt + "\nuntil toast == null within 8\nwait 3");
+             // Shut again, and as long before the talk as every other case: a touch of the HUD holds a talk back for
+             // three seconds, and one ending just on them would have the talk open a frame later than measured.
+             if (menu.IsOn()) Drive("tap " + menuAt + "\nuntil toast == null within 8\nwait 3.5");
              return menuAt;
          },
          [&] { return menu.IsOn(); }},

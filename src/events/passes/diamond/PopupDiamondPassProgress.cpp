@@ -429,6 +429,8 @@ bool PopupDiamondPassProgress::InitSeason() {
 }
 
 void PopupDiamondPassProgress::Hide() {
+    // Closed before its purchase effect has played, the pass has still been bought: the words come at once.
+    if (_purchaseEffect.IsRunning()) SayPremiumBought();
     AbstractPopup::Hide();
     _purchaseEffect.Stop();
     if (ModuleDiamondPassManager* pass = Pass()) {
@@ -551,6 +553,10 @@ Routine PopupDiamondPassProgress::PurchaseEffect() {
         step->SetActive(false);
     }
     // Words over the effect would hide it, and words shown with it would be gone before the player turned to them.
+    SayPremiumBought();
+}
+
+void PopupDiamondPassProgress::SayPremiumBought() {
     ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(PremiumBoughtText));
 }
 

@@ -162,6 +162,8 @@ private:
     void OpenPurchase();
     Routine DelayedPositioning();
     Routine PurchaseEffect();
+    /// Says that the premium pass is the player's.
+    void SayPremiumBought();
     Routine AnimateSeason11();
 
     Handle<Button> _btnActivatePremiumPass;

@@ -338,6 +338,8 @@ bool PopupWeeklyPass::Init() {
 }
 
 void PopupWeeklyPass::Hide() {
+    // Closed before its purchase effect has played, the pass has still been bought: the words come at once.
+    if (_purchaseEffect.IsRunning()) SayWhatCame();
     AbstractPopup::Hide();
     _purchaseEffect.Stop();
     Unsubscribe();

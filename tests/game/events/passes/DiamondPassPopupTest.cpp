@@ -344,4 +344,36 @@ TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatC
     }
 }
 
+// A pass closed while its purchase effect plays has still been bought: it says so as it closes, not never.
+TEST_F(DiamondPassPopupTest, APassClosedDuringItsPurchaseEffectStillSaysWhatWasBought) {
+    struct Row {
+        const char* pass;
+        E_Resource popup;
+        const char* buy;
+        const char* bought;
+    };
+    const Row rows[] = {
+        {"weekly", E_Resource::WeeklyPass_Main, "click activatePremiumPass\nuntil wpPremium == true within 10",
+         "The premium Weekly Pass is yours. You got: Moon Roost x1, Nightjar x1"},
+        {"diamond", E_Resource::DiamondPass_Main,
+         "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" within 5\nclick purchase\n"
+         "until dpPremium == true within 10",
+         "The premium pass is yours!"},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.pass);
+        Drive(
+            fmt::format("clock 2026-04-21T12:00:00Z\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\n"
+                        "pass diamond strong 30\nwait 2",
+                        i == 0 ? "" : "restart\n"));
+        PopupManager::Instance().HideAll();
+        ASSERT_TRUE(PopupManager::Instance().Show(row.popup));
+        // The effect runs for 1.6 s on the premium pass, 0.8 s on the weekly one: the close comes well within it.
+        Drive(fmt::format("wait 1\nstore success\n{}\nclick close", row.buy));
+        ASSERT_FALSE(PopupManager::Instance().IsShow(row.popup));
+        Drive(fmt::format("wait 1\nexpect-text screenToastMessage {}\nexpect errors == 0", row.bought));
+    }
+}
+
 }  // namespace

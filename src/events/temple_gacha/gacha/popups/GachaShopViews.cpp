@@ -141,7 +141,8 @@ void GachaShopUISlot::OnPurchaseSuccess() {
     SetPurchaseButton();
     SetAvailableText();
     if (rewards.empty()) return;
-    ToastMessage::Show(
+    // For as long as it takes to read, as the answer to the tap in this window.
+    ToastMessage::ShowAnswerOverTheWindow(
         fmt::format(fmt::runtime(Utils::GetLocalString(BoughtStringId)), GachaViews::RewardsText(rewards, ", ")));
     _purchaseEffect(rewards);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
@@ -48,6 +49,8 @@ REGISTER_COMPONENT(PopupAncientTempleTutorial);
 namespace {
 
 constexpr int KeysShortId = 511383;
+/// "You got: {0}", with what came.
+constexpr int YouGotText = 511380;
 constexpr int EarlierChestFirstId = 511384;
 
 ModuleAncientTemple* Temple() {
@@ -219,24 +222,37 @@ void AncientTempleShopCell::Redraw() {
     const AncientTempleShopData* pack = temple ? temple->GetShopData(_index) : nullptr;
     Object().SetActive(pack != nullptr);
     if (!pack) return;
-    std::string contents;
-    for (size_t i = 0; i < pack->RewardList.size() && i < pack->RewardAmountList.size(); ++i) {
-        if (i == 0) {
-            // A pack of keys shows the key, which is no object and has no icon of its own among them.
-            if (pack->RewardList[i] != AncientTempleData::CurrencyID) {
-                SetIcon(_icon, pack->RewardList[i]);
-            } else if (_icon) {
-                if (const Sprite key = Ambient<SpriteLibrary>::Get().Find(KeySprite)) _icon->SetSprite(key);
-            }
+    if (!pack->RewardList.empty()) {
+        // A pack of keys shows the key, which is no object and has no icon of its own among them.
+        if (pack->RewardList[0] != AncientTempleData::CurrencyID) {
+            SetIcon(_icon, pack->RewardList[0]);
+        } else if (_icon) {
+            if (const Sprite key = Ambient<SpriteLibrary>::Get().Find(KeySprite)) _icon->SetSprite(key);
         }
+    }
+    if (_contents) _contents->SetText(fmt::to_string(fmt::join(Contents(*pack), "\n")));
+    SetPurchaseState();
+}
+
+std::vector<std::string> AncientTempleShopCell::Contents(const AncientTempleShopData& pack) {
+    std::vector<std::string> contents;
+    for (size_t i = 0; i < pack.RewardList.size() && i < pack.RewardAmountList.size(); ++i) {
         // The dearest packs give creatures as well as objects.
-        const int id = pack->RewardList[i];
+        const int id = pack.RewardList[i];
         const std::string name =
             id == AncientTempleData::CurrencyID ? Utils::GetLocalString(641108) : Utils::GetTargetTitle(id);
-        contents += fmt::format("{}{} x{}", contents.empty() ? "" : "\n", name, pack->RewardAmountList[i]);
+        contents.push_back(fmt::format("{} x{}", name, pack.RewardAmountList[i]));
     }
-    if (_contents) _contents->SetText(contents);
-    SetPurchaseState();
+    return contents;
+}
+
+void AncientTempleShopCell::SayWhatCame() {
+    // The keys only count up in the bar and the goods float behind this window: the tap's answer names them all.
+    const ModuleAncientTemple* temple = Temple();
+    const AncientTempleShopData* pack = temple ? temple->GetShopData(_index) : nullptr;
+    if (!pack || pack->RewardList.empty()) return;
+    ToastMessage::ShowAnswerOverTheWindow(
+        Text::Format(Utils::GetLocalString(YouGotText), fmt::to_string(fmt::join(Contents(*pack), ", "))));
 }
 
 void AncientTempleShopCell::SetPurchaseState() {
@@ -283,6 +299,7 @@ void AncientTempleShopCell::OnClickBuy() {
                                           Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
                                       }
                                       SetPurchaseState();
+                                      if (success) SayWhatCame();
                                   }});
 }
 

@@ -80,6 +80,10 @@ public:
     void Redraw();
 
 private:
+    /// What the pack gives, a line for each of its rewards.
+    static std::vector<std::string> Contents(const AncientTempleShopData& pack);
+    /// Names what a purchase of the pack gave.
+    void SayWhatCame();
     void Bind() override;
     void OnDisable() override { _priceRoutine.Stop(); }
     void SetPurchaseState();
