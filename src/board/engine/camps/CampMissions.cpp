@@ -62,8 +62,10 @@ constexpr float WoodSignBubbleRadius = 50;
 /// it.
 constexpr float AngelDelay = 3;
 constexpr float AutoTouchDelay = 10;
-/// Her wait stands still for a window that leaves the board in sight, or for a finger, this long at most. A window
-/// that hides the board holds it for as long as it is up: behind it she can be neither seen nor touched.
+/// Her wait stands still for a window that leaves the board in sight, a talk, or a finger, this long at most. A window
+/// that the player opened over the board holds it for as long as it is up: behind it she can be neither seen nor
+/// touched. A talk is the game's own and is read in seconds; a lesson that goes on after it must not find her still
+/// waiting for good.
 constexpr float LongestAutoTouchHold = 30;
 /// How long before her own touch she shows that it is coming: long enough to see and tap, short enough that it reads
 /// as now.
@@ -599,7 +601,8 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
-        const bool isHidden = !_isAngelHurried && popups && popups->IsHoldingTheBoard();
+        const bool isHidden = !_isAngelHurried && popups && popups->IsHoldingTheBoard() &&
+                              !popups->IsShow(E_Resource::Popup_Dialogue);
         const bool isHeld =
             !isHidden && held < LongestAutoTouchHold &&
             ((!_isAngelHurried && popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
