@@ -310,6 +310,47 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
     }
 }
 
+// A frame shows other pictures than the frames before it, as a zoom shows the art at other halvings or a tab other
+// cards, on a page emptied a few frames before. The page is full with the last frame's pictures and this one's, but
+// no frame shows more than it holds with room to spare: under half of it, or under two thirds, as a tall window's
+// popup over the camp does. It is emptied and keeps its size, and every picture shows whole.
+TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    int made = 0;
+    const auto pictures = [&made](int count, Vec2Int size) {
+        std::vector<Shown> shown;
+        for (int i = 0; i < count; ++i, ++made) {
+            const Pixel colour{.b = static_cast<std::uint8_t>(40 + made * 23 % 200),
+                               .g = static_cast<std::uint8_t>(30 + made * 41 % 200),
+                               .r = 160,
+                               .a = 255};
+            shown.push_back({Sprite::FromBitmap(Bitmap(size, colour)), colour});
+        }
+        return shown;
+    };
+    for (const bool isOverHalf : {false, true}) {
+        SdlRenderDevice device(SDL_GetRenderer(Window()));
+        const Vec2Int page = device.PageSize();
+        // Two to a shelf; a shelf of them is 112 rows high, with their gutters.
+        const Vec2Int size{page.x / 2 - 24, 100};
+        const int shelves = page.y / 112;
+        const int eachFrame = isOverHalf ? shelves * 2 / 3 : shelves / 2 + 1;
+        const std::vector<Shown> before = pictures(2 * eachFrame, size);
+        const std::vector<Shown> shown = pictures(2 * eachFrame, size);
+        const std::vector<Shown> after = pictures(2 * eachFrame, size);
+        const std::string label = std::to_string(eachFrame) + " shelves a frame, ";
+        // The second frame finds the page full and empties it.
+        ShowInCells(device, before, label + "the first frame");
+        for (int frame = 0; frame < 4; ++frame) ShowInCells(device, shown, label + "frame " + std::to_string(frame));
+        ASSERT_EQ(device.PageSize(), page) << label;
+        for (const char* frame : {"the frame that finds the page full again", "the frame after it"}) {
+            ShowInCells(device, after, label + frame);
+            EXPECT_EQ(device.PageSize(), page) << label << frame;
+        }
+    }
+}
+
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
 // its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.
