@@ -312,8 +312,8 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
 
 // A frame shows other pictures than the frames before it, as a zoom shows the art at other halvings or a tab other
 // cards, on a page emptied a few frames before. The page is full with the last frame's pictures and this one's, but
-// no frame shows more than it holds with room to spare: under half of it, or under two thirds, as a tall window's
-// popup over the camp does. It is emptied and keeps its size, and every picture shows whole.
+// no frame shows more than the page holds with room to spare once emptied. It is emptied and keeps its size, and every
+// picture shows whole.
 TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown) {
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
@@ -329,24 +329,31 @@ TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown
         }
         return shown;
     };
-    for (const bool isOverHalf : {false, true}) {
+    struct Case {
+        const char* what;
+        // Of the page's shelves, two pictures to each; a shelf of them is 112 rows high, with their gutters.
+        int shelvesInNine;
+        bool fillsShelves;
+    };
+    for (const Case& c :
+         {Case{"each frame under half the page", 5, true}, Case{"each frame over half the page", 6, true},
+          // Two to a shelf of less than three quarters filled, as a popup's art leaves them.
+          Case{"each frame most of what fills the page", 7, false}}) {
         SdlRenderDevice device(SDL_GetRenderer(Window()));
         const Vec2Int page = device.PageSize();
-        // Two to a shelf; a shelf of them is 112 rows high, with their gutters.
-        const Vec2Int size{page.x / 2 - 24, 100};
-        const int shelves = page.y / 112;
-        const int eachFrame = isOverHalf ? shelves * 2 / 3 : shelves / 2 + 1;
+        const Vec2Int size{c.fillsShelves ? page.x / 2 - 24 : page.x / 3 + 10, 100};
+        const int eachFrame = page.y / 112 * c.shelvesInNine / 9;
         const std::vector<Shown> before = pictures(2 * eachFrame, size);
         const std::vector<Shown> shown = pictures(2 * eachFrame, size);
         const std::vector<Shown> after = pictures(2 * eachFrame, size);
-        const std::string label = std::to_string(eachFrame) + " shelves a frame, ";
         // The second frame finds the page full and empties it.
-        ShowInCells(device, before, label + "the first frame");
-        for (int frame = 0; frame < 4; ++frame) ShowInCells(device, shown, label + "frame " + std::to_string(frame));
-        ASSERT_EQ(device.PageSize(), page) << label;
-        for (const char* frame : {"the frame that finds the page full again", "the frame after it"}) {
-            ShowInCells(device, after, label + frame);
-            EXPECT_EQ(device.PageSize(), page) << label << frame;
+        ShowInCells(device, before, std::string(c.what) + ", the first frame");
+        for (int frame = 0; frame < 4; ++frame)
+            ShowInCells(device, shown, c.what + (", frame " + std::to_string(frame)));
+        ASSERT_EQ(device.PageSize(), page) << c.what;
+        for (const char* frame : {", the frame that finds the page full again", ", the frame after it"}) {
+            ShowInCells(device, after, c.what + std::string(frame));
+            EXPECT_EQ(device.PageSize(), page) << c.what << frame;
         }
     }
 }

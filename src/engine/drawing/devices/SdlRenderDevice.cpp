@@ -186,8 +186,10 @@ bool SdlRenderDevice::IsPageTooSmall() const {
     if (_framesSinceEmptied <= 1) return true;
     const Atlas::Use use = _atlas.AreaInUse();
     const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
-    // Emptied again with three quarters of its pictures shown, it would be full again as soon.
-    return 3 * use.shown > 2 * page || 4 * use.shown > 3 * use.placed;
+    // Emptied again with seven eighths of its pictures shown, it would be full again as soon. With less, a frame takes
+    // little more room than it did among the idle shelves: a tall window's popup over the camp shows four fifths of
+    // a full square page of 2048.
+    return 3 * use.shown > 2 * page || 8 * use.shown > 7 * use.placed;
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
