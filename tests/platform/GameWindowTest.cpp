@@ -310,6 +310,54 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
     }
 }
 
+// A frame shows other pictures than the frames before it, as a zoom shows the art at other halvings or a tab other
+// cards, on a page emptied a few frames before. The page is full with the last frame's pictures and this one's, but
+// no frame shows more than the page holds with room to spare once emptied. It is emptied and keeps its size, and every
+// picture shows whole.
+TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    int made = 0;
+    const auto pictures = [&made](int count, Vec2Int size) {
+        std::vector<Shown> shown;
+        for (int i = 0; i < count; ++i, ++made) {
+            const Pixel colour{.b = static_cast<std::uint8_t>(40 + made * 23 % 200),
+                               .g = static_cast<std::uint8_t>(30 + made * 41 % 200),
+                               .r = 160,
+                               .a = 255};
+            shown.push_back({Sprite::FromBitmap(Bitmap(size, colour)), colour});
+        }
+        return shown;
+    };
+    struct Case {
+        const char* what;
+        // Of the page's shelves, two pictures to each; a shelf of them is 112 rows high, with their gutters.
+        int shelvesInNine;
+        bool fillsShelves;
+    };
+    for (const Case& c :
+         {Case{"each frame under half the page", 5, true}, Case{"each frame over half the page", 6, true},
+          // Two to a shelf of less than three quarters filled, as a popup's art leaves them.
+          Case{"each frame most of what fills the page", 7, false}}) {
+        SdlRenderDevice device(SDL_GetRenderer(Window()));
+        const Vec2Int page = device.PageSize();
+        const Vec2Int size{c.fillsShelves ? page.x / 2 - 24 : page.x / 3 + 10, 100};
+        const int eachFrame = page.y / 112 * c.shelvesInNine / 9;
+        const std::vector<Shown> before = pictures(2 * eachFrame, size);
+        const std::vector<Shown> shown = pictures(2 * eachFrame, size);
+        const std::vector<Shown> after = pictures(2 * eachFrame, size);
+        // The second frame finds the page full and empties it.
+        ShowInCells(device, before, std::string(c.what) + ", the first frame");
+        for (int frame = 0; frame < 4; ++frame)
+            ShowInCells(device, shown, c.what + (", frame " + std::to_string(frame)));
+        ASSERT_EQ(device.PageSize(), page) << c.what;
+        for (const char* frame : {", the frame that finds the page full again", ", the frame after it"}) {
+            ShowInCells(device, after, c.what + std::string(frame));
+            EXPECT_EQ(device.PageSize(), page) << c.what << frame;
+        }
+    }
+}
+
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
 // its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.

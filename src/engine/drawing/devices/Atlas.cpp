@@ -14,6 +14,10 @@ int ShelfHeightFor(int height) {
     return (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
 }
 
+std::int64_t AreaOf(const Atlas::Slot& slot) {
+    return std::int64_t{slot.size.x} * slot.size.y;
+}
+
 }  // namespace
 
 bool Atlas::Suits(int shelfHeight, int height) const {
@@ -25,9 +29,16 @@ int Atlas::NewShelfHeight(int height) const {
     return ShelfHeightFor(_tall && height > _tall->from ? std::max(height, _tall->highest) : height);
 }
 
+void Atlas::BeginFrame() {
+    ++_frame;
+    _shownLastFrame = _shownThisFrame;
+    _shownThisFrame = 0;
+}
+
 std::optional<Atlas::Slot> Atlas::Find(const TextureVariant& variant) {
     const auto found = _entries.find(variant);
     if (found == _entries.end()) return std::nullopt;
+    if (found->second.lastUsed != _frame) _shownThisFrame += AreaOf(found->second.slot);
     found->second.lastUsed = _frame;
     _shelves[found->second.shelf].lastUsed = _frame;
     return found->second.slot;
@@ -39,6 +50,7 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     if (const std::optional<Slot> stacked = PlaceInStack(size, isShortLived, stackedOn)) {
         _shelves[stackedOn].lastUsed = _frame;
         _entries.insert_or_assign(variant, Entry{*stacked, stackedOn, _frame});
+        _shownThisFrame += AreaOf(*stacked);
         return stacked;
     }
     std::optional<std::size_t> index = ShelfWithRoom(size, isShortLived);
@@ -52,6 +64,7 @@ std::optional<Atlas::Slot> Atlas::Place(const TextureVariant& variant, Vec2Int s
     shelf.isShortLived = isShortLived;
     shelf.lastUsed = _frame;
     _entries.insert_or_assign(variant, Entry{slot, *index, _frame});
+    _shownThisFrame += AreaOf(slot);
     return slot;
 }
 
@@ -85,15 +98,14 @@ std::optional<Atlas::Slot> Atlas::PlaceInStack(Vec2Int size, bool isShortLived, 
 void Atlas::Clear() {
     _shelves.clear();
     _entries.clear();
+    // What the last frame showed still says what the frames need; what this one put on the page is gone from it.
+    _shownThisFrame = 0;
 }
 
 Atlas::Use Atlas::AreaInUse() const {
     Use use;
-    for (const auto& [variant, entry] : _entries) {
-        const std::int64_t area = std::int64_t{entry.slot.size.x} * entry.slot.size.y;
-        use.placed += area;
-        if (IsInUse(entry.lastUsed)) use.shown += area;
-    }
+    for (const auto& [variant, entry] : _entries) use.placed += AreaOf(entry.slot);
+    use.shown = std::max(_shownLastFrame, _shownThisFrame);
     return use;
 }
 

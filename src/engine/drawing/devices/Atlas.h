@@ -31,14 +31,16 @@ public:
 
     Vec2Int PageSize() const { return _pageSize; }
     /// Whatever is found or placed stays where it is until the next call of this or of `Clear`.
-    void BeginFrame() { ++_frame; }
+    void BeginFrame();
     std::optional<Slot> Find(const TextureVariant& variant);
     /// Nothing when there is no room. Short-lived pictures, such as a counter's text, get shelves of their own.
     std::optional<Slot> Place(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     void Clear();
     /// Areas on the page, in pixels.
     struct Use {
-        /// By the pictures found or placed in this frame or the last one.
+        /// By the pictures of one frame: the last one's or this one's so far, whichever is more. Not both: when a
+        /// frame shows other pictures than the last, as a zoom's other halvings or a tab's other cards, the last
+        /// frame's will not be asked for again.
         std::int64_t shown = 0;
         /// By all the pictures on it.
         std::int64_t placed = 0;
@@ -83,6 +85,8 @@ private:
     Vec2Int _pageSize;
     std::optional<TallShelves> _tall;
     std::int64_t _frame = 0;
+    std::int64_t _shownThisFrame = 0;
+    std::int64_t _shownLastFrame = 0;
     std::vector<Shelf> _shelves;
     std::unordered_map<TextureVariant, Entry, TextureVariant::Hash> _entries;
 };

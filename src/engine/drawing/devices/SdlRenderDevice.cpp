@@ -26,9 +26,10 @@ constexpr Vec2 LargestShareOfPage{0.5f, 0.15f};
 /// own heights would each take a band across the page for one or two of them.
 constexpr float TallShareOfPage = 0.09f;
 constexpr int FramesToKeepArt = 600;
-/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows, when the
-/// last two frames show more than half of it or nearly all that is on it. Else pictures no longer shown fill it, and
-/// it is emptied again.
+/// A page that is full again this soon after it was emptied is too small for what the frames show, and grows, when a
+/// frame shows more than two thirds of it or nearly all that is on it. Else pictures no longer shown fill it, and it
+/// is emptied again: a tall window's popup over the camp shows more than half of a square page of 2048 in one frame,
+/// and the page holds that with room to spare.
 constexpr int FramesBeforeEmptyingAgain = 600;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
@@ -181,10 +182,14 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
 
 bool SdlRenderDevice::IsPageTooSmall() const {
     if (_framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
+    // Full again in the frame that emptied it or the next, it cannot hold what two frames show.
+    if (_framesSinceEmptied <= 1) return true;
     const Atlas::Use use = _atlas.AreaInUse();
     const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
-    // Emptied again with three quarters of its pictures shown, it would be full again as soon.
-    return 2 * use.shown > page || 4 * use.shown > 3 * use.placed;
+    // Emptied again with seven eighths of its pictures shown, it would be full again as soon. With less, a frame takes
+    // little more room than it did among the idle shelves: a tall window's popup over the camp shows four fifths of
+    // a full square page of 2048.
+    return 3 * use.shown > 2 * page || 8 * use.shown > 7 * use.placed;
 }
 
 SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
