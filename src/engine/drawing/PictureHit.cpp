@@ -10,14 +10,22 @@
 #include "engine/scene/SceneObject.h"
 
 bool ShowsAt(const SpriteRenderer& renderer, Vec2 world) {
-    const Sprite& sprite = renderer.GetSprite();
-    if (!sprite || !renderer.IsEnabled() || !renderer.Object().IsActive() || renderer.Alpha() <= 0) return false;
-    const Rect rect = renderer.LocalRect();
-    const Vec2 local = renderer.Placement().Inverse().Apply(world);
+    return PictureHit(renderer).ShowsAt(world);
+}
+
+PictureHit::PictureHit(const SpriteRenderer& renderer)
+    : _renderer(renderer), _toLocal(renderer.Placement().Inverse()) {}
+
+bool PictureHit::ShowsAt(Vec2 world) const {
+    const Sprite& sprite = _renderer.GetSprite();
+    if (!sprite || !_renderer.IsEnabled() || !_renderer.Object().IsActive() || _renderer.Alpha() <= 0) return false;
+    const Rect rect = _renderer.LocalRect();
+    const Vec2 local = _toLocal.Apply(world);
     if (!rect.Contains(local)) return false;
     const std::shared_ptr<const Texture>& texture = sprite.GetTexture();
     if (sprite.IsSliced() || !texture) return true;
-    const std::shared_ptr<const Bitmap> pixels = texture->Pixels();
+    if (!_pixels) _pixels = texture->Pixels();
+    const std::shared_ptr<const Bitmap>& pixels = *_pixels;
     // A picture whose file cannot be read comes as a stand-in of another size, which says nothing of its shape.
     if (!pixels || pixels->IsEmpty() || pixels->Size() != texture->Size()) return true;
     // The texture covers the rectangle whole, its rows from the top down.

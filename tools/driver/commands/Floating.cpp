@@ -100,6 +100,15 @@ void TapLatestFloating(Driver& driver) {
     driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2(list.back()->Position())));
 }
 
+/// Taps the bubble that pulses to be picked out among the others, where it shows.
+void TapPulsingFloating(Driver& driver) {
+    const auto& list = Floating().FloatingObjs();
+    const auto pulsing =
+        std::ranges::find_if(list, [](const auto& floating) { return floating && floating->IsPulsing(); });
+    if (pulsing == list.end()) throw DriveError("no bubble pulses");
+    driver.Tap(CampEngine::WorldCamera().WorldToScreen(Vec2((*pulsing)->Position())));
+}
+
 /// Taps the bubbles in turn where they show, the latest first, until none is left: how many a clear leaves depends on
 /// the course of play, and each must open where it was tapped.
 void TapEveryBubble(Driver& driver) {
@@ -118,6 +127,7 @@ void TapEveryBubble(Driver& driver) {
 
 void TapFloating(Driver& driver, Arguments& arguments) {
     if (arguments.Accept("every")) return TapEveryBubble(driver);
+    if (arguments.Accept("pulsing")) return TapPulsingFloating(driver);
     TapLatestFloating(driver);
 }
 
@@ -159,7 +169,9 @@ const Register<Command> ClearFloatingCommand("clear-floating",
                                              {"", "set up: take every floating object off the board", ClearFloating});
 const Register<Command> TapFloatingCommand(
     "tap-floating",
-    {"[every]", "tap the latest floating object where it shows; with every, each bubble in turn until none is left",
+    {"[every|pulsing]",
+     "tap the latest floating object where it shows; with every, each bubble in turn until none is left; with "
+     "pulsing, the one that pulses",
      TapFloating});
 const Register<StateKey> BubblesKey("bubbles", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};

@@ -151,9 +151,10 @@ std::optional<Vec2> WhereOverTheSwirl(const Rect& toast) {
     if (!sprite) throw DriveError("no swirl stands on the board");
     const Affine toWorld = CampEngine::WorldCamera().WorldToScreenMapping().Inverse();
     constexpr float Step = 4;
+    const PictureHit picture(*sprite);
     for (float y = toast.min.y; y <= toast.max.y; y += Step) {
         for (float x = toast.min.x; x <= toast.max.x; x += Step) {
-            if (ShowsAt(*sprite, toWorld.Apply(Vec2(x, y)))) return Vec2(x, y);
+            if (picture.ShowsAt(toWorld.Apply(Vec2(x, y)))) return Vec2(x, y);
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "board/extras/floating/FloatingObj.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -88,6 +89,8 @@ void FloatingObj::Bind() {
 void FloatingObj::OnRecycle() {
     // A pulse cut short leaves the skin swollen, and the next bubble to wear it would look bigger than its kind.
     if (_skin) _skin->Object().SetLocalScale(1);
+    // Taken or gone while the words about it are read: they would go on saying "this bubble" of nothing.
+    if (const std::function<void()> whenGone = std::exchange(_whenGoneWhilePulsing, {})) whenGone();
     _data = nullptr;
     _objSpec = nullptr;
     _objSpeed = 0;
@@ -479,8 +482,9 @@ std::optional<Rect> FloatingObj::PictureBoundsAtItsFullest() const {
     return Rect{pivot + (drawn->min - pivot) * grow, pivot + (drawn->max - pivot) * grow};
 }
 
-void FloatingObj::PulseWhile(std::function<bool()> isSpokenOf) {
+void FloatingObj::PulseWhile(std::function<bool()> isSpokenOf, std::function<void()> whenGone) {
     _pulse.Stop();
+    _whenGoneWhilePulsing = std::move(whenGone);
     _pulse = StartRoutine(Pulse(std::move(isSpokenOf)));
 }
 
@@ -490,6 +494,7 @@ Routine FloatingObj::Pulse(std::function<bool()> isSpokenOf) {
     while (_skin && isSpokenOf()) {
         co_await Tweens::Scale(_skin->Object(), PulseScale, PulseSeconds / 2).Ease(Ease::InOutSine).Yoyo(2);
     }
+    _whenGoneWhilePulsing = {};
 }
 
 Routine FloatingObj::CheckFireflyBoxes() {

@@ -90,8 +90,9 @@ public:
     void SetPutWhereItLies() { _isPutWhereItLies = true; }
 
     /// Swells a little and settles, over and over, for as long as `isSpokenOf` holds: words about one bubble among
-    /// several, as the day's gift, tell by it which one they mean.
-    void PulseWhile(std::function<bool()> isSpokenOf);
+    /// several, as the day's gift, tell by it which one they mean. `whenGone` is called if it is taken or goes away
+    /// before then, to put those words away.
+    void PulseWhile(std::function<bool()> isSpokenOf, std::function<void()> whenGone = {});
     /// How much it swells at the top of a pulse.
     static constexpr float PulseScale = 1.15f;
     bool IsPulsing() const { return _pulse.IsRunning(); }
@@ -163,6 +164,7 @@ private:
     double _thrownOutAt = 0;
     RoutineHandle _fireflyCheck;
     RoutineHandle _pulse;
+    std::function<void()> _whenGoneWhilePulsing;
     float _objSpeed = 0;
     bool _isSelfMoveable = false;
     bool _isPutWhereItLies = false;

@@ -314,11 +314,12 @@ std::vector<Rect> ModuleBlackHoleManager::SwirlDrawnIn(const Rect& area) const {
     if (!drawn || !drawn->Overlaps(area)) return {};
     const Rect part = drawn->Intersection(area);
     const Vec2 cell = part.Size() / Vec2(SwirlColumns, SwirlRows);
+    const PictureHit picture(*hole);
     // A cell counts where the picture shows at any of its corners, so that the rows hold all of its rim.
     std::vector<std::vector<bool>> corners(SwirlRows + 1, std::vector<bool>(SwirlColumns + 1));
     for (int row = 0; row <= SwirlRows; ++row) {
         for (int column = 0; column <= SwirlColumns; ++column) {
-            corners[row][column] = ShowsAt(*hole, part.min + cell * Vec2(column, row));
+            corners[row][column] = picture.ShowsAt(part.min + cell * Vec2(column, row));
         }
     }
     std::vector<Rect> rows;

@@ -189,7 +189,10 @@ void PopupAttendance::PointAtTheGift(std::size_t floatingBefore) {
     // every other bubble too. Among several, words alone would leave the player to guess which one is meant: the gift
     // pulses while they are read.
     auto pointAtTheGift = [gift] {
-        if (gift) gift->PulseWhile([] { return ToastMessage::IsStillReading(GiftInBubbleText); });
+        if (gift) {
+            gift->PulseWhile([] { return ToastMessage::IsStillReading(GiftInBubbleText); },
+                             [] { ToastMessage::PutAway(GiftInBubbleText); });
+        }
         ToastMessage::KeepInSightOnTheBoard([] {
             std::vector<Rect> glasses;
             if (!CampEngine::IsConstructed()) return glasses;
