@@ -601,8 +601,8 @@ Routine Camp::OnAutoTouchAngel(float delay) {
     for (float waited = 0, held = 0; waited < delay;) {
         co_await NextFrame();
         const Popups* popups = ServiceSlot<Popups>::Get();
-        const bool isHidden = !_isAngelHurried && popups && popups->IsHoldingTheBoard() &&
-                              !popups->IsShow(E_Resource::Popup_Dialogue);
+        const bool isHidden =
+            !_isAngelHurried && popups && popups->IsHoldingTheBoard() && !popups->IsShow(E_Resource::Popup_Dialogue);
         const bool isHeld =
             !isHidden && held < LongestAutoTouchHold &&
             ((!_isAngelHurried && popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
