@@ -365,6 +365,33 @@ TEST_P(GameWindowTest, APageFullOfTwoFramesIsEmptiedWhileEachFitsItAndGrownWhenF
     }
 }
 
+// Two sets of pictures, each over half the page and together more than it holds, shown by turns every frame or every
+// few: the page grows rather than be emptied at every turn, and each picture shows whole.
+TEST_P(GameWindowTest, TwoSetsShownByTurnsThatThePageCannotHoldTogetherGrowIt) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    for (const int framesOfATurn : {1, 2, 5}) {
+        SdlRenderDevice device(SDL_GetRenderer(Window()));
+        const Vec2Int page = device.PageSize();
+        std::array<std::vector<Shown>, 2> sets;
+        // Two to a shelf, on two thirds of the page's shelves.
+        for (int i = 0; i < 2 * (page.y / 112) * 2 / 3; ++i) {
+            for (std::size_t set = 0; set < sets.size(); ++set) {
+                const Pixel colour{.b = static_cast<std::uint8_t>(40 + 160 * set),
+                                   .g = static_cast<std::uint8_t>(20 + i * 11),
+                                   .r = 160,
+                                   .a = 255};
+                sets[set].push_back({Sprite::FromBitmap(Bitmap({page.x / 2 - 24, 100}, colour)), colour});
+            }
+        }
+        for (int frame = 0; frame < 6 * framesOfATurn; ++frame) {
+            ShowInCells(device, sets[frame / framesOfATurn % 2],
+                        std::to_string(framesOfATurn) + " frames a turn, frame " + std::to_string(frame));
+        }
+        EXPECT_NE(device.PageSize(), page) << framesOfATurn << " frames a turn";
+    }
+}
+
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
 // its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.
