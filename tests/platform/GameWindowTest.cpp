@@ -313,8 +313,9 @@ TEST_P(GameWindowTest, APageFilledByPicturesNoLongerShownBesideOnesStillShownKee
 // A frame shows other pictures than the frames before it, as a zoom shows the art at other halvings or a tab other
 // cards, on a page emptied a few frames before. The page is full with the last frame's pictures and this one's, but
 // no frame shows more than the page holds with room to spare once emptied. It is emptied and keeps its size, and every
-// picture shows whole.
-TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown) {
+// picture shows whole. Full again in the frame after an emptying, it cannot hold two frames one after the other, and
+// grows rather than be emptied every frame.
+TEST_P(GameWindowTest, APageFullOfTwoFramesIsEmptiedWhileEachFitsItAndGrownWhenFullAgainAtOnce) {
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     int made = 0;
@@ -334,11 +335,17 @@ TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown
         // Of the page's shelves, two pictures to each; a shelf of them is 112 rows high, with their gutters.
         int shelvesInNine;
         bool fillsShelves;
+        // Of the second set, the first of which empties the page.
+        int secondFrames = 4;
+        bool grows = false;
     };
     for (const Case& c :
          {Case{"each frame under half the page", 5, true}, Case{"each frame over half the page", 6, true},
           // Two to a shelf of less than three quarters filled, as a popup's art leaves them.
-          Case{"each frame most of what fills the page", 7, false}}) {
+          Case{"each frame most of what fills the page", 7, false},
+          // Nothing else grows it here: on the full page, neither the second set's last shelves nor the third set's
+          // first show two thirds of the page or seven eighths of its pictures.
+          Case{"the third set in the frame after the emptying", 7, true, 1, true}}) {
         SdlRenderDevice device(SDL_GetRenderer(Window()));
         const Vec2Int page = device.PageSize();
         const Vec2Int size{c.fillsShelves ? page.x / 2 - 24 : page.x / 3 + 10, 100};
@@ -348,13 +355,40 @@ TEST_P(GameWindowTest, APageFullOfTwoFramesThatEachFitItIsEmptiedRatherThanGrown
         const std::vector<Shown> after = pictures(2 * eachFrame, size);
         // The second frame finds the page full and empties it.
         ShowInCells(device, before, std::string(c.what) + ", the first frame");
-        for (int frame = 0; frame < 4; ++frame)
+        for (int frame = 0; frame < c.secondFrames; ++frame)
             ShowInCells(device, shown, c.what + (", frame " + std::to_string(frame)));
         ASSERT_EQ(device.PageSize(), page) << c.what;
         for (const char* frame : {", the frame that finds the page full again", ", the frame after it"}) {
             ShowInCells(device, after, c.what + std::string(frame));
-            EXPECT_EQ(device.PageSize(), page) << c.what << frame;
+            EXPECT_EQ(device.PageSize() != page, c.grows) << c.what << frame;
         }
+    }
+}
+
+// Two sets of pictures, each over half the page and together more than it holds, shown by turns every frame or every
+// few: the page grows rather than be emptied at every turn, and each picture shows whole.
+TEST_P(GameWindowTest, TwoSetsShownByTurnsThatThePageCannotHoldTogetherGrowIt) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    for (const int framesOfATurn : {1, 2, 5}) {
+        SdlRenderDevice device(SDL_GetRenderer(Window()));
+        const Vec2Int page = device.PageSize();
+        std::array<std::vector<Shown>, 2> sets;
+        // Two to a shelf, on two thirds of the page's shelves.
+        for (int i = 0; i < 2 * (page.y / 112) * 2 / 3; ++i) {
+            for (std::size_t set = 0; set < sets.size(); ++set) {
+                const Pixel colour{.b = static_cast<std::uint8_t>(40 + 160 * set),
+                                   .g = static_cast<std::uint8_t>(20 + i * 11),
+                                   .r = 160,
+                                   .a = 255};
+                sets[set].push_back({Sprite::FromBitmap(Bitmap({page.x / 2 - 24, 100}, colour)), colour});
+            }
+        }
+        for (int frame = 0; frame < 6 * framesOfATurn; ++frame) {
+            ShowInCells(device, sets[frame / framesOfATurn % 2],
+                        std::to_string(framesOfATurn) + " frames a turn, frame " + std::to_string(frame));
+        }
+        EXPECT_NE(device.PageSize(), page) << framesOfATurn << " frames a turn";
     }
 }
 

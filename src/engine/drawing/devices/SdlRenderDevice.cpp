@@ -31,6 +31,9 @@ constexpr int FramesToKeepArt = 600;
 /// is emptied again: a tall window's popup over the camp shows more than half of a square page of 2048 in one frame,
 /// and the page holds that with room to spare.
 constexpr int FramesBeforeEmptyingAgain = 600;
+/// Two sets of pictures that the page cannot hold together, shown by turns this often or more, would empty it at every
+/// turn: each frame alone looks small beside what is on the page.
+constexpr int FramesOfATurn = 15;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 
 SDL_BlendMode PremultipliedBlend() {
@@ -76,7 +79,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
           .highest = static_cast<int>(_largestOnPage.y) + 2},
       _atlas(_firstPage, _tallShelves),
       _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)),
-      _framesSinceEmptied(FramesBeforeEmptyingAgain) {}
+      _framesSinceEmptied(FramesBeforeEmptyingAgain),
+      _framesBetweenEmptyings(FramesBeforeEmptyingAgain) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
@@ -172,8 +176,10 @@ Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int 
         _page.reset();
         _page = MakeTexture(larger);
         _atlas = Atlas(larger, _tallShelves);
+        _framesBetweenEmptyings = FramesBeforeEmptyingAgain;
     } else {
         _atlas.Clear();
+        _framesBetweenEmptyings = _framesSinceEmptied;
     }
     _framesSinceEmptied = 0;
     if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
@@ -184,6 +190,8 @@ bool SdlRenderDevice::IsPageTooSmall() const {
     if (_framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
     // Full again in the frame that emptied it or the next, it cannot hold what two frames show.
     if (_framesSinceEmptied <= 1) return true;
+    // Emptied soon after the time before and full again as soon, it is asked by turns for what it cannot hold.
+    if (_framesSinceEmptied < FramesOfATurn && _framesBetweenEmptyings < FramesOfATurn) return true;
     const Atlas::Use use = _atlas.AreaInUse();
     const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
     // Emptied again with seven eighths of its pictures shown, it would be full again as soon. With less, a frame takes

@@ -71,6 +71,8 @@ private:
     SdlTexture _page;
     /// Since the page was last emptied or grown for want of room, counted up to the frames that make that long ago.
     int _framesSinceEmptied;
+    /// Between the last two emptyings, counted so too; as long ago when the page was last grown.
+    int _framesBetweenEmptyings;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
     /// Pixels made with those of a batch before them in this frame, from the same read of the art.
     std::unordered_map<TextureVariant, std::shared_ptr<const Bitmap>, TextureVariant::Hash> _madeAhead;
