@@ -25,7 +25,19 @@
 
 namespace {
 
-using DiamondPassPopupTest = PlayTest;
+class DiamondPassPopupTest : public PlayTest {
+protected:
+    /// A game at mission 14 with both passes running and one pass's window open alone; the later games of a test
+    /// start afresh.
+    void OpenThePassAfresh(E_Resource popup, bool isFirst) {
+        Drive(
+            fmt::format("clock 2026-04-21T12:00:00Z\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\n"
+                        "pass diamond strong 30\nwait 2",
+                        isFirst ? "" : "restart\n"));
+        PopupManager::Instance().HideAll();
+        ASSERT_TRUE(PopupManager::Instance().Show(popup));
+    }
+};
 
 // Before the reschedule eleven backgrounds take turns, after it twelve; whatever the season, one shows.
 TEST_F(DiamondPassPopupTest, TheProgressPopupShowsOneTimerBackgroundOfTheSeason) {
@@ -299,34 +311,31 @@ TEST_F(DiamondPassPopupTest, ARowsQuestUnlocksThatRowsGiftsAndTheHelpSaysSo) {
               "each.");
 }
 
+// The two passes that sell a premium part, with what buys it and what the pass says once it is bought.
+struct PassPurchase {
+    const char* pass;
+    E_Resource popup;
+    const char* quest;
+    const char* buy;
+    const char* bought;
+};
+
+constexpr PassPurchase PassPurchases[] = {
+    {"weekly", E_Resource::WeeklyPass_Main, "Harvest from Trees of Life (0/50).",
+     "click activatePremiumPass\nuntil wpPremium == true within 10",
+     "The premium Weekly Pass is yours. You got: Moon Roost x1, Nightjar x1"},
+    {"diamond", E_Resource::DiamondPass_Main, "Make 40 things by merging (0/40).",
+     "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" within 5\nclick purchase\n"
+     "until dpPremium == true within 10",
+     "The premium pass is yours!"},
+};
+
 // A tap on a gift that its row's quest still holds says what opens it, and for a premium gift without the pass that
 // the pass is needed too. Buying the premium pass then says that it is the player's, and what came or what it gives.
 TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatCame) {
-    struct Row {
-        const char* pass;
-        E_Resource popup;
-        const char* quest;
-        const char* buy;
-        const char* bought;
-    };
-    const Row rows[] = {
-        {"weekly", E_Resource::WeeklyPass_Main, "Harvest from Trees of Life (0/50).",
-         "click activatePremiumPass\nuntil wpPremium == true within 10",
-         "The premium Weekly Pass is yours. You got: Moon Roost x1, Nightjar x1"},
-        {"diamond", E_Resource::DiamondPass_Main, "Make 40 things by merging (0/40).",
-         "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" "
-         "within 5\nclick purchase\nuntil dpPremium == true within 10",
-         "The premium pass is yours!"},
-    };
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const Row& row = rows[i];
+    for (const PassPurchase& row : PassPurchases) {
         SCOPED_TRACE(row.pass);
-        Drive(
-            fmt::format("clock 2026-04-21T12:00:00Z\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\n"
-                        "pass diamond strong 30\nwait 2",
-                        i == 0 ? "" : "restart\n"));
-        PopupManager::Instance().HideAll();
-        ASSERT_TRUE(PopupManager::Instance().Show(row.popup));
+        OpenThePassAfresh(row.popup, &row == PassPurchases);
         Drive("wait 1");
         Drive(
             fmt::format("click normalRewardSlot/gift\nwait 0.3\nexpect-text screenToastMessage Finish this row's quest "
@@ -346,29 +355,9 @@ TEST_F(DiamondPassPopupTest, ALockedGiftSaysWhatOpensItAndTheBoughtPassSaysWhatC
 
 // A pass closed while its purchase effect plays has still been bought: it says so as it closes, not never.
 TEST_F(DiamondPassPopupTest, APassClosedDuringItsPurchaseEffectStillSaysWhatWasBought) {
-    struct Row {
-        const char* pass;
-        E_Resource popup;
-        const char* buy;
-        const char* bought;
-    };
-    const Row rows[] = {
-        {"weekly", E_Resource::WeeklyPass_Main, "click activatePremiumPass\nuntil wpPremium == true within 10",
-         "The premium Weekly Pass is yours. You got: Moon Roost x1, Nightjar x1"},
-        {"diamond", E_Resource::DiamondPass_Main,
-         "click activatePremiumPass\nuntil popup == \"DiamondPass_PopupNotice\" within 5\nclick purchase\n"
-         "until dpPremium == true within 10",
-         "The premium pass is yours!"},
-    };
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const Row& row = rows[i];
+    for (const PassPurchase& row : PassPurchases) {
         SCOPED_TRACE(row.pass);
-        Drive(
-            fmt::format("clock 2026-04-21T12:00:00Z\n{}lobby\nskip-lessons\nnetwork on\nwait 1\nmission 14\n"
-                        "pass diamond strong 30\nwait 2",
-                        i == 0 ? "" : "restart\n"));
-        PopupManager::Instance().HideAll();
-        ASSERT_TRUE(PopupManager::Instance().Show(row.popup));
+        OpenThePassAfresh(row.popup, &row == PassPurchases);
         // The effect runs for 1.6 s on the premium pass, 0.8 s on the weekly one: the close comes well within it.
         Drive(fmt::format("wait 1\nstore success\n{}\nclick close", row.buy));
         ASSERT_FALSE(PopupManager::Instance().IsShow(row.popup));
