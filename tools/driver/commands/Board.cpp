@@ -10,6 +10,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/merge/MergeGuide.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -37,6 +38,12 @@ Vec2 CellArgument(Arguments& arguments) {
 
 void TapCell(Driver& driver, Arguments& arguments) {
     driver.Tap(CellArgument(arguments));
+}
+
+/// One step of a drag aimed at cells, so that a script can look at the board while the finger is held.
+template <FingerEvent::Action Action>
+void PointerAtCell(Driver& driver, Arguments& arguments) {
+    driver.Send(FingerEvent{Action, CellArgument(arguments)});
 }
 
 /// Taps the cell of the object of an id nearest the view's middle, wherever the game's course has put it.
@@ -146,6 +153,13 @@ void SkipLessons(Driver&, Arguments& arguments) {
 
 Json EngineState(Driver&) {
     return CampEngine::IsConstructed() ? Json(EnumName(CampEngine::EngineState())) : Json();
+}
+
+/// How many matches show, while a drag lasts, that they join the drop.
+Json MergeGuides(Driver&) {
+    const auto guides = World::Current().Scenes().FindAll<MergeGuide>();
+    return static_cast<double>(
+        std::ranges::count_if(guides, [](const auto& guide) { return guide->Object().IsActive(); }));
 }
 
 Json CameraView(Driver&) {
@@ -302,6 +316,12 @@ const Register<Command> TapCellCommand("tap-cell", {"X Y", "tap the middle of a 
 const Register<Command> TapObjectCommand("tap-object",
                                          {"ID", "tap the cell of the object of ID nearest the view's middle",
                                           TapObject});
+const Register<Command> PressCellCommand("press-cell", {"X Y", "put the pointer down on a cell and keep it there",
+                                                        PointerAtCell<FingerEvent::Action::Press>});
+const Register<Command> MoveCellCommand("move-cell", {"X Y", "move the held pointer to a cell",
+                                                      PointerAtCell<FingerEvent::Action::Move>});
+const Register<Command> ReleaseCellCommand("release-cell", {"X Y", "lift the pointer over a cell",
+                                                            PointerAtCell<FingerEvent::Action::Release>});
 const Register<Command> DragCellCommand("drag-cell", {"X Y X Y [S]", "drag from one cell to another", DragCell});
 const Register<Command> ExpectCellCommand("expect-cell",
                                           {"X Y ID", "assert the object on a cell; 0 for none", ExpectCell});
@@ -321,6 +341,7 @@ const Register<Command> SkipLessonsCommand("skip-lessons",
                                             SkipLessons});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
+const Register<StateKey> MergeGuidesKey("mergeGuides", {MergeGuides});
 const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
