@@ -696,16 +696,16 @@ void Camp::KeepTheWordsOffTheBubblesGoingHome(std::size_t bubblesBefore) {
         std::array{SentHomeByHerselfText, SentHomeByYourTouchText, SentHomeByYourTouchWithTheWokenText},
         ToastMessage::IsStillReading);
     if (!isSaidWhoSentIt) return;
-    ToastMessage::KeepInSightOnTheBoard([going = ModuleFloatingObjectManager::FloatingList(
-                                             floating.begin() + static_cast<std::ptrdiff_t>(bubblesBefore),
-                                             floating.end())] {
-        std::vector<Rect> glasses;
-        for (const Handle<FloatingObj>& bubble : going) {
-            const std::optional<Rect> glass = bubble ? bubble->PictureBounds() : std::nullopt;
-            if (glass) glasses.push_back(*glass);
-        }
-        return glasses;
-    });
+    ToastMessage::KeepInSightOnTheBoard(
+        [going = ModuleFloatingObjectManager::FloatingList(
+             floating.begin() + static_cast<std::ptrdiff_t>(bubblesBefore), floating.end())] {
+            std::vector<Rect> glasses;
+            for (const Handle<FloatingObj>& bubble : going) {
+                const std::optional<Rect> glass = bubble ? bubble->PictureBounds() : std::nullopt;
+                if (glass) glasses.push_back(*glass);
+            }
+            return glasses;
+        });
 }
 
 void Camp::PlaceWoodSign(CampCell* origin) {
