@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -14,6 +15,7 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/WordsSubjects.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -122,10 +124,13 @@ std::string PulledInWords(const std::string& what, int moved, int unseen) {
 }
 
 /// Keeps the words about a press of the magnet off what stands there, as they say: the thing, what came beside it and
-/// whatever else is beside it, such as the statue that the pull was for, which the player looks at.
-void KeepTheGatheredInSight(Vec2Int at) {
-    ToastMessage::KeepInSightOnTheBoard([at] {
-        std::vector<Rect> pictures;
+/// whatever else is beside it, and off the quest things near it, such as the statue that the pull was for, which the
+/// player looks at. `moved` are the things pulled in: with no room beside the thing one may land farther off, and the
+/// player looks for it where it is and where it slides to.
+void KeepTheGatheredInSight(Vec2Int at, CampObjectList moved = {}) {
+    std::ranges::copy(WordsSubjects::QuestThingsNear(at), std::back_inserter(moved));
+    ToastMessage::KeepInSightOnTheBoard([at, moved = std::move(moved)] {
+        std::vector<Rect> pictures = WordsSubjects::DrawnHereAndWhereTheySlide(moved);
         if (!CampEngine::IsInited()) return pictures;
         for (const Vec2Int cell : GatheredCells(at)) {
             const CampCell* campCell = CampEngine::GetCampCellOnCoordinate(cell);
@@ -298,7 +303,7 @@ void UIObjectExtension::GatherObject() {
         const std::string what = moved > 1 ? fmt::format("{} x{}", name, moved) : name;
         const auto [over, under] = AboveAndBelowTheGathered(selected);
         ToastMessage::ShowWordsToReadBeside(PulledInWords(what, moved, static_cast<int>(unseenMoved)), over, under);
-        KeepTheGatheredInSight(origin.Pos());
+        KeepTheGatheredInSight(origin.Pos(), group);
         return;
     }
     // A press that moves nothing would look like a press that missed. The words stay as long as they take to read and

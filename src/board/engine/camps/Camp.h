@@ -150,6 +150,7 @@ private:
     Routine OnAutoTouchAngel(float delay);
     void OnPurifyComplete();
     void SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, bool isTouch);
+    static void KeepTheWordsOffTheBubblesGoingHome(std::size_t bubblesBefore);
     Routine SayOnceSheHasGone(Handle<Module_missionAngel> angel);
     void SayTooLateForATap();
     void SayStillComingDown();

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +19,7 @@
 #include "board/engine/camps/AutoMissionCheat.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/lessons/BoardTutorial.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
@@ -682,6 +687,27 @@ void Camp::SayWhoSentTheIslandHome(const Handle<Module_missionAngel>& angel, boo
     ToastMessage::ShowWordsToReadBeside(words, angel->OverHerHead(), angel->UnderHerFeet());
 }
 
+void Camp::KeepTheWordsOffTheBubblesGoingHome(std::size_t bubblesBefore) {
+    // The words on who sent the island home are still read as its things leave in bubbles: those fly up under where
+    // the words stood, and the player watches them go.
+    const auto& floating = CampEngine::Mod_FloatingObjectMgr().FloatingObjs();
+    if (floating.size() <= bubblesBefore) return;
+    const bool isSaidWhoSentIt = std::ranges::any_of(
+        std::array{SentHomeByHerselfText, SentHomeByYourTouchText, SentHomeByYourTouchWithTheWokenText},
+        ToastMessage::IsStillReading);
+    if (!isSaidWhoSentIt) return;
+    ToastMessage::KeepInSightOnTheBoard(
+        [going = ModuleFloatingObjectManager::FloatingList(
+             floating.begin() + static_cast<std::ptrdiff_t>(bubblesBefore), floating.end())] {
+            std::vector<Rect> glasses;
+            for (const Handle<FloatingObj>& bubble : going) {
+                const std::optional<Rect> glass = bubble ? bubble->PictureBounds() : std::nullopt;
+                if (glass) glasses.push_back(*glass);
+            }
+            return glasses;
+        });
+}
+
 void Camp::PlaceWoodSign(CampCell* origin) {
     const auto placeSign = [this, origin](int objectID) {
         if (CampEngine::TrySpawnAndMoveObjectToNearCellBubblingGuranteed(origin, objectID,
@@ -718,7 +744,9 @@ void Camp::OnPurifyComplete() {
     const std::shared_ptr<CampMissionData> record = island.Userdata;
     const bool isAuto = island.type == E_MISSIONISLAND_TYPE::AUTO_NORMAL;
     const bool isBonus = island.IsBonusMission();
+    const std::size_t bubblesBefore = CampEngine::Mod_FloatingObjectMgr().FloatingObjs().size();
     island.Clear();
+    KeepTheWordsOffTheBubblesGoingHome(bubblesBefore);
     CampEngine::SetWaitAngle(false);
     EventManager::TriggerEvent(QuestEvent(QuestType::CLEAR_MISSION));
 

@@ -3,6 +3,7 @@
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/WordsSubjects.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/LobbyControls.h"
@@ -210,6 +211,10 @@ void BoardSelection::SayHeldOnlyPicks(const CampObjectBase& object, bool isMagne
     const bool isMagnetBeside = isMagnetOn && object.IsMoveable();
     ToastMessage::ShowToastMessage(isMagnetBeside ? PickedForMagnetText : HeldOnlyPicksText, object.GetCenterPosition(),
                                    false);
+    // From its middle the words would cover the top of the thing they are about.
+    ToastMessage::KeepInSightOnTheBoard([held = Handle<const CampObjectBase>(&object)] {
+        return held ? WordsSubjects::DrawnHereAndWhereItSlides(*held) : std::vector<Rect>{};
+    });
 }
 
 void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object, std::optional<double> firstTapAt) {

@@ -7,6 +7,7 @@
 
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/WordsSubjects.h"
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -28,7 +29,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
-#include "engine/drawing/DrawnBounds.h"
 #include "engine/input/Input.h"
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
@@ -387,16 +387,13 @@ void ObjectDrag::HandleTouchEndHoveringObject() {
             const Handle<CampObjectBase> pushedAside = pivot->Campobject();
             RelocateHoveringObjectOntoCampCellAndPushOriginalObject(pivot);
             // A pair pushed apart looks like a merge gone wrong unless the player hears it takes three; the words
-            // leave both in sight, the one pushed aside too as it slides to its cell.
+            // leave both in sight, the one pushed aside too as it slides to its cell, and the quest things the
+            // player was merging beside.
             ToastMessage::ShowWordsToReadOver(PairDoesNotMergeText, pivot->DisplayPos());
-            ToastMessage::KeepInSightOnTheBoard([object, pushedAside] {
-                std::vector<Rect> pair;
-                for (const Handle<CampObjectBase>& each : {object, pushedAside}) {
-                    const std::optional<Rect> drawn = each ? DrawnBounds(each->Object()) : std::nullopt;
-                    if (drawn) pair.push_back(*drawn);
-                }
-                return pair;
-            });
+            std::vector<Handle<CampObjectBase>> seen = WordsSubjects::QuestThingsNear(pivot->Pos());
+            seen.insert(seen.end(), {object, pushedAside});
+            ToastMessage::KeepInSightOnTheBoard(
+                [seen = std::move(seen)] { return WordsSubjects::DrawnHereAndWhereTheySlide(seen); });
         }
         Finish();
         return;

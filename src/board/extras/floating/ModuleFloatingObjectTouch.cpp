@@ -213,6 +213,11 @@ void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
     // quick tap that failed would look: a press a little slower than a tap is told that a quick tap lets it out.
     if (!IsMagnetOn()) {
         ToastMessage::ShowToastMessage(HeldOnlyPicksText, obj->Position(), false);
+        // From the bubble's middle the words would cover its top half, and it drifts on under them.
+        ToastMessage::KeepInSightOnTheBoard([obj] {
+            const std::optional<Rect> glass = obj ? obj->PictureBounds() : std::nullopt;
+            return glass ? std::vector{*glass} : std::vector<Rect>{};
+        });
         return;
     }
     if (!Utils::IsMagneticFloatingObject(obj)) return;
