@@ -103,14 +103,6 @@ void PopupTutorial::Update() {
     TellHowToGoOn();
 }
 
-bool PopupTutorial::IsUnderThePointer() const {
-    for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition()); hit;
-         hit = hit->Parent()) {
-        if (hit.Get() == &Object()) return true;
-    }
-    return false;
-}
-
 void PopupTutorial::TellHowToGoOn() {
     if (!_buttonPlay) return;
     // The button's own word, which the creature camp's pages change from page to page.

@@ -27,7 +27,6 @@ private:
 
     /// A press on the dim or the picture, which close nothing, is told which button does.
     void TellHowToGoOn();
-    bool IsUnderThePointer() const;
 
     void OnShowComplete();
     void OnButtonClose();

@@ -623,13 +623,6 @@ TEST_F(PurchaseTest, APressOnADiamondPostNoLongerSoldSaysSoAndSellsNothing) {
     SubscriptionProductManager::Instance().Initialize();
     PeriodProductManager::Instance().Initialize();
     Template::Get("Overlays").Instantiate();
-    const auto toast = [] {
-        return ToastMessage::Instance()
-            ->Object()
-            .FindDescendant("screenToastMessage/plate/label")
-            ->GetComponent<Label>()
-            ->Text();
-    };
     struct Case {
         const char* cell;
         std::shared_ptr<DiamondShopSpec> spec;
@@ -649,7 +642,11 @@ TEST_F(PurchaseTest, APressOnADiamondPostNoLongerSoldSaysSoAndSellsNothing) {
         Step();
         EXPECT_FALSE(cell->Object().IsActiveSelf()) << c.cell;
         const std::string name = Global::SpecMgr().GetLocalString(c.spec->StrIdName);
-        EXPECT_EQ(toast(), name + " is no longer sold: nothing was charged.") << c.cell;
+        const auto toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+        ASSERT_TRUE(toast && toast->IsActive()) << c.cell;
+        EXPECT_EQ(toast->FindDescendant("label")->GetComponent<Label>()->Text(),
+                  name + " is no longer sold: nothing was charged.")
+            << c.cell;
         for (const E_Resource popup :
              {E_Resource::PopupSubscriptionPurchase, E_Resource::PopupSubscriptionPurchase_IOS}) {
             const auto shown = PopupManager::Instance().Get<AbstractPopup>(popup);
