@@ -163,8 +163,8 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
     if (toTheBubble) {
         ToastMessage::ShowAnswerOverTheWindowInTurn(
             [goods = GoodsOf(spec)] { return Text::Format(Utils::GetLocalString(GoodsInTheBubbleText), goods); });
+        RecordFloatingGoods();
     }
-    if (toTheBubble) RecordFloatingGoods();
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });
     AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
     info.position = row == diamondShopItemList.end() ? 0 : static_cast<int>(row - diamondShopItemList.begin()) + 1;
