@@ -55,7 +55,8 @@ constexpr Language Languages[] = {
         "<p>You can ask for your account to be deleted. Everything kept with it goes: your garden, your creatures, "
         "your diamonds and your purchases. It cannot be undone.</p>"
         "<p>Open the options in the game, tap Contact Us and ask for the deletion; give your Player ID, which the "
-        "options show at their foot.</p>"},
+        "options show at their foot.</p>"
+        "<p><a href=\"{request}\">How to reach us</a></p>"},
        {"Help",
         "<p><b>How do I merge?</b> Drag three equal things together, side by side. Five at once give a bonus.</p>"
         "<p><b>What is the grey-violet land?</b> Dead land, fast asleep. Double-tap a Tree of Life for a "
@@ -64,10 +65,11 @@ constexpr Language Languages[] = {
         "<p><b>What are the numbers over the clouds?</b> The Creature Power that opens the land beneath, and what "
         "you have. Hatch and grow creatures to raise it.</p>"
         "<p><b>My things went into bubbles.</b> They found no room. Tap a bubble to set them down on free land.</p>"
-        "<p>For anything else, tap Contact Us in the options.</p>"},
+        "<p>For anything else, see <a href=\"{request}\">how to reach us</a>.</p>"},
        {"Contact us",
-        "<p>Tell us what happened, with your Player ID from the foot of the options, and we will answer by "
-        "mail.</p>"}}}},
+        "<p>There is nothing to fill in here. Tap Contact Us in the game's options: it sends our support team a copy "
+        "of your saved garden with your Player ID, which the foot of the options shows, and the game tells you once it "
+        "is on its way.</p><p>Anything we send you in return, such as a lost reward, waits in the game's Mail.</p>"}}}},
     {"ko",
      {{{"개인정보 처리방침",
         "<p>Quillmara는 게임을 저장하고 복원하고 다른 기기로 옮길 수 있도록 정원, 구매 내역, 기기를 구별하는 번호를 "
@@ -87,7 +89,8 @@ constexpr Language Languages[] = {
         "<p>계정 삭제를 요청할 수 있어요. 정원, 동물, 다이아몬드, 구매 내역 등 함께 보관된 모든 것이 사라지며 되돌릴 "
         "수 "
         "없어요.</p>"
-        "<p>게임 설정에서 문의하기를 탭하고 삭제를 요청해 주세요. 설정 맨 아래에 있는 플레이어 ID도 알려 주세요.</p>"},
+        "<p>게임 설정에서 문의하기를 탭하고 삭제를 요청해 주세요. 설정 맨 아래에 있는 플레이어 ID도 알려 주세요.</p>"
+        "<p><a href=\"{request}\">문의하는 방법</a></p>"},
        {"도움말",
         "<p><b>어떻게 합치나요?</b> 같은 것 세 개를 나란히 끌어다 모으세요. 다섯 개를 한 번에 합치면 보너스가 "
         "있어요.</p>"
@@ -97,8 +100,11 @@ constexpr Language Languages[] = {
         "<p><b>구름 위의 숫자는 뭔가요?</b> 아래 땅을 여는 데 필요한 동물의 힘과 지금 가진 힘이에요. 동물을 부화시키고 "
         "키워서 올리세요.</p>"
         "<p><b>물건이 거품 속에 들어갔어요.</b> 놓을 자리가 없었어요. 거품을 탭하면 빈 땅에 내려놓아요.</p>"
-        "<p>그 밖의 일은 설정에서 문의하기를 탭하세요.</p>"},
-       {"문의하기", "<p>무슨 일이 있었는지 설정 맨 아래의 플레이어 ID와 함께 알려 주시면 메일로 답해 드릴게요.</p>"}}}},
+        "<p>그 밖의 일은 <a href=\"{request}\">문의하는 방법</a>을 확인하세요.</p>"},
+       {"문의하기",
+        "<p>여기에는 채울 양식이 없어요. 게임 설정에서 문의하기를 탭하면 저장된 정원의 사본이 설정 맨 아래에 있는 "
+        "플레이어 ID와 함께 고객 지원팀에 보내지고, 보내는 중이면 게임이 알려 줘요.</p><p>잃어버린 보상처럼 저희가 "
+        "보내 드리는 것은 게임의 우편에서 기다려요.</p>"}}}},
     {"fr",
      {{{"Politique de confidentialité",
         "<p>Quillmara garde votre jardin, vos achats et un numéro qui distingue votre appareil, pour que votre partie "
@@ -121,7 +127,8 @@ constexpr Language Languages[] = {
         "<p>Vous pouvez demander la suppression de votre compte. Tout ce qui y est lié disparaît : votre jardin, vos "
         "créatures, vos diamants et vos achats. C'est définitif.</p>"
         "<p>Ouvrez les paramètres du jeu, touchez Nous contacter et demandez la suppression ; indiquez votre ID du "
-        "joueur, affiché en bas des paramètres.</p>"},
+        "joueur, affiché en bas des paramètres.</p>"
+        "<p><a href=\"{request}\">Comment nous joindre</a></p>"},
        {"Aide",
         "<p><b>Comment fusionner ?</b> Faites glisser trois objets identiques côte à côte. Cinq d'un coup donnent un "
         "bonus.</p>"
@@ -133,10 +140,12 @@ constexpr Language Languages[] = {
         "celle que vous avez. Faites éclore et grandir des créatures pour l'augmenter.</p>"
         "<p><b>Mes objets sont partis dans des bulles.</b> Ils n'avaient pas de place. Touchez une bulle pour les "
         "poser sur une terre libre.</p>"
-        "<p>Pour tout le reste, touchez Nous contacter dans les paramètres.</p>"},
+        "<p>Pour tout le reste, voyez <a href=\"{request}\">comment nous joindre</a>.</p>"},
        {"Nous contacter",
-        "<p>Racontez-nous ce qui s'est passé, avec votre ID du joueur affiché en bas des paramètres, et nous vous "
-        "répondrons par e-mail.</p>"}}}},
+        "<p>Il n'y a rien à remplir ici. Touchez Nous contacter dans les paramètres du jeu : cela envoie à notre "
+        "assistance une copie de votre jardin sauvegardé avec votre ID du joueur, affiché en bas des paramètres, et le "
+        "jeu vous dit quand elle est en route.</p><p>Ce que nous vous renvoyons, comme une récompense perdue, vous "
+        "attend dans le Courrier du jeu.</p>"}}}},
     {"de",
      {{{"Datenschutz",
         "<p>Quillmara speichert deinen Garten, deine Käufe und eine Nummer, an der es dein Gerät erkennt, damit dein "
@@ -158,7 +167,8 @@ constexpr Language Languages[] = {
         "<p>Du kannst dein Konto löschen lassen. Alles, was dazu gespeichert ist, geht verloren: dein Garten, deine "
         "Wesen, deine Diamanten und deine Käufe. Das lässt sich nicht rückgängig machen.</p>"
         "<p>Öffne die Einstellungen im Spiel, tippe auf Kontakt und bitte um die Löschung; nenne deine Spieler-ID, "
-        "die unten in den Einstellungen steht.</p>"},
+        "die unten in den Einstellungen steht.</p>"
+        "<p><a href=\"{request}\">So erreichst du uns</a></p>"},
        {"Hilfe",
         "<p><b>Wie verschmelze ich?</b> Zieh drei gleiche Dinge nebeneinander zusammen. Fünf auf einmal geben einen "
         "Bonus.</p>"
@@ -170,10 +180,12 @@ constexpr Language Languages[] = {
         "wie viel du hast. Brüte Wesen aus und lass sie wachsen, um sie zu steigern.</p>"
         "<p><b>Meine Dinge sind in Blasen gelandet.</b> Sie fanden keinen Platz. Tippe auf eine Blase, um sie auf "
         "freies Land zu setzen.</p>"
-        "<p>Für alles andere tippe in den Einstellungen auf Kontakt.</p>"},
+        "<p>Für alles andere: <a href=\"{request}\">So erreichst du uns</a>.</p>"},
        {"Kontakt",
-        "<p>Erzähl uns, was passiert ist, mit deiner Spieler-ID von unten in den Einstellungen, und wir antworten "
-        "per Mail.</p>"}}}},
+        "<p>Hier gibt es nichts auszufüllen. Tippe in den Einstellungen des Spiels auf Kontakt: Das schickt unserem "
+        "Support eine Kopie deines gespeicherten Gartens mit deiner Spieler-ID, die unten in den Einstellungen steht, "
+        "und das Spiel sagt dir, sobald sie unterwegs ist.</p><p>Was wir dir zurückschicken, etwa eine verlorene "
+        "Belohnung, wartet in der Post des Spiels.</p>"}}}},
     {"es",
      {{{"Política de privacidad",
         "<p>Quillmara guarda tu jardín, tus compras y un número que distingue tu dispositivo, para que tu partida "
@@ -195,7 +207,8 @@ constexpr Language Languages[] = {
         "<p>Puedes pedir que se elimine tu cuenta. Todo lo guardado con ella desaparece: tu jardín, tus criaturas, "
         "tus diamantes y tus compras. No se puede deshacer.</p>"
         "<p>Abre los ajustes del juego, toca Contacto y pide la eliminación; indica tu ID de jugador, que aparece al "
-        "pie de los ajustes.</p>"},
+        "pie de los ajustes.</p>"
+        "<p><a href=\"{request}\">Cómo contactarnos</a></p>"},
        {"Ayuda",
         "<p><b>¿Cómo fusiono?</b> Arrastra tres cosas iguales juntas, una al lado de otra. Cinco a la vez dan un "
         "extra.</p>"
@@ -207,9 +220,12 @@ constexpr Language Languages[] = {
         "tienes. Haz eclosionar y crecer criaturas para subirlo.</p>"
         "<p><b>Mis cosas acabaron en burbujas.</b> No encontraron sitio. Toca una burbuja para dejarlas en tierra "
         "libre.</p>"
-        "<p>Para cualquier otra cosa, toca Contacto en los ajustes.</p>"},
+        "<p>Para cualquier otra cosa, mira <a href=\"{request}\">cómo contactarnos</a>.</p>"},
        {"Contacto",
-        "<p>Cuéntanos qué pasó, con tu ID de jugador del pie de los ajustes, y te responderemos por correo.</p>"}}}},
+        "<p>Aquí no hay nada que rellenar. Toca Contacto en los ajustes del juego: envía a nuestro soporte una copia "
+        "de tu jardín guardado con tu ID de jugador, que aparece al pie de los ajustes, y el juego te avisa cuando va "
+        "de camino.</p><p>Lo que te enviemos de vuelta, como una recompensa perdida, te espera en el Correo del "
+        "juego.</p>"}}}},
     {"it",
      {{{"Informativa sulla privacy",
         "<p>Quillmara conserva il tuo giardino, i tuoi acquisti e un numero che distingue il tuo dispositivo, così "
@@ -231,7 +247,8 @@ constexpr Language Languages[] = {
         "<p>Puoi chiedere che il tuo account venga eliminato. Tutto ciò che vi è conservato se ne va: il giardino, "
         "le creature, i diamanti e gli acquisti. Non si può annullare.</p>"
         "<p>Apri le impostazioni del gioco, tocca Contattaci e chiedi l'eliminazione; indica il tuo ID giocatore, "
-        "che trovi in fondo alle impostazioni.</p>"},
+        "che trovi in fondo alle impostazioni.</p>"
+        "<p><a href=\"{request}\">Come contattarci</a></p>"},
        {"Aiuto",
         "<p><b>Come si fonde?</b> Trascina insieme tre cose uguali, una accanto all'altra. Cinque in una volta danno "
         "un bonus.</p>"
@@ -243,10 +260,12 @@ constexpr Language Languages[] = {
         "hai. Fai schiudere e crescere creature per aumentarlo.</p>"
         "<p><b>Le mie cose sono finite in bolle.</b> Non c'era posto. Tocca una bolla per posarle su terra "
         "libera.</p>"
-        "<p>Per tutto il resto, tocca Contattaci nelle impostazioni.</p>"},
+        "<p>Per tutto il resto, vedi <a href=\"{request}\">come contattarci</a>.</p>"},
        {"Contattaci",
-        "<p>Raccontaci cos'è successo, con il tuo ID giocatore in fondo alle impostazioni, e ti risponderemo per "
-        "e-mail.</p>"}}}},
+        "<p>Qui non c'è nulla da compilare. Tocca Contattaci nelle impostazioni del gioco: invia alla nostra "
+        "assistenza una copia del tuo giardino salvato con il tuo ID giocatore, che trovi in fondo alle impostazioni, "
+        "e il gioco ti avvisa quando è in viaggio.</p><p>Ciò che ti rimandiamo, come una ricompensa perduta, ti "
+        "aspetta nella Posta del gioco.</p>"}}}},
     {"ru",
      {{{"Политика конфиденциальности",
         "<p>Quillmara хранит ваш сад, ваши покупки и номер, по которому отличает ваше устройство, чтобы игру можно "
@@ -267,7 +286,8 @@ constexpr Language Languages[] = {
         "<p>Вы можете попросить удалить аккаунт. Всё, что с ним хранится, исчезнет: сад, создания, алмазы и покупки. "
         "Отменить это нельзя.</p>"
         "<p>Откройте настройки игры, нажмите «Написать нам» и попросите удаление; укажите ID игрока, который виден "
-        "внизу настроек.</p>"},
+        "внизу настроек.</p>"
+        "<p><a href=\"{request}\">Как с нами связаться</a></p>"},
        {"Помощь",
         "<p><b>Как объединять?</b> Сведите вместе три одинаковые вещи, рядом друг с другом. Пять сразу дают "
         "бонус.</p>"
@@ -279,9 +299,11 @@ constexpr Language Languages[] = {
         "Выводите и растите создания, чтобы её поднять.</p>"
         "<p><b>Мои вещи оказались в пузырях.</b> Им не нашлось места. Нажмите на пузырь, чтобы положить их на "
         "свободную землю.</p>"
-        "<p>Во всём остальном нажмите «Написать нам» в настройках.</p>"},
+        "<p>Во всём остальном: <a href=\"{request}\">как с нами связаться</a>.</p>"},
        {"Написать нам",
-        "<p>Расскажите, что случилось, и укажите ID игрока из нижней части настроек; мы ответим по почте.</p>"}}}},
+        "<p>Здесь ничего не нужно заполнять. Нажмите «Написать нам» в настройках игры: это отправит в поддержку копию "
+        "вашего сохранённого сада вместе с ID игрока, который виден внизу настроек, а игра сообщит, когда копия будет "
+        "в пути.</p><p>То, что мы пришлём в ответ, например потерянную награду, будет ждать в Почте игры.</p>"}}}},
     {"ja",
      {{{"プライバシーポリシー",
         "<p>Quillmaraは、ゲームを保存・復元し、別の端末へ移せるよう、あなたの庭、購入内容、端末を見分ける番号を保管し"
@@ -302,7 +324,8 @@ constexpr Language Languages[] = {
         "<p>アカウントの削除を依頼できます。庭、クリーチャー、ダイヤ、購入内容など、保管されたすべてが消え、元に戻せ"
         "ません。</p>"
         "<p>ゲームの設定を開き、お問い合わせをタップして削除を依頼してください。設定の一番下にあるプレイヤーIDもお知"
-        "らせください。</p>"},
+        "らせください。</p>"
+        "<p><a href=\"{request}\">お問い合わせの方法</a></p>"},
        {"ヘルプ",
         "<p><b>マージのしかたは？</b> 同じもの3つを並べてドラッグで集めます。5つ同時ならボーナスがあります。</p>"
         "<p><b>灰紫色の土地とは？</b> "
@@ -312,9 +335,12 @@ constexpr Language Languages[] = {
         "<p><b>雲の上の数字は？</b> 下の土地を開くのに必要なクリーチャーパワーと、今のパワーです。クリーチャーをかえし"
         "て育てると上がります。</p>"
         "<p><b>物がバブルに入りました。</b> 置く場所がなかったためです。バブルをタップすると空いた土地に置けます。</p>"
-        "<p>そのほかのことは、設定のお問い合わせをタップしてください。</p>"},
+        "<p>そのほかのことは、<a href=\"{request}\">お問い合わせの方法</a>をご覧ください。</p>"},
        {"お問い合わせ",
-        "<p>何があったかを、設定の一番下にあるプレイヤーIDと一緒にお知らせください。メールでお返事します。</p>"}}}},
+        "<p>"
+        "ここで入力するものはありません。ゲームの設定でお問い合わせをタップすると、保存された庭のコピーが設定の一番下に"
+        "あるプレイヤーIDと一緒にサポートへ送られ、送信中になるとゲームがお知らせします。</"
+        "p><p>なくした報酬など、こちらからお送りするものはゲームのメールに届きます。</p>"}}}},
     {"zh-TW",
      {{{"隱私權政策",
         "<p>Quillmara 會保存你的花園、購買紀錄和一個用來辨認裝置的號碼，讓你的遊戲能夠儲存、還原並移到另一台裝置。</p>"
@@ -330,15 +356,19 @@ constexpr Language Languages[] = {
         "p>"},
        {"刪除帳號",
         "<p>你可以要求刪除帳號。與帳號一起保存的一切都會消失：花園、生物、鑽石和購買紀錄，且無法復原。</p>"
-        "<p>請打開遊戲設定，點選聯絡我們並要求刪除；請附上設定最下方顯示的玩家ID。</p>"},
+        "<p>請打開遊戲設定，點選聯絡我們並要求刪除；請附上設定最下方顯示的玩家ID。</p>"
+        "<p><a href=\"{request}\">如何聯絡我們</a></p>"},
        {"說明",
         "<p><b>怎麼合成？</b>把三個相同的東西並排拖在一起。一次五個會有獎勵。</p>"
         "<p><b>灰紫色的土地是什麼？</b>沉睡的死寂之地。點兩下生命之樹就能得到生命火花，再點一下火花，它就會飛"
         "向死寂之地並治癒它。三個生命火花可以合成一個生命水滴，治癒得更多。在死寂之地上合成也能喚醒它。</p>"
         "<p><b>雲上的數字是什麼？</b>開啟下方土地所需的生物之力，以及你現有的力量。孵化並培養生物就能提升。</p>"
         "<p><b>我的東西跑進泡泡裡了。</b>因為沒有空位。點一下泡泡就能放到空地上。</p>"
-        "<p>其他問題請在設定中點選聯絡我們。</p>"},
-       {"聯絡我們", "<p>請告訴我們發生了什麼事，並附上設定最下方的玩家ID，我們會以郵件回覆。</p>"}}}},
+        "<p>其他問題請看<a href=\"{request}\">如何聯絡我們</a>。</p>"},
+       {"聯絡我們",
+        "<p>"
+        "這裡不需要填寫任何東西。在遊戲設定中點選聯絡我們，就會把你花園存檔的副本連同設定最下方的玩家ID傳給客服團隊，傳"
+        "送途中遊戲會告訴你。</p><p>我們回送給你的東西，例如遺失的獎勵，會在遊戲的郵件裡等你。</p>"}}}},
     {"zh-CN",
      {{{"隐私政策",
         "<p>Quillmara "
@@ -355,15 +385,19 @@ constexpr Language Languages[] = {
         "p>"},
        {"删除账号",
         "<p>你可以申请删除账号。与账号一起保存的一切都会消失：花园、生物、钻石和购买记录，且无法恢复。</p>"
-        "<p>请打开游戏设置，点击联系我们并申请删除；请附上设置最下方显示的玩家ID。</p>"},
+        "<p>请打开游戏设置，点击联系我们并申请删除；请附上设置最下方显示的玩家ID。</p>"
+        "<p><a href=\"{request}\">如何联系我们</a></p>"},
        {"帮助",
         "<p><b>怎么合成？</b>把三个相同的东西并排拖到一起。一次五个会有奖励。</p>"
         "<p><b>灰紫色的土地是什么？</b>沉睡的死寂之地。点两下生命之树就能得到生命火花，再点一下火花，它就会飞"
         "向死寂之地并治愈它。三个生命火花可以合成一个生命水滴，治愈得更多。在死寂之地上合成也能唤醒它。</p>"
         "<p><b>云上的数字是什么？</b>开启下方土地所需的生物之力，以及你现有的力量。孵化并培养生物就能提升。</p>"
         "<p><b>我的东西跑进泡泡里了。</b>因为没有空位。点一下泡泡就能放到空地上。</p>"
-        "<p>其他问题请在设置中点击联系我们。</p>"},
-       {"联系我们", "<p>请告诉我们发生了什么，并附上设置最下方的玩家ID，我们会通过邮件回复。</p>"}}}},
+        "<p>其他问题请看<a href=\"{request}\">如何联系我们</a>。</p>"},
+       {"联系我们",
+        "<p>"
+        "这里不需要填写任何内容。在游戏设置中点击联系我们，就会把你花园存档的副本连同设置最下方的玩家ID发送给客服团队，"
+        "发送途中游戏会告诉你。</p><p>我们回送给你的东西，例如丢失的奖励，会在游戏的邮件里等你。</p>"}}}},
 };
 
 /// A tag of the header as the game names its languages: "de-AT" reads as German, "zh-Hant" and "zh-HK" as the
@@ -392,16 +426,29 @@ const Language& LanguageOf(const HttpRequest& request) {
     return Languages[0];
 }
 
-HttpResponse Answer(const HttpRequest& request, PageIndex index) {
+/// The portal's number for the pages of a language, as the game numbers them.
+std::string_view PortalNumberOf(const Language& language) {
+    if (language.tag == "de") return "2999";
+    if (language.tag == "ru") return "3000";
+    if (language.tag == "ko") return "3293";
+    return "2915";
+}
+
+/// A page that sends the player on to the request page links it from the root, so that the link holds whether the
+/// page was asked for with a closing slash or without one. `portal` is the number the page was asked on, if any.
+HttpResponse Answer(const HttpRequest& request, PageIndex index, std::string_view portal = {}) {
     const Language& language = LanguageOf(request);
     const Words& page = language.pages[index];
+    const std::string body =
+        Text::Replace(page.body, "{request}",
+                      fmt::format("{}{}/request", PortalPath, portal.empty() ? PortalNumberOf(language) : portal));
     return HttpResponse::Answer(
         HttpStatus::Ok,
         fmt::format("<!DOCTYPE html>\n<html lang=\"{0}\"><head><meta charset=\"utf-8\">"
                     "<meta name=\"viewport\" content=\"width=device-width\"><title>Quillmara: {1}</title></head>"
                     "<body style=\"font-family: sans-serif; max-width: 40em; margin: 2em auto; padding: 0 1em\">"
                     "<h1>{1}</h1>{2}</body></html>\n",
-                    language.tag, page.title, page.body));
+                    language.tag, page.title, body));
 }
 
 HttpResponse ServePage(Backend&, const HttpRequest& request) {
@@ -420,7 +467,7 @@ HttpResponse ServePortal(Backend& backend, const HttpRequest& request) {
     const bool isNumber = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
     if (!isNumber) return ServePage(backend, request);
     const std::string_view after = rest.substr(number.size());
-    if (after.empty() || after == "/") return Answer(request, Help);
+    if (after.empty() || after == "/") return Answer(request, Help, number);
     if (after == "/request") return Answer(request, Request);
     return HttpResponse::Answer(HttpStatus::NotFound, "");
 }

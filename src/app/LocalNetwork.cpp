@@ -1,6 +1,9 @@
 #include "app/LocalNetwork.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "backend/Route.h"
 #include "base/Log.h"
@@ -43,6 +46,27 @@ bool IsUnder(std::string_view url, const std::string& host) {
     return url.starts_with(host + "/");
 }
 
+/// "https://host" of "https://host/portal/2915?app=...".
+std::string_view OriginOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    return url.substr(0, url.find('/', start));
+}
+
+/// The links of a page that start at its server's root, such as `href="/portal/2915/request"`: each once.
+std::vector<std::string> RootLinksOf(std::string_view html) {
+    constexpr std::string_view Opening = "href=\"/";
+    std::vector<std::string> links;
+    for (size_t at = html.find(Opening); at != std::string_view::npos; at = html.find(Opening, at + 1)) {
+        const size_t start = at + Opening.size() - 1;
+        const size_t end = html.find('"', start);
+        if (end == std::string_view::npos) break;
+        std::string link(html.substr(start, end - start));
+        if (std::ranges::find(links, link) == links.end()) links.push_back(std::move(link));
+    }
+    return links;
+}
+
 }  // namespace
 
 std::unique_ptr<LocalNetwork> LocalNetwork::InstallIfWanted() {
@@ -72,13 +96,28 @@ LocalPages::Copy LocalNetwork::CopyOf(std::string_view url) {
     try {
         // Written again at each opening, so that the browser never shows an older answer. The path is the real one,
         // without a ".." or a link of the data folder's, as a browser would resolve it.
-        const Path file =
-            std::filesystem::weakly_canonical(std::filesystem::absolute(_pagesFolder)) / CopyName(request.UrlPath());
-        Files::WriteText(file, page.body);
+        const Path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(_pagesFolder));
+        const Path file = folder / CopyName(request.UrlPath());
+        Files::WriteText(file, WithLinkedCopies(page.body, request, folder));
         return {.outcome = Copy::Outcome::Written, .file = file};
     } catch (const std::exception& error) {
         // A file error, or the folder's path that cannot be resolved.
         Log::Warning("The page could not be written for a browser to read. {}", error.what());
         return {.outcome = Copy::Outcome::NotWritten};
     }
+}
+
+std::string LocalNetwork::WithLinkedCopies(std::string body, const HttpRequest& asked, const Path& folder) {
+    // A link from the server's root would lead a copy to the root of the disk: the page it names is copied beside
+    // this one and the link led there. Only this page's links are followed, so that two pages that link each other
+    // end at once.
+    for (const std::string& link : RootLinksOf(body)) {
+        const HttpRequest linked{.url = fmt::format("{}{}", OriginOf(asked.url), link), .headers = asked.headers};
+        const HttpResponse page = _backend.Handle(linked);
+        if (page.status != HttpStatus::Ok) continue;
+        const std::string name = CopyName(linked.UrlPath());
+        Files::WriteText(folder / name, page.body);
+        body = Text::Replace(body, fmt::format("href=\"{}\"", link), fmt::format("href=\"{}\"", name));
+    }
+    return body;
 }

@@ -24,6 +24,9 @@ private:
     Reply Serve(const HttpRequest& request) override { return {_backend.Handle(request)}; }
     /// Only the backend's own addresses, which exist nowhere else; one that a setting points elsewhere is left alone.
     Copy CopyOf(std::string_view url) override;
+    /// `body`, the page answered to `asked`, with each page it links from the server's root written beside it in
+    /// `folder` and linked there.
+    std::string WithLinkedCopies(std::string body, const HttpRequest& asked, const Path& folder);
 
     Backend _backend;
     Path _pagesFolder;

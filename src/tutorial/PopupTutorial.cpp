@@ -1,12 +1,20 @@
 #include "tutorial/PopupTutorial.h"
 
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "core/language/LocalizationText.h"
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSystem.h"
 
 REGISTER_COMPONENT(PopupTutorial);
 
@@ -16,6 +24,11 @@ constexpr float OpenSeconds = 0.6f;
 constexpr float BlockerAlpha = 0.6f;
 constexpr int LastPageTextId = 510230;
 constexpr int NextPageTextId = 510407;
+/// "Tap {0} to go on: this help stays open until then."
+constexpr int GoOnText = 512073;
+/// From the point pressed to the foot of the words, in units of the interface.
+constexpr float AboveThePress = 40;
+constexpr float GoOnScale = 0.8f;
 
 }  // namespace
 
@@ -77,4 +90,24 @@ void PopupTutorial::SetButtonsEnabled(bool enabled) {
     for (const Handle<Button>& button : {_buttonClose, _buttonPlay}) {
         if (button) button->SetInteractable(enabled);
     }
+}
+
+void PopupTutorial::Update() {
+    // The page closes only by its buttons: a press beside them, on the dim over the board, is most often a player
+    // reaching for what lies under it, who would otherwise find the game answering nothing.
+    if (IsHide() || !Input::PointerDown() || WidgetSystem::Current().Pressed()) return;
+    if (!IsUnderThePointer()) return;
+    const double now = Time::RealNow();
+    if (now - _goOnWordAt < GoOnWordEverySeconds) return;
+    _goOnWordAt = now;
+    TellHowToGoOn();
+}
+
+void PopupTutorial::TellHowToGoOn() {
+    if (!_buttonPlay) return;
+    // The button's own word, which the creature camp's pages change from page to page.
+    const Handle<Label> label = _buttonPlay->Object().GetComponentInChildren<Label>();
+    if (!label) return;
+    ToastMessage::ShowAnswerToPressToRead(Text::Format(Utils::GetLocalString(GoOnText), label->Text()),
+                                          Input::PressPosition(), AboveThePress * Canvas::ScreenScale(), GoOnScale);
 }

@@ -18,8 +18,15 @@ public:
     void Show() override;
     void Hide() override;
 
+    /// Between two presses beside the buttons, the words on how to go on are not said again.
+    static constexpr double GoOnWordEverySeconds = 1.5;
+
 private:
     void Bind() override;
+    void Update() override;
+
+    /// A press on the dim or the picture, which close nothing, is told which button does.
+    void TellHowToGoOn();
 
     void OnShowComplete();
     void OnButtonClose();
@@ -33,4 +40,5 @@ private:
     Handle<LocalizationText> _ccBtnText;
     Handle<SceneObject> _imageContainer;
     Handle<CampPoolItemContainer> _item;
+    double _goOnWordAt = -GoOnWordEverySeconds;
 };

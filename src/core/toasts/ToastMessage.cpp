@@ -490,6 +490,14 @@ void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> te
     AddInTurn({show, [] { return true; }, {}});
 }
 
+void ToastMessage::ShowAnswerOverTheWindowInTurn(std::function<std::string()> text) {
+    const auto show = [text = std::move(text)] {
+        ShowAnswerOverTheWindow(text());
+        return true;
+    };
+    AddInTurn({show, [] { return true; }, {}});
+}
+
 void ToastMessage::ShowNextInTurn() {
     std::erase_if(_inTurn, [](const WordsInTurn& words) { return !words.stillTrue(); });
     if (_inTurn.empty() || _screenToastMessage->IsBeforeItsFade()) return;

@@ -56,6 +56,9 @@ public:
     /// tap in the shop bought. They speak of that window, so where it leaves no place that hides nothing they stand
     /// where they hide the least, rather than wait out of sight under it as words about the board do.
     static void ShowAnswerOverTheWindow(std::string text);
+    /// As `ShowAnswerOverTheWindow`, for words that follow an answer just shown: once no other toast is being read.
+    /// `text` puts them together as they show.
+    static void ShowAnswerOverTheWindowInTurn(std::function<std::string()> text);
     /// As `ShowWordsToRead`, over a point of the board, which it follows.
     static void ShowWordsToReadOver(int keyId, Vec3 boardPos);
     /// As `ShowWordsToReadOver`, for words already put together, such as a line that names who it is about.

@@ -10,6 +10,7 @@
 #include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Texts.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +33,8 @@ namespace {
 /// "{0} a day" and "{0} in all": each language puts the count where it reads.
 constexpr int ADayText = 601628;
 constexpr int InAllText = 601629;
+/// "{0} is no longer sold: nothing was charged."
+constexpr int NoLongerSoldText = 512072;
 
 }  // namespace
 
@@ -227,6 +230,12 @@ void ShopSubscriptionSlotBase::OnBtn() {
     Global::SoundMgr().PlayTap();
     // The subscriptions are closed to new buyers for good.
     if (SubscriptionProductManager::NO_MORE_SUBSCRIPTION) {
+        // The card goes from under the finger: without a word the player could not tell whether it sold, or whether
+        // the store took money for it.
+        if (_spec) {
+            ToastMessage::ShowAnswerOverTheWindow(
+                Text::Format(Utils::GetLocalString(NoLongerSoldText), Utils::GetLocalString(_spec->StrIdName)));
+        }
         Object().SetActive(false);
         return;
     }

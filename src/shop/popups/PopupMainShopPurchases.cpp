@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "analytics/AppEventUtil.h"
 #include "base/Random.h"
@@ -21,6 +26,7 @@
 #include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/shops/SoftCurrencyShopSpecs.h"
+#include "data/specs/strings/ObjectNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -44,8 +50,22 @@ constexpr int LockedViewTurnsText = 511891;
 constexpr int PackBoughtText = 512037;
 /// As `PackBoughtText`, for a pack whose goods come down in a bubble behind the shop.
 constexpr int PackWithGoodsBoughtText = 512040;
+/// "In that bubble: {0}.", the goods by name.
+constexpr int GoodsInTheBubbleText = 512074;
 /// A turn shorter than this, in world units, leaves the view where the player sees it.
 constexpr float LeastTurn = 1;
+
+/// "Egg Carton, Toadstool Hut x2": the goods of a pack, each with its count where it is more than one.
+std::string GoodsOf(const DiamondShopSpec& spec) {
+    std::vector<std::string> goods;
+    for (const DiamondShopBonus& bonus : spec.BonusList) {
+        if (bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID)) {
+            const std::string name = Utils::GetTargetTitle(bonus.BonusID);
+            goods.push_back(bonus.Count > 1 ? fmt::format("{} x{}", name, bonus.Count) : name);
+        }
+    }
+    return fmt::to_string(fmt::join(goods, ", "));
+}
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -135,10 +155,16 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
     });
     const bool toTheBubble =
         bubblesGoods && CampEngine::IsConstructed() && CampEngine::CurrentCampType() == eCampType::MAIN;
-    const std::string said = Utils::GetLocalString(toTheBubble ? PackWithGoodsBoughtText : PackBoughtText);
-    ToastMessage::ShowAnswerOverTheWindow(Text::Format(said, Utils::GetLocalString(spec.StrIdName),
-                                                       Utils::GetThreeDigitSeperatedString(spec.DiamondCount)));
-    if (toTheBubble) RecordFloatingGoods();
+    const std::string name = Utils::GetLocalString(spec.StrIdName);
+    const std::string diamonds = Utils::GetThreeDigitSeperatedString(spec.DiamondCount);
+    ToastMessage::ShowAnswerOverTheWindow(
+        Text::Format(Utils::GetLocalString(toTheBubble ? PackWithGoodsBoughtText : PackBoughtText), name, diamonds));
+    // With the goods' names the words would run to lines over the cards' buttons: they follow once read.
+    if (toTheBubble) {
+        ToastMessage::ShowAnswerOverTheWindowInTurn(
+            [goods = GoodsOf(spec)] { return Text::Format(Utils::GetLocalString(GoodsInTheBubbleText), goods); });
+        RecordFloatingGoods();
+    }
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });
     AppEventUtil::PurchaseInfo info = AppEventUtil::purchaseInfo;
     info.position = row == diamondShopItemList.end() ? 0 : static_cast<int>(row - diamondShopItemList.begin()) + 1;

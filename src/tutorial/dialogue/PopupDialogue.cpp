@@ -160,14 +160,6 @@ bool PopupDialogue::IsOnTheDim() const {
     return WidgetSystem::Current().HitTest(Input::PointerPosition()).Get() == &_blocker->Object();
 }
 
-bool PopupDialogue::IsUnderThePointer() const {
-    for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition()); hit;
-         hit = hit->Parent()) {
-        if (hit.Get() == &Object()) return true;
-    }
-    return false;
-}
-
 void PopupDialogue::Update() {
     const double open = Time::RealNow() - _openedAt;
     // It takes a press on the held board, or on its panel where that came up under the finger, in its first moments:

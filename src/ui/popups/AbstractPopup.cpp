@@ -4,7 +4,9 @@
 
 #include "analytics/UserEngagementEvent.h"
 #include "board/engine/CampEngine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "ui/popups/PopupFit.h"
 #include "ui/popups/PopupManager.h"
 
@@ -62,4 +64,12 @@ void AbstractPopup::CorvantaOnDestroy() {
     _nextPopup = nullptr;
     delegateOnShow.Clear();
     delegateOnHide.Clear();
+}
+
+bool AbstractPopup::IsUnderThePointer() const {
+    for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition()); hit;
+         hit = hit->Parent()) {
+        if (hit.Get() == &Object()) return true;
+    }
+    return false;
 }

@@ -53,6 +53,8 @@ protected:
     /// Makes it visible, without `OnShow` and without suspending the board.
     void ShowState();
     void SetApplyAndroidBackButton(bool apply) { _bApplyAndroidBackButton = apply; }
+    /// Whether the pointer is over this popup or one of its parts, and not over something shown above it.
+    bool IsUnderThePointer() const;
 
     /// Has the button of this name or path call a member function of the popup.
     template <std::derived_from<AbstractPopup> Popup>

@@ -126,6 +126,67 @@ TEST_F(LocalPagesTest, APageThatCannotBeCopiedIsNotHandedOnAtAnAddressThatReache
     }));
 }
 
+// The help and the deletion page send the player on to the request page by a link from the server's root, which holds
+// whether the help was asked for with a closing slash or without; the link answers in the language it was asked in.
+TEST_F(LocalPagesTest, TheHelpAndTheDeletionPageLinkTheRequestPage) {
+    struct Case {
+        const char* path;
+        const char* language;
+        const char* link;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"/portal/2915", "en", "/portal/2915/request", "Contact us"},
+        {"/portal/2915/", "en", "/portal/2915/request", "Contact us"},
+        {"/portal/2999", "de", "/portal/2999/request", "Kontakt"},
+        {"/portal/delete-account", "en", "/portal/2915/request", "Contact us"},
+        {"/portal/delete-account", "de", "/portal/2999/request", "Kontakt"},
+        {"/portal/delete-account", "ko", "/portal/3293/request", "문의하기"},
+    };
+    constexpr std::string_view Host = "https://support.quillmara.invalid";
+    for (const Case& c : cases) {
+        const auto get = [&](std::string_view path) {
+            return network.Server().Handle(
+                {.url = fmt::format("{}{}", Host, path), .headers = {{"Accept-Language", c.language}}});
+        };
+        const HttpResponse page = get(c.path);
+        ASSERT_EQ(page.status, HttpStatus::Ok) << c.path;
+        EXPECT_THAT(page.body, testing::HasSubstr(fmt::format("href=\"{}\"", c.link))) << c.path << " " << c.language;
+        EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("{request}"))) << c.path;
+        const HttpResponse linked = get(c.link);
+        ASSERT_EQ(linked.status, HttpStatus::Ok) << c.link;
+        EXPECT_THAT(linked.body, testing::HasSubstr(fmt::format("<h1>{}</h1>", c.title))) << c.link;
+    }
+}
+
+// A copy has no server beneath it: the request page that the help links is written beside it, and the link leads
+// there, in the game's language.
+TEST_F(LocalPagesTest, ACopyOfTheHelpLinksACopyOfTheRequestPageBesideIt) {
+    struct Case {
+        SystemLanguage language;
+        const char* number;
+        const char* tag;
+        const char* title;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, "2915", "en", "Contact us"},
+        {SystemLanguage::German, "2999", "de", "Kontakt"},
+    };
+    for (const Case& c : cases) {
+        Ambient<PreferenceStore>::Get().SetInt(PlayerPrefsManager::LOCAL_LANG, static_cast<int>(c.language));
+        const std::optional<Path> help = CopyOf(
+            fmt::format("https://support.quillmara.invalid/portal/{}?app=quillmara&data=eyJ1c2VySWQiOjF9", c.number));
+        ASSERT_TRUE(help) << c.tag;
+        const std::string requestName = fmt::format("{}-request.html", c.number);
+        EXPECT_THAT(Files::ReadText(*help), testing::HasSubstr(fmt::format("href=\"{}\"", requestName))) << c.tag;
+        const Path request = help->parent_path() / requestName;
+        ASSERT_TRUE(Files::Exists(request)) << request;
+        const std::string html = Files::ReadText(request);
+        EXPECT_THAT(html, testing::HasSubstr(fmt::format("<h1>{}</h1>", c.title))) << c.tag;
+        EXPECT_THAT(html, testing::HasSubstr(fmt::format("<html lang=\"{}\">", c.tag))) << c.tag;
+    }
+}
+
 TEST_F(LocalPagesTest, AddressesThatAreNotTheBackendsOwnPagesAreLeftAlone) {
     for (const char* url : {"https://policies.example.com/pp.html", "https://game.quillmara.invalid/pages/none.html",
                             "https://game.quillmara.invalid.example.com/pages/pp.html",

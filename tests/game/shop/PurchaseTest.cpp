@@ -39,6 +39,7 @@
 #include "shop/InAppPurchaser.h"
 #include "shop/SubscriptionProductManager.h"
 #include "shop/cells/ShopDiamondSlots.h"
+#include "shop/cells/ShopSubscriptionSlots.h"
 #include "shop/offers/ModuleBlackFriday.h"
 #include "shop/offers/ModuleStarterPack.h"
 #include "shop/popups/PopupBlackFriday.h"
@@ -614,6 +615,46 @@ TEST_F(PurchaseTest, DailyDiamondProductsAreSavedAndTheClaimsGoOnPastASubscripti
     Kill();
     EXPECT_EQ(History(), Paid());
     EXPECT_EQ(ClaimAll(), 0);
+}
+
+// The Diamond Post is sold no more: a press on a card that would sell it takes the card away, opens no purchase and
+// says so, naming it, for the card going from under the finger would leave the player guessing whether it sold.
+TEST_F(PurchaseTest, APressOnADiamondPostNoLongerSoldSaysSoAndSellsNothing) {
+    SubscriptionProductManager::Instance().Initialize();
+    PeriodProductManager::Instance().Initialize();
+    Template::Get("Overlays").Instantiate();
+    struct Case {
+        const char* cell;
+        std::shared_ptr<DiamondShopSpec> spec;
+    };
+    const Case cases[] = {
+        {"ShopSubscriptionSlot", Global::SpecMgr().TryGetSubscriptionDiamondShopList().front()},
+        {"ShopSubscriptionSlot_IOS", Global::SpecMgr().TryGetSubscriptionDiamondShopList_IOS().front()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.spec) << c.cell;
+        const int before = Diamonds();
+        const Handle<ShopSubscriptionSlotBase> cell = Template::Get(c.cell).Instantiate<ShopSubscriptionSlotBase>();
+        cell->SetData(c.spec, {}, {});
+        cell->RefreshCellView();
+        ASSERT_TRUE(cell->IsPurchaseable()) << c.cell;
+        cell->OnBtn();
+        Step();
+        EXPECT_FALSE(cell->Object().IsActiveSelf()) << c.cell;
+        const std::string name = Global::SpecMgr().GetLocalString(c.spec->StrIdName);
+        const auto toast = ToastMessage::Instance()->Object().FindDescendant("screenToastMessage");
+        ASSERT_TRUE(toast && toast->IsActive()) << c.cell;
+        EXPECT_EQ(toast->FindDescendant("label")->GetComponent<Label>()->Text(),
+                  name + " is no longer sold: nothing was charged.")
+            << c.cell;
+        for (const E_Resource popup :
+             {E_Resource::PopupSubscriptionPurchase, E_Resource::PopupSubscriptionPurchase_IOS}) {
+            const auto shown = PopupManager::Instance().Get<AbstractPopup>(popup);
+            EXPECT_TRUE(!shown || shown->IsHide()) << c.cell;
+        }
+        EXPECT_EQ(Diamonds(), before) << c.cell;
+        EXPECT_EQ(History(), Paid()) << c.cell;
+    }
 }
 
 // A starter pack paid for and left open: once the main camp is on the board the claim popup offers it, with no goods
