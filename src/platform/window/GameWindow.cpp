@@ -75,6 +75,10 @@ GameWindow::Video::Video() {
     // SDL's renderers draw in two dimensions and never test depth; the buffer it asks for by default would only take
     // a screen's worth of memory on the card.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // SDL's OpenGL renderer compiles a shader program for every pixel format it takes, the YUV ones among them, as it
+    // is made, and the driver keeps them all. The game draws only premultiplied BGRA pictures tinted by their vertices'
+    // colour, which the fixed pipeline draws the same, pixel for pixel; on a software GL that is some 8 MB less.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
 GameWindow::Video::~Video() {

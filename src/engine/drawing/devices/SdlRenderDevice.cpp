@@ -106,6 +106,9 @@ SdlRenderDevice::SdlTexture SdlRenderDevice::MakeTexture(Vec2Int size) const {
     if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), _canBlend ? PremultipliedBlend() : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // Making a texture turns the fixed pipeline's texturing off behind the back of SDL's OpenGL renderer, which still
+    // believes it on and would draw what follows untextured. Binding the texture and letting it go tells it.
+    if (SDL_GL_BindTexture(texture.get(), nullptr, nullptr) == 0) SDL_GL_UnbindTexture(texture.get());
     return texture;
 }
 
