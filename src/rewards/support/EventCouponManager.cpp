@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <random>
 #include <ranges>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
@@ -54,8 +54,8 @@ constexpr float CoverIconDelaySeconds = 0.5f;
 
 /// A mark of its own for each coupon sent, drawn outside the game's seeded randomness.
 std::string NewAsk() {
-    std::random_device device;
-    return fmt::format("{:08x}{:08x}", device(), device());
+    constexpr std::size_t AskBytes = 8;
+    return Crypto::ToHex(Crypto::SecureRandomBytes(AskBytes));
 }
 
 /// A coupon sent whose answer has not reached the save.

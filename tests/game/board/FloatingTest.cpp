@@ -102,7 +102,7 @@ protected:
 
     /// A Life Seed of the lesson, held still where it came, once its arrow and words stand; none where none came.
     Handle<FloatingObj> StillSeedWithArrow(Vec3 where) {
-        const auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, where, std::nullopt, true);
+        auto seed = Floating().AddObject(eFloatingObjType::FLOWER_SEED, where, std::nullopt, true);
         if (!seed) return nullptr;
         seed->StopDrifting();
         Play(0.3f);

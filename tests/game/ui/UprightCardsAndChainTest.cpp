@@ -52,6 +52,7 @@ protected:
         for (SceneObject* object : objects) object->SetActive(true);
         Drive("wait 0.1");
         std::vector<Part> parts;
+        parts.reserve(objects.size());
         for (SceneObject* object : objects) parts.push_back({object->Path(), Widget::Of(*object).WorldRect()});
         return parts;
     }
