@@ -3,6 +3,7 @@
 // another lesson points somewhere.
 #include <algorithm>
 
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -69,8 +70,13 @@ void ModuleTutorialManager::WatchIdleTrees(int targetLevel) {
         return _disposable.Dispose();
     }
     // The trees' call waits while another lesson points somewhere, and comes a full wait after it has gone; a healed
-    // island has no grey land left for it.
-    if (IsAnotherMarkShowing() || CampEngine::Mod_CampMgr().IsMissionIslandHealed()) {
+    // island has no grey land left for it. A hand already shown goes once no tree can answer it, as when every
+    // creature lies down to nap, and comes a full wait after one can again.
+    const bool isUnanswered = std::ranges::any_of(trees, [](const Handle<CampObjectBase>& tree) {
+        return tree->IsDoubleTabGuideShown() &&
+               (!tree->IsHarvestable() || !CampEngine::Mod_CreatureMgr().TryGetHarvestOrderTargetCreature(*tree));
+    });
+    if (IsAnotherMarkShowing() || CampEngine::Mod_CampMgr().IsMissionIslandHealed() || isUnanswered) {
         for (const Handle<CampObjectBase>& tree : trees) tree->HideDoubleTabGuide();
         _checkTime = 0;
         _disposableFlag = true;

@@ -7,6 +7,7 @@
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
 #include "base/text/Parse.h"
+#include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
@@ -184,25 +185,36 @@ void ReturnGuideArt(Handle<CampPoolItemContainer>& guide) {
     guide = {};
 }
 
-/// An arrow over a thing at the window's edge would hang off it, and one over a thing out of sight points at nothing
-/// the player sees: while it does not lie whole in the open, the arrow at the view's edge stands for it. The thing's
+/// A mark over a thing at the window's edge would hang off it, and one over a thing out of sight points at nothing
+/// the player sees: while it does not lie whole in the open, the arrow at the view's edge stands for it. An arrow's
 /// name stays with it, stepping into the open as names do, and what keeps off the name need not move when the arrow
-/// comes back.
-void FollowFromTheEdge(CampObjectBase& object, SceneObject& arrow) {
+/// comes back. A hand is followed apart from an arrow over the same thing, under its own picture's key.
+void FollowFromTheEdge(CampObjectBase& object, SceneObject& mark, bool isArrow) {
     const Handle<CampObjectBase> marked(&object);
-    const Handle<SceneObject> picture = arrow.FindDescendant("arrow");
+    const Handle<SceneObject> picture = isArrow ? mark.FindDescendant("arrow") : nullptr;
+    const void* key = isArrow ? static_cast<const void*>(&object) : static_cast<const void*>(&mark);
     CampEngine::Mod_CampMgr().Arrows().Follow(
-        &object,
-        [marked]() -> std::optional<Rect> {
-            if (!marked || !marked->IsArrowGuideShown()) return std::nullopt;
-            return marked->ReachOfGuide(/*isArrow=*/true);
+        key,
+        [marked, isArrow]() -> std::optional<Rect> {
+            if (!marked || !(isArrow ? marked->IsArrowGuideShown() : marked->IsDoubleTabGuideShown())) {
+                return std::nullopt;
+            }
+            return marked->ReachOfGuide(isArrow);
         },
         [marked]() -> std::optional<Rect> {
             const Handle<ObjectSkin> skin = marked ? marked->NewSkin() : nullptr;
             const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
             return picture && picture->IsEnabled() ? picture->Bounds() : std::nullopt;
         },
-        picture ? picture : Handle<SceneObject>(&arrow));
+        picture ? picture : Handle<SceneObject>(&mark));
+    // A hand asks for a double tap, which sends a rested creature to a thing ready to give: while none is free, or
+    // the thing rests, the tap is refused, and the hand waits unseen until it would be answered.
+    if (!isArrow) {
+        CampEngine::Mod_CampMgr().Arrows().HoldWhile(key, [marked] {
+            return marked && (!marked->IsHarvestable() ||
+                              !CampEngine::Mod_CreatureMgr().TryGetHarvestOrderTargetCreature(*marked));
+        });
+    }
 }
 
 }  // namespace
@@ -226,7 +238,7 @@ Handle<SceneObject> CampObjectBase::ShowArrowGuid() {
     EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &CampObjectBase::NameArrow);
     NameArrow();
-    FollowFromTheEdge(*this, _now->arrowGuide->Object());
+    FollowFromTheEdge(*this, _now->arrowGuide->Object(), /*isArrow=*/true);
     return &_now->arrowGuide->Object();
 }
 
@@ -282,12 +294,17 @@ bool CampObjectBase::IsArrowGuideShown() const {
 
 Handle<SceneObject> CampObjectBase::ShowDoubleTabGuideGuid(int count) {
     _now->doubleTabCount = count;
+    const bool isNew = !_now->doubleTabGuide;
     ShowGuide(_now->doubleTabGuide, "EffectDoubleTab", HandScale, HandHeight);
     if (!_now->doubleTabGuide) return nullptr;
+    if (isNew) FollowFromTheEdge(*this, _now->doubleTabGuide->Object(), /*isArrow=*/false);
     return &_now->doubleTabGuide->Object();
 }
 
 void CampObjectBase::HideDoubleTabGuide() {
+    if (_now->doubleTabGuide && CampEngine::IsConstructed()) {
+        CampEngine::Mod_CampMgr().Arrows().Unfollow(&_now->doubleTabGuide->Object());
+    }
     HideGuide(_now->doubleTabGuide);
 }
 

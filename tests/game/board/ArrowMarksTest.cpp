@@ -413,6 +413,10 @@ TEST_F(ArrowMarksTest, AnIdleHintOverAThingPartlyUnderTheHudPointsFromTheEdgeIns
                             {"partly under the Quests button", {0.07f, 0.32f}},
                             {"its mark under the top bar", {0.5f, 0.78f}}};
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    // A rested creature, as the island has from the first mission on: the trees' hands ask for a double tap that
+    // sends one. It does not harvest by itself, so that the trees stay as each case puts them.
+    CampEngine::Mod_CreatureMgr().SetHarvest(false);
+    Drive("give-creature 2500101 18 14");
     const Camera& camera = *Camera::Main();
     auto& camps = CampEngine::Mod_CampMgr();
     for (const Thing& t : things) {
@@ -547,6 +551,10 @@ TEST_F(ArrowMarksTest, TheIdleHintsMarkGoesOnlyWhereItShowsWhole) {
                           {"trees", 1100102, false, &CampObjectBase::IsDoubleTabGuideShown,
                            [](CampObjectBase& o) { o.HideDoubleTabGuide(); }}};
     Drive("lobby\nskip-lessons\nmission 5\nwait 4\nlook-at-cell 17 16 500\nwait 1");
+    // A rested creature, as the island has from the first mission on: the trees' hands ask for a double tap that
+    // sends one. It does not harvest by itself, so that the trees stay as each case puts them.
+    CampEngine::Mod_CreatureMgr().SetHarvest(false);
+    Drive("give-creature 2500101 18 14");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CampBase* camp = CampEngine::GetCamp();

@@ -110,6 +110,13 @@ protected:
         return {at[0].AsInt(), at[1].AsInt()};
     }
 
+    /// A creature fresh from its egg near the view, free for the double tap that sends one to a tree. Harvesting is
+    /// held, as the lessons hold it, so that it leaves the trees as the test has put them.
+    void GiveRestedCreature() {
+        CampEngine::Mod_CreatureMgr().SetHarvest(false);
+        Drive("give-creature 2500101");
+    }
+
     /// A Young Tree of Life put on the cell: the object that stands there.
     CampObjectBase& PutSapling(Vec2Int cell) {
         Drive(fmt::format("put {} {} {}", cell.x, cell.y, LifeSapling));
@@ -1571,6 +1578,7 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapWaitsForAnArrowOnTheBoardAndCo
     Drive(fmt::format("put {} {} {}\nput {} {} {}", treeCell.x, treeCell.y, LifeSapling, markedCell.x, markedCell.y,
                       LeafTent));
     CampObjectBase& tree = *CampEngine::GetCampCellOnCoordinate(treeCell)->Campobject();
+    GiveRestedCreature();
     CampObjectBase& marked = *CampEngine::GetCampCellOnCoordinate(markedCell)->Campobject();
     ASSERT_EQ(tree.GetHarvestCount(), 0);
     // Touches keep the idle player's own hint away, so that only the trees' watch may call.
@@ -1595,6 +1603,7 @@ TEST_F(TutorialRoadTest, ARestartBringsBackTheTreesCallInEachMissionWhoseLessonH
     OpenFirstLand();
     CampObjectBase& tree = PutSapling(EmptyCell(4));
     ASSERT_EQ(tree.GetHarvestCount(), 0);
+    GiveRestedCreature();
     const auto callsAfterRestart = [&](int level) {
         tree.HideDoubleTabGuide();
         Global::DataMgr().CurUserData()->SetMissionlevel(level);
@@ -2484,6 +2493,7 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswe
         const Json::Array& at = empty.Elements()[index].Elements();
         Drive(fmt::format("put {} {} {}", at[0].AsInt(), at[1].AsInt(), LifeSapling));
     }
+    GiveRestedCreature();
     const Handle<CampObjectBase> bubbled = CampEngine::Mod_ObjectFct().Make(LifeSapling);
     const auto bubble = CampEngine::Mod_FloatingObjectMgr().SpawnExceptionMakeBubble(
         bubbled, 0, CampEngine::CellPositionToWorldPosition({15, 15}));
@@ -2505,6 +2515,36 @@ TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapIsOneHandOverATreeThatCanAnswe
         << "the hand points at a tree on dead land";
     waitTouching(7);
     EXPECT_EQ(State("marks")["hands"].Elements().size(), 1u) << "a second hand came with the next call";
+}
+
+// While every creature is tired, a double tap on a tree is only told that none is free: a hand shown goes as the
+// last creature tires, none comes while it rests, and one comes back a full wait after a rested creature is there.
+TEST_F(TutorialRoadTest, TheTreesCallForADoubleTapOnlyWhileACreatureCanGo) {
+    OpenFirstLand();
+    Global::DataMgr().CurUserData()->SetMissionlevel(5);
+    PutSapling(EmptyCell(4));
+    GiveRestedCreature();
+    const auto waitTouching = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) Drive("tap 4 4\nwait 1");
+    };
+    const auto hands = [&] { return State("marks")["hands"].Elements().size(); };
+
+    Tutorials().ResumeTutorialObserver();
+    waitTouching(7);
+    ASSERT_EQ(hands(), 1u) << State("marks").Dump();
+
+    for (const Handle<RoruzeBase>& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
+        creature->SetStamina(0);
+    }
+    Drive("wait 0.1");
+    EXPECT_EQ(hands(), 0u) << "the hand stayed as every creature tired";
+    waitTouching(7);
+    EXPECT_EQ(hands(), 0u) << "the hand asks for a double tap that no creature can answer";
+
+    GiveRestedCreature();
+    waitTouching(7);
+    EXPECT_EQ(hands(), 1u) << "the hand did not come back for a rested creature";
+    Drive("expect errors == 0");
 }
 
 // The Ancient Statue's first waking is a lesson, not a fault: its talk opens and the game's log has no error for it.

@@ -109,6 +109,21 @@ Json Marks(Driver&) {
                         {"hands", cellsOf(&CampObjectBase::IsDoubleTabGuideShown)}};
 }
 
+/// The cells whose hand asking for a double tap is drawn now. One that waits for a tap that would be answered, or
+/// gives way to the arrow at the view's edge, is not.
+Json HandsDrawn(Driver&) {
+    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
+    if (!camp) return nullptr;
+    Json::Array cells;
+    for (const auto& object : camp->GetAllObjects([](const CampObjectBase& each) {
+             const Handle<SceneObject> hand = each.Pivot().FindDescendant("hand");
+             return each.IsDoubleTabGuideShown() && hand && hand->IsActive();
+         })) {
+        if (object->Campcell()) cells.push_back(Cell(object->Campcell()->Pos()));
+    }
+    return cells;
+}
+
 /// The cells whose arrow or hand, down to the middle of its thing, is drawn but does not show whole: partly off the
 /// window, or under the HUD. A mark that gives way to the arrow at the view's edge is not drawn.
 Json MarksOutOfSight(Driver&) {
@@ -208,6 +223,7 @@ const Register<Command> TapAngelCommand(
 const Register<StateKey> TutorialKey("tutorial", {Tutorial});
 const Register<StateKey> MarksKey("marks", {Marks});
 const Register<StateKey> MarksOutOfSightKey("marksOutOfSight", {MarksOutOfSight});
+const Register<StateKey> HandsDrawnKey("handsDrawn", {HandsDrawn});
 /// How many parts of the HUD and the board give way to what lies under them. A key of its own, as it walks every
 /// scene's whole tree, and the lessons' state is asked in every frame while a script waits on it.
 const Register<StateKey> GivingWayKey("givingWay", {[](Driver&) -> Json {

@@ -159,9 +159,16 @@ void MakeRoom(const Ring& ring, std::vector<float>& places, const std::vector<Ve
 
 void EdgeArrows::Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark, std::string look) {
     Unfollow(key);
-    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), std::move(look), nullptr});
+    _followed.push_back({key, std::move(reach), std::move(thing), std::move(ownMark), std::move(look), {}, nullptr});
     Watch();
     // The first look is at once: a mark shown in this frame would otherwise be drawn once where it cannot be followed.
+    Lay();
+}
+
+void EdgeArrows::HoldWhile(const void* key, std::function<bool()> isHeld) {
+    const auto found = std::ranges::find(_followed, key, &Followed::key);
+    if (found == _followed.end()) return;
+    found->isHeld = std::move(isHeld);
     Lay();
 }
 
@@ -242,9 +249,10 @@ void EdgeArrows::Lay() {
         // Only a mark the player sees whole needs no way shown to it. One that runs under a HUD button or off the
         // window would end where a tap takes a button, or nowhere: it gives way to the arrow until the player brings
         // it into the open.
+        const bool isHeld = followed.isHeld && followed.isHeld();
         const bool isWhole = clear.Contains(mark);
-        if (followed.ownMark) followed.ownMark->SetActive(isWhole);
-        // Two hints of one thing, which share its mark or a part of it, point at it once.
+        // Two hints of one thing, which share its mark or a part of it, point at it once; the first of them shows or
+        // hides the mark.
         const SceneObject* own = followed.ownMark.Get();
         const auto first = std::ranges::find_if(marksPointedAt, [own](const auto& pointed) {
             // The tree's own walk, by plain pointers: this runs for each pair of marks in every frame.
@@ -252,7 +260,8 @@ void EdgeArrows::Lay() {
         });
         followed.sharesWith = own && first != marksPointedAt.end() ? first->second : nullptr;
         if (own && !followed.sharesWith) marksPointedAt.emplace_back(own, followed.key);
-        if (isWhole || followed.sharesWith) {
+        if (followed.ownMark && !followed.sharesWith) followed.ownMark->SetActive(isWhole && !isHeld);
+        if (isWhole || isHeld || followed.sharesWith) {
             if (followed.arrow) followed.arrow->Object().SetActive(false);
             continue;
         }

@@ -31,6 +31,9 @@ public:
     /// to.
     void Follow(const void* key, Place reach, Place thing, Handle<SceneObject> ownMark = nullptr,
                 std::string look = "EffectEdgeArrow");
+    /// While `isHeld` tells so, neither the followed mark of `key` nor an arrow for it shows: what the mark asks for
+    /// cannot be done just now. Both come back by themselves once it can.
+    void HoldWhile(const void* key, std::function<bool()> isHeld);
     void Unfollow(const void* key);
     /// Ends every arrow, as the camp goes.
     void Clear();
@@ -49,6 +52,7 @@ private:
         Place thing;
         Handle<SceneObject> ownMark;
         std::string look;
+        std::function<bool()> isHeld;
         Handle<CampPoolItemContainer> arrow;
         bool isBesideThing = false;
         /// The followed thing of the same mark whose arrow stands for this one too.

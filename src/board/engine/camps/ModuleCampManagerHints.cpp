@@ -276,14 +276,15 @@ Handle<CampObjectBase> ModuleCampManager::EssenceForArrowHint(HintReach reach) c
 Handle<CampObjectBase> ModuleCampManager::TreeForDoubleTapHint(HintReach reach) const {
     const CampBase* camp = GetCamp();
     if (!camp) return nullptr;
-    // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap; nor can the
-    // player follow a hand that would run under the HUD. One in the open comes before one that the cloud beside it
-    // may half hide.
+    // A tree on land still dead, or worked by as many creatures as it takes, cannot answer the double tap, nor can any
+    // tree while every creature naps or works: the tap would only be told that none is free. Nor can the player follow
+    // a hand that would run under the HUD. One in the open comes before one that the cloud beside it may half hide.
     const Rect open = OpenPartOfComingView();
     const auto isInTheOpen = [&](const CampObjectBase& tree) { return IsMarkInTheOpen(tree, /*isArrow=*/false, open); };
     const auto trees = camp->GetAllObjects([&](const CampObjectBase& object) {
         return object.Spec() && object.Spec()->ChainType == eChainType::TREE_OF_LIFE && object.Level() > 1 &&
-               object.IsHarvestable() && (reach == HintReach::Anywhere || isInTheOpen(object));
+               object.IsHarvestable() && (reach == HintReach::Anywhere || isInTheOpen(object)) &&
+               CampEngine::Mod_CreatureMgr().TryGetHarvestOrderTargetCreature(object);
     });
     const Vec2 middle = CampEngine::Mod_CameraMgr().ComingPosition();
     const auto nearest = std::ranges::min_element(trees, {}, [&](const Handle<CampObjectBase>& tree) {
