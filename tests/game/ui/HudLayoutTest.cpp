@@ -265,11 +265,17 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             EXPECT_EQ(TimesCovered(shown), std::vector<std::string>{}) << where;
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
-            if (state.menuOpen) {
-                // A tap beside the open menu, on the event button too, shuts the menu and does nothing else.
-                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(
-                    *WidgetSearch::ScreenCentre(Widget::Of(HudPart("eventToggle/toggle"))));
-                EXPECT_TRUE(hit && hit->Path().find("mainTopBars/menu/blocker") != std::string::npos) << where;
+            if (state.menuOpen || state.eventsOpen) {
+                // A tap beside an open menu, on the other menu's button or on a top bar's button too, shuts it and
+                // does nothing else: the event menu's catcher lies over the whole HUD, the top menu's over the column.
+                const std::string catcher = state.eventsOpen ? "eventToggle/overHud/blocker" : "mainTopBars/menu/blocker";
+                for (const char* button : {"eventToggle/toggle", "mainTopBars/menu/toggle", "diamondBar/plus"}) {
+                    if (state.menuOpen && std::string_view(button) == "mainTopBars/menu/toggle") continue;
+                    const Handle<SceneObject> hit =
+                        WidgetSystem::Current().HitTest(*WidgetSearch::ScreenCentre(Widget::Of(HudPart(button))));
+                    EXPECT_TRUE(hit && hit->Path().find(catcher) != std::string::npos)
+                        << where << ": a tap on " << button << " reaches " << (hit ? hit->Path() : "nothing");
+                }
             }
         }
     }
