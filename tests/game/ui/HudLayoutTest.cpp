@@ -268,7 +268,8 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             if (state.menuOpen || state.eventsOpen) {
                 // A tap beside an open menu, on the other menu's button or on a top bar's button too, shuts it and
                 // does nothing else: the event menu's catcher lies over the whole HUD, the top menu's over the column.
-                const std::string catcher = state.eventsOpen ? "eventToggle/overHud/blocker" : "mainTopBars/menu/blocker";
+                const std::string catcher =
+                    state.eventsOpen ? "eventToggle/overHud/blocker" : "mainTopBars/menu/blocker";
                 for (const char* button : {"eventToggle/toggle", "mainTopBars/menu/toggle", "diamondBar/plus"}) {
                     if (state.menuOpen && std::string_view(button) == "mainTopBars/menu/toggle") continue;
                     const Handle<SceneObject> hit =
