@@ -30,7 +30,8 @@ void UIRemainTimer::Bind() {
     _wakesRing = Optional("btnAd/wakesRing");
     _imgWakes = Optional<Image>("btnAd/wakesRing/imgWakes");
     _clock = Optional("pill/clock");
-    _imgSleeper = Optional<Image>("pill/imgSleeper");
+    _sleeperRing = Optional("pill/sleeperRing");
+    _imgSleeper = Optional<Image>("pill/sleeperRing/imgSleeper");
     _btnPlate = Optional<Button>("btnPlate");
     // Its template starts it and its button hidden: the owner shows it when there is something to count down.
     if (_btnAd) _btnAd->OnClick.Add(this, &UIRemainTimer::OnClickAd);
@@ -122,7 +123,7 @@ void UIRemainTimer::SetSleeper(int uID) {
     // A house sleeps its creatures one after another: when one wakes the time starts over for the next, and the face
     // says that it is another nap.
     if (hasFace) IconManager::Instance().SetIconIntoImage(*_imgSleeper, creature->Spec()->CreatureID);
-    if (_imgSleeper) _imgSleeper->Object().SetActive(hasFace);
+    if (_sleeperRing) _sleeperRing->SetActive(hasFace);
     if (_clock) _clock->SetActive(!hasFace);
     if (_btnPlate) _btnPlate->Object().SetActive(uID != 0);
     RefreshAdButtonFace();

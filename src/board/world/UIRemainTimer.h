@@ -60,6 +60,7 @@ private:
     Handle<SceneObject> _wakesRing;
     Handle<Image> _imgWakes;
     Handle<SceneObject> _clock;
+    Handle<SceneObject> _sleeperRing;
     Handle<Image> _imgSleeper;
     Handle<Button> _btnPlate;
     /// So that the first update always draws.

@@ -57,14 +57,17 @@ std::optional<Rect> OnTheScreen(const Widget& widget, const Rect& inItsWorld) {
 
 /// Where the controls that a tap would reach lie on the screen, those on the board's own canvas too, as a gauge that
 /// says why its land is locked: one under a dim or behind a window is out of the player's reach, and may be hidden.
+/// The catcher behind an open menu, which spans the whole screen, is no control that words could hide.
 std::vector<Rect> ReachableControls() {
     const WidgetSystem& widgets = WidgetSystem::Current();
+    const Rect screen{Vec2(0), Vec2(World::Current().ScreenSize())};
     std::vector<Rect> reachable;
     for (const Canvas* canvas : widgets.CanvasesFromTop()) {
         for (const Handle<Control>& control : canvas->Object().GetComponentsInChildren<Control>()) {
             const Widget& widget = control->GetWidget();
             const std::optional<Rect> rect = OnTheScreen(widget, widget.WorldRect());
-            if (rect && control->IsUsable() && IsWithin(widgets.HitTest(rect->Centre()), control->Object())) {
+            if (!rect || (rect->Contains(screen.min) && rect->Contains(screen.max))) continue;
+            if (control->IsUsable() && IsWithin(widgets.HitTest(rect->Centre()), control->Object())) {
                 reachable.push_back(*rect);
             }
         }

@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 #include "base/text/Text.h"
 #include "base/time/TimeSpan.h"
+#include "board/engine/lobby/HudBands.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
@@ -265,14 +266,40 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             EXPECT_EQ(TimesCovered(shown), std::vector<std::string>{}) << where;
             EXPECT_EQ(HudPart("btnCreatureInfo").IsActive(), !state.eventsOpen)
                 << where << ": the column makes way for the open event menu";
-            if (state.menuOpen) {
-                // A tap beside the open menu, on the event button too, shuts the menu and does nothing else.
-                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(
-                    *WidgetSearch::ScreenCentre(Widget::Of(HudPart("eventToggle/toggle"))));
-                EXPECT_TRUE(hit && hit->Path().find("mainTopBars/menu/blocker") != std::string::npos) << where;
+            if (state.menuOpen || state.eventsOpen) {
+                // A tap beside an open menu, on the other menu's button or on a top bar's button too, shuts it and
+                // does nothing else: the event menu's catcher lies over the whole HUD, the top menu's over the column.
+                const std::string catcher =
+                    state.eventsOpen ? "eventToggle/overHud/blocker" : "mainTopBars/menu/blocker";
+                for (const char* button : {"eventToggle/toggle", "mainTopBars/menu/toggle", "diamondBar/plus"}) {
+                    if (state.menuOpen && std::string_view(button) == "mainTopBars/menu/toggle") continue;
+                    const Handle<SceneObject> hit =
+                        WidgetSystem::Current().HitTest(*WidgetSearch::ScreenCentre(Widget::Of(HudPart(button))));
+                    EXPECT_TRUE(hit && hit->Path().find(catcher) != std::string::npos)
+                        << where << ": a tap on " << button << " reaches " << (hit ? hit->Path() : "nothing");
+                }
             }
         }
     }
+}
+
+// Upright the pass's quest stands in a row of its own below the currencies, further in than the HUD's top band: a
+// bubble the game put down there rested under it, its crown hidden and its tap the pass's. While the panel shows, the
+// band reaches past it, at every shape.
+TEST_F(HudLayoutTest, TheTopBandReachesPastThePassesQuestWhileItShows) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& panel = HudPart("diamondPassPanel");
+    panel.SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const Rect shown = Widget::Of(panel).WorldRect();
+        const float reach = (static_cast<float>(screen.y) - shown.min.y) / Canvas::ScreenScale();
+        EXPECT_GE(std::max(HudBands::Top, HudBands::EdgePanels::Current().Top()) + 0.5f, reach)
+            << screen.x << " x " << screen.y;
+    }
+    panel.SetActive(false);
+    Drive("wait 0.1");
+    EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << "the band stays wide once the panel has gone";
 }
 
 // The event's one-time offer stands above the shop in the column, with its time left under it: the shop's count of

@@ -424,6 +424,14 @@ private:
         return widget && !WidgetSearch::CoverOf(*widget);
     }
 
+    /// The live-event menu's button shows: while the menu is open, the catcher that folds it lies over the button
+    /// and takes its tap.
+    bool IsEventToggleShown() const {
+        const Handle<Widget> toggle = Find("eventToggle/toggle");
+        const Handle<SceneObject> cover = toggle ? WidgetSearch::CoverOf(*toggle) : nullptr;
+        return toggle && (!cover || WidgetSearch::HasPath(*cover, "eventToggle/blocker"));
+    }
+
     /// In the mailbox a player opens each mail with a reward that has not been claimed, claims it, and goes back to the
     /// list; then leaves.
     bool ClaimMail() {
@@ -506,7 +514,7 @@ private:
     /// whole board, so a player that finds it open otherwise, as a notice that its join button brought up leaves it,
     /// folds it too.
     bool UseEventMenu() {
-        if (!IsAtHome() || !TapShown("eventToggle/toggle")) {
+        if (!IsAtHome() || !IsEventToggleShown()) {
             _isMenuOpen = false;
             return false;
         }

@@ -246,7 +246,7 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
     EXPECT_EQ(timer->Sleeper(), first->UID());
     const auto face = timer->Object().FindDescendant("imgSleeper");
     ASSERT_TRUE(face);
-    EXPECT_TRUE(face->IsActiveSelf());
+    EXPECT_TRUE(face->IsActive());
     EXPECT_FALSE(timer->Object().FindDescendant("clock")->IsActiveSelf());
 
     Drive(fmt::format("look-at-cell {} {} 600\nwait 1.5\nclick btnPlate\nwait 1\nexpect popup == PopupRoruzeAwake",
