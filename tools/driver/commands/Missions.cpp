@@ -5,6 +5,7 @@
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/missions/MissionIsland.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
@@ -129,6 +130,18 @@ Json Swirl(Driver&) {
     return state;
 }
 
+/// The announcement banner that plays now, such as "Healed!": how many bubbles lie under it and how much of it shows
+/// beside its own fade.
+Json Banner(Driver&) {
+    if (!CampEngine::IsInited()) return Json();
+    const auto shown = CampEngine::Mod_CanvasEffectMgr().ShownBanners();
+    if (shown.empty()) return Json();
+    Json state;
+    state["overBubbles"] = ModuleCanvasEffectManager::BubblesUnder(shown.front().onTheScreen);
+    state["thinnedTo"] = shown.front().thinnedTo;
+    return state;
+}
+
 /// A set-up shortcut: every dead cell of the island in the open heals as if merged on.
 void HealIsland(Driver&, Arguments&) {
     const Camp* camp = MainCamp();
@@ -169,6 +182,7 @@ void StartBonusMissionAt(Driver&, Arguments& arguments) {
 
 const Register<StateKey> IslandKey("island", {Island});
 const Register<StateKey> SwirlKey("swirl", {Swirl});
+const Register<StateKey> BannerKey("banner", {Banner});
 const Register<Command> HealIslandCommand("heal-island",
                                           {"", "heal the mission island's open dead cells at once", HealIsland});
 const Register<Command> MissionCommand("mission", {"N", "raise the island of mission level N afresh", StartMissionAt});

@@ -1,12 +1,20 @@
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Widget.h"
 
 REGISTER_CAMP_MODULE(ModuleCanvasEffectManager, CanvasEffectManager);
 
@@ -34,13 +42,33 @@ constexpr Announcement Announcements[] = {
 constexpr float RibbonWidth = 640;
 constexpr float LargestSwell = 1.15f;
 
+/// How much of a banner shows while a bubble lies under it, and how long it takes to thin or come back, in seconds.
+constexpr float ThinOverBubbles = 0.35f;
+constexpr float ThinningSeconds = 0.2f;
+
+/// The part of a banner that is drawn smaller on an upright screen, and thins over bubbles.
+Handle<SceneObject> FitOf(const SceneObject& banner) {
+    return banner.FindDescendant("fit");
+}
+
+/// Where the icon and the ribbon of a banner stand on the screen: the rays behind them let the board show through.
+std::vector<Rect> OnTheScreen(const SceneObject& fit) {
+    std::vector<Rect> shown;
+    for (const char* part : {"icon", "ribbon"}) {
+        if (const Handle<SceneObject> found = fit.FindDescendant(part)) {
+            shown.push_back(Rect::Around(Vec2(found->Position()), Widget::Of(*found).Size() * found->Scale()));
+        }
+    }
+    return shown;
+}
+
 /// An upright screen leaves less room between the button columns than a ribbon needs: there its banner is drawn
 /// smaller, so that not even its burst reaches over a button.
 void FitBetweenTheButtonColumns(const SceneObject& announcement) {
     const float room = Canvas::ScreenSize().x - 2 * HudBands::ColumnReach();
     const float scale = std::clamp(room / (RibbonWidth * LargestSwell), 0.0f, 1.0f);
     for (const SceneObject* banner : announcement.Children()) {
-        if (const Handle<SceneObject> fit = banner->FindDescendant("fit")) fit->SetLocalScale(scale);
+        if (const Handle<SceneObject> fit = FitOf(*banner)) fit->SetLocalScale(scale);
     }
 }
 
@@ -66,7 +94,54 @@ Handle<Animator> ModuleCanvasEffectManager::AnimatorOf(const std::string& templa
 Routine ModuleCanvasEffectManager::HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete) {
     co_await NextFrame();
     // Of two that wait for the same animator, the second finds it hidden and rewound.
-    co_await Until([animator] { return !animator->Object().IsActiveSelf() || animator->NormalizedTime() >= 1; });
+    while (animator->Object().IsActiveSelf() && animator->NormalizedTime() < 1) {
+        GiveWayToBubbles(animator->Object());
+        co_await NextFrame();
+    }
     animator->Object().SetActive(false);
+    // The next time it plays, it comes in whole.
+    for (const SceneObject* banner : animator->Object().Children()) {
+        const Handle<SceneObject> fit = FitOf(*banner);
+        if (const Handle<FadeGroup> fade = fit ? fit->GetComponent<FadeGroup>() : nullptr) fade->SetAlpha(1);
+    }
     onComplete();
+}
+
+void ModuleCanvasEffectManager::GiveWayToBubbles(const SceneObject& announcement) {
+    // "Healed!" plays as the island's things leave it in bubbles, which fly up across the banner's band: the player
+    // watches them go, and the banner over them would hide what was got.
+    const float step = Time::Delta() / ThinningSeconds;
+    for (const SceneObject* banner : announcement.Children()) {
+        const Handle<SceneObject> fit = banner->IsActiveSelf() ? FitOf(*banner) : nullptr;
+        const Handle<FadeGroup> fade = fit ? fit->GetComponent<FadeGroup>() : nullptr;
+        if (!fade) continue;
+        const float wanted = BubblesUnder(OnTheScreen(*fit)) > 0 ? ThinOverBubbles : 1.0f;
+        fade->SetAlpha(fade->Alpha() < wanted ? std::min(wanted, fade->Alpha() + step)
+                                              : std::max(wanted, fade->Alpha() - step));
+    }
+}
+
+std::vector<ModuleCanvasEffectManager::ShownBanner> ModuleCanvasEffectManager::ShownBanners() const {
+    std::vector<ShownBanner> shown;
+    for (const auto& [name, animator] : _animators) {
+        if (!animator || !animator->Object().IsActiveSelf()) continue;
+        for (const SceneObject* banner : animator->Object().Children()) {
+            const Handle<SceneObject> fit = banner->IsActiveSelf() ? FitOf(*banner) : nullptr;
+            if (!fit) continue;
+            const Handle<FadeGroup> fade = fit->GetComponent<FadeGroup>();
+            shown.push_back({OnTheScreen(*fit), fade ? fade->Alpha() : 1.0f});
+        }
+    }
+    return shown;
+}
+
+int ModuleCanvasEffectManager::BubblesUnder(const std::vector<Rect>& banner) {
+    if (!CampEngine::IsInited()) return 0;
+    const Affine toScreen = CampEngine::WorldCamera().WorldToScreenMapping();
+    return static_cast<int>(std::ranges::count_if(
+        CampEngine::Mod_FloatingObjectMgr().FloatingObjs(), [&](const Handle<FloatingObj>& bubble) {
+            const std::optional<Rect> glass = bubble && bubble->IsBubble() ? bubble->PictureBounds() : std::nullopt;
+            const auto isUnder = [&](const Rect& part) { return glass && toScreen.Bounds(*glass).Overlaps(part); };
+            return std::ranges::any_of(banner, isUnder);
+        }));
 }

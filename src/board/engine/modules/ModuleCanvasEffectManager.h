@@ -2,8 +2,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
+#include "base/Geometry.h"
 #include "core/board/CampEngineModule.h"
 
 class Animator;
@@ -28,9 +30,21 @@ public:
 
     void PlayCanvasEffect(eType type, Callback<> onComplete = {});
 
+    /// Where the icons and ribbons of the banners that play now stand on the screen, each with how much of it shows
+    /// beside the rest of its animation: over a bubble it thins.
+    struct ShownBanner {
+        std::vector<Rect> onTheScreen;
+        float thinnedTo = 1;
+    };
+    std::vector<ShownBanner> ShownBanners() const;
+    /// How many bubbles lie under the parts of a banner that plays now, on the screen.
+    static int BubblesUnder(const std::vector<Rect>& banner);
+
 private:
     Handle<Animator> AnimatorOf(const std::string& templateName);
     Routine HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete);
+    /// Thins each banner of `announcement` while a bubble lies under it, and brings it back once none does.
+    static void GiveWayToBubbles(const SceneObject& announcement);
 
     std::map<std::string, Handle<Animator>> _animators;
 };
