@@ -239,8 +239,8 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
     _listMergeObjectForHovering = CampEngine::PreSelectMergeableObjects(target, nullptr, {}, false);
     CheckAndPushAbitOriginalObjectOnCampCell(*target);
     // A lesson sends a drop anywhere but where its hand points back, so nothing there would join.
-    const bool isTakenThere = !IsTutorialAnimationPlay() ||
-                              Tutorials().CheckMoveCellToTargetCell(_hoveringObject->Campcell(), target);
+    const bool isTakenThere =
+        !IsTutorialAnimationPlay() || Tutorials().CheckMoveCellToTargetCell(_hoveringObject->Campcell(), target);
     if (isTakenThere) CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
 }
 
