@@ -238,7 +238,10 @@ void ObjectDrag::HandleTouchMoveHoveringObject() {
     CampEngine::CancelGuide();
     _listMergeObjectForHovering = CampEngine::PreSelectMergeableObjects(target, nullptr, {}, false);
     CheckAndPushAbitOriginalObjectOnCampCell(*target);
-    CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
+    // A lesson sends a drop anywhere but where its hand points back, so nothing there would join.
+    const bool isTakenThere =
+        !IsTutorialAnimationPlay() || Tutorials().CheckMoveCellToTargetCell(_hoveringObject->Campcell(), target);
+    if (isTakenThere) CampEngine::ShowMergeGuide(*target, _listMergeObjectForHovering);
 }
 
 void ObjectDrag::ReleaseHeldView(TouchEnd end) {
