@@ -67,9 +67,10 @@ constexpr Language Languages[] = {
         "<p><b>My things went into bubbles.</b> They found no room. Tap a bubble to set them down on free land.</p>"
         "<p>For anything else, see <a href=\"{request}\">how to reach us</a>.</p>"},
        {"Contact us",
-        "<p>There is nothing to fill in here. Tap Contact Us in the game's options: it sends our support team a copy "
-        "of your saved garden with your Player ID, which the foot of the options shows, and the game tells you once it "
-        "is on its way.</p><p>Anything we send you in return, such as a lost reward, waits in the game's Mail.</p>"}}}},
+        "<p>There is nothing to fill in here. Tap Contact Us in the game's options: while the game is online, that "
+        "sends our support team a copy of your saved garden with your Player ID, which the foot of the options "
+        "shows.</p><p>What we send you in return comes into the game: a reward for something lost opens in a window of "
+        "its own the next time you start the game, and a letter waits in the game's Mail.</p>"}}}},
     {"ko",
      {{{"개인정보 처리방침",
         "<p>Quillmara는 게임을 저장하고 복원하고 다른 기기로 옮길 수 있도록 정원, 구매 내역, 기기를 구별하는 번호를 "
@@ -102,9 +103,10 @@ constexpr Language Languages[] = {
         "<p><b>물건이 거품 속에 들어갔어요.</b> 놓을 자리가 없었어요. 거품을 탭하면 빈 땅에 내려놓아요.</p>"
         "<p>그 밖의 일은 <a href=\"{request}\">문의하는 방법</a>을 확인하세요.</p>"},
        {"문의하기",
-        "<p>여기에는 채울 양식이 없어요. 게임 설정에서 문의하기를 탭하면 저장된 정원의 사본이 설정 맨 아래에 있는 "
-        "플레이어 ID와 함께 고객 지원팀에 보내지고, 보내는 중이면 게임이 알려 줘요.</p><p>잃어버린 보상처럼 저희가 "
-        "보내 드리는 것은 게임의 우편에서 기다려요.</p>"}}}},
+        "<p>여기에는 채울 양식이 없어요. 게임 설정에서 문의하기를 탭하면, 게임이 온라인일 때 저장된 정원의 사본이 설정 "
+        "맨 아래에 있는 플레이어 ID와 함께 고객 지원팀에 보내져요.</p><p>저희가 보내 드리는 것은 게임 안으로 와요. "
+        "잃어버린 것에 대한 보상은 다음에 게임을 시작할 때 따로 창으로 열리고, 편지는 게임의 우편에서 "
+        "기다려요.</p>"}}}},
     {"fr",
      {{{"Politique de confidentialité",
         "<p>Quillmara garde votre jardin, vos achats et un numéro qui distingue votre appareil, pour que votre partie "
@@ -142,10 +144,11 @@ constexpr Language Languages[] = {
         "poser sur une terre libre.</p>"
         "<p>Pour tout le reste, voyez <a href=\"{request}\">comment nous joindre</a>.</p>"},
        {"Nous contacter",
-        "<p>Il n'y a rien à remplir ici. Touchez Nous contacter dans les paramètres du jeu : cela envoie à notre "
-        "assistance une copie de votre jardin sauvegardé avec votre ID du joueur, affiché en bas des paramètres, et le "
-        "jeu vous dit quand elle est en route.</p><p>Ce que nous vous renvoyons, comme une récompense perdue, vous "
-        "attend dans le Courrier du jeu.</p>"}}}},
+        "<p>Il n'y a rien à remplir ici. Touchez Nous contacter dans les paramètres du jeu : si le jeu est en ligne, "
+        "cela envoie à notre assistance une copie de votre jardin sauvegardé avec votre ID du joueur, affiché en bas "
+        "des paramètres.</p><p>Ce que nous vous renvoyons arrive dans le jeu : une récompense pour ce que vous avez "
+        "perdu s'ouvre dans une fenêtre à part au prochain lancement du jeu, et une lettre vous attend dans le "
+        "Courrier du jeu.</p>"}}}},
     {"de",
      {{{"Datenschutz",
         "<p>Quillmara speichert deinen Garten, deine Käufe und eine Nummer, an der es dein Gerät erkennt, damit dein "
@@ -182,10 +185,11 @@ constexpr Language Languages[] = {
         "freies Land zu setzen.</p>"
         "<p>Für alles andere: <a href=\"{request}\">So erreichst du uns</a>.</p>"},
        {"Kontakt",
-        "<p>Hier gibt es nichts auszufüllen. Tippe in den Einstellungen des Spiels auf Kontakt: Das schickt unserem "
-        "Support eine Kopie deines gespeicherten Gartens mit deiner Spieler-ID, die unten in den Einstellungen steht, "
-        "und das Spiel sagt dir, sobald sie unterwegs ist.</p><p>Was wir dir zurückschicken, etwa eine verlorene "
-        "Belohnung, wartet in der Post des Spiels.</p>"}}}},
+        "<p>Hier gibt es nichts auszufüllen. Tippe in den Einstellungen des Spiels auf Kontakt: Ist das Spiel online, "
+        "schickt das unserem Support eine Kopie deines gespeicherten Gartens mit deiner Spieler-ID, die unten in den "
+        "Einstellungen steht.</p><p>Was wir dir zurückschicken, kommt ins Spiel: Eine Belohnung für Verlorenes öffnet "
+        "sich beim nächsten Start des Spiels in einem eigenen Fenster, und ein Brief wartet in der Post des "
+        "Spiels.</p>"}}}},
     {"es",
      {{{"Política de privacidad",
         "<p>Quillmara guarda tu jardín, tus compras y un número que distingue tu dispositivo, para que tu partida "
@@ -222,10 +226,10 @@ constexpr Language Languages[] = {
         "libre.</p>"
         "<p>Para cualquier otra cosa, mira <a href=\"{request}\">cómo contactarnos</a>.</p>"},
        {"Contacto",
-        "<p>Aquí no hay nada que rellenar. Toca Contacto en los ajustes del juego: envía a nuestro soporte una copia "
-        "de tu jardín guardado con tu ID de jugador, que aparece al pie de los ajustes, y el juego te avisa cuando va "
-        "de camino.</p><p>Lo que te enviemos de vuelta, como una recompensa perdida, te espera en el Correo del "
-        "juego.</p>"}}}},
+        "<p>Aquí no hay nada que rellenar. Toca Contacto en los ajustes del juego: si el juego está en línea, envía a "
+        "nuestro soporte una copia de tu jardín guardado con tu ID de jugador, que aparece al pie de los "
+        "ajustes.</p><p>Lo que te enviemos de vuelta llega al juego: una recompensa por algo perdido se abre en una "
+        "ventana propia la próxima vez que inicies el juego, y una carta te espera en el Correo del juego.</p>"}}}},
     {"it",
      {{{"Informativa sulla privacy",
         "<p>Quillmara conserva il tuo giardino, i tuoi acquisti e un numero che distingue il tuo dispositivo, così "
@@ -262,10 +266,10 @@ constexpr Language Languages[] = {
         "libera.</p>"
         "<p>Per tutto il resto, vedi <a href=\"{request}\">come contattarci</a>.</p>"},
        {"Contattaci",
-        "<p>Qui non c'è nulla da compilare. Tocca Contattaci nelle impostazioni del gioco: invia alla nostra "
-        "assistenza una copia del tuo giardino salvato con il tuo ID giocatore, che trovi in fondo alle impostazioni, "
-        "e il gioco ti avvisa quando è in viaggio.</p><p>Ciò che ti rimandiamo, come una ricompensa perduta, ti "
-        "aspetta nella Posta del gioco.</p>"}}}},
+        "<p>Qui non c'è nulla da compilare. Tocca Contattaci nelle impostazioni del gioco: se il gioco è online, invia "
+        "alla nostra assistenza una copia del tuo giardino salvato con il tuo ID giocatore, che trovi in fondo alle "
+        "impostazioni.</p><p>Ciò che ti rimandiamo arriva nel gioco: una ricompensa per qualcosa di perduto si apre in "
+        "una finestra a sé al prossimo avvio del gioco, e una lettera ti aspetta nella Posta del gioco.</p>"}}}},
     {"ru",
      {{{"Политика конфиденциальности",
         "<p>Quillmara хранит ваш сад, ваши покупки и номер, по которому отличает ваше устройство, чтобы игру можно "
@@ -301,9 +305,10 @@ constexpr Language Languages[] = {
         "свободную землю.</p>"
         "<p>Во всём остальном: <a href=\"{request}\">как с нами связаться</a>.</p>"},
        {"Написать нам",
-        "<p>Здесь ничего не нужно заполнять. Нажмите «Написать нам» в настройках игры: это отправит в поддержку копию "
-        "вашего сохранённого сада вместе с ID игрока, который виден внизу настроек, а игра сообщит, когда копия будет "
-        "в пути.</p><p>То, что мы пришлём в ответ, например потерянную награду, будет ждать в Почте игры.</p>"}}}},
+        "<p>Здесь ничего не нужно заполнять. Нажмите «Написать нам» в настройках игры: если игра в сети, это отправит "
+        "в поддержку копию вашего сохранённого сада вместе с ID игрока, который виден внизу настроек.</p><p>То, что мы "
+        "пришлём в ответ, придёт в игру: награда за потерянное откроется в отдельном окне при следующем запуске игры, "
+        "а письмо будет ждать в Почте игры.</p>"}}}},
     {"ja",
      {{{"プライバシーポリシー",
         "<p>Quillmaraは、ゲームを保存・復元し、別の端末へ移せるよう、あなたの庭、購入内容、端末を見分ける番号を保管し"
@@ -338,9 +343,11 @@ constexpr Language Languages[] = {
         "<p>そのほかのことは、<a href=\"{request}\">お問い合わせの方法</a>をご覧ください。</p>"},
        {"お問い合わせ",
         "<p>"
-        "ここで入力するものはありません。ゲームの設定でお問い合わせをタップすると、保存された庭のコピーが設定の一番下に"
-        "あるプレイヤーIDと一緒にサポートへ送られ、送信中になるとゲームがお知らせします。</"
-        "p><p>なくした報酬など、こちらからお送りするものはゲームのメールに届きます。</p>"}}}},
+        "ここで入力するものはありません。ゲームの設定でお問い合わせをタップすると、オンラインのときに、保存された庭のコ"
+        "ピーが設定の一番下にあるプレイヤーIDと一緒にサポートへ送られます。</"
+        "p><p>"
+        "こちらからお送りするものはゲームに届きます。なくしたものへの報酬は次にゲームを起動したときに専用の画面で開き、"
+        "お手紙はゲームのメールに届きます。</p>"}}}},
     {"zh-TW",
      {{{"隱私權政策",
         "<p>Quillmara 會保存你的花園、購買紀錄和一個用來辨認裝置的號碼，讓你的遊戲能夠儲存、還原並移到另一台裝置。</p>"
@@ -367,8 +374,11 @@ constexpr Language Languages[] = {
         "<p>其他問題請看<a href=\"{request}\">如何聯絡我們</a>。</p>"},
        {"聯絡我們",
         "<p>"
-        "這裡不需要填寫任何東西。在遊戲設定中點選聯絡我們，就會把你花園存檔的副本連同設定最下方的玩家ID傳給客服團隊，傳"
-        "送途中遊戲會告訴你。</p><p>我們回送給你的東西，例如遺失的獎勵，會在遊戲的郵件裡等你。</p>"}}}},
+        "這裡不需要填寫任何東西。在遊戲設定中點選聯絡我們，遊戲連線時就會把你花園存檔的副本連同設定最下方的玩家ID傳給客"
+        "服團隊。</"
+        "p><p>"
+        "我們回送給你的東西會來到遊戲裡：遺失物品的補償會在你下次啟動遊戲時以專屬視窗開啟，信件則在遊戲的郵件裡等你。</"
+        "p>"}}}},
     {"zh-CN",
      {{{"隐私政策",
         "<p>Quillmara "
@@ -396,8 +406,11 @@ constexpr Language Languages[] = {
         "<p>其他问题请看<a href=\"{request}\">如何联系我们</a>。</p>"},
        {"联系我们",
         "<p>"
-        "这里不需要填写任何内容。在游戏设置中点击联系我们，就会把你花园存档的副本连同设置最下方的玩家ID发送给客服团队，"
-        "发送途中游戏会告诉你。</p><p>我们回送给你的东西，例如丢失的奖励，会在游戏的邮件里等你。</p>"}}}},
+        "这里不需要填写任何内容。在游戏设置中点击联系我们，游戏联网时就会把你花园存档的副本连同设置最下方的玩家ID发送给"
+        "客服团队。</"
+        "p><p>"
+        "我们回送给你的东西会来到游戏里：丢失物品的补偿会在你下次启动游戏时以单独的窗口打开，信件则在游戏的邮件里等你。"
+        "</p>"}}}},
 };
 
 /// A tag of the header as the game names its languages: "de-AT" reads as German, "zh-Hant" and "zh-HK" as the

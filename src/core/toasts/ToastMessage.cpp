@@ -484,21 +484,22 @@ void ToastMessage::AddInTurn(WordsInTurn words) {
     if (_instance) _instance->ShowNextInTurn();
 }
 
-void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap,
-                                                 float scale) {
-    const auto show = [text = std::move(text), press, gap, scale] {
-        ShowAnswerToPressToRead(text(), press, gap, scale);
+void ToastMessage::AddAnswerInTurn(std::function<void()> show) {
+    const auto shows = [show = std::move(show)] {
+        show();
         return true;
     };
-    AddInTurn({show, [] { return true; }, {}});
+    AddInTurn({shows, [] { return true; }, {}});
+}
+
+void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap,
+                                                 float scale) {
+    AddAnswerInTurn(
+        [text = std::move(text), press, gap, scale] { ShowAnswerToPressToRead(text(), press, gap, scale); });
 }
 
 void ToastMessage::ShowAnswerOverTheWindowInTurn(std::function<std::string()> text) {
-    const auto show = [text = std::move(text)] {
-        ShowAnswerOverTheWindow(text());
-        return true;
-    };
-    AddInTurn({show, [] { return true; }, {}});
+    AddAnswerInTurn([text = std::move(text)] { ShowAnswerOverTheWindow(text()); });
 }
 
 void ToastMessage::ShowNextInTurn() {

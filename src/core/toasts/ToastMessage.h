@@ -125,6 +125,8 @@ private:
     };
 
     static void AddInTurn(WordsInTurn words);
+    /// An answer that can always show once its turn comes and never stops applying.
+    static void AddAnswerInTurn(std::function<void()> show);
     void ShowNextInTurn();
     /// How much a toast hides, in the order weighed: of the controls in reach, the parts kept in sight, the seen words.
     using Hidden = std::tuple<float, float, float>;

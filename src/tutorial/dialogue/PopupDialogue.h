@@ -76,7 +76,6 @@ private:
     /// Says so when a press that the conversation took as it opened was aimed at what it covers, and later, when one
     /// lands on its dim or on its panel away from the buttons, how the talk goes on.
     void TellOfATapTakenAsItOpened(double open);
-    /// Whether the pointer is over its panel, which takes its own presses while the board beside it is live.
     /// Whether the pointer is on the dim that takes the presses beside the panel.
     bool IsOnTheDim() const;
     /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag

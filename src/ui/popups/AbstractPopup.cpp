@@ -67,9 +67,6 @@ void AbstractPopup::CorvantaOnDestroy() {
 }
 
 bool AbstractPopup::IsUnderThePointer() const {
-    for (Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition()); hit;
-         hit = hit->Parent()) {
-        if (hit.Get() == &Object()) return true;
-    }
-    return false;
+    const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(Input::PointerPosition());
+    return hit && hit->IsWithin(Object());
 }

@@ -12,6 +12,22 @@
 
 namespace {
 
+/// A page of the test's own whose links lead to a page, to one that answers an error, out of the server and through a
+/// "..", and a linked page that links on again.
+HttpResponse ServeLinkingPage(Backend&, const HttpRequest& request) {
+    const std::string path = request.UrlPath();
+    if (path == "/linking/start") {
+        return HttpResponse::Answer(
+            HttpStatus::Ok,
+            "<a href=\"/linking/next\">next</a> <a href=\"/linking/next\">again</a> <a href=\"/linking/gone\">gone</a> "
+            "<a href=\"//elsewhere.example/linking/next\">elsewhere</a> <a href=\"/linking/../../up?x=1\">up</a>");
+    }
+    if (path == "/linking/gone") return HttpResponse::Answer(HttpStatus::NotFound, "");
+    return HttpResponse::Answer(HttpStatus::Ok, "<a href=\"/linking/third\">on</a>");
+}
+
+const Route LinkingPage(HttpMethod::Get, "/linking/", ServeLinkingPage);
+
 /// The backend inside the process hands the browser copies of its pages, since their addresses reach no server.
 class LocalPagesTest : public GameTest {
 protected:
@@ -185,6 +201,33 @@ TEST_F(LocalPagesTest, ACopyOfTheHelpLinksACopyOfTheRequestPageBesideIt) {
         EXPECT_THAT(html, testing::HasSubstr(fmt::format("<h1>{}</h1>", c.title))) << c.tag;
         EXPECT_THAT(html, testing::HasSubstr(fmt::format("<html lang=\"{}\">", c.tag))) << c.tag;
     }
+}
+
+// Only the pages that the backend answers are copied, one level deep, each under a plain name inside the pages folder;
+// a link that answers an error, or that leads to another server, is left as it was.
+TEST_F(LocalPagesTest, ACopyCarriesOnlyThePagesItLinksThatTheBackendAnswersAndNoFurther) {
+    const auto filesOfTheData = [&] {
+        std::set<Path> files;
+        for (const FileInfo& file : Files::ListTree(services.folders.data)) files.insert(file.path);
+        return files;
+    };
+    const std::set<Path> before = filesOfTheData();
+    const std::optional<Path> start = CopyOf("https://game.quillmara.invalid/linking/start");
+    ASSERT_TRUE(start);
+    const std::string html = Files::ReadText(*start);
+    EXPECT_THAT(html, testing::HasSubstr(R"(<a href="next.html">next</a> <a href="next.html">again</a>)"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(href="/linking/gone")"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(href="//elsewhere.example/linking/next")"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(href="-.-.--up.html")"));
+    // The linked page is written as answered: its own links are not followed.
+    EXPECT_EQ(Files::ReadText(start->parent_path() / "next.html"), R"(<a href="/linking/third">on</a>)");
+    std::set<std::string> written;
+    for (const Path& file : filesOfTheData()) {
+        if (before.contains(file)) continue;
+        EXPECT_EQ(file.parent_path(), start->parent_path()) << file;
+        written.insert(file.filename().string());
+    }
+    EXPECT_THAT(written, testing::ElementsAre("-.-.--up.html", "next.html", "start.html"));
 }
 
 TEST_F(LocalPagesTest, AddressesThatAreNotTheBackendsOwnPagesAreLeftAlone) {
