@@ -125,11 +125,12 @@ Json HandsDrawn(Driver&) {
 }
 
 /// The cells whose arrow or hand, down to the middle of its thing, is drawn but does not show whole: partly off the
-/// window, or under the HUD. A mark that gives way to the arrow at the view's edge is not drawn.
+/// window, or under the HUD. A mark that gives way to the arrow at the view's edge is not drawn. The board beside a
+/// side column, away from its buttons, lies in plain sight.
 Json MarksOutOfSight(Driver&) {
     const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
     if (!camp) return nullptr;
-    const Rect open = HudBands::OpenPartOf(CampEngine::WorldCamera().ViewRect());
+    const HudBands::OpenView open = HudBands::OpenView::Of(CampEngine::WorldCamera());
     const auto isDrawn = [](const CampObjectBase& each, bool (CampObjectBase::*shows)() const, const char* picture) {
         const Handle<SceneObject> mark = each.Pivot().FindDescendant(picture);
         return (each.*shows)() && (!mark || mark->IsActive());
@@ -142,7 +143,7 @@ Json MarksOutOfSight(Driver&) {
              return isArrowDrawn(each) || isDrawn(each, &CampObjectBase::IsDoubleTabGuideShown, "hand");
          })) {
         const Rect mark = object->ReachOfGuide(/*isArrow=*/isArrowDrawn(*object));
-        if (object->Campcell() && mark.Intersection(open) != mark) {
+        if (object->Campcell() && !open.Contains(mark)) {
             cells.push_back(Cell(object->Campcell()->Pos()));
         }
     }
