@@ -21,6 +21,12 @@
 
 namespace {
 
+#if __has_feature(address_sanitizer)
+constexpr bool IsUnderAddressChecker = true;
+#else
+constexpr bool IsUnderAddressChecker = false;
+#endif
+
 /// The bytes that are allocated and not yet freed: unlike resident memory, this leaves out what the allocator keeps
 /// for reuse, and what the address checker holds back.
 std::size_t HeapInUse() {
@@ -84,6 +90,8 @@ Json Census(Driver& driver) {
     census["tweens"] = Tweens::LiveCount();
     census["popups"] = popups ? static_cast<int>(popups->GetShowingPopupList().size()) : 0;
     census["heapMB"] = static_cast<int>(HeapInUse() >> 20);
+    // Whose figures these are: the address checker's keep freed memory back and add its own, many times a leak's.
+    census["addressChecker"] = IsUnderAddressChecker;
     // A new launch starts with a new world, which holds none of what the last one piled up.
     census["launch"] = static_cast<std::int64_t>(driver.Launches());
     return census;

@@ -268,6 +268,21 @@ class Leak : public Component {
     }
 };
 
+/// Holds one more megabyte, written so that it is resident, each minute of play: memory that grows with no scene
+/// object to show it.
+class MemoryLeak : public Component {
+    void Start() override { StartRoutine(Grow()); }
+
+    Routine Grow() {
+        for (;;) {
+            co_await Seconds(60);
+            _held.emplace_back(std::size_t{1} << 20, '\1');
+        }
+    }
+
+    std::vector<std::string> _held;
+};
+
 /// Fails once a minute of play with an error that nothing handles, which the game counts.
 class Fail : public Component {
     void Start() override { StartRoutine(Tick()); }
@@ -331,9 +346,10 @@ std::shared_ptr<void> StartKeepingLostCoupons(Driver&) {
     return nullptr;
 }
 
+template <typename Leaking>
 std::shared_ptr<void> StartLeak(Driver& driver) {
     SceneObject& leak = SceneObject::Create("leak");
-    leak.AddComponent<Leak>();
+    leak.AddComponent<Leaking>();
     driver.App().GetWorld().Scenes().KeepAcrossLoads(leak);
     return nullptr;
 }
@@ -368,7 +384,8 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"keep-lost-coupons", StartKeepingLostCoupons},
-    {"leak-object", StartLeak},
+    {"leak-object", StartLeak<Leak>},
+    {"leak-memory", StartLeak<MemoryLeak>},
     {"count-error", StartFailing},
 };
 
@@ -399,7 +416,8 @@ const Register<Command> PlantFaultCommand(
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "keep-lost-coupons (a transfer key goes out without asking first for the coupons whose answers were lost), "
-     "leak-object (one scene object a minute that is never destroyed), count-error (an error a minute "
+     "leak-object (one scene object a minute that is never destroyed), leak-memory (a megabyte a minute that is "
+     "never freed, held by one object), count-error (an error a minute "
      "that nothing handles)",
      PlantFault});
 
