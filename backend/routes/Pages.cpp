@@ -42,7 +42,7 @@ constexpr Language Languages[] = {
         "can be saved, restored and moved to another device.</p>"
         "<p>It records how the game is played, such as which missions you clear, to make the game better. It sells "
         "nothing about you to anyone.</p>"
-        "<p>To have your account and everything kept with it deleted, tap Delete Account in the game's options.</p>"},
+        "<p>Delete Account in the game's options shows how to delete your account and everything kept with it.</p>"},
        {"Terms of service",
         "<p>Quillmara is free to play. Diamonds and other things bought in the game are a licence to use them in the "
         "game; they have no value outside it and cannot be exchanged for money.</p>"
@@ -52,11 +52,14 @@ constexpr Language Languages[] = {
         "<p>Meet other Keepers, share your garden and hear first about events and gift codes.</p>"
         "<p>The gift codes that open the code chests of your garden are posted here.</p>"},
        {"Deleting your account",
-        "<p>You can ask for your account to be deleted. Everything kept with it goes: your garden, your creatures, "
-        "your diamonds and your purchases. It cannot be undone.</p>"
-        "<p>Open the options in the game, tap Contact Us and ask for the deletion; give your Player ID, which the "
-        "options show at their foot.</p>"
-        "<p><a href=\"{request}\">How to reach us</a></p>"},
+        "<p>Your account is kept on this computer by the game's built-in server, in the game's data folder beside your "
+        "saves: ~/.local/share/quillmara, or the folder given with --data-dir. Everything kept with it is there: your "
+        "garden, your creatures, your diamonds, your purchases and the record of your play.</p>"
+        "<p>To delete it, close the game and remove that folder. The game has no button that does it for you. It "
+        "cannot be undone: the next start begins the game anew, on a new account.</p>"
+        "<p>If your game plays on a server given with --server, that server keeps your account, and removing the "
+        "folder leaves it there.</p>"
+        "<p>For anything else, see <a href=\"{request}\">how to reach us</a>.</p>"},
        {"Help",
         "<p><b>How do I merge?</b> Drag three equal things together, side by side. Five at once give a bonus.</p>"
         "<p><b>What is the grey-violet land?</b> Dead land, fast asleep. Double-tap a Tree of Life for a "
@@ -77,7 +80,7 @@ constexpr Language Languages[] = {
         "보관해요.</p>"
         "<p>게임을 더 좋게 만들기 위해 어떤 미션을 깼는지 같은 플레이 기록을 남겨요. 여러분에 관한 정보는 누구에게도 "
         "팔지 않아요.</p>"
-        "<p>계정과 함께 보관된 모든 것을 삭제하려면 게임 설정에서 계정 삭제를 탭하세요.</p>"},
+        "<p>계정과 함께 보관된 모든 것을 삭제하는 방법은 게임 설정의 계정 삭제에서 볼 수 있어요.</p>"},
        {"이용약관",
         "<p>Quillmara는 무료로 즐길 수 있어요. 게임에서 산 다이아몬드와 아이템은 게임 안에서 쓸 수 있는 권리이며, 게임 "
         "밖에서는 가치가 없고 돈으로 바꿀 수 없어요.</p>"
@@ -87,11 +90,13 @@ constexpr Language Languages[] = {
         "<p>다른 지킴이들을 만나고, 정원을 자랑하고, 이벤트와 선물 코드 소식을 가장 먼저 들어 보세요.</p>"
         "<p>정원의 코드 상자를 여는 선물 코드가 여기에 올라와요.</p>"},
        {"계정 삭제",
-        "<p>계정 삭제를 요청할 수 있어요. 정원, 동물, 다이아몬드, 구매 내역 등 함께 보관된 모든 것이 사라지며 되돌릴 "
-        "수 "
-        "없어요.</p>"
-        "<p>게임 설정에서 문의하기를 탭하고 삭제를 요청해 주세요. 설정 맨 아래에 있는 플레이어 ID도 알려 주세요.</p>"
-        "<p><a href=\"{request}\">문의하는 방법</a></p>"},
+        "<p>계정은 게임에 내장된 서버가 이 컴퓨터에 보관해요. 저장 파일과 같은 게임 데이터 "
+        "폴더(~/.local/share/quillmara 또는 --data-dir로 지정한 폴더)에 있어요. 정원, 동물, 다이아몬드, 구매 내역, "
+        "플레이 기록 등 함께 보관된 모든 것이 그곳에 있어요.</p>"
+        "<p>삭제하려면 게임을 종료한 뒤 그 폴더를 지우세요. 게임에는 이를 대신 해 주는 버튼이 없어요. 되돌릴 수 "
+        "없으며, 다음에 시작하면 새 계정으로 처음부터 다시 시작해요.</p>"
+        "<p>--server로 지정한 서버에서 플레이한다면 계정은 그 서버가 보관하며, 폴더를 지워도 서버에는 남아 있어요.</p>"
+        "<p>그 밖의 일은 <a href=\"{request}\">문의하는 방법</a>을 확인하세요.</p>"},
        {"도움말",
         "<p><b>어떻게 합치나요?</b> 같은 것 세 개를 나란히 끌어다 모으세요. 다섯 개를 한 번에 합치면 보너스가 "
         "있어요.</p>"
@@ -113,8 +118,8 @@ constexpr Language Languages[] = {
         "puisse être sauvegardée, restaurée et transférée sur un autre appareil.</p>"
         "<p>Il note comment le jeu est joué, par exemple les missions que vous terminez, pour améliorer le jeu. Il ne "
         "vend rien de vous à personne.</p>"
-        "<p>Pour faire supprimer votre compte et tout ce qui y est lié, touchez Supprimer le compte dans les "
-        "paramètres du jeu.</p>"},
+        "<p>Supprimer le compte, dans les paramètres du jeu, indique comment supprimer votre compte et tout ce qui y "
+        "est lié.</p>"},
        {"Conditions d'utilisation",
         "<p>Quillmara est gratuit. Les diamants et autres objets achetés dans le jeu sont une licence d'usage dans le "
         "jeu ; ils n'ont aucune valeur en dehors et ne peuvent pas être échangés contre de l'argent.</p>"
@@ -126,11 +131,15 @@ constexpr Language Languages[] = {
         "codes cadeaux.</p>"
         "<p>Les codes cadeaux qui ouvrent les coffres à code de votre jardin sont publiés ici.</p>"},
        {"Supprimer votre compte",
-        "<p>Vous pouvez demander la suppression de votre compte. Tout ce qui y est lié disparaît : votre jardin, vos "
-        "créatures, vos diamants et vos achats. C'est définitif.</p>"
-        "<p>Ouvrez les paramètres du jeu, touchez Nous contacter et demandez la suppression ; indiquez votre ID du "
-        "joueur, affiché en bas des paramètres.</p>"
-        "<p><a href=\"{request}\">Comment nous joindre</a></p>"},
+        "<p>Votre compte est gardé sur cet ordinateur par le serveur intégré du jeu, dans le dossier de données du "
+        "jeu, à côté de vos sauvegardes : ~/.local/share/quillmara, ou le dossier donné avec --data-dir. Tout ce qui y "
+        "est lié s'y trouve : votre jardin, vos créatures, vos diamants, vos achats et ce que le jeu note de vos "
+        "parties.</p>"
+        "<p>Pour le supprimer, fermez le jeu et supprimez ce dossier. Le jeu n'a aucun bouton qui le fasse pour vous. "
+        "C'est définitif : au lancement suivant, la partie recommence du début, sur un nouveau compte.</p>"
+        "<p>Si votre jeu se connecte à un serveur donné avec --server, c'est ce serveur qui garde votre compte, et "
+        "supprimer le dossier l'y laisse.</p>"
+        "<p>Pour tout le reste, voyez <a href=\"{request}\">comment nous joindre</a>.</p>"},
        {"Aide",
         "<p><b>Comment fusionner ?</b> Faites glisser trois objets identiques côte à côte. Cinq d'un coup donnent un "
         "bonus.</p>"
@@ -155,8 +164,8 @@ constexpr Language Languages[] = {
         "Spiel gesichert, wiederhergestellt und auf ein anderes Gerät gebracht werden kann.</p>"
         "<p>Es hält fest, wie gespielt wird, etwa welche Missionen du schaffst, um das Spiel besser zu machen. Es "
         "verkauft nichts über dich an irgendwen.</p>"
-        "<p>Um dein Konto und alles, was dazu gespeichert ist, löschen zu lassen, tippe in den Einstellungen des "
-        "Spiels auf Konto löschen.</p>"},
+        "<p>Konto löschen in den Einstellungen des Spiels zeigt, wie du dein Konto und alles, was dazu gespeichert "
+        "ist, löschst.</p>"},
        {"Nutzungsbedingungen",
         "<p>Quillmara ist kostenlos. Diamanten und andere im Spiel gekaufte Dinge sind ein Recht, sie im Spiel zu "
         "nutzen; außerhalb haben sie keinen Wert und lassen sich nicht in Geld tauschen.</p>"
@@ -167,11 +176,16 @@ constexpr Language Languages[] = {
         "<p>Triff andere Hüter, zeig deinen Garten und erfahre als Erstes von Events und Geschenkcodes.</p>"
         "<p>Die Geschenkcodes, die die Code-Truhen deines Gartens öffnen, erscheinen hier.</p>"},
        {"Konto löschen",
-        "<p>Du kannst dein Konto löschen lassen. Alles, was dazu gespeichert ist, geht verloren: dein Garten, deine "
-        "Wesen, deine Diamanten und deine Käufe. Das lässt sich nicht rückgängig machen.</p>"
-        "<p>Öffne die Einstellungen im Spiel, tippe auf Kontakt und bitte um die Löschung; nenne deine Spieler-ID, "
-        "die unten in den Einstellungen steht.</p>"
-        "<p><a href=\"{request}\">So erreichst du uns</a></p>"},
+        "<p>Dein Konto liegt auf diesem Computer, beim eingebauten Server des Spiels, im Datenordner des Spiels neben "
+        "deinen Spielständen: ~/.local/share/quillmara oder der Ordner, den du mit --data-dir angibst. Alles, was dazu "
+        "gespeichert ist, liegt dort: dein Garten, deine Wesen, deine Diamanten, deine Käufe und was das Spiel über "
+        "dein Spielen festhält.</p>"
+        "<p>Um es zu löschen, schließ das Spiel und entferne diesen Ordner. Das Spiel hat keine Schaltfläche, die das "
+        "für dich tut. Das lässt sich nicht rückgängig machen: Beim nächsten Start beginnt das Spiel von vorn, mit "
+        "einem neuen Konto.</p>"
+        "<p>Spielt dein Spiel auf einem Server, der mit --server angegeben ist, verwahrt dieser Server dein Konto, und "
+        "wenn du den Ordner entfernst, bleibt es dort bestehen.</p>"
+        "<p>Für alles andere: <a href=\"{request}\">So erreichst du uns</a>.</p>"},
        {"Hilfe",
         "<p><b>Wie verschmelze ich?</b> Zieh drei gleiche Dinge nebeneinander zusammen. Fünf auf einmal geben einen "
         "Bonus.</p>"
@@ -196,8 +210,8 @@ constexpr Language Languages[] = {
         "pueda guardarse, restaurarse y pasarse a otro dispositivo.</p>"
         "<p>Registra cómo se juega, como las misiones que superas, para mejorar el juego. No vende nada sobre ti a "
         "nadie.</p>"
-        "<p>Para que se eliminen tu cuenta y todo lo guardado con ella, toca Eliminar cuenta en los ajustes del "
-        "juego.</p>"},
+        "<p>Eliminar cuenta, en los ajustes del juego, explica cómo eliminar tu cuenta y todo lo guardado con "
+        "ella.</p>"},
        {"Términos del servicio",
         "<p>Quillmara es gratis. Los diamantes y demás cosas compradas en el juego son una licencia para usarlas en "
         "el juego; no tienen valor fuera de él y no pueden cambiarse por dinero.</p>"
@@ -208,11 +222,15 @@ constexpr Language Languages[] = {
         "regalo.</p>"
         "<p>Aquí se publican los códigos de regalo que abren los cofres de código de tu jardín.</p>"},
        {"Eliminar tu cuenta",
-        "<p>Puedes pedir que se elimine tu cuenta. Todo lo guardado con ella desaparece: tu jardín, tus criaturas, "
-        "tus diamantes y tus compras. No se puede deshacer.</p>"
-        "<p>Abre los ajustes del juego, toca Contacto y pide la eliminación; indica tu ID de jugador, que aparece al "
-        "pie de los ajustes.</p>"
-        "<p><a href=\"{request}\">Cómo contactarnos</a></p>"},
+        "<p>Tu cuenta se guarda en este ordenador, en el servidor integrado del juego, dentro de la carpeta de datos "
+        "del juego, junto a tus partidas guardadas: ~/.local/share/quillmara, o la carpeta indicada con --data-dir. "
+        "Todo lo guardado con ella está ahí: tu jardín, tus criaturas, tus diamantes, tus compras y el registro de "
+        "cómo juegas.</p>"
+        "<p>Para eliminarla, cierra el juego y borra esa carpeta. El juego no tiene ningún botón que lo haga por ti. "
+        "No se puede deshacer: al iniciarlo de nuevo, la partida empieza desde el principio, en una cuenta nueva.</p>"
+        "<p>Si tu juego se conecta a un servidor indicado con --server, tu cuenta la guarda ese servidor, y borrar la "
+        "carpeta no la elimina de allí.</p>"
+        "<p>Para cualquier otra cosa, mira <a href=\"{request}\">cómo contactarnos</a>.</p>"},
        {"Ayuda",
         "<p><b>¿Cómo fusiono?</b> Arrastra tres cosas iguales juntas, una al lado de otra. Cinco a la vez dan un "
         "extra.</p>"
@@ -236,8 +254,8 @@ constexpr Language Languages[] = {
         "che la partita possa essere salvata, ripristinata e spostata su un altro dispositivo.</p>"
         "<p>Registra come si gioca, per esempio quali missioni completi, per migliorare il gioco. Non vende nulla su "
         "di te a nessuno.</p>"
-        "<p>Per far eliminare il tuo account e tutto ciò che vi è conservato, tocca Elimina account nelle "
-        "impostazioni del gioco.</p>"},
+        "<p>Elimina account, nelle impostazioni del gioco, spiega come eliminare il tuo account e tutto ciò che vi è "
+        "conservato.</p>"},
        {"Termini di servizio",
         "<p>Quillmara è gratuito. I diamanti e le altre cose acquistate nel gioco sono una licenza d'uso nel gioco; "
         "fuori non hanno valore e non si possono scambiare con denaro.</p>"
@@ -248,11 +266,14 @@ constexpr Language Languages[] = {
         "<p>Incontra altri Custodi, mostra il tuo giardino e scopri per primo eventi e codici regalo.</p>"
         "<p>Qui vengono pubblicati i codici regalo che aprono gli scrigni a codice del tuo giardino.</p>"},
        {"Eliminare l'account",
-        "<p>Puoi chiedere che il tuo account venga eliminato. Tutto ciò che vi è conservato se ne va: il giardino, "
-        "le creature, i diamanti e gli acquisti. Non si può annullare.</p>"
-        "<p>Apri le impostazioni del gioco, tocca Contattaci e chiedi l'eliminazione; indica il tuo ID giocatore, "
-        "che trovi in fondo alle impostazioni.</p>"
-        "<p><a href=\"{request}\">Come contattarci</a></p>"},
+        "<p>Il tuo account è conservato su questo computer dal server integrato del gioco, nella cartella dei dati del "
+        "gioco accanto ai tuoi salvataggi: ~/.local/share/quillmara, o la cartella indicata con --data-dir. Tutto ciò "
+        "che vi è conservato è lì: il giardino, le creature, i diamanti, gli acquisti e il registro di come giochi.</p>"
+        "<p>Per eliminarlo, chiudi il gioco e rimuovi quella cartella. Il gioco non ha nessun pulsante che lo faccia "
+        "per te. Non si può annullare: al prossimo avvio la partita ricomincia dall'inizio, su un nuovo account.</p>"
+        "<p>Se il tuo gioco si collega a un server indicato con --server, il tuo account è conservato da quel server, "
+        "e rimuovere la cartella non lo elimina da lì.</p>"
+        "<p>Per tutto il resto, vedi <a href=\"{request}\">come contattarci</a>.</p>"},
        {"Aiuto",
         "<p><b>Come si fonde?</b> Trascina insieme tre cose uguali, una accanto all'altra. Cinque in una volta danno "
         "un bonus.</p>"
@@ -276,7 +297,7 @@ constexpr Language Languages[] = {
         "было сохранить, восстановить и перенести на другое устройство.</p>"
         "<p>Она записывает, как идёт игра, например какие задания вы проходите, чтобы сделать игру лучше. Она никому "
         "ничего о вас не продаёт.</p>"
-        "<p>Чтобы удалить аккаунт и всё, что с ним хранится, нажмите «Удалить аккаунт» в настройках игры.</p>"},
+        "<p>Как удалить аккаунт и всё, что с ним хранится, показывает кнопка «Удалить аккаунт» в настройках игры.</p>"},
        {"Условия использования",
         "<p>Quillmara бесплатна. Алмазы и другое, купленное в игре, — это право пользоваться ими в игре; вне игры у "
         "них нет ценности, и их нельзя обменять на деньги.</p>"
@@ -287,11 +308,14 @@ constexpr Language Languages[] = {
         "кодах.</p>"
         "<p>Здесь публикуются подарочные коды, открывающие кодовые сундуки вашего сада.</p>"},
        {"Удаление аккаунта",
-        "<p>Вы можете попросить удалить аккаунт. Всё, что с ним хранится, исчезнет: сад, создания, алмазы и покупки. "
-        "Отменить это нельзя.</p>"
-        "<p>Откройте настройки игры, нажмите «Написать нам» и попросите удаление; укажите ID игрока, который виден "
-        "внизу настроек.</p>"
-        "<p><a href=\"{request}\">Как с нами связаться</a></p>"},
+        "<p>Ваш аккаунт хранится на этом компьютере встроенным сервером игры, в папке данных игры рядом с "
+        "сохранениями: ~/.local/share/quillmara или папка, указанная через --data-dir. Там же всё, что с ним хранится: "
+        "сад, создания, алмазы, покупки и записи о том, как вы играете.</p>"
+        "<p>Чтобы удалить его, закройте игру и удалите эту папку. В игре нет кнопки, которая сделает это за вас. "
+        "Отменить это нельзя: при следующем запуске игра начнётся с самого начала, с новым аккаунтом.</p>"
+        "<p>Если ваша игра подключается к серверу, указанному через --server, аккаунт хранит этот сервер, и удаление "
+        "папки его там не удаляет.</p>"
+        "<p>Во всём остальном: <a href=\"{request}\">как с нами связаться</a>.</p>"},
        {"Помощь",
         "<p><b>Как объединять?</b> Сведите вместе три одинаковые вещи, рядом друг с другом. Пять сразу дают "
         "бонус.</p>"
@@ -315,7 +339,7 @@ constexpr Language Languages[] = {
         "ます。</p>"
         "<p>ゲームをより良くするため、クリアしたミッションなどの遊び方を記録します。あなたについての情報を誰かに売るこ"
         "とはありません。</p>"
-        "<p>アカウントとそれに保管されたすべてを削除するには、ゲームの設定でアカウント削除をタップしてください。</p>"},
+        "<p>アカウントとそれに保管されたすべてを削除する方法は、ゲームの設定のアカウント削除で確認できます。</p>"},
        {"利用規約",
         "<p>Quillmaraは無料で遊べます。ゲーム内で購入したダイヤなどは、ゲーム内で使う権利です。ゲームの外では価値がな"
         "く、お金に換えることはできません。</p>"
@@ -326,11 +350,19 @@ constexpr Language Languages[] = {
         "<p>ほかの守り人と出会い、庭を見せ合い、イベントやギフトコードの情報をいち早く受け取りましょう。</p>"
         "<p>庭のコード宝箱を開けるギフトコードはここで公開されます。</p>"},
        {"アカウントの削除",
-        "<p>アカウントの削除を依頼できます。庭、クリーチャー、ダイヤ、購入内容など、保管されたすべてが消え、元に戻せ"
-        "ません。</p>"
-        "<p>ゲームの設定を開き、お問い合わせをタップして削除を依頼してください。設定の一番下にあるプレイヤーIDもお知"
-        "らせください。</p>"
-        "<p><a href=\"{request}\">お問い合わせの方法</a></p>"},
+        "<p>"
+        "アカウントは、ゲームに内蔵されたサーバーがこのコンピューターに保管しています。場所はセーブデータと同じゲームの"
+        "データフォルダー（~/.local/share/"
+        "quillmara、または--data-"
+        "dirで指定したフォルダー）です。庭、クリーチャー、ダイヤ、購入内容、遊び方の記録など、アカウントに保管されたす"
+        "べてがそこにあります。</p>"
+        "<p>"
+        "削除するには、ゲームを終了してからそのフォルダーを削除してください。ゲームにはこれを代わりに行うボタンはありま"
+        "せん。元に戻すことはできません。次に起動すると、新しいアカウントで最初から始まります。</p>"
+        "<p>--"
+        "serverで指定したサーバーで遊んでいる場合、アカウントはそのサーバーが保管しているため、フォルダーを削除してもサ"
+        "ーバーに残ります。</p>"
+        "<p>そのほかのことは、<a href=\"{request}\">お問い合わせの方法</a>をご覧ください。</p>"},
        {"ヘルプ",
         "<p><b>マージのしかたは？</b> 同じもの3つを並べてドラッグで集めます。5つ同時ならボーナスがあります。</p>"
         "<p><b>灰紫色の土地とは？</b> "
@@ -352,7 +384,7 @@ constexpr Language Languages[] = {
      {{{"隱私權政策",
         "<p>Quillmara 會保存你的花園、購買紀錄和一個用來辨認裝置的號碼，讓你的遊戲能夠儲存、還原並移到另一台裝置。</p>"
         "<p>為了讓遊戲更好，它會記錄遊玩的方式，例如你完成了哪些任務。它不會把你的任何資料賣給任何人。</p>"
-        "<p>若要刪除帳號及其保存的一切，請在遊戲設定中點選刪除帳號。</p>"},
+        "<p>如何刪除帳號及其保存的一切，請在遊戲設定中點選刪除帳號查看。</p>"},
        {"服務條款",
         "<p>Quillmara 可免費遊玩。在遊戲中購買的鑽石和其他物品是在遊戲中使用的授權，在遊戲外沒有價值，也不能兌換成"
         "金錢。</p>"
@@ -362,9 +394,14 @@ constexpr Language Languages[] = {
         "<p>認識其他守護者、分享你的花園，搶先得知活動和禮物碼的消息。</p><p>能打開花園密碼寶箱的禮物碼會公布在這裡。</"
         "p>"},
        {"刪除帳號",
-        "<p>你可以要求刪除帳號。與帳號一起保存的一切都會消失：花園、生物、鑽石和購買紀錄，且無法復原。</p>"
-        "<p>請打開遊戲設定，點選聯絡我們並要求刪除；請附上設定最下方顯示的玩家ID。</p>"
-        "<p><a href=\"{request}\">如何聯絡我們</a></p>"},
+        "<p>你的帳號由遊戲內建的伺服器保存在這台電腦上，位於存放遊戲資料的資料夾中，與存檔放在一起（~/.local/share/"
+        "quillmara，或以 --data-dir "
+        "指定的資料夾）。與帳號一起保存的一切都在那裡：花園、生物、鑽石、購買紀錄和你的遊玩紀錄。</p>"
+        "<p>"
+        "若要刪除，請先關閉遊戲，再刪除那個資料夾。遊戲中沒有能替你完成這件事的按鈕。刪除後無法復原：下次啟動時會以新的"
+        "帳號從頭開始。</p>"
+        "<p>如果你的遊戲連到以 --server 指定的伺服器，帳號由那台伺服器保存，刪除資料夾並不會將它從伺服器上刪除。</p>"
+        "<p>其他問題請看<a href=\"{request}\">如何聯絡我們</a>。</p>"},
        {"說明",
         "<p><b>怎麼合成？</b>把三個相同的東西並排拖在一起。一次五個會有獎勵。</p>"
         "<p><b>灰紫色的土地是什麼？</b>沉睡的死寂之地。點兩下生命之樹就能得到生命火花，再點一下火花，它就會飛"
@@ -384,7 +421,7 @@ constexpr Language Languages[] = {
         "<p>Quillmara "
         "会保存你的花园、购买记录和一个用来辨认设备的号码，让你的游戏能够保存、恢复并转移到另一台设备。</p>"
         "<p>为了让游戏更好，它会记录游玩的方式，例如你完成了哪些任务。它不会把你的任何信息卖给任何人。</p>"
-        "<p>如需删除账号及其保存的一切，请在游戏设置中点击删除账号。</p>"},
+        "<p>如何删除账号及其保存的一切，请在游戏设置中点击删除账号查看。</p>"},
        {"服务条款",
         "<p>Quillmara 可免费游玩。在游戏中购买的钻石和其他物品是在游戏中使用的许可，在游戏外没有价值，也不能兑换成"
         "金钱。</p>"
@@ -394,9 +431,14 @@ constexpr Language Languages[] = {
         "<p>结识其他守护者、分享你的花园，抢先获知活动和礼包码的消息。</p><p>能打开花园密码宝箱的礼包码会发布在这里。</"
         "p>"},
        {"删除账号",
-        "<p>你可以申请删除账号。与账号一起保存的一切都会消失：花园、生物、钻石和购买记录，且无法恢复。</p>"
-        "<p>请打开游戏设置，点击联系我们并申请删除；请附上设置最下方显示的玩家ID。</p>"
-        "<p><a href=\"{request}\">如何联系我们</a></p>"},
+        "<p>你的账号由游戏内置的服务器保存在这台电脑上，位于游戏的数据文件夹中，与存档放在一起（~/.local/share/"
+        "quillmara，或用 --data-dir "
+        "指定的文件夹）。与账号一起保存的一切都在那里：花园、生物、钻石、购买记录和你的游玩记录。</p>"
+        "<p>"
+        "如需删除，请先关闭游戏，再删除该文件夹。游戏中没有替你完成此操作的按钮。删除后无法恢复：下次启动时会以新的账号"
+        "从头开始。</p>"
+        "<p>如果你的游戏连接的是用 --server 指定的服务器，账号由该服务器保存，删除文件夹并不会将它从服务器上删除。</p>"
+        "<p>其他问题请看<a href=\"{request}\">如何联系我们</a>。</p>"},
        {"帮助",
         "<p><b>怎么合成？</b>把三个相同的东西并排拖到一起。一次五个会有奖励。</p>"
         "<p><b>灰紫色的土地是什么？</b>沉睡的死寂之地。点两下生命之树就能得到生命火花，再点一下火花，它就会飞"
