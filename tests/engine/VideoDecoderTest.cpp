@@ -42,7 +42,8 @@ TEST_P(DamagedFilmTest, IsRefusedWithoutReservingWhatItsTablesClaim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoDecoderTest, DamagedFilmTest,
-                         testing::Values("tests/engine/films/damaged-table.mp4", "tests/engine/films/damaged-sound.mp4"),
+                         testing::Values("tests/engine/films/damaged-table.mp4",
+                                         "tests/engine/films/damaged-sound.mp4"),
                          [](const auto& info) { return info.index == 0 ? "Table" : "Sound"; });
 
 // The bound on one reservation leaves room for good films, with and without a sound.
