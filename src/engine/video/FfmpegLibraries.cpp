@@ -62,6 +62,7 @@ void Find(const Loaded& loaded, Function& function, const char* name) {
 void FindAll(Loaded& loaded) {
     Functions& f = loaded.functions;
     Find(loaded, f.av_malloc, "av_malloc");
+    Find(loaded, f.av_max_alloc, "av_max_alloc");
     Find(loaded, f.av_freep, "av_freep");
     Find(loaded, f.av_strerror, "av_strerror");
     Find(loaded, f.av_log_set_level, "av_log_set_level");
@@ -109,9 +110,10 @@ void Load(Loaded& loaded) {
         if (!loadsQuietly) Log::Error("No video or JPEG picture can be decoded: {}", error.what());
         throw;
     }
-    // Whatever goes wrong is thrown to the caller: the decoders' own lines would go straight to standard error, and
-    // unloading them forgets the setting.
+    // Whatever goes wrong is thrown to the caller: the decoders' own lines would go straight to standard error. Both
+    // settings are the libraries' own, and unloading them forgets them.
     loaded.functions.av_log_set_level(AV_LOG_QUIET);
+    loaded.functions.av_max_alloc(LargestAllocation);
 }
 
 /// The thread that loads and lets go of the libraries for those who asked ahead. It starts with the first to ask and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,16 @@ extern "C" {
 /// hold some 11 MB and take a while to load, and most starts never need them. For source files only.
 namespace Decoding {
 
+/// The most that one allocation of the decoders may take while they are loaded. Films come from outside, and a damaged
+/// table can claim a length that the decoders would reserve before they find the file far shorter; with this bound
+/// they fail for want of memory and the film is refused. It stays well above the largest picture taken whole, a JPEG
+/// of 4096 x 4096 pixels in BGRA (64 MB).
+inline constexpr std::size_t LargestAllocation = 128 * 1024 * 1024;
+
 /// The decoders' functions that the game calls, found in the libraries when they are loaded.
 struct Functions {
     decltype(&::av_malloc) av_malloc;
+    decltype(&::av_max_alloc) av_max_alloc;
     decltype(&::av_freep) av_freep;
     decltype(&::av_strerror) av_strerror;
     decltype(&::av_log_set_level) av_log_set_level;
