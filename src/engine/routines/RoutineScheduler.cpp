@@ -95,16 +95,19 @@ void RoutineScheduler::WakeTimers() {
     PopDue(_realTimers, Time::RealNow() + Slack, due);
     if (due.empty()) return;
 
-    // A routine may wait by both clocks: it rejoins the walk once neither has its time to come.
-    const size_t awake = _awake.size();
+    // A routine may wait by both clocks: it rejoins the walk once neither has its time to come. Each goes in at its
+    // place by a search, which looks at few of the walk's routines; a merge would look at every one.
+    std::ranges::sort(due, {}, &RoutineTask::order);
+    auto place = _awake.begin();
     for (RoutineTask* task : due) {
         task->isTimed = false;
         Place(*task);
-        if (!task->isTimed) _awake.push_back(task);
+        if (task->isTimed) continue;
+        place = _awake.insert(
+            std::upper_bound(place, _awake.end(), task->order,
+                             [](std::uint64_t order, const RoutineTask* other) { return order < other->order; }),
+            task);
     }
-    const auto byOrder = [](const RoutineTask* a, const RoutineTask* b) { return a->order < b->order; };
-    std::sort(_awake.begin() + static_cast<std::ptrdiff_t>(awake), _awake.end(), byOrder);
-    std::inplace_merge(_awake.begin(), _awake.begin() + static_cast<std::ptrdiff_t>(awake), _awake.end(), byOrder);
 }
 
 void RoutineScheduler::Sweep() {
