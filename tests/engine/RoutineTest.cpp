@@ -131,4 +131,68 @@ TEST_F(RoutineTest, AnErrorEndsOnlyItsOwnRoutineAndReleasesThoseWaitingForIt) {
     EXPECT_EQ(CountedErrors::Take(), 1);
 }
 
+TEST_F(RoutineTest, RoutinesDueTogetherResumeInTheOrderStartedWhateverTheyWaitFor) {
+    Start([&]() -> Routine {
+        co_await RealSeconds(3);
+        trace += 'a';
+    });
+    Start([&]() -> Routine {
+        co_await NextFrame();
+        trace += 'n';
+    });
+    Start([&]() -> Routine {
+        co_await RealSeconds(1);
+        trace += 'b';
+    });
+    Start([&]() -> Routine {
+        co_await Seconds(0.01);
+        trace += 'c';
+    });
+    world.Step(5);
+    EXPECT_EQ(trace, "anbc");
+}
+
+TEST_F(RoutineTest, AWaitByBothClocksEndsWhenTheLaterOneComes) {
+    Start([&]() -> Routine {
+        co_await Wait{.frames = 1, .seconds = 1, .realSeconds = 10};
+        trace += 'x';
+    });
+    world.Step(10);
+    Play(0.6);
+    EXPECT_EQ(trace, "") << "game time moves a third of a second at most in one frame";
+    Play(0.1);
+    EXPECT_EQ(trace, "x");
+}
+
+TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeIsFreedAtOnce) {
+    struct Mark {
+        ~Mark() { trace += '~'; }
+        std::string& trace;
+    };
+    const std::function<void()> endings[] = {
+        [&] { world.Routines().StopAll(); },
+        [&] { host->Object().DestroyImmediate(); },
+    };
+    for (const auto& end : endings) {
+        host = SceneObject::Create().AddComponent<Component>();
+        trace.clear();
+        const RoutineHandle sleeper = Start([&]() -> Routine {
+            const Mark mark{trace};
+            co_await Seconds(60);
+            trace += 'z';
+        });
+        Start([&]() -> Routine {
+            co_await Seconds(120);
+            trace += 'y';
+        });
+        Step();
+        end();
+        Step();
+        EXPECT_EQ(trace, "~") << "its locals go with it, not when its time comes";
+        EXPECT_FALSE(sleeper.IsRunning());
+        Play(130);
+        EXPECT_EQ(trace, "~");
+    }
+}
+
 }  // namespace

@@ -246,6 +246,28 @@ TEST_P(GameWindowTest, APageLeftInPiecesByIdlePicturesIsUsedAgainRatherThanGrown
     }
 }
 
+// Textures made, filled and let go between draws from the page leave the renderer drawing from the right one: a
+// picture too large for the page gets a texture of its own mid-frame, a new picture goes onto the page after it, and
+// the lone textures, gone idle, are freed before the page is drawn again.
+TEST_P(GameWindowTest, TexturesMadeFilledAndFreedBetweenDrawsLeaveEachDrawnFromItsOwn) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const auto shown = [](Vec2Int size, Pixel colour) {
+        return Shown{Sprite::FromBitmap(Bitmap(size, colour)), colour};
+    };
+    const Shown small = shown({60, 200}, {.b = 40, .g = 60, .r = 200, .a = 255});
+    const Shown tall = shown({60, 400}, {.b = 50, .g = 190, .r = 30, .a = 255});
+    const Shown otherTall = shown({60, 400}, {.b = 210, .g = 80, .r = 70, .a = 255});
+    const Shown later = shown({60, 200}, {.b = 30, .g = 200, .r = 220, .a = 255});
+
+    ShowInCells(device, {small, tall}, "the first frame");
+    ShowInCells(device, {small, otherTall, later, small}, "the frame that makes a texture and fills the page");
+    for (const char* frame : {"the frame after the lone ones went idle", "the frame after they were freed"}) {
+        ShowInCells(device, {later, small}, frame);
+    }
+}
+
 // Three tall pictures of different heights, the lowest first, stand side by side on one shelf, so that low pictures
 // filling the rest of the page still fit on it: shelves of the tall ones' own heights would need 432 rows more.
 TEST_P(GameWindowTest, TallPicturesOfManyHeightsShareAShelfAndThePageHoldsTheRest) {

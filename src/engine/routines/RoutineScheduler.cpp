@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/Guard.h"
 #include "engine/scene/Time.h"
@@ -25,15 +26,21 @@ RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
     task->routine = std::move(routine);
     task->innermost = task->routine._frame;
     task->innermost.promise().task = task.get();
+    task->order = _started++;
     _tasks.push_back(task);
+    // In the walk before its first step, which may start routines that must come after it.
+    _awake.push_back(task.get());
     Step(*task);
+    if (task->isTimed) _awake.erase(std::ranges::find(_awake | std::views::reverse, task.get()).base() - 1);
     return RoutineHandle(task);
 }
 
 void RoutineScheduler::Resume(ResumePoint point) {
+    WakeTimers();
+    bool hasTimed = false;
     // By index, because a step may start more routines.
-    for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
-        RoutineTask& task = *_tasks[i];
+    for (size_t i = 0, count = _awake.size(); i < count; ++i) {
+        RoutineTask& task = *_awake[i];
         // What the task holds first: most tasks wait, and their owners lie elsewhere on the heap.
         if (task.isAsleep || task.point != point || !IsDue(task) || task.IsOver()) continue;
 
@@ -41,24 +48,87 @@ void RoutineScheduler::Resume(ResumePoint point) {
         if (task.condition && !Guard("a routine's condition", [&] { isReady = task.condition(); })) {
             task.hasEnded = true;
         }
-        if (isReady && !task.IsOver()) Step(task);
+        if (!isReady || task.IsOver()) continue;
+        Step(task);
+        hasTimed = hasTimed || task.isTimed;
     }
+    if (hasTimed) std::erase_if(_awake, [](const RoutineTask* task) { return task->isTimed; });
 }
 
 void RoutineScheduler::Step(RoutineTask& task) {
     task.innermost.resume();
-    if (!task.routine._frame.done()) return;
+    if (!task.routine._frame.done()) return Place(task);
     task.hasEnded = true;
     Guard("a routine", [&] { task.routine.await_resume(); });
+}
+
+void RoutineScheduler::Place(RoutineTask& task) {
+    if (task.IsOver()) return;
+    if (task.dueTime > Time::Now() + Slack) {
+        Push(_gameTimers, task.dueTime, task);
+    } else if (task.dueRealTime > Time::RealNow() + Slack) {
+        Push(_realTimers, task.dueRealTime, task);
+    }
+}
+
+void RoutineScheduler::Push(TimerQueue& queue, double due, RoutineTask& task) {
+    task.isTimed = true;
+    queue.push_back({due, &task});
+    std::ranges::push_heap(queue, IsLater);
+}
+
+bool RoutineScheduler::IsLater(const Timer& a, const Timer& b) {
+    return a.due > b.due;
+}
+
+void RoutineScheduler::PopDue(TimerQueue& queue, double now, std::vector<RoutineTask*>& due) {
+    while (!queue.empty() && queue.front().due <= now) {
+        std::ranges::pop_heap(queue, IsLater);
+        due.push_back(queue.back().task);
+        queue.pop_back();
+    }
+}
+
+void RoutineScheduler::WakeTimers() {
+    std::vector<RoutineTask*> due;
+    PopDue(_gameTimers, Time::Now() + Slack, due);
+    PopDue(_realTimers, Time::RealNow() + Slack, due);
+    if (due.empty()) return;
+
+    // A routine may wait by both clocks: it rejoins the walk once neither has its time to come. Each goes in at its
+    // place by a search, which looks at few of the walk's routines; a merge would look at every one.
+    std::ranges::sort(due, {}, &RoutineTask::order);
+    auto place = _awake.begin();
+    for (RoutineTask* task : due) {
+        task->isTimed = false;
+        Place(*task);
+        if (task->isTimed) continue;
+        place = _awake.insert(
+            std::upper_bound(place, _awake.end(), task->order,
+                             [](std::uint64_t order, const RoutineTask* other) { return order < other->order; }),
+            task);
+    }
 }
 
 void RoutineScheduler::Sweep() {
     // Freeing a frame runs the destructors of its locals, which may start routines: take the tasks out first.
     std::vector<std::shared_ptr<RoutineTask>> over;
+    bool wasTimed = false;
     for (auto& task : _tasks) {
-        if (task->IsOver()) over.push_back(std::move(task));
+        if (!task->IsOver()) continue;
+        wasTimed = wasTimed || task->isTimed;
+        over.push_back(std::move(task));
     }
+    if (over.empty()) return;
+
     std::erase(_tasks, nullptr);
+    const auto isOver = [](const RoutineTask* task) { return task->IsOver(); };
+    std::erase_if(_awake, isOver);
+    if (!wasTimed) return;
+    for (TimerQueue* queue : {&_gameTimers, &_realTimers}) {
+        std::erase_if(*queue, [&](const Timer& timer) { return isOver(timer.task); });
+        std::ranges::make_heap(*queue, IsLater);
+    }
 }
 
 void RoutineScheduler::StopAll() {
