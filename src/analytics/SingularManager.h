@@ -27,7 +27,6 @@ public:
 
     void Init();
     void SendPing();
-    const std::string& SessionId() const { return _guid; }
 
     void SendAdjustEvent(std::string_view /*eventToken*/) {}
     void SendAdjustEvent(eAdjustEventType /*type*/, int /*value*/) {}

@@ -138,8 +138,6 @@ public:
     /// Shows or hides the bar; shown, it restores which of its parts are visible.
     void ShowDescriptionBar(bool show) override;
     Handle<UIDescriptionBar> DescriptionBar() const { return _uiDescription; }
-    Handle<UIObjectExtension> ObjectExtension() const { return _objectExtension; }
-    Handle<UICCObjectExtension> CCObjectExtension() const { return _ccObjectExtension; }
 
     // Services of the HUD.
     /// Where the current camp's top bar shows a currency, on the screen.
@@ -207,7 +205,6 @@ private:
     void InitInAppPurchaseModules();
     void OnPurchaseCompletedAway(const IAPSuccessResult& receipt);
     void OnValidPendingRecipts();
-    void GrantNextPendingPurchase();
 
     Handle<Camera> _uiObjectCamera;
     Handle<LobbyBGController> _bgController;

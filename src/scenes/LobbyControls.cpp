@@ -351,7 +351,3 @@ void Lobby::OnValidPendingRecipts() {
     // The purchaser's own chain: one claim popup at a time, and the next once it is claimed.
     Global::IAPMgr().OnPendingPurchaseQueued();
 }
-
-void Lobby::GrantNextPendingPurchase() {
-    Global::IAPMgr().OnPendingPurchaseQueued();
-}

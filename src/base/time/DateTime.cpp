@@ -58,10 +58,6 @@ DateTime DateTime::Now() {
     return Ambient<Clock>::Get().LocalNow();
 }
 
-DateTime DateTime::ToLocalTime() const {
-    return *this + Ambient<Clock>::Get().ZoneOffsetAt(*this);
-}
-
 DateTime DateTime::ToUniversalTime() const {
     // The offset depends on the answer, so a first guess is corrected once; that matters around a change of season.
     const Clock& clock = Ambient<Clock>::Get();
@@ -96,8 +92,4 @@ DateTime DateTime::AddMonths(int months) const {
 
     const int month = static_cast<int>(index % MonthsPerYear) + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
-}
-
-DateTime DateTime::AddYears(int years) const {
-    return AddMonths(Maths::SaturatingMultiply(years, MonthsPerYear));
 }

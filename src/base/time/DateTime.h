@@ -30,7 +30,6 @@ public:
     /// The readings of the installed `Clock`.
     static DateTime UtcNow();
     static DateTime Now();
-    DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 
     constexpr std::int64_t Ticks() const { return _ticks; }
@@ -45,17 +44,14 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
 
     [[nodiscard]] constexpr DateTime AddTicks(std::int64_t ticks) const { return *this + TimeSpan(ticks); }
     [[nodiscard]] constexpr DateTime AddMilliseconds(double n) const { return *this + TimeSpan::FromMilliseconds(n); }
     [[nodiscard]] constexpr DateTime AddSeconds(double n) const { return *this + TimeSpan::FromSeconds(n); }
-    [[nodiscard]] constexpr DateTime AddMinutes(double n) const { return *this + TimeSpan::FromMinutes(n); }
     [[nodiscard]] constexpr DateTime AddHours(double n) const { return *this + TimeSpan::FromHours(n); }
     [[nodiscard]] constexpr DateTime AddDays(double n) const { return *this + TimeSpan::FromDays(n); }
     /// A day that the new month lacks becomes its last day.
     [[nodiscard]] DateTime AddMonths(int months) const;
-    [[nodiscard]] DateTime AddYears(int years) const;
 
     /// Fills in yyyy, yy, MM, dd, HH, hh, mm, ss (or their single letters), f to fffffff and tt. Anything else, and
     /// whatever is in single quotes or follows a backslash, stands for itself.

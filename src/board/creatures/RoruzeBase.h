@@ -240,7 +240,6 @@ protected:
     /// Cancels the harvest under way, and makes `target` the next.
     void OnHarvestTargetAssigned(CampObjectBase& target);
     void OnHarvestCanceled();
-    Handle<CampObjectBase> HarvestTarget() const { return _harvestTarget; }
     bool TryGetAutoHarvestTarget(Handle<CampObjectBase>& target);
     int PrevHarvestObjectID() const { return _prevHarvestObjectID; }
     void SetPrevHarvestObjectID(int objectID) { _prevHarvestObjectID = objectID; }

@@ -26,7 +26,6 @@ public:
     void SetAlpha(float alpha) { _paint.tint.a = alpha; }
     const Greying& Grey() const { return _paint.grey; }
     void SetGrey(const Greying& grey) { _paint.grey = grey; }
-    void SetBlend(Blend blend) { _paint.blend = blend; }
 
     /// Mirrors the picture around its pivot, leaving the object's children as they are.
     bool FlipX() const { return _flipX; }

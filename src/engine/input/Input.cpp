@@ -19,10 +19,6 @@ Vec2 Input::PointerPosition() {
     return State().pointer;
 }
 
-Vec2 Input::PointerDelta() {
-    return State().pointer - State().previousPointer;
-}
-
 Vec2 Input::PressPosition() {
     return State().pressPosition;
 }
@@ -69,10 +65,6 @@ bool Input::KeyTyped(Key key) {
 
 bool Input::KeyHeld(Key key) {
     return State().heldKeys.contains(key);
-}
-
-bool Input::KeyUp(Key key) {
-    return State().releasedKeys.contains(key);
 }
 
 const std::string& Input::TypedText() {

@@ -34,7 +34,6 @@ namespace Input {
 
 /// Follows the mouse even while no button is held.
 Vec2 PointerPosition();
-Vec2 PointerDelta();
 /// Where the latest press began.
 Vec2 PressPosition();
 bool PointerDown();
@@ -53,7 +52,6 @@ bool KeyDown(Key key);
 /// As `KeyDown`, and again whenever a held key repeats.
 bool KeyTyped(Key key);
 bool KeyHeld(Key key);
-bool KeyUp(Key key);
 
 /// In UTF-8. It was typed before any key that went down in the same frame.
 const std::string& TypedText();

@@ -20,7 +20,6 @@ void InputSystem::ForgetLastFrame() {
         touch.delta = Vec2(0);
     }
     if (!_state.PointerTouch()) _state.pointerFinger.reset();
-    _state.previousPointer = _state.pointer;
     _state.wheel = 0;
     _state.pressedKeys.clear();
     _state.releasedKeys.clear();
@@ -53,7 +52,7 @@ bool InputSystem::Apply(const FingerEvent& event) {
 void InputSystem::BeginTouch(const FingerEvent& event) {
     if (_state.touches.empty()) {
         _state.pointerFinger = event.finger;
-        _state.pointer = _state.previousPointer = _state.pressPosition = event.position;
+        _state.pointer = _state.pressPosition = event.position;
     }
     _state.touches.push_back({.finger = event.finger, .position = event.position});
 }

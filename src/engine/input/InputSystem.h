@@ -12,7 +12,6 @@
 /// What the functions of `Input` read.
 struct InputState {
     Vec2 pointer{0};
-    Vec2 previousPointer{0};
     Vec2 pressPosition{0};
     std::optional<std::int64_t> pointerFinger;
     std::vector<Touch> touches;

@@ -52,11 +52,6 @@ void Image::SetFillAmount(float amount) {
     _look.fill.amount = amount > 0 ? std::min(amount, 1.0f) : 0;
 }
 
-void Image::SetFillMethod(FillMethod method, bool reversed) {
-    _look.fill.method = method;
-    _look.fill.reversed = reversed;
-}
-
 Rect Image::PictureRect() const {
     const Rect rect = GetWidget().LocalRect();
     if (!_look.keepsAspect || _look.sprite.Bounds().IsEmpty()) return rect;

@@ -14,15 +14,12 @@ public:
     void SetSprite(Sprite sprite);
     /// Becomes a plain rectangle.
     void SetPlainColor(Color color);
-    /// Gives the widget the sprite's own size.
-    void SetNativeSize() { GetWidget().SetSize(_look.sprite.Size()); }
     /// Shows the sprite undistorted, as large as fits, in the middle.
     void SetKeepsAspect(bool keeps) { _look.keepsAspect = keeps; }
 
     /// From 0 to 1. A bar with borders gets shorter and keeps both its ends; any other picture is cut off.
     float FillAmount() const { return _look.fill.amount; }
     void SetFillAmount(float amount);
-    void SetFillMethod(FillMethod method, bool reversed = false);
 
     void Configure(const Properties& properties) override;
     void Draw(DrawList& list, const WidgetStyle& style) override;

@@ -42,11 +42,8 @@ public:
         _look.fit = fit;
         RequestLayout();
     }
-    void SetOutlineColor(Color color) { _look.ink.outline = color; }
-    void SetOutlineWidth(float width) { _look.ink.outlineWidth = width; }
     /// How far the outline reaches past the letters: nothing without one.
     float OutlineSpread() const { return _look.ink.outline.a > 0 ? _look.ink.outlineWidth : 0; }
-    void SetShadowColor(Color color) { _look.ink.shadow = color; }
 
     /// The room that the text takes as it is shown.
     Vec2 PreferredSize() const { return Typeset().size; }

@@ -73,8 +73,6 @@ public:
     std::int64_t AppliedCloudSaveUTCTime() const { return _appliedCloudSaveUTCTime; }
     /// The version of the copy that was last fetched or built; 0 when there is none.
     int GetCloudDataVersion() const;
-    /// The copy last loaded or built for upload.
-    const std::shared_ptr<MPCloudDataContainer>& HeldCopy() const { return _checkCloudSaveData; }
     ServerDataLoadType CurrentLoadType() const { return _serverDataLoadType; }
     /// Why the last load failed or was refused; `UNKNOWN` before any.
     ServerError LastLoadError() const { return _lastLoadError; }

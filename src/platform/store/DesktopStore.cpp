@@ -134,12 +134,6 @@ std::string DesktopStore::DescribeOpen() const {
     return text;
 }
 
-std::optional<double> DesktopStore::PriceOf(std::string_view productId) const {
-    const auto found = _prices.find(productId);
-    if (found == _prices.end()) return std::nullopt;
-    return ReadDollars(found->second);
-}
-
 // The catalogue.
 
 StoreProduct DesktopStore::MakeProduct(const StoreProductDefinition& definition) const {

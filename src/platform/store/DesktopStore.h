@@ -70,8 +70,6 @@ public:
     const std::vector<LedgerEntry>& Ledger() const { return _ledger; }
     /// One line per purchase that is not confirmed yet.
     std::string DescribeOpen() const;
-    /// The price list's entry for a product; none when it lacks one or it does not read as dollars.
-    std::optional<double> PriceOf(std::string_view productId) const;
 
 private:
     void ReadLedger();

@@ -56,9 +56,6 @@ public:
     void LoadAd() override;
     void Close() override;
 
-    /// A show has started and has no result yet.
-    bool IsInProgress() const { return _fallbackInfo.has_value(); }
-
 private:
     void OnFallback();
     void OnShowFallback() { OnFallback(); }

@@ -100,8 +100,6 @@ public:
 
     /// Raised after every store, returned object and level-up.
     Signal<> IsDirty;
-    /// Whether the inventory can be used now.
-    const ReactiveValue<bool>& IsOpenValue() const { return _isOpen; }
     const std::vector<Vec3>& RetrievePositionList() const { return _retrievePositionList; }
     /// The records of the retrieval under way, still stored until they stand on a cell.
     bool IsRetrieving() const { return !_inFlight.empty(); }

@@ -131,7 +131,6 @@ public:
     /// The id of the box's offer.
     int Fid() const { return _fid; }
     void SetFid(int id) { Set(_fid, id); }
-    bool IsPaymentProcessing() const { return _paymentprecessing; }
     void SetPaymentProcessing(bool isProcessing) { Set(_paymentprecessing, isProcessing); }
     /// In local ticks.
     std::int64_t SpawnTime() const { return _spawnTime; }

@@ -740,13 +740,6 @@ void ShopTodaySlot::SetDiamondReward(int amount) {
     }
 }
 
-int ShopTodaySlot::ShownDiamondImage() const {
-    for (int index = 0; index < static_cast<int>(listDiamondImage.size()); ++index) {
-        if (listDiamondImage[index] && listDiamondImage[index]->IsActiveSelf()) return index;
-    }
-    return -1;
-}
-
 // Eggs for a magic wand.
 
 void ShopMagicWandEggSlot::Bind() {

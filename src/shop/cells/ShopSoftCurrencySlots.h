@@ -237,8 +237,6 @@ public:
     void SetObjectSpec(const ObjectSpec& spec, int count);
     void SetCretureSpec(const struct CreatureSpec& spec, int count);
     void SetDiamondReward(int amount);
-    /// Of the three diamond pictures, the one that shows; -1 before any diamond reward.
-    int ShownDiamondImage() const;
 
     bool HasOffer() const override { return _data.second && _objectSpec; }
     const Item& Data() const { return _data; }

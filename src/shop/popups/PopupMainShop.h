@@ -118,7 +118,6 @@ public:
     const std::vector<std::shared_ptr<CreatureCampShopSpec>>& Dyes() const { return dyeShopItemList; }
     const std::vector<std::shared_ptr<DiamondShopSpec>>& Diamonds() const { return diamondShopItemList; }
     const std::vector<std::pair<int, std::shared_ptr<DailyStoreItem>>>& DailyGoods() const { return dailyShopItemList; }
-    const std::vector<std::shared_ptr<ObjectSpec>>& MagicWandEggs() const { return magicWandEggShopItemList; }
     bool IsSoldOutShown() const;
     bool IsWifiOffShown() const;
     RecyclingList& List() { return *scrollView; }

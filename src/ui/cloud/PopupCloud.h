@@ -19,7 +19,6 @@ private:
     void Bind() override;
     void OnButtonConnect();
     Routine ConnectAtEndOfFrame();
-    void OnConnected();
 };
 
 /// Asks once more before the cloud copy is written or taken over.

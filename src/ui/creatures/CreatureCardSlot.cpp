@@ -111,10 +111,6 @@ bool CreatureCardSlot::IsMaxLevel() const {
     return _bEgg ? _level > PopupCreatureInfo::MAX_TIER : _level > HighestCreatureLevel;
 }
 
-bool CreatureCardSlot::IsMergeShown() const {
-    return _containerMergeButtons->IsActiveSelf();
-}
-
 void CreatureCardSlot::OnMergeButton() {
     if (_data.count < CreatureHoldings::SmallMerge || IsMaxLevel()) return;
     Global::SoundMgr().PlayTap();

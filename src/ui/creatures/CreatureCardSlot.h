@@ -18,7 +18,6 @@ public:
     bool IsMaxLevel() const;
     void RefreshCellView() override;
     int TargetID() const { return _targetID; }
-    bool IsMergeShown() const;
 
 private:
     void Bind() override;

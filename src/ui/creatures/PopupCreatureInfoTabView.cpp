@@ -196,14 +196,6 @@ bool PopupCreatureInfoTabView::IsTabSelected(const ObjectSpec& spec) const {
     return _selectedItem && _selectedItem->ObjectID == spec.ObjectID;
 }
 
-Handle<CreatureTab> PopupCreatureInfoTabView::TabOf(int chainID) const {
-    for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
-        const auto tab = cell.As<CreatureTab>();
-        if (tab && tab->ChainID() == chainID) return tab;
-    }
-    return nullptr;
-}
-
 void PopupCreatureInfoTabView::OnDisable() {
     _prevDataIndex = _scrollView->StartDataIndex();
     _prevOffset = (_scrollView->ScrollPosition() - _scrollView->ScrollPositionOf(_prevDataIndex)) / cellViewSize;

@@ -77,7 +77,6 @@ public:
 
     const std::vector<std::shared_ptr<ObjectSpec>>& Tabs() const { return _dataList; }
     const std::shared_ptr<ObjectSpec>& SelectedItem() const { return _selectedItem; }
-    Handle<CreatureTab> TabOf(int chainID) const;
 
     int GetNumberOfCells(RecyclingList& list) override;
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;

@@ -308,10 +308,6 @@ bool UIDescriptionBar::IsAbleChangeQuest(const QuestBehaviour& quest) const {
            !Global::DataMgr().IsFirstPlayUser();
 }
 
-bool UIDescriptionBar::IsChangeQuestShown() const {
-    return _currentType == E_DESCTYPE::QUEST && _btnShowChagneQuest->Object().IsActiveSelf();
-}
-
 void UIDescriptionBar::CancelSelect() {
     switch (_currentType) {
         case E_DESCTYPE::OBJECT:

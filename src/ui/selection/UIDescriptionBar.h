@@ -117,8 +117,6 @@ public:
     /// The step of the lesson under way, on its card over the bar while something is selected; empty while the card
     /// is away.
     std::string LessonCardText() const;
-    int ChangesLeft() const { return _adsChangeQuestCount; }
-    bool IsChangeQuestShown() const;
 
 private:
     void Bind() override;

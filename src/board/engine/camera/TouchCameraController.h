@@ -30,7 +30,6 @@ public:
     float SmallestSize() const { return _smallestSize; }
     float LargestSize() const { return _largestSize; }
 
-    bool IsTouchEnabled() const { return _isTouchEnabled; }
     void SetTouchEnabled(bool enabled);
     /// Something on the board follows the finger now: the pan under way stops, and waits for a new press.
     void OnSceneObjectDragged();

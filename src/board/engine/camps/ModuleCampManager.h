@@ -160,7 +160,6 @@ private:
     /// the thing's picture, which `thing` tells, lies whole in the open, the arrow stands beside it instead.
     void PointFromTheEdge(std::function<std::optional<Rect>()> reach, std::function<std::optional<Rect>()> thing,
                           Handle<SceneObject> ownMark = nullptr);
-    void HideEdgeArrow();
 
     // What an interrupted tutorial or an older version of the game may have left undone.
     void CheckTutorialInterrupted();

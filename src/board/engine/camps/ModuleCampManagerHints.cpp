@@ -232,10 +232,6 @@ void ModuleCampManager::PointFromTheEdge(std::function<std::optional<Rect>()> re
     _edgeArrows.Follow(this, std::move(reach), std::move(thing), std::move(ownMark));
 }
 
-void ModuleCampManager::HideEdgeArrow() {
-    _edgeArrows.Unfollow(this);
-}
-
 bool ModuleCampManager::IsEdgeArrowOutOfSight() const {
     return EdgeArrow() && !_edgeArrows.IsBesideThing(this);
 }

@@ -255,7 +255,6 @@ private:
     void EndTouch(const Handle<FloatingObj>& obj, float dt);
     void ThrowHoveringObject(FloatingObj& obj, float dt) const;
     void OnLongPress(const Handle<FloatingObj>& obj);
-    void EndHovering();
 
     /// The board objects of a tap. Those of a stack are copies of its next one.
     Objects LoadContents(const FloatingObj& obj) const;

@@ -73,10 +73,6 @@ float ScrollView::MaxScrollPosition() {
     return std::max(Excess(), 0.0f);
 }
 
-float ScrollView::NormalizedPosition() {
-    return Maths::InverseLerp(0, MaxScrollPosition(), ScrollPosition());
-}
-
 void ScrollView::SetNormalizedPosition(float fraction) {
     Content().RebuildLayout();
     SetScrollPosition(fraction * MaxScrollPosition());

@@ -23,8 +23,6 @@ public:
     /// Stops any movement, and stays within the content.
     void SetScrollPosition(float position);
     float MaxScrollPosition();
-    /// From 0 at the top or left to 1 at the other end.
-    float NormalizedPosition();
     void SetNormalizedPosition(float fraction);
     /// Eases the content on by `pages` window lengths (back for a negative count), as the wheel does.
     void ScrollPages(float pages);

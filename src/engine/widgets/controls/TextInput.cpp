@@ -37,11 +37,6 @@ void TextInput::SetText(std::string_view text) {
     if (_text != before) OnValueChanged.Emit(Text());
 }
 
-void TextInput::SetMaxLength(int characters) {
-    _maxLength = characters;
-    SetText(Text());
-}
-
 void TextInput::BeginEditing() {
     if (_isEditing || !IsUsable()) return;
     WidgetSystem::Current().Select(this);

@@ -17,9 +17,7 @@ public:
     std::string Text() const;
     /// Control characters, and what is past the limit, are dropped.
     void SetText(std::string_view text);
-    void SetMaxLength(int characters);
 
-    bool IsEditing() const { return _isEditing; }
     void BeginEditing();
     void EndEditing();
 

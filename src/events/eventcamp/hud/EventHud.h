@@ -31,7 +31,6 @@ public:
     void OnBtnSelf();
     void Release() {}
 
-    const std::shared_ptr<EventTierReward>& ShownTier() const { return _currentshowingtier; }
     const std::string& PointText() const;
     float Fill() const;
 

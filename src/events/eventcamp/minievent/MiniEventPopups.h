@@ -93,7 +93,6 @@ public:
     void Show() override;
     void Hide() override;
     void SetInfo();
-    bool IsEventTab() const { return _isEventContentView; }
 
 private:
     void Bind() override;

@@ -47,8 +47,6 @@ public:
     void SetInfo(E_FROM from, E_EVENTENTER_FROM enterfrom, Callback<> closeCallback);
     void Hide() override;
 
-    const std::shared_ptr<EventTierReward>& CurrentShowingTier() const { return _currentshowingtier; }
-
 protected:
     void BindBase();
     /// The tiers worked towards and last, with the layout's own figures.
@@ -90,9 +88,6 @@ private:
 /// The layout of the point-track events, with its gauge.
 class Event_PopupProgress : public EventProgressPopupBase {
 public:
-    int NowGauge() const { return _nowGauge; }
-    int MaxGauge() const { return _maxGauge; }
-    int MyPointTier() const { return _myPointTier; }
     /// Each reached tier fills a tenth of the bar.
     float GaugeFill() const;
 

@@ -22,7 +22,6 @@ public:
     void SetAttendanceData(const AttendanceData& data, std::shared_ptr<MPAttendanceData> userData);
     /// The schedule in force, or none; a new subscriber hears the current value at once.
     Stream<std::optional<AttendanceInfo>> OnActiveAttendanceChanged() const { return _active; }
-    const std::optional<AttendanceInfo>& ActiveAttendance() const { return _active.Value(); }
     bool IsFullyClaimed(const AttendanceInfo& info) const;
     void RefreshActiveAttendance();
     void Dispose();

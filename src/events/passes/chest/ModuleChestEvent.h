@@ -111,7 +111,6 @@ public:
     DateTime GetEndTimeToUtc() const;
     DateTime GetSaveEndTimeToUtc() const;
     ChestEventType GetCurrentType() const { return static_cast<ChestEventType>(_chestData.event_type); }
-    const ChestEvent::ChestPopupInfo& PopupInfo() const { return _popupInfo; }
     std::optional<std::string> CheckMergerEffectTarget(int targetId, int mergeCount) override;
     void SendEventComplete() override;
     void ResetDeviceData();

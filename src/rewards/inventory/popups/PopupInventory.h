@@ -71,7 +71,6 @@ public:
 private:
     void Bind() override;
     void CorvantaAwake() override;
-    void OnClickEgg();
 
     Handle<SceneObject> _mainPopup;
     Handle<SceneObject> _emptyTab;

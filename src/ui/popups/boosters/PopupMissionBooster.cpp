@@ -86,10 +86,6 @@ void PopupMissionBooster::RefreshPanels() {
     _normalUI->SetActive(!free);
 }
 
-bool PopupMissionBooster::IsFreeShown() const {
-    return _freeUI->IsActiveSelf();
-}
-
 void PopupMissionBooster::Update() {
     if (_curSec < 0) return;
     _curSec -= Time::Delta();

@@ -17,8 +17,6 @@ public:
     void SetInfo(Callback<> adsCallback, Callback<bool> pearCallback, int pearCount);
     void Show() override;
 
-    bool IsFreeShown() const;
-
 private:
     void Bind() override;
     void Update() override;

@@ -139,14 +139,6 @@ void PopupMysteriousSealOpen::Update() {
     DrawTimer();
 }
 
-bool PopupMysteriousSealOpen::IsBuyShown() const {
-    return _buttonBuy->IsActiveSelf();
-}
-
-bool PopupMysteriousSealOpen::IsAdShown() const {
-    return _buttonAds->IsActiveSelf();
-}
-
 // Leaving. The fail callback runs at most once for each filling.
 
 void PopupMysteriousSealOpen::RunFail() {

@@ -27,9 +27,6 @@ public:
     bool CheckObject(const CampObjectBase& obj) const;
     void AndroidBackButton() override;
 
-    bool IsBuyShown() const;
-    bool IsAdShown() const;
-
 private:
     void Bind() override;
     void Update() override;

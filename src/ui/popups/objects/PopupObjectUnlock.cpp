@@ -98,13 +98,6 @@ void PopupObjectUnlock::Fill(const CampObjectBase& object, const ChestSpec& ches
     }
 }
 
-int PopupObjectUnlock::ShownLine() const {
-    for (size_t i = 0; i < _descriptionLines.size(); ++i) {
-        if (_descriptionLines[i] && _descriptionLines[i]->IsActiveSelf()) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The paid chest of the event camp.
 
 void PopupObjectUnlock_Event_PaidChest::Bind() {

@@ -43,10 +43,6 @@ private:
 
 /// Unlocks a locked chest at once, for its price.
 class PopupObjectUnlock final : public ChestUnlockPopupBase {
-public:
-    /// The description line that the last digit of the chest's id picks; -1 for none.
-    int ShownLine() const;
-
 private:
     void Bind() override;
     void Fill(const CampObjectBase& object, const ChestSpec& chest) override;

@@ -112,10 +112,6 @@ int PopupUpgrade::ShownCurrencyIcon() const {
     return -1;
 }
 
-int PopupUpgrade::ShownBonusRows() const {
-    return static_cast<int>(std::ranges::count_if(_rows, [](const Row& row) { return row.root->IsActiveSelf(); }));
-}
-
 void PopupUpgrade::OnBuy() {
     Hide();
     // Without an upgrade record nothing is for sale.

@@ -18,7 +18,6 @@ public:
 
     /// Entry i of the currency pictures stands for `eCurrencyType` i + 1.
     int ShownCurrencyIcon() const;
-    int ShownBonusRows() const;
 
 private:
     struct Row {

@@ -18,8 +18,6 @@ public:
     void OnClickBackground();
     void DisableExplanation(int index);
 
-    bool IsOnExplanation() const { return _isOnExplanation; }
-
 private:
     void Bind() override;
 

@@ -27,9 +27,7 @@ public:
     void Hide() override;
     void Refresh();
 
-    const std::vector<Handle<LumoraCollectionAlbumSetSlot>>& AlbumSetSlots() const { return _albumSetSlots; }
     PopupLumoraCollectionCardSet& CardSetPanel() const { return *_cardSetPanel; }
-    PopupLumoraCollectionStarStore& StarStorePanel() const { return *_starStorePanel; }
 
 private:
     void Bind() override;

@@ -54,11 +54,6 @@ int PopupLumoraCollectionCardOpen::RevealCount() const {
     return static_cast<int>(std::min(_results.size(), _cardSlots.size()));
 }
 
-int PopupLumoraCollectionCardOpen::ShownCardCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        _cardSlots, [](const auto& slot) { return slot->Object().IsActiveSelf() && slot->IsFaceShown(); }));
-}
-
 void PopupLumoraCollectionCardOpen::OnTap() {
     switch (_state) {
         case EState::WaitingToOpen:

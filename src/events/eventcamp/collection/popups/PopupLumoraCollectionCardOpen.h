@@ -23,7 +23,6 @@ public:
     void Open(std::vector<CardOpenResult> results, int packTier);
 
     EState State() const { return _state; }
-    int ShownCardCount() const;
 
 private:
     void Bind() override;

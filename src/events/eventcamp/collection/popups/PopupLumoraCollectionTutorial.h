@@ -26,7 +26,6 @@ public:
     void AndroidBackButton() override { OnClose(); }
     void MarkAsAutoShow() { _openMainOnClose = true; }
 
-    int CurrentPage() const { return _currentPage; }
     int PageCount() const { return static_cast<int>(_slidePages.size()); }
     /// The address that the odds button opens.
     std::string ProbabilityUrl() const;

@@ -20,8 +20,6 @@ public:
     void Hide() override;
     void HideImmediately() override;
 
-    int ExtraCount() const { return static_cast<int>(_extra.size()); }
-
 private:
     void Bind() override;
     void Build(const Rewards& rewards);

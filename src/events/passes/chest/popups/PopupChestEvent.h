@@ -70,7 +70,6 @@ public:
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Handle<ListCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
-    int ShownLevel() const { return _currentLevel; }
     bool IsShowingEffect() const { return _isShowEffect; }
 
 protected:
