@@ -302,6 +302,27 @@ TEST_F(HudLayoutTest, TheTopBandReachesPastThePassesQuestWhileItShows) {
     EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << "the band stays wide once the panel has gone";
 }
 
+// Upright the right-hand column's buttons are wider, to the left: the band that the bubbles, the hints and the marks
+// keep out of reached only as far in as the narrower buttons of a wide window, and a bubble put down beside the column
+// lay under its buttons' left edge. The band follows the column as it is laid out, at every shape.
+TEST_F(HudLayoutTest, TheSideBandReachesPastTheColumnsButtonsAtEveryShape) {
+    Drive("lobby\nskip-lessons\nmission 12\nwait 1");
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const Rect units{Vec2(0), Canvas::ScreenSize()};
+        const float openRight = HudBands::OpenPartOf(units).max.x * Canvas::ScreenScale();
+        int shown = 0;
+        for (const char* button : {"btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnMainShop"}) {
+            SceneObject& part = HudPart(std::string("disableObject/") + button);
+            if (!part.IsActive()) continue;
+            ++shown;
+            EXPECT_LE(openRight, Widget::Of(part).WorldRect().min.x + 0.5f)
+                << screen.x << " x " << screen.y << ": " << button;
+        }
+        EXPECT_GT(shown, 0) << screen.x << " x " << screen.y;
+    }
+}
+
 // The event's one-time offer stands above the shop in the column, with its time left under it: the shop's count of
 // eggs to buy, at the shop's top corner, covered the end of that time.
 TEST_F(HudLayoutTest, TheShopsCountLiesClearOfTheOffersTimeAboveIt) {
