@@ -283,23 +283,27 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
     }
 }
 
-// Upright the pass's quest stands in a row of its own below the currencies, further in than the HUD's top band: a
-// bubble the game put down there rested under it, its crown hidden and its tap the pass's. While the panel shows, the
-// band reaches past it, at every shape.
-TEST_F(HudLayoutTest, TheTopBandReachesPastThePassesQuestWhileItShows) {
+// Upright the pass's quest, the weekly pass's button and the mini event's panel stand in rows of their own below the
+// currencies, further in than the HUD's top band (the mini event's hangs below the bars at every shape): a bubble the
+// game put down there rested under them, its crown hidden and its tap theirs. While each shows, the band reaches past
+// it, at every shape.
+TEST_F(HudLayoutTest, TheTopBandReachesPastThePanelsBelowTheBarsWhileTheyShow) {
     Drive("lobby\nskip-lessons");
-    SceneObject& panel = HudPart("diamondPassPanel");
-    panel.SetActive(true);
-    for (const Vec2Int screen : Screens) {
-        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
-        const Rect shown = Widget::Of(panel).WorldRect();
-        const float reach = (static_cast<float>(screen.y) - shown.min.y) / Canvas::ScreenScale();
-        EXPECT_GE(std::max(HudBands::Top, HudBands::EdgePanels::Current().Top()) + 0.5f, reach)
-            << screen.x << " x " << screen.y;
+    for (const char* name : {"diamondPassPanel", "weeklyPassButton", "miniEventPanel"}) {
+        SceneObject& panel = HudPart(name);
+        panel.SetActive(true);
+        for (const Vec2Int screen : Screens) {
+            Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+            ASSERT_TRUE(panel.IsActive()) << name;
+            const Rect shown = Widget::Of(panel).WorldRect();
+            const float reach = (static_cast<float>(screen.y) - shown.min.y) / Canvas::ScreenScale();
+            EXPECT_GE(std::max(HudBands::Top, HudBands::EdgePanels::Current().Top()) + 0.5f, reach)
+                << name << " at " << screen.x << " x " << screen.y;
+        }
+        panel.SetActive(false);
+        Drive("wait 0.1");
+        EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << name << ": the band stays wide once it has gone";
     }
-    panel.SetActive(false);
-    Drive("wait 0.1");
-    EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << "the band stays wide once the panel has gone";
 }
 
 // Upright the right-hand column's buttons are wider, to the left: the band that the bubbles, the hints and the marks
