@@ -15,6 +15,7 @@ REGISTER_COMPONENT(WidensTheHudBand);
 void WidensTheHudBand::Configure(const Properties& properties) {
     WidgetComponent::Configure(properties);
     properties.Read("alongASide", _alongASide);
+    properties.Read("clearance", _clearance);
 }
 
 void WidensTheHudBand::LateUpdate() {
@@ -32,7 +33,7 @@ void WidensTheHudBand::LateUpdate() {
         const bool isOnTheLeft = centre.x < screen.x / 2;
         const float reach = isOnTheLeft ? shown.max.x : screen.x - shown.min.x;
         return HudBands::EdgePanels::Current().Reach(this, isOnTheLeft ? Edge::Left : Edge::Right,
-                                                     std::max(0.0f, reach) / scale);
+                                                     std::max(0.0f, reach) / scale + _clearance);
     }
     const bool isAtTheBottom = centre.y < screen.y / 2;
     const float reach = isAtTheBottom ? shown.max.y : screen.y - shown.min.y;
