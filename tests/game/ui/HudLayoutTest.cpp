@@ -283,6 +283,23 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
     }
 }
 
+// The open event menu's catcher lies over the whole HUD, drawn clear: the player still sees the bars and the buttons'
+// words under it, and the toasts keep off them as ever. Under a window's dim they are hidden.
+TEST_F(HudLayoutTest, TheHudUnderTheOpenEventMenusCatcherIsStillSeen) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.3");
+    for (const char* part : {"eventToggle", "mainTopBars/coinBar", "mainTopBars/diamondBar"})
+        HudPart(part).SetActive(true);
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    Drive("wait 0.5");
+    ASSERT_TRUE(HudPart("eventToggle/overHud/blocker").IsActive());
+    for (const char* part : {"mainTopBars/coinBar", "mainTopBars/diamondBar", "mainTopBars/coinBar/textCount"}) {
+        EXPECT_TRUE(WidgetSearch::IsSeen(Widget::Of(HudPart(part)))) << part;
+    }
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(false, false);
+    Drive("wait 0.2\nclick mainTopBars/diamondBar/plus\nuntil popup == PopupMainShop within 3\nwait 0.5");
+    EXPECT_FALSE(WidgetSearch::IsSeen(Widget::Of(HudPart("mainTopBars/coinBar")))) << "under a window";
+}
+
 // Upright the pass's quest, the weekly pass's button and the mini event's panel stand in rows of their own below the
 // currencies, further in than the HUD's top band (the mini event's hangs below the bars at every shape): a bubble the
 // game put down there rested under them, its crown hidden and its tap theirs. While each shows, the band reaches past
