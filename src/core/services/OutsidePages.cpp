@@ -103,6 +103,10 @@ void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
     }
 }
 
+void OutsidePages::TellAfterThePage(const AlsoWhenNotOpened& words) {
+    TellAlso(words);
+}
+
 std::string OutsidePages::DefaultAddress(std::string_view setting) {
     // The backend serves short pages of its own, so that every button leads somewhere until real ones are set.
     std::string pages = GameConfig::ServerAddress("game") + "/pages";

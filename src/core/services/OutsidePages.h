@@ -30,5 +30,7 @@ using AlsoWhenNotOpened = std::function<std::string()>;
 
 /// Opens a link; when no browser takes it, a toast tells the player, and once it is read `also`, when given.
 void Open(std::string_view url, const AlsoWhenNotOpened& also = {});
+/// Words on what followed the press that opened a page, by the press, once the page's own answer has been read.
+void TellAfterThePage(const AlsoWhenNotOpened& words);
 
 }  // namespace OutsidePages
