@@ -41,9 +41,9 @@ namespace Prefs = PlayerPrefsManager;
 constexpr int VersionLabelId = 500169;
 constexpr int GameIdLabelId = 500170;
 constexpr std::size_t CouponLength = 8;
-/// "Your save files are on their way to our support team." and "Your save files could not be sent to our support team."
 /// "Our support team has your save files, with your Player ID {0}."
 constexpr int SaveFilesSentText = 512075;
+/// "Your save files could not be sent to our support team."
 constexpr int SaveFilesNotSentText = 512067;
 /// "Your save files could not be sent: the game is offline..."
 constexpr int SaveFilesOfflineText = 512100;
