@@ -72,7 +72,10 @@ constexpr Language Languages[] = {
        {"Contact us",
         "<p>There is nothing to fill in here. Tap Contact Us in the game's options: while the game is online, that "
         "sends our support team a copy of your saved garden with your Player ID, which the foot of the options "
-        "shows.</p><p>What we send you in return comes into the game: a reward for something lost opens in a window of "
+        "shows.</p>"
+        "<p>If you came here from Contact Us, the copy went when you tapped it, and the game says once it has arrived "
+        "or why it could not go.</p>"
+        "<p>What we send you in return comes into the game: a reward for something lost opens in a window of "
         "its own the next time you start the game, and a letter waits in the game's Mail.</p>"}}}},
     {"ko",
      {{{"개인정보 처리방침",
@@ -109,7 +112,10 @@ constexpr Language Languages[] = {
         "<p>그 밖의 일은 <a href=\"{request}\">문의하는 방법</a>을 확인하세요.</p>"},
        {"문의하기",
         "<p>여기에는 채울 양식이 없어요. 게임 설정에서 문의하기를 탭하면, 게임이 온라인일 때 저장된 정원의 사본이 설정 "
-        "맨 아래에 있는 플레이어 ID와 함께 고객 지원팀에 보내져요.</p><p>저희가 보내 드리는 것은 게임 안으로 와요. "
+        "맨 아래에 있는 플레이어 ID와 함께 고객 지원팀에 보내져요.</p>"
+        "<p>문의하기를 눌러 이 페이지에 왔다면 사본은 그때 이미 보내졌어요. 도착했는지, 보내지 못했다면 왜 그런지 "
+        "게임이 알려 줘요.</p>"
+        "<p>저희가 보내 드리는 것은 게임 안으로 와요. "
         "잃어버린 것에 대한 보상은 다음에 게임을 시작할 때 따로 창으로 열리고, 편지는 게임의 우편에서 "
         "기다려요.</p>"}}}},
     {"fr",
@@ -155,7 +161,10 @@ constexpr Language Languages[] = {
        {"Nous contacter",
         "<p>Il n'y a rien à remplir ici. Touchez Nous contacter dans les paramètres du jeu : si le jeu est en ligne, "
         "cela envoie à notre assistance une copie de votre jardin sauvegardé avec votre ID du joueur, affiché en bas "
-        "des paramètres.</p><p>Ce que nous vous renvoyons arrive dans le jeu : une récompense pour ce que vous avez "
+        "des paramètres.</p>"
+        "<p>Si vous êtes arrivé ici par Nous contacter, la copie est partie quand vous l'avez touché, et le jeu vous "
+        "dit quand elle est arrivée ou pourquoi elle n'a pas pu partir.</p>"
+        "<p>Ce que nous vous renvoyons arrive dans le jeu : une récompense pour ce que vous avez "
         "perdu s'ouvre dans une fenêtre à part au prochain lancement du jeu, et une lettre vous attend dans le "
         "Courrier du jeu.</p>"}}}},
     {"de",
@@ -201,7 +210,10 @@ constexpr Language Languages[] = {
        {"Kontakt",
         "<p>Hier gibt es nichts auszufüllen. Tippe in den Einstellungen des Spiels auf Kontakt: Ist das Spiel online, "
         "schickt das unserem Support eine Kopie deines gespeicherten Gartens mit deiner Spieler-ID, die unten in den "
-        "Einstellungen steht.</p><p>Was wir dir zurückschicken, kommt ins Spiel: Eine Belohnung für Verlorenes öffnet "
+        "Einstellungen steht.</p>"
+        "<p>Bist du über Kontakt hierhergekommen, ging die Kopie schon mit diesem Tippen los, und das Spiel sagt dir, "
+        "sobald sie angekommen ist oder warum sie nicht gesendet werden konnte.</p>"
+        "<p>Was wir dir zurückschicken, kommt ins Spiel: Eine Belohnung für Verlorenes öffnet "
         "sich beim nächsten Start des Spiels in einem eigenen Fenster, und ein Brief wartet in der Post des "
         "Spiels.</p>"}}}},
     {"es",
@@ -246,7 +258,10 @@ constexpr Language Languages[] = {
        {"Contacto",
         "<p>Aquí no hay nada que rellenar. Toca Contacto en los ajustes del juego: si el juego está en línea, envía a "
         "nuestro soporte una copia de tu jardín guardado con tu ID de jugador, que aparece al pie de los "
-        "ajustes.</p><p>Lo que te enviemos de vuelta llega al juego: una recompensa por algo perdido se abre en una "
+        "ajustes.</p>"
+        "<p>Si llegaste aquí desde Contacto, la copia se envió al tocarlo, y el juego te dice cuándo ha llegado o por "
+        "qué no se pudo enviar.</p>"
+        "<p>Lo que te enviemos de vuelta llega al juego: una recompensa por algo perdido se abre en una "
         "ventana propia la próxima vez que inicies el juego, y una carta te espera en el Correo del juego.</p>"}}}},
     {"it",
      {{{"Informativa sulla privacy",
@@ -289,7 +304,10 @@ constexpr Language Languages[] = {
        {"Contattaci",
         "<p>Qui non c'è nulla da compilare. Tocca Contattaci nelle impostazioni del gioco: se il gioco è online, invia "
         "alla nostra assistenza una copia del tuo giardino salvato con il tuo ID giocatore, che trovi in fondo alle "
-        "impostazioni.</p><p>Ciò che ti rimandiamo arriva nel gioco: una ricompensa per qualcosa di perduto si apre in "
+        "impostazioni.</p>"
+        "<p>Se sei arrivato qui da Contattaci, la copia è partita quando l'hai toccato, e il gioco ti dice quando è "
+        "arrivata o perché non è potuta partire.</p>"
+        "<p>Ciò che ti rimandiamo arriva nel gioco: una ricompensa per qualcosa di perduto si apre in "
         "una finestra a sé al prossimo avvio del gioco, e una lettera ti aspetta nella Posta del gioco.</p>"}}}},
     {"ru",
      {{{"Политика конфиденциальности",
@@ -330,7 +348,10 @@ constexpr Language Languages[] = {
         "<p>Во всём остальном: <a href=\"{request}\">как с нами связаться</a>.</p>"},
        {"Написать нам",
         "<p>Здесь ничего не нужно заполнять. Нажмите «Написать нам» в настройках игры: если игра в сети, это отправит "
-        "в поддержку копию вашего сохранённого сада вместе с ID игрока, который виден внизу настроек.</p><p>То, что мы "
+        "в поддержку копию вашего сохранённого сада вместе с ID игрока, который виден внизу настроек.</p>"
+        "<p>Если вы пришли сюда по кнопке «Написать нам», копия ушла в момент нажатия, и игра сообщит, когда она "
+        "дойдёт или почему её не удалось отправить.</p>"
+        "<p>То, что мы "
         "пришлём в ответ, придёт в игру: награда за потерянное откроется в отдельном окне при следующем запуске игры, "
         "а письмо будет ждать в Почте игры.</p>"}}}},
     {"ja",
@@ -376,8 +397,11 @@ constexpr Language Languages[] = {
        {"お問い合わせ",
         "<p>"
         "ここで入力するものはありません。ゲームの設定でお問い合わせをタップすると、オンラインのときに、保存された庭のコ"
-        "ピーが設定の一番下にあるプレイヤーIDと一緒にサポートへ送られます。</"
-        "p><p>"
+        "ピーが設定の一番下にあるプレイヤーIDと一緒にサポートへ送られます。</p>"
+        "<p>"
+        "お問い合わせからこのページを開いた場合、コピーはタップしたときにもう送られています。届いたこと、または送れなか"
+        "った理由はゲームがお知らせします。</p>"
+        "<p>"
         "こちらからお送りするものはゲームに届きます。なくしたものへの報酬は次にゲームを起動したときに専用の画面で開き、"
         "お手紙はゲームのメールに届きます。</p>"}}}},
     {"zh-TW",
@@ -412,8 +436,9 @@ constexpr Language Languages[] = {
        {"聯絡我們",
         "<p>"
         "這裡不需要填寫任何東西。在遊戲設定中點選聯絡我們，遊戲連線時就會把你花園存檔的副本連同設定最下方的玩家ID傳給客"
-        "服團隊。</"
-        "p><p>"
+        "服團隊。</p>"
+        "<p>如果你是從聯絡我們來到這裡，副本在你點選時就已送出；送達後，或無法送出時的原因，遊戲都會告訴你。</p>"
+        "<p>"
         "我們回送給你的東西會來到遊戲裡：遺失物品的補償會在你下次啟動遊戲時以專屬視窗開啟，信件則在遊戲的郵件裡等你。</"
         "p>"}}}},
     {"zh-CN",
@@ -449,8 +474,9 @@ constexpr Language Languages[] = {
        {"联系我们",
         "<p>"
         "这里不需要填写任何内容。在游戏设置中点击联系我们，游戏联网时就会把你花园存档的副本连同设置最下方的玩家ID发送给"
-        "客服团队。</"
-        "p><p>"
+        "客服团队。</p>"
+        "<p>如果你是从联系我们来到这里，副本在你点击时就已发送；送达后，或无法发送时的原因，游戏都会告诉你。</p>"
+        "<p>"
         "我们回送给你的东西会来到游戏里：丢失物品的补偿会在你下次启动游戏时以单独的窗口打开，信件则在游戏的邮件里等你。"
         "</p>"}}}},
 };

@@ -74,8 +74,9 @@ public:
     void UserSave(const std::string& userdata, DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover);
     /// The copy, or the reason why there is none, goes to `CloudDataManager`.
     void UserLoad(bool isCover);
-    /// Sends a Base64 archive of the save files to customer support.
-    void UserCampDataError(const std::string& type, const std::string& reason, const std::string& data);
+    /// Sends a Base64 archive of the save files to customer support; `onSuccess` once the server has kept it.
+    void UserCampDataError(const std::string& type, const std::string& reason, const std::string& data,
+                           DelegateOnSuccess onSuccess = {}, DelegateOnFail onFail = {});
     void CheckRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover);
 
     // Purchases that pay out daily. The renewed record goes to `DataManager`.

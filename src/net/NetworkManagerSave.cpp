@@ -32,9 +32,11 @@ void NetworkManager::UserLoad(bool isCover) {
     SendAndWaitPacket(MakePacket<UserLoadRes>(E_Packet::USER_LOAD, request, {}, onFail, HandOverCloudCopy), isCover);
 }
 
-void NetworkManager::UserCampDataError(const std::string& type, const std::string& reason, const std::string& data) {
+void NetworkManager::UserCampDataError(const std::string& type, const std::string& reason, const std::string& data,
+                                       DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
     const UserFileErrorDataReq request{GameConfig::QX_UID, type, reason.empty() ? "NONE" : reason, data};
-    SendAndWaitPacket(MakePacket<UserFileErrorDataRes>(E_Packet::SAVEDATA_ERROR, request));
+    SendAndWaitPacket(
+        MakePacket<UserFileErrorDataRes>(E_Packet::SAVEDATA_ERROR, request, std::move(onSuccess), std::move(onFail)));
 }
 
 void NetworkManager::CheckRequest(DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool isCover) {

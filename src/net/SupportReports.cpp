@@ -22,6 +22,16 @@ bool Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason reason, const s
     return TrySendSaveFilesToServer(EnumName(reason), strReason);
 }
 
+bool Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason reason, const std::string& strReason,
+                                     Callback<> onSent, Callback<ServerError> onFail) {
+    const std::optional<std::string> archive = Global::DataMgr().TryGetZipActualSaveFilesBase64String();
+    if (archive) {
+        NetworkManager::Instance().UserCampDataError(EnumName(reason), strReason, *archive, std::move(onSent),
+                                                     std::move(onFail));
+    }
+    return archive.has_value();
+}
+
 std::string Utils::GetDeviceInfoString() {
     std::string report;
     const auto add = [&](std::string_view label, const auto& value) { report += fmt::format("{}{}\n", label, value); };

@@ -59,11 +59,11 @@ Json AccountSnapshot(std::string_view languageCode) {
 
 }  // namespace
 
-void OqupieController::OnClickFAQ(const OutsidePages::AlsoWhenNotOpened& also) {
+void OqupieController::OnClickFAQ() {
     const PortalPage page = PageForDevice();
     // The portal reads the Base64 as it stands, not escaped.
     const std::string snapshot = EncodingBase64(AccountSnapshot(page.languageCode).Dump());
-    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot), also);
+    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
 }
 
 void OqupieController::OnClickCS() {

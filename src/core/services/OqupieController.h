@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/OutsidePages.h"
-
 /// Opens the customer-support portal in the browser, on the page for the device's language. The portal's host, access
 /// key and page ids are the settings "support.host", "support.access_key" and "support.page.de" and so on; unset, the
 /// host is the backend's, which serves a short help page of its own.
@@ -12,7 +10,7 @@ class OqupieController {
 public:
     /// The link carries a snapshot of the player's account. Where no page opens, `also` follows the answer that says
     /// so.
-    static void OnClickFAQ(const OutsidePages::AlsoWhenNotOpened& also = {});
+    static void OnClickFAQ();
     /// The form for a request.
     static void OnClickCS();
 

@@ -70,30 +70,20 @@ void TellNotOpened(std::string_view url) {
         AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
-/// In a toast of their own once the answer has been read: with it they would run to five lines, and no place by the
-/// button would be left where they hide none of the buttons about it.
-void TellAlso(const OutsidePages::AlsoWhenNotOpened& also) {
-    ToastMessage::ShowAnswerToPressToReadInTurn(also, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
-                                                AddressScale);
-}
-
 }  // namespace
 
-void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
+void OutsidePages::Open(std::string_view url) {
     const LocalPages::Copy copy = CopyOf(url);
     if (copy.outcome == LocalPages::Copy::Outcome::NotWritten) {
         // Its own address leads nowhere, and the log says why the copy is missing.
-        TellNotOpened(NotCopiedText);
-        if (also) TellAlso(also);
-        return;
+        return TellNotOpened(NotCopiedText);
     }
     const bool isCopy = copy.outcome == LocalPages::Copy::Outcome::Written;
     const std::string address = isCopy ? LinkOpener::FileAddress(copy.file) : std::string(url);
-    const LinkOpener::NotOpened notOpened = [address, also] {
+    const LinkOpener::NotOpened notOpened = [address] {
         // Without its query, which may carry a key or the player's data.
         Log::Warning("The page {} was not opened", PageAddress(address));
         TellNotOpened(address);
-        if (also) TellAlso(also);
     };
     LinkOpener& opener = Ambient<LinkOpener>::Get();
     if (isCopy) {
@@ -101,6 +91,13 @@ void OutsidePages::Open(std::string_view url, const AlsoWhenNotOpened& also) {
     } else {
         opener.Open(address, notOpened);
     }
+}
+
+void OutsidePages::TellAfterThePage(const WordsAfterThePage& words) {
+    // In a toast of their own once the answer has been read: with it they would run to five lines, and no place by
+    // the button would be left where they hide none of the buttons about it.
+    ToastMessage::ShowAnswerToPressToReadInTurn(words, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
+                                                AddressScale);
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {

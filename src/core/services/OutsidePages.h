@@ -25,10 +25,12 @@ void OpenSetting(std::string_view setting, std::string_view path = {});
 /// The address of a setting when it is unset; empty for one that has none.
 std::string DefaultAddress(std::string_view setting);
 
-/// Words that follow the answer that a page did not open, put together as they show.
-using AlsoWhenNotOpened = std::function<std::string()>;
+/// Opens a link; when no browser takes it, a toast tells the player.
+void Open(std::string_view url);
 
-/// Opens a link; when no browser takes it, a toast tells the player, and once it is read `also`, when given.
-void Open(std::string_view url, const AlsoWhenNotOpened& also = {});
+/// Words on what followed the press that opened a page, put together as they show.
+using WordsAfterThePage = std::function<std::string()>;
+/// Shows them by the press, once any answer that the page did not open has been read.
+void TellAfterThePage(const WordsAfterThePage& words);
 
 }  // namespace OutsidePages

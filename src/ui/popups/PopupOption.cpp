@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
@@ -40,9 +41,12 @@ namespace Prefs = PlayerPrefsManager;
 constexpr int VersionLabelId = 500169;
 constexpr int GameIdLabelId = 500170;
 constexpr std::size_t CouponLength = 8;
-/// "Your save files are on their way to our support team." and "Your save files could not be sent to our support team."
-constexpr int SaveFilesSentText = 512066;
+/// "Our support team has your save files, with your Player ID {0}."
+constexpr int SaveFilesSentText = 512075;
+/// "Your save files could not be sent to our support team."
 constexpr int SaveFilesNotSentText = 512067;
+/// "Your save files could not be sent: the game is offline..."
+constexpr int SaveFilesOfflineText = 512100;
 
 constexpr char PolicyHost[] = "links.policy";
 constexpr char DeleteAccountPage[] = "links.account_deletion";
@@ -270,22 +274,28 @@ void PopupOption::OnFAQ() {
 }
 
 void PopupOption::OnContact() {
-    // A copy of the save files goes to customer service with the question. Where no page opens, words after the
-    // answer that says so tell what became of that copy, which the player would otherwise never learn. Whichever
-    // comes first, they or the step below, sends it, and only once.
-    auto sent = std::make_shared<std::optional<bool>>();
-    const auto send = [sent] {
-        if (!*sent) {
-            const bool isSent = Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "");
-            // Without a connection the copy is made but never arrives.
-            *sent = isSent && NetworkManager::Instance().IsNetworkOn();
-        }
-        return **sent;
-    };
-    OqupieController::OnClickFAQ(
-        [send] { return Utils::GetLocalString(send() ? SaveFilesSentText : SaveFilesNotSentText); });
-    send();
+    OqupieController::OnClickFAQ();
+    SendSaveFilesToSupport();
     AppEventManager::Instance().SendTapContactUsButton();
+}
+
+void PopupOption::SendSaveFilesToSupport() {
+    // A copy of the save files goes to customer service with the question. The player learns what became of it once
+    // the server has answered, after any words on the page, whether a browser took it or not: else nothing says so.
+    const auto tell = [](int text, std::string detail) {
+        OutsidePages::TellAfterThePage([text, detail] { return Text::Format(Utils::GetLocalString(text), detail); });
+    };
+    const OwnedBy whileRunning(NetworkManager::Instance());
+    const Callback<> onSent{whileRunning,
+                            [tell] { tell(SaveFilesSentText, std::to_string(GameConfig::QX_UID.Get())); }};
+    const Callback<ServerError> onFail{whileRunning, [tell](ServerError error) {
+                                           const bool isOffline = error == ServerError::BAD_CONNECTION ||
+                                                                  !NetworkManager::Instance().IsNetworkOn();
+                                           tell(isOffline ? SaveFilesOfflineText : SaveFilesNotSentText, "");
+                                       }};
+    if (!Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "", onSent, onFail)) {
+        tell(SaveFilesNotSentText, "");
+    }
 }
 
 void PopupOption::OnLanguagePanel(bool isOpen) {

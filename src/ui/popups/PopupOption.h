@@ -54,6 +54,7 @@ private:
     void OnFanPage();
     void OnFAQ();
     void OnContact();
+    void SendSaveFilesToSupport();
     void OnLanguagePanel(bool isOpen);
     /// The check on the button of the language that the game speaks now.
     void MarkCurrentLanguage();

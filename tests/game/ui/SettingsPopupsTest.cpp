@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "base/text/Format.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/WrittenLanguages.h"
 #include "core/prompts/ReviewDelivationManager.h"
@@ -376,7 +378,7 @@ TEST_F(SettingsOverTheBoardTest, TheAddressOfAPageThatDidNotOpenHidesNoneOfTheSe
 // Where no browser answers Contact Us, the words on the copy of the save files that follow its address read whole and
 // keep off the settings' buttons and switches, in every language and shape.
 TEST_F(SettingsOverTheBoardTest, TheWordsOnTheSaveFilesAfterContactUsReadWholeAndHideNoButton) {
-    constexpr int SaveFilesSentText = 512066;
+    constexpr int SaveFilesSentText = 512075;
     Drive("lobby\nskip-lessons\nwait 2\nlinks refuse");
     for (const char* shape : {"1280 800", "1024 768", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.5\nclick menu/toggle\nwait 0.5\nclick btnOption\nwait 1", shape));
@@ -384,7 +386,8 @@ TEST_F(SettingsOverTheBoardTest, TheWordsOnTheSaveFilesAfterContactUsReadWholeAn
         ASSERT_TRUE(options) << shape;
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
-            const std::string words = Utils::GetLocalString(SaveFilesSentText);
+            const std::string words =
+                Text::Format(Utils::GetLocalString(SaveFilesSentText), std::to_string(GameConfig::QX_UID.Get()));
             Drive("wait 0.2\nclick btnContact");
             Handle<Label> told;
             for (int wait = 0; wait < 80 && !told; ++wait) {
