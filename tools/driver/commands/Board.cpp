@@ -162,6 +162,15 @@ Json MergeGuides(Driver&) {
         std::ranges::count_if(guides, [](const auto& guide) { return guide->Object().IsActive(); }));
 }
 
+/// Whether the thing held in a drag is drawn where the view shows it, clear of the bars; null without a drag.
+Json HeldInSight(Driver&) {
+    if (!CampEngine::IsConstructed() || CampEngine::EngineState() != eEngineState::HOVERINGOBJECT) return {};
+    const Handle<CampObjectBase> held = CampEngine::HoveringObject();
+    if (!held) return {};
+    const CampCell* drawnOver = CampEngine::GetNearestCampCell(held->Object().Position());
+    return drawnOver && CampEngine::ShowsInTheOpen(*drawnOver);
+}
+
 Json CameraView(Driver&) {
     if (!CampEngine::IsConstructed() || !CampEngine::Mod_CameraMgr().HasCamera()) return {};
     const Camera& camera = CampEngine::WorldCamera();
@@ -341,6 +350,7 @@ const Register<Command> SkipLessonsCommand("skip-lessons",
                                             SkipLessons});
 const Register<StateKey> EngineStateKey("engineState", {EngineState});
 const Register<StateKey> CameraKey("camera", {CameraView});
+const Register<StateKey> HeldInSightKey("heldInSight", {HeldInSight});
 const Register<StateKey> MergeGuidesKey("mergeGuides", {MergeGuides});
 const Register<StateKey> SelectedKey("selected", {Selected});
 const Register<StateKey> BoardKey("board", {BoardObjects});

@@ -29,6 +29,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
+#include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "save/DataManager.h"
 #include "save/objects/FloatingObjType.h"
@@ -212,13 +213,28 @@ void ObjectDrag::Update(float dt) {
         return;
     }
     _hoveringObjectTimer += dt;
-    if (_isCameraEdgeStarted) CampEngine::Mod_CameraMgr().CheckAndMoveEdge();
+    if (_isCameraEdgeStarted) ScrollAtTheEdge();
     switch (CampEngine::GetMouseTouchPhase()) {
         case eMouseTouchPhase::MOVE: HandleTouchMoveHoveringObject(); break;
         case eMouseTouchPhase::ENDED:
         case eMouseTouchPhase::NONE: HandleTouchEndHoveringObject(); break;
         case eMouseTouchPhase::BEGAN: break;
     }
+}
+
+void ObjectDrag::ScrollAtTheEdge() {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    // Over sky or land that takes nothing, the held thing waits on the cell a drop would use; the view does not
+    // scroll that cell out of sight, or the player would drop, and merge, where they cannot see.
+    const CampCell* landing = _isHoveringObjectCellChanged ? _hoveringObjectPrevRealOrigin : nullptr;
+    if (!landing || !cameras.HasCamera() || !CampEngine::ShowsInTheOpen(*landing)) {
+        cameras.CheckAndMoveEdge();
+        return;
+    }
+    SceneObject& view = cameras.GetMainCamera().Object();
+    const Vec3 before = view.LocalPosition();
+    cameras.CheckAndMoveEdge();
+    if (!CampEngine::ShowsInTheOpen(*landing)) view.SetLocalPosition(before);
 }
 
 void ObjectDrag::HandleTouchMoveHoveringObject() {

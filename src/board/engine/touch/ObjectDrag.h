@@ -62,6 +62,8 @@ private:
     /// say the view moved, for the player meant what they saw there, not the object now under the finger.
     void TellRefused(CampObjectBase& object);
     void SetHoveringOjbectOffset();
+    /// The view's scroll while the finger holds a thing at the screen's edge.
+    void ScrollAtTheEdge();
     void HandleTouchMoveHoveringObject();
     void UpdateFreeMoving();
     bool IsRefused(const CampCell* target) const;
