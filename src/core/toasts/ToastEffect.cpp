@@ -78,9 +78,10 @@ void ToastEffect::Ignite() {
 }
 
 void ToastEffect::IgniteForReading() {
-    const float rest = std::max(0.0f, ShowingSeconds - _played);
-    _holdLeft = std::max(_holdLeft, ReadingSeconds(_text->Text()) - rest);
-    _timer = rest + _holdLeft;
+    // The reading time is counted in full view: the fade at the end of its showing is no time to read in.
+    const float inFullView = std::max(0.0f, HoldingAt - _played);
+    _holdLeft = std::max(_holdLeft, ReadingSeconds(_text->Text()) - inFullView);
+    _timer = std::max(0.0f, ShowingSeconds - _played) + _holdLeft;
 }
 
 bool ToastEffect::IsBeforeItsFade() const {

@@ -10,6 +10,7 @@
 #include "core/AnimationPlayer.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
+#include "core/events/EventManager.h"
 #include "core/popups/Popups.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/KeptInSight.h"
@@ -120,6 +121,20 @@ void ToastMessage::Awake() {
     if (_instance) return Object().Destroy();
     _instance = this;
     World::Current().Scenes().KeepAcrossLoads(Object());
+}
+
+void ToastMessage::OnEnable() {
+    EventManager::AddSimpleEventListner(SimpleEventType::CHANGE_LANGUAGE, this, &ToastMessage::OnChangeLanguage);
+}
+
+void ToastMessage::OnDisable() {
+    EventManager::RemoveSimpleEventListener(SimpleEventType::CHANGE_LANGUAGE, this, &ToastMessage::OnChangeLanguage);
+}
+
+void ToastMessage::OnChangeLanguage() {
+    if (_screenToastMessage->IsDone() || _screenToastMessage->StringID() != 0) return;
+    _screenToastMessage->End();
+    _isHeldUnderTheWindow = false;
 }
 
 void ToastMessage::Show(ToastMessageType type, Vec3 targetPos, bool isUI) {

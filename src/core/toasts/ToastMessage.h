@@ -115,7 +115,12 @@ public:
 private:
     void Bind() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    /// Words of a string id show anew in the language just chosen; words put together in the one before cannot, and
+    /// go, so that none of its words stay on the screen.
+    void OnChangeLanguage();
 
     struct WordsInTurn {
         /// Shows the words, or answers false while they must wait longer.

@@ -247,7 +247,9 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
 // A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
 // and icon as faint as the plate, the side buttons' words and badges were as faint as their faces, and the Quests
 // button's note, which stands over the board, let the board's things show through its words: the amount, icon, words
-// and count thin only a little, and the note not at all.
+// and count thin only a little, and the note not at all. A side button's face thinned as far as a bar's read as dead,
+// and the magnet's words and mark, as faint as its face, hid whether it was on: its face thins by half, its words a
+// little, its mark not at all.
 TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
     SceneObject& hud = Lobby::Registered()->Object();
@@ -259,17 +261,29 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         const char* tap = nullptr;
         /// A face to show in place of the one that the part shows of itself.
         const char* face = nullptr;
+        /// How much of the face still shows: a side button's more than a bar's.
+        float faceLeast = 0;
     };
     // With no quest to fly to, a tap on Quests says why beside it.
     const Case cases[] = {
         {"coinBar", "plate", {"textCount", "coin"}, 0.75f},
         {"diamondBar", "plate", {"textCount", "diamond"}, 0.75f},
         {"questButton", "btn_inactive", {"text_off", "text_off/note"}, 1.f, "questButton/btnSelf"},
-        {"navigateLock", "btnUnlocked", {"btnUnlocked/label"}, 0.75f},
-        {"questButton", "btn_inactive", {"btn_inactive/label"}, 0.75f},
-        {"questButton", "btn_active", {"btn_active/label", "btn_active/countBadge"}, 0.75f, nullptr, "btn_active"},
-        {"btnMainShop", "btnSelf", {"btnSelf/label"}, 0.75f},
-        {"btnDiscovery", "btnSelf", {"btnSelf/label", "alert"}, 0.75f},
+        {"navigateLock", "btnUnlocked", {"btnUnlocked/label"}, 0.75f, nullptr, nullptr, 0.45f},
+        {"questButton", "btn_inactive", {"btn_inactive/label"}, 0.75f, nullptr, nullptr, 0.45f},
+        {"questButton",
+         "btn_active",
+         {"btn_active/label", "btn_active/countBadge"},
+         0.75f,
+         nullptr,
+         "btn_active",
+         0.45f},
+        {"btnMainShop", "btnSelf", {"btnSelf/label"}, 0.75f, nullptr, nullptr, 0.45f},
+        {"btnDiscovery", "btnSelf", {"btnSelf/label", "alert"}, 0.75f, nullptr, nullptr, 0.45f},
+        {"magnet", "btnOff", {"btnOff/label"}, 0.75f, nullptr, nullptr, 0.45f},
+        {"magnet", "btnOff", {"btnOff/offMark"}, 1.f},
+        {"magnet", "btnOn", {"btnOn/label"}, 0.75f, nullptr, "btnOn", 0.45f},
+        {"magnet", "btnOn", {"btnOn/onMark"}, 1.f, nullptr, "btnOn"},
     };
     auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const Case& each : cases) {
@@ -293,7 +307,9 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         bubble->SetPutWhereItLies();  // dragged there
         Drive("wait 0.5");
         ASSERT_TRUE(part.GetComponent<GivesWayToBubbles>()->IsGivingWay());
-        EXPECT_LE(WidgetTree::StyleOf(*part.FindDescendant(each.thins)).opacity, 0.35f) << "the part thins";
+        const float face = WidgetTree::StyleOf(*part.FindDescendant(each.thins)).opacity;
+        EXPECT_LE(face, 0.55f) << "the part thins";
+        EXPECT_GE(face, each.faceLeast) << "the face fades past looking live";
         for (const char* words : each.reads) {
             const Handle<SceneObject> shown = part.FindDescendant(words);
             ASSERT_TRUE(shown && shown->IsActive()) << words;

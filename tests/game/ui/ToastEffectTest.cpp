@@ -53,12 +53,30 @@ TEST_F(ToastEffectTest, WordsToReadStayForTheirLengthInEveryScript) {
 
     ToastEffect& toast = Template::Get("ToastEffect").Instantiate<ToastEffect>();
     toast.Ignite();
-    toast.SetText("No room");
+    toast.SetText("Full");
     toast.IgniteForReading();
     for (int update = 1; update <= 3; ++update) toast.UpdateMe(0.5f);
     EXPECT_FALSE(toast.IsDone());
     toast.UpdateMe(0.5f);
     EXPECT_TRUE(toast.IsDone()) << "a short text keeps the two seconds";
+}
+
+// A purchase's answer went before it could be read: its reading time ran partly in the fade at the end of the
+// showing. The whole of it is spent in full view, and only then does the text fade.
+TEST_F(ToastEffectTest, WordsToReadStayInFullViewForAllOfTheirReadingTime) {
+    ToastEffect& toast = Template::Get("ToastEffect").Instantiate<ToastEffect>();
+    toast.Ignite();
+    toast.SetText("Pinch of Diamonds: 100 diamonds are yours.");
+    toast.IgniteForReading();
+    const float reading = ToastEffect::ReadingSeconds("Pinch of Diamonds: 100 diamonds are yours.");
+    constexpr float Step = 0.05f;
+    float shown = 0;
+    for (; shown + Step < reading; shown += Step) {
+        toast.UpdateMe(Step);
+        ASSERT_TRUE(toast.IsBeforeItsFade()) << "faded at " << shown + Step << " of " << reading << " seconds";
+    }
+    for (int update = 0; update < 40 && !toast.IsDone(); ++update) toast.UpdateMe(Step);
+    EXPECT_TRUE(toast.IsDone()) << "it goes once its fade is over";
 }
 
 }  // namespace
