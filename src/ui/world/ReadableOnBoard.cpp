@@ -9,6 +9,7 @@
 #include <ranges>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
@@ -205,6 +206,17 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) pictures.push_back(*drawn);
     });
     return pictures;
+}
+
+/// The picture of the thing that the player has picked on the board, while it shows in `view`, and the thing: it is
+/// what the player looks at, and what its bar below tells of.
+std::optional<std::pair<Rect, Handle<CampObjectBase>>> SelectedPicture(const Rect& view) {
+    const Handle<CampObjectBase> selected = CampEngine::IsInited() ? CampEngine::SelectedObject() : nullptr;
+    if (!selected || !selected->Object().IsActive() || !selected->NewSkin()) return std::nullopt;
+    const Handle<SpriteRenderer> picture = selected->NewSkin()->GetSpriteRenderer();
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (!drawn || !drawn->Overlaps(view)) return std::nullopt;
+    return std::pair(*drawn, selected);
 }
 
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
@@ -420,6 +432,14 @@ private:
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
+        // The thing just picked comes first: a gauge or a plate that its place brings over it steps off it, as off
+        // a widget placed before it, so that no number hides what the player has just tapped. The widgets that the
+        // thing carries itself stay with it, and so does one that stands over its own thing, such as a house's
+        // clock: pushed off a thing just behind its house it stood below the house or far over other land, and it
+        // thins over what it hides instead.
+        const auto selected = SelectedPicture(view);
+        const std::size_t selectedAt = placed.size();
+        if (selected) placed.push_back({selected->first, selected->first.Centre()});
         for (const Rect& bubble : RestingBubbles()) {
             if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre(), true});
         }
@@ -481,7 +501,15 @@ private:
                 }
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
-            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
+            const bool staysOverSelected = selected && (widget.widget->_standsOver ||
+                                                        IsWithin(widget.widget->Object(), selected->second->Object()));
+            std::vector<BoardWidget> others;
+            if (staysOverSelected) {
+                others = placed;
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(selectedAt));
+            }
+            const Rect shown = widget.widget->Place(view, clear, widget.place, staysOverSelected ? others : placed,
+                                                    itsMarks, objects, nudge);
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =
