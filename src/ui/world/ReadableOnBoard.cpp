@@ -9,7 +9,6 @@
 #include <ranges>
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
@@ -208,15 +207,26 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     return pictures;
 }
 
-/// The picture of the thing that the player has picked on the board, while it shows in `view`, and the thing: it is
-/// what the player looks at, and what its bar below tells of.
-std::optional<std::pair<Rect, Handle<CampObjectBase>>> SelectedPicture(const Rect& view) {
+/// The thing that the player has picked on the board, while it shows in `view`: it is what the player looks at, and
+/// what the bar below tells of.
+struct Selection {
+    /// Its picture.
+    Rect picture;
+    /// The cell that it stands on, where the widgets that tell of it have their places.
+    Rect cell;
+    Handle<CampObjectBase> thing;
+};
+
+std::optional<Selection> SelectedThing(const Rect& view) {
     const Handle<CampObjectBase> selected = CampEngine::IsInited() ? CampEngine::SelectedObject() : nullptr;
-    if (!selected || !selected->Object().IsActive() || !selected->NewSkin()) return std::nullopt;
+    if (!selected || !selected->Object().IsActive() || !selected->NewSkin() || !selected->Campcell()) {
+        return std::nullopt;
+    }
     const Handle<SpriteRenderer> picture = selected->NewSkin()->GetSpriteRenderer();
     const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
     if (!drawn || !drawn->Overlaps(view)) return std::nullopt;
-    return std::pair(*drawn, selected);
+    const Vec2Int at = selected->Campcell()->Pos();
+    return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
 }
 
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
@@ -433,13 +443,14 @@ private:
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
         // The thing just picked comes first: a gauge or a plate that its place brings over it steps off it, as off
-        // a widget placed before it, so that no number hides what the player has just tapped. The widgets that the
-        // thing carries itself stay with it, and so does one that stands over its own thing, such as a house's
-        // clock: pushed off a thing just behind its house it stood below the house or far over other land, and it
-        // thins over what it hides instead.
-        const auto selected = SelectedPicture(view);
+        // a widget placed before it, so that no number hides what the player has just tapped. Those that tell of
+        // the thing itself stay with it: the ones that it carries, and those whose places are on its cell, such as
+        // the heal gauge of the land under it. So does one that stands over its own thing, such as a house's clock:
+        // pushed off a thing just behind its house it stood below the house or far over other land, and it thins
+        // over what it hides instead.
+        const std::optional<Selection> selected = SelectedThing(view);
         const std::size_t selectedAt = placed.size();
-        if (selected) placed.push_back({selected->first, selected->first.Centre()});
+        if (selected) placed.push_back({selected->picture, selected->picture.Centre()});
         for (const Rect& bubble : RestingBubbles()) {
             if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre(), true});
         }
@@ -501,8 +512,9 @@ private:
                 }
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
-            const bool staysOverSelected = selected && (widget.widget->_standsOver ||
-                                                        IsWithin(widget.widget->Object(), selected->second->Object()));
+            const bool staysOverSelected =
+                selected && (widget.widget->_standsOver || selected->cell.Contains(widget.place) ||
+                             IsWithin(widget.widget->Object(), selected->thing->Object()));
             std::vector<BoardWidget> others;
             if (staysOverSelected) {
                 others = placed;

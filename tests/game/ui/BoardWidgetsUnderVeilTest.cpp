@@ -71,15 +71,16 @@ TEST_F(BoardWidgetsUnderVeilTest, AGaugeStepsOffTheThingThePlayerHasSelected) {
     ASSERT_TRUE(selected);
     ASSERT_EQ(selected->ObjectID(), 1110101);
     const Rect picture = *selected->NewSkin()->GetSpriteRenderer()->Bounds();
-    // As an area's place can: just over the thing.
-    gauge.SetPosition(Vec3(picture.Centre(), gauge.Position().z));
+    // As an area's place can, on the land behind: just over the top of the thing.
+    gauge.SetPosition(Vec3(picture.Centre().x, picture.max.y, gauge.Position().z));
     Drive("wait 0.3");
     EXPECT_FALSE(plate.WorldRect().Overlaps(picture)) << "the gauge hides the selected thing";
 
     Drive("tap-cell 17 15\nwait 0.3");
     if (CampEngine::SelectedObject()) CampEngine::DeselectCurrentObject();
     Drive("wait 0.3");
-    EXPECT_TRUE(plate.WorldRect().Contains(picture.Centre())) << "the gauge left its place for good";
+    EXPECT_TRUE(plate.WorldRect().Contains(Vec2(picture.Centre().x, picture.max.y)))
+        << "the gauge left its place for good";
 }
 
 }  // namespace
