@@ -207,6 +207,28 @@ std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
     return pictures;
 }
 
+/// The thing that the player has picked on the board, while it shows in `view`: it is what the player looks at, and
+/// what the bar below tells of.
+struct Selection {
+    /// Its picture.
+    Rect picture;
+    /// The cell that it stands on, where the widgets that tell of it have their places.
+    Rect cell;
+    Handle<CampObjectBase> thing;
+};
+
+std::optional<Selection> SelectedThing(const Rect& view) {
+    const Handle<CampObjectBase> selected = CampEngine::IsInited() ? CampEngine::SelectedObject() : nullptr;
+    if (!selected || !selected->Object().IsActive() || !selected->NewSkin() || !selected->Campcell()) {
+        return std::nullopt;
+    }
+    const Handle<SpriteRenderer> picture = selected->NewSkin()->GetSpriteRenderer();
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (!drawn || !drawn->Overlaps(view)) return std::nullopt;
+    const Vec2Int at = selected->Campcell()->Pos();
+    return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
+}
+
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
 /// `widget`, as a clock's panel stands over its house; nothing for a widget that no thing carries.
 std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
@@ -420,6 +442,15 @@ private:
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
+        // The thing just picked comes first: a gauge or a plate that its place brings over it steps off it, as off
+        // a widget placed before it, so that no number hides what the player has just tapped. Those that tell of
+        // the thing itself stay with it: the ones that it carries, and those whose places are on its cell, such as
+        // the heal gauge of the land under it. So does one that stands over its own thing, such as a house's clock:
+        // pushed off a thing just behind its house it stood below the house or far over other land, and it thins
+        // over what it hides instead.
+        const std::optional<Selection> selected = SelectedThing(view);
+        const std::size_t selectedAt = placed.size();
+        if (selected) placed.push_back({selected->picture, selected->picture.Centre()});
         for (const Rect& bubble : RestingBubbles()) {
             if (bubble.Overlaps(view)) placed.push_back({bubble, bubble.Centre(), true});
         }
@@ -481,7 +512,16 @@ private:
                 }
             }
             const std::vector<BoardWidget>& itsMarks = widget.widget->_clearOfMarks ? marks : noMarks;
-            const Rect shown = widget.widget->Place(view, clear, widget.place, placed, itsMarks, objects, nudge);
+            const bool staysOverSelected =
+                selected && (widget.widget->_standsOver || selected->cell.Contains(widget.place) ||
+                             IsWithin(widget.widget->Object(), selected->thing->Object()));
+            std::vector<BoardWidget> others;
+            if (staysOverSelected) {
+                others = placed;
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(selectedAt));
+            }
+            const Rect shown = widget.widget->Place(view, clear, widget.place, staysOverSelected ? others : placed,
+                                                    itsMarks, objects, nudge);
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/Owner.h"
+#include "board/engine/CampEngine.h"
+#include "board/objects/CampObjectBase.h"
+#include "board/objects/skins/ObjectSkin.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
 #include "support/PlayTest.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -50,6 +55,32 @@ TEST_F(BoardWidgetsUnderVeilTest, AWidgetOverALitPlaceStaysBright) {
     Drive("wait 0.2");
     EXPECT_FLOAT_EQ(ShadeOf(*gauges.front()), 1);
     for (size_t i = 1; i < gauges.size(); ++i) EXPECT_FLOAT_EQ(ShadeOf(*gauges[i]), 0.3f);
+}
+
+// What the player has just tapped is what they look at: a gauge whose place falls over it steps off it while it is
+// selected, and goes back to its place once it is not.
+TEST_F(BoardWidgetsUnderVeilTest, AGaugeStepsOffTheThingThePlayerHasSelected) {
+    Drive(
+        "lobby\nskip-lessons\nmission 5\nwait 4\nclear-cell 17 15\nput 17 15 1110101\nlook-at-cell 17 15 1100\nwait 1");
+    const std::vector<Handle<UIAreaUnlock>> gauges = ShownGauges();
+    ASSERT_FALSE(gauges.empty());
+    SceneObject& gauge = gauges.front()->Object();
+    const Widget& plate = *gauge.FindDescendant("tap")->GetComponent<Widget>();
+    Drive("tap-cell 17 15\nwait 0.3");
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    ASSERT_TRUE(selected);
+    ASSERT_EQ(selected->ObjectID(), 1110101);
+    const Rect picture = *selected->NewSkin()->GetSpriteRenderer()->Bounds();
+    // As an area's place can, on the land behind: just over the top of the thing.
+    gauge.SetPosition(Vec3(picture.Centre().x, picture.max.y, gauge.Position().z));
+    Drive("wait 0.3");
+    EXPECT_FALSE(plate.WorldRect().Overlaps(picture)) << "the gauge hides the selected thing";
+
+    Drive("tap-cell 17 15\nwait 0.3");
+    if (CampEngine::SelectedObject()) CampEngine::DeselectCurrentObject();
+    Drive("wait 0.3");
+    EXPECT_TRUE(plate.WorldRect().Contains(Vec2(picture.Centre().x, picture.max.y)))
+        << "the gauge left its place for good";
 }
 
 }  // namespace

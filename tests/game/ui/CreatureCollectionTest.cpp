@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/creatures/ModuleCreatureManager.h"
@@ -10,10 +11,16 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
+#include "core/language/LocalizationManager.h"
+#include "core/language/LocalizationText.h"
+#include "core/language/WrittenLanguages.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/RecyclingList.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/player/MPUserExperienceData.h"
@@ -21,6 +28,7 @@
 #include "support/MainCampCells.h"
 #include "support/PlayTest.h"
 #include "support/ShippedObjects.h"
+#include "ui/creatures/CreatureCardSlot.h"
 #include "ui/creatures/CreatureInfoPurchaseSlot.h"
 #include "ui/creatures/PopupCreatureInfo.h"
 #include "ui/creatures/PopupCreatureInfoTabView.h"
@@ -169,3 +177,66 @@ TEST_F(CreatureCollectionTest, WithoutAHouseASealFromAMergeLandsOnTheBoard) {
 }
 
 }  // namespace
+
+// A chain's name is the only word on its tab: in every language it reads whole, in either look, at near its size.
+TEST_F(CreatureCollectionTest, EveryChainsNameFitsItsTabInEveryLanguage) {
+    PutEggs(1);
+    const auto popup = Open();
+    const auto view = popup->Object().GetComponentInChildren<PopupCreatureInfoTabView>();
+    ASSERT_TRUE(view);
+    for (const auto& egg : view->Tabs()) Global::DataMgr().UserExperienceData()->AddNewDiscovered(egg->ObjectID);
+    const auto cards = popup->Object().GetComponentsInChildren<CreatureCardSlot>();
+    ASSERT_FALSE(cards.empty());
+    LocalizationText& cardName = *cards.front()->Object().FindDescendant("textName")->GetComponent<LocalizationText>();
+    const auto tabs = popup->Object().GetComponentsInChildren<CreatureTab>();
+    ASSERT_FALSE(tabs.empty());
+    CreatureTab& tab = *tabs.front();
+    ASSERT_GT(view->Tabs().size(), 10U);
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        for (const auto& egg : view->Tabs()) {
+            tab.SetData(egg, *view);
+            Drive("wait 0.02");
+            for (const char* look : {"containerOn/textName", "containerOff/textName"}) {
+                const Label& name = *tab.Object().FindDescendant(look)->GetComponent<Label>();
+                EXPECT_FALSE(name.Overflows()) << column << ", " << look << ": " << name.Text();
+                EXPECT_GE(name.ShownFontSize(), 0.7f * name.MaxFontSize()) << column << ": " << name.Text();
+            }
+        }
+        // And on its cards, the name of each of its creatures.
+        for (const int chain : Global::SpecMgr().GetCreatureChainIDs()) {
+            for (const auto& creature : Global::SpecMgr().TryGetCreatureChainList(chain)) {
+                cardName.SetStringID(creature->StrIdName);
+                Drive("wait 0.02");
+                EXPECT_FALSE(cardName.Overflows()) << column << ", card: " << cardName.Text();
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
+// The strip comes to rest with no tab cut at its edges, wherever a drag left it, in a wide window and held upright:
+// a tab half out of the strip showed its name cut there.
+TEST_F(CreatureCollectionTest, TheTabStripRestsOnWholeTabs) {
+    const auto popup = Open();
+    for (const Vec2Int size : {Vec2Int(1280, 800), Vec2Int(720, 1280)}) {
+        Drive(fmt::format("resize {} {}", size.x, size.y));
+        Drive("wait 0.5");
+        auto& list = *popup->Object().FindDescendant("tabView")->GetComponentInChildren<RecyclingList>();
+        const Rect window = list.GetWidget().WorldRect();
+        for (const float dragged : {100.0f, 290.0f, 9999.0f}) {
+            list.SetScrollPosition(dragged);
+            Drive("wait 1");
+            int whole = 0;
+            for (const Handle<ListCell>& cell : list.ActiveCells()) {
+                const Rect tab = Widget::Of(cell->Object()).WorldRect();
+                const float inside = std::min(tab.max.x, window.max.x) - std::max(tab.min.x, window.min.x);
+                EXPECT_TRUE(inside <= 0.5f || inside >= tab.Size().x - 0.5f)
+                    << size.x << "x" << size.y << ", dragged to " << dragged << ": " << inside << " of " << tab.Size().x
+                    << " shows";
+                whole += inside > 0.5f;
+            }
+            EXPECT_GE(whole, 3) << size.x << "x" << size.y;
+        }
+    }
+}

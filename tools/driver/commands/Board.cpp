@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
 #include "board/engine/merge/MergeGuide.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
@@ -223,6 +226,24 @@ Json Selected(Driver&) {
     return selected ? Json(selected->ObjectID()) : Json();
 }
 
+/// The largest share of the selected thing's picture that one of the board's shown widgets covers, widgets that it
+/// carries itself included; null with nothing selected.
+Json SelectedCovered(Driver&) {
+    const Handle<CampObjectBase> selected = CampEngine::SelectedObject();
+    const Handle<ObjectSkin> skin = selected ? selected->NewSkin() : nullptr;
+    const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
+    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    if (!drawn || drawn->Size().x <= 0 || drawn->Size().y <= 0) return {};
+    float most = 0;
+    for (const Rect& shown : ShownBoardWidgets::Current().Areas()) {
+        const Vec2 low = glm::max(shown.min, drawn->min);
+        const Vec2 high = glm::min(shown.max, drawn->max);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        most = std::max(most, (high.x - low.x) * (high.y - low.y) / (drawn->Size().x * drawn->Size().y));
+    }
+    return std::round(most * 100) / 100;
+}
+
 /// Where the things on the board that `counts` picks show: whole in the open part of the view, partly under the HUD's
 /// bands, or off the screen; and how many a tap on their middle would not reach, a widget or a bubble taking it.
 template <typename Counts>
@@ -353,6 +374,7 @@ const Register<StateKey> CameraKey("camera", {CameraView});
 const Register<StateKey> HeldInSightKey("heldInSight", {HeldInSight});
 const Register<StateKey> MergeGuidesKey("mergeGuides", {MergeGuides});
 const Register<StateKey> SelectedKey("selected", {Selected});
+const Register<StateKey> SelectedCoveredKey("selectedCovered", {SelectedCovered});
 const Register<StateKey> BoardKey("board", {BoardObjects});
 const Register<StateKey> EmptyCellsKey("emptyCells", {EmptyCells});
 const Register<StateKey> SparkSightKey("sparkSight", {SparkSight});

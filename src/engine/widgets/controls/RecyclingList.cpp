@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/RecyclingList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/WidgetProperties.h"
@@ -152,6 +153,18 @@ void RecyclingList::Configure(const Properties& properties) {
     ScrollView::Configure(properties);
     properties.Read("spacing", _spacing);
     ReadBorders(properties, "padding", _padding);
+    properties.Read("snaps", _snaps);
+}
+
+float RecyclingList::RestingPlace(float position) {
+    if (!_snaps || _extents.empty()) return position;
+    // The nearest cell's start, or the end of the list, where the last cell ends at the window's end.
+    float nearest = MaxScrollPosition();
+    for (int index = 0; index < NumberOfCells(); ++index) {
+        const float start = ScrollPositionOf(index);
+        if (std::abs(start - position) < std::abs(nearest - position)) nearest = start;
+    }
+    return nearest;
 }
 
 void RecyclingList::Bind() {

@@ -36,7 +36,10 @@ public:
 
 /// A row or column of any length that has objects only for the cells in sight. Cells are as broad as the list.
 ///
-/// Properties: `spacing`, `padding` ("left top right bottom"), and those of `ScrollView`.
+/// One that `snaps` comes to rest with a cell at its start, so that a window as long as a whole number of cells cuts
+/// none of them in two.
+///
+/// Properties: `spacing`, `padding` ("left top right bottom"), `snaps`, and those of `ScrollView`.
 class RecyclingList final : public ScrollView {
 public:
     /// The source is an `Owner` too, and is asked only while it lives. The list loads by the end of the frame.
@@ -81,6 +84,7 @@ private:
 
     void Configure(const Properties& properties) override;
     void Bind() override;
+    float RestingPlace(float position) override;
 
     ListCell& TakeCopyOf(const ListCell& prototype);
     void Measure();
@@ -95,6 +99,7 @@ private:
     int _requestedIndex = 0;
     float _spacing = 0;
     Borders _padding;
+    bool _snaps = false;
     std::vector<Extent> _extents;
     std::map<int, Handle<ListCell>> _shown;
     std::vector<Handle<ListCell>> _spare;

@@ -146,6 +146,11 @@ void ScrollView::Coast(float from, float seconds) {
         _speed *= Decay(position == inside ? Friction : FrictionPastEnd, seconds);
         if (std::abs(_speed) < SlowestSpeed) _speed = 0;
         position = Approach(position, inside, seconds);
+        // Come to a stop, it eases on to where it rests.
+        if (_speed == 0 && position == inside) {
+            const float rest = Clamped(RestingPlace(position));
+            if (rest != position) _wheelTarget = rest;
+        }
     }
     if (position != from) MoveTo(position);
 }

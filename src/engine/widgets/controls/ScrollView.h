@@ -43,6 +43,10 @@ protected:
     void OnDisable() override { StopMovement(); }
     void OnRecycle() override { OnScrolled.Clear(); }
 
+    /// Where the content comes to rest once it stops near `position`, of its own or after the wheel: there by
+    /// default.
+    virtual float RestingPlace(float position) { return position; }
+
     float Along(Vec2 vector) const { return _direction == Axis::Horizontal ? vector.x : vector.y; }
     float ViewLength() const { return Along(GetWidget().Size()); }
 
