@@ -152,11 +152,26 @@ void RenderSystem::Unlist(Renderer& renderer) {
     if (!std::exchange(renderer._isListed, false)) return;
     ++_listing;
     if (renderer._isFiled) {
-        if (std::exchange(renderer._isMoved, false)) _moved[renderer._movedAt] = nullptr;
+        if (std::exchange(renderer._isMoved, false)) {
+            // The last to move takes its place: what waits to be filed again stays as many as are listed, however
+            // long no picture is asked for.
+            Renderer* last = _moved.back();
+            _moved[renderer._movedAt] = last;
+            last->_movedAt = renderer._movedAt;
+            _moved.pop_back();
+        }
         return Unfile(renderer);
     }
     _listed[renderer._listedAt].renderer = nullptr;
     _isListTidy = false;
+    // Without a picture to tidy the list, the gaps that renderers leave would pile up as objects come and go.
+    if (++_listedGaps > std::max(MostListedGaps, _listed.size() / 2)) CloseListedGaps();
+}
+
+void RenderSystem::CloseListedGaps() const {
+    std::erase_if(_listed, [](const Listed& entry) { return !entry.renderer; });
+    for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
+    _listedGaps = 0;
 }
 
 void RenderSystem::Moved(Renderer& renderer) {
@@ -168,7 +183,6 @@ void RenderSystem::Moved(Renderer& renderer) {
 void RenderSystem::Refile() const {
     for (std::size_t i = 0; i < _moved.size(); ++i) {
         Renderer* renderer = _moved[i];
-        if (!renderer) continue;
         renderer->_isMoved = false;
         File(*renderer);
     }
@@ -234,6 +248,7 @@ void RenderSystem::TidyList() const {
     std::erase_if(_listed, [](const Listed& entry) { return !entry.renderer; });
     std::ranges::sort(_listed, {}, &Listed::serial);
     for (std::size_t i = 0; i < _listed.size(); ++i) _listed[i].renderer->_listedAt = i;
+    _listedGaps = 0;
 }
 
 RenderSystem::Unfiled RenderSystem::Candidates(std::uint32_t layers) const {

@@ -64,6 +64,8 @@ private:
     void Moved(Renderer& renderer);
     /// Drops the renderers that have left and puts the rest back in the order in which they were made.
     void TidyList() const;
+    /// Drops the renderers that have left, keeping the rest in their order.
+    void CloseListedGaps() const;
     /// Files again the renderers that have moved.
     void Refile() const;
     void File(Renderer& renderer) const;
@@ -87,11 +89,14 @@ private:
     /// Those not filed by bounds, in the order in which they were made, with no gaps, once `TidyList` has run.
     mutable std::vector<Listed> _listed;
     mutable bool _isListTidy = true;
+    /// The entries of the list that renderers have left since it was last tidied; closed once they are many.
+    mutable std::size_t _listedGaps = 0;
+    static constexpr std::size_t MostListedGaps = 256;
     /// The filed renderers by the square cells of the world that their bounds meet.
     mutable std::unordered_map<std::uint64_t, std::vector<Renderer*>> _grid;
     /// The filed renderers that every view must look at.
     mutable std::vector<Renderer*> _everywhere;
-    /// The filed renderers to file again; null for those that have left since.
+    /// The filed renderers to file again.
     mutable std::vector<Renderer*> _moved;
     mutable std::uint64_t _lastSearch = 0;
     /// The guests of the running hosts as last found, kept until the tree's shape, the renderers on active objects or

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/HeapInUse.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Pictures.h"
@@ -296,6 +297,32 @@ TEST_F(RenderSystemTest, ABurstStartsWhereTheEffectWasPutAndEndsByItself) {
 
     for (int frame = 0; frame < 6; ++frame) world.Step(0.05);
     EXPECT_FALSE(emitter.IsPlaying());
+}
+
+// The play driver steps for hours without a picture, while pooled objects come and go: what the system keeps for its
+// renderers stays as many as are on active objects.
+TEST_F(RenderSystemTest, RenderersComingAndGoingWithoutAPictureKeepNoMoreBookkeeping) {
+    SpriteRenderer& red = Show(Red, {-1, 0, 0});
+    SpriteRenderer& green = Show(Green, {1, 0, 0.01f});
+    auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+    emitter.SetStyle({.sprite = SolidSprite({1, 1}, Blue), .rate = 1, .life = Vec2(100), .fadeIn = 0});
+    world.Step(0.05);
+    const std::string before = Sketch(Screenshot());
+    const auto cycle = [&] {
+        for (SceneObject* object : {&red.Object(), &green.Object(), &emitter.Object()}) {
+            object->SetActive(false);
+            object->SetActive(true);
+        }
+    };
+    cycle();
+    const std::size_t heap = HeapInUse();
+    for (int i = 0; i < 20'000; ++i) cycle();
+    // Before, each cycle left an entry behind: some 40 bytes, 800 KB in all.
+    EXPECT_LT(HeapInUse(), heap + 16'384);
+    EXPECT_EQ(Sketch(Screenshot()), before);
+    green.Object().SetActive(false);
+    red.Object().SetPosition(Vec3(1, 0, 0));
+    EXPECT_NE(Sketch(Screenshot()), before);
 }
 
 TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include <malloc.h>
-
+#include "base/HeapInUse.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/floating/FloatingObj.h"
@@ -15,10 +14,6 @@
 #include "engine/tweens/Tweens.h"
 #include "ui/popups/PopupManager.h"
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 namespace {
 
 #if __has_feature(address_sanitizer)
@@ -26,17 +21,6 @@ constexpr bool IsUnderAddressChecker = true;
 #else
 constexpr bool IsUnderAddressChecker = false;
 #endif
-
-/// The bytes that are allocated and not yet freed: unlike resident memory, this leaves out what the allocator keeps
-/// for reuse, and what the address checker holds back.
-std::size_t HeapInUse() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 /// The scene objects whose number follows the game's own state, which play changes as it should: the pieces of the
 /// boards and the creatures, with all that hangs under them; the popups, each made on its first showing and kept for
