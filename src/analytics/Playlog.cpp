@@ -146,10 +146,6 @@ void Playlog::WriteLog(std::string_view lastMsg, const std::vector<Context>& con
     Write(lastMsg, &contexts);
 }
 
-void Playlog::SetWrite(bool isOn) {
-    State().bWrite = isOn;
-}
-
 const std::deque<std::string>& Playlog::logList() {
     return State().listLog;
 }

@@ -180,8 +180,6 @@ void Log(std::string_view message);
 void WriteLog(std::string_view lastMsg);
 /// Each context is set out after the message.
 void WriteLog(std::string_view lastMsg, const std::vector<Context>& contexts);
-/// Whether `Log` writes.
-void SetWrite(bool isOn);
 /// The newest lines, oldest first.
 const std::deque<std::string>& logList();
 

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/text/Text.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/config/GameConfig.h"
 #include "core/language/LocalizationManager.h"
 #include "core/language/SystemLanguage.h"
@@ -79,7 +80,7 @@ std::unique_ptr<LocalNetwork> LocalNetwork::InstallIfWanted() {
     try {
         return std::make_unique<LocalNetwork>(databaseFile, folders.content, folders.data / "pages");
     } catch (const std::exception& error) {
-        Log::Error("Playing offline, since {} cannot be used: {}", databaseFile.string(), error.what());
+        SRLog::LogErrorFormat("Playing offline, since {} cannot be used: {}", databaseFile.string(), error.what());
         return nullptr;
     }
 }

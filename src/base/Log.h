@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+/// The developer log. A handled error is written here with `Log::Error` by `base`, `engine` and `platform`, the backend
+/// and the tools, and by `platform_sdk` through its own `Velmora::Log` and `CrossPromotionLog`. The game's code, `core`
+/// and every floor from `data` up, writes it through `SRLog` (`core/SRLog.h`) instead, which marks it as the game's.
+/// Information and warnings come here from every floor.
 enum class LogLevel { Info, Warning, Error };
 
 /// Where log lines go; installed through `Ambient`. With none, warnings and errors go to standard error.

@@ -7,7 +7,9 @@
 
 #include "base/text/Format.h"
 
-/// The developer log. An error here is one that the game has dealt with; it does not count as unhandled.
+/// The game's error log: the game's code, `core` and every floor from `data` up, writes each error it has dealt with
+/// here rather than straight to `Log::Error`, which is for the floors below, `platform_sdk`, the backend and the tools
+/// (`base/Log.h`). An error here does not count as unhandled.
 namespace SRLog {
 
 void LogError(std::string_view message);

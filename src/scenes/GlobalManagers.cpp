@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/ModuleBase.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
 #include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
 #include "core/prompts/LikeDelivationManager.h"
@@ -144,8 +145,12 @@ void Global::GetAdID() {
                  PlayerPrefsManager::SetString(GameConst::KEY_AD_ID, _adId);
              }
              // A device that simply has an id reports no error: that is no failure to raise.
-             Log::Write(error.empty() ? LogLevel::Info : LogLevel::Error,
-                        fmt::format("AdID: {}, error: {}", _adId, error));
+             const std::string line = fmt::format("AdID: {}, error: {}", _adId, error);
+             if (error.empty()) {
+                 Log::Info("{}", line);
+             } else {
+                 SRLog::LogError(line);
+             }
          }});
 }
 

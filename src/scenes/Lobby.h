@@ -70,7 +70,6 @@ public:
 
     /// The chain of start-up popups has run to its end.
     bool SceneCheck() const override { return _sceneCheck; }
-    void SetSceneCheck(bool value) { _sceneCheck = value; }
 
     Lobby();
     ~Lobby() override;

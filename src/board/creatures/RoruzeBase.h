@@ -149,7 +149,6 @@ public:
     bool IsAwakeState() const;
     /// Asleep in its house, or on its way there.
     bool IsSleeping() const { return !IsAwakeState(); }
-    bool IsWaitingOrdered() const { return _waitingOrdered; }
     virtual bool IsNeedToSleep() const;
     /// Its harvests become focused bubbles when they find no cell.
     virtual bool IsFocusedHarvestResult() const { return false; }

@@ -178,7 +178,6 @@ public:
     Handle<SpawnBehaviour> GetSpawnBehaviour() const { return _now->spawn; }
     Handle<GrowBehaviour> GetAutoConversionBehaviour() const { return _now->grow; }
     Handle<QuestBehaviour> GetQuestBehaviour() const { return _now->quest; }
-    Handle<CreationPackBehaviour> GetCreationPackBehaviour() const { return _now->creationPack; }
     /// For one kind: `GetConsumeBehaviour().As<ChestConsume>()`.
     Handle<ConsumeBehaviour> GetConsumeBehaviour() const { return _now->consume; }
 

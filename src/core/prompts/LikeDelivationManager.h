@@ -27,7 +27,6 @@ public:
     int LikeCount() const { return _likeCount; }
     LIKE_STEP Step() const { return _likeStep; }
     LIKE_STATE LikeState() const { return _likeState; }
-    void SetLikeState(LIKE_STATE state) { _likeState = state; }
 
 private:
     LIKE_STATE _likeState = LIKE_STATE::NONE;

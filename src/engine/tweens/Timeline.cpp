@@ -27,10 +27,7 @@ void Timeline::Seek(double seconds) {
     seconds -= settings.delay;
     const bool isEarly = seconds < -Slack;
     if (!IsAlive() || (isEarly && !_hasBegun)) return;
-    if (!std::exchange(_hasBegun, true)) {
-        Notify(settings.onStart);
-        if (IsAlive()) Begin();
-    }
+    if (!std::exchange(_hasBegun, true)) Begin();
 
     const double length = PassLength();
     const bool isEndless = settings.passes == Tween::Forever;
@@ -43,7 +40,6 @@ void Timeline::Seek(double seconds) {
 
     const bool wasComplete = std::exchange(_isComplete, isOver);
     if (isOver && !wasComplete) {
-        Notify(settings.onPassComplete);
         Notify(settings.onComplete);
     }
 }
@@ -62,7 +58,6 @@ void Timeline::FinishPassesBefore(std::int64_t pass) {
     _pass = std::clamp(_pass, pass - MostPassesAtOnce, pass);
     while (_pass < pass) {
         ShowPass(1);
-        Notify(settings.onPassComplete);
         ++_pass;
         if (!IsBackwards(_pass) && IsAlive()) ShowStart();
     }

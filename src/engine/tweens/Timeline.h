@@ -15,9 +15,7 @@ struct TweenSettings {
     int passes = 1;
     bool isYoyo = false;
     bool isRealTime = false;
-    Callback<> onStart;
     Callback<> onUpdate;
-    Callback<> onPassComplete;
     Callback<> onComplete;
 };
 

@@ -52,16 +52,8 @@ Tween Tween::TiedTo(OwnedBy owner) const {
     return With([&](TweenSettings& settings) { settings.owners.push_back(std::move(owner)); });
 }
 
-Tween Tween::OnStart(Callback<> callback) const {
-    return With([&](TweenSettings& settings) { settings.onStart = std::move(callback); });
-}
-
 Tween Tween::OnUpdate(Callback<> callback) const {
     return With([&](TweenSettings& settings) { settings.onUpdate = std::move(callback); });
-}
-
-Tween Tween::OnPassComplete(Callback<> callback) const {
-    return With([&](TweenSettings& settings) { settings.onPassComplete = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback<> callback) const {

@@ -39,10 +39,7 @@ public:
     /// Also ends with this owner.
     Tween TiedTo(OwnedBy owner) const;
 
-    Tween OnStart(Callback<> callback) const;
     Tween OnUpdate(Callback<> callback) const;
-    /// Called at the end of each pass.
-    Tween OnPassComplete(Callback<> callback) const;
     Tween OnComplete(Callback<> callback) const;
 
     bool IsPlaying() const;

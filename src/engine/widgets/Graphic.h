@@ -13,7 +13,6 @@ public:
     void SetColor(Color color) { _color = color; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
-    bool IsGrey() const { return _isGrey; }
     void SetGrey(bool grey) { _isGrey = grey; }
 
     /// Whether the pointer stops at this rectangle, however clear the picture is.

@@ -38,10 +38,6 @@ public:
     /// In fractions of the rectangle, from its bottom left.
     void SetAlignment(Vec2 alignment) { Change(_look.alignment, alignment); }
     void SetWraps(bool wraps) { Change(_look.wraps, wraps); }
-    void SetFit(ContentFit fit) {
-        _look.fit = fit;
-        RequestLayout();
-    }
     /// How far the outline reaches past the letters: nothing without one.
     float OutlineSpread() const { return _look.ink.outline.a > 0 ? _look.ink.outlineWidth : 0; }
 

@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/LobbySession.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/board/CreatureRoster.h"
 #include "core/config/GameConfig.h"
@@ -112,7 +113,7 @@ void CloudDataManager::ServerDataLoad(ServerDataLoadType type, Callback<bool, Se
         const std::string refusal =
             fmt::format("ServerDataLoad has already been called / old: ({})", _serverDataLoadType);
         Breadcrumb(refusal);
-        Log::Error("{}", refusal);
+        SRLog::LogError(refusal);
         CancelLoad(type, std::move(callback));
         return;
     }
@@ -170,7 +171,7 @@ std::shared_ptr<MPCloudDataContainer> CloudDataManager::ParsingServerSaveData(co
         return MPCloudDataContainer::FromBase64(text);
     } catch (const std::exception& error) {
         ServiceSlot<Popups>::Require().Hide(E_Resource::PopupCloud_4);
-        Log::Error("{}", error.what());
+        SRLog::LogError(error.what());
         FirebaseWrapper::LogException(AppEventException("LOAD_USERDATA_FROM_GAMESERVER_PARSE_FAILED",
                                                         fmt::format("{}\n{}", error.what(), CallStackText())));
         return nullptr;
@@ -219,7 +220,11 @@ void CloudDataManager::OnServerDataLoadFailed(ServerError error) {
     Breadcrumb(failure);
     const bool noCopyYet = error == ServerError::HAS_NO_USER_DATA;
     // A player who never saved to the cloud has no copy there: that is how every first start goes, not a fault.
-    Log::Write(noCopyYet ? LogLevel::Info : LogLevel::Error, failure);
+    if (noCopyYet) {
+        Log::Info("{}", failure);
+    } else {
+        SRLog::LogError(failure);
+    }
     _lastLoadError = error;
 
     switch (_serverDataLoadType) {

@@ -1,17 +1,18 @@
 #include "save/features/MPGachaData.h"
 
-#include "base/Log.h"
 #include "base/time/DateTime.h"
+#include "core/SRLog.h"
 
 void MPGachaData::GachaUserData::UseCurrency(int amount) {
-    if (GachaCurrency < amount) Log::Error("[Gacha User Data] Not enough currency {} < {}", GachaCurrency, amount);
+    if (GachaCurrency < amount)
+        SRLog::LogErrorFormat("[Gacha User Data] Not enough currency {} < {}", GachaCurrency, amount);
     GachaCurrency -= amount;
 }
 
 void MPGachaData::GachaUserData::EarnGachaReward(int index) {
     const auto step = GachaData.find(GachaCurrentStep);
     if (step == GachaData.end() || !step->second) {
-        Log::Error("[Gacha User Data] Not Exist Gacha Attempt Data for Step {}", GachaCurrentStep);
+        SRLog::LogErrorFormat("[Gacha User Data] Not Exist Gacha Attempt Data for Step {}", GachaCurrentStep);
         return;
     }
     auto& counters = step->second->EarnedRewards;
@@ -20,12 +21,12 @@ void MPGachaData::GachaUserData::EarnGachaReward(int index) {
 
 void MPGachaData::GachaUserData::AddPointForQuest(GachaQuestType type, int amount) {
     if (type == GachaQuestType::None) {
-        Log::Error("[Gacha User Data] Not Add Point for None Type");
+        SRLog::LogError("[Gacha User Data] Not Add Point for None Type");
         return;
     }
     int* const counter = FindValue(QuestData, type);
     if (!counter) {
-        Log::Error("[Gacha User Data] Not Exist Quest Type {}", EnumName(type));
+        SRLog::LogErrorFormat("[Gacha User Data] Not Exist Quest Type {}", EnumName(type));
         return;
     }
     *counter += amount;
@@ -42,7 +43,7 @@ void MPGachaData::GachaUserData::PurchaseSuccess(int purchaseIndex) {
     FillPurchaseLists();
     if (purchaseIndex < 0 || purchaseIndex >= static_cast<int>(PurchaseCheckList.size()) ||
         purchaseIndex >= static_cast<int>(PurchaseCountList.size())) {
-        Log::Error("[Gacha User Data] No pack at {}", purchaseIndex);
+        SRLog::LogErrorFormat("[Gacha User Data] No pack at {}", purchaseIndex);
         return;
     }
     PurchaseCheckList[purchaseIndex] = true;

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "base/files/SharedFolderSync.h"
 #include "base/text/Base64.h"
 #include "core/PlayerPrefsManager.h"
@@ -48,7 +47,7 @@ std::optional<Bytes> LastGoodBytes(const ContainerKind& kind) {
 
 void ReportUnsaved(const FileError& error) {
     FirebaseWrapper::LogException(error);
-    Log::Error("The game is not saved. {}", error.what());
+    SRLog::LogErrorFormat("The game is not saved. {}", error.what());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/Ambient.h"
+#include "core/SRLog.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -127,7 +128,7 @@ void Tester::OnCheckAnalytics() {
                                                             if (isAvailable) {
                                                                 StartRoutine(Log("Analytics: ready, status Available"));
                                                             } else {
-                                                                ::Log::Error(
+                                                                SRLog::LogError(
                                                                     "Analytics: could not resolve the dependencies, "
                                                                     "status Unavailable");
                                                             }
@@ -184,7 +185,7 @@ void Tester::OnShowRewarded() {
     if (Ads().IsRewardedReady(unit)) {
         Ads().ShowRewarded(unit);
     } else {
-        ::Log::Error("광고 로드 안됨");
+        SRLog::LogError("광고 로드 안됨");
     }
 }
 
@@ -200,7 +201,7 @@ void Tester::OnStartSocial() {
 void Tester::OnSocialInitialized() {
     SocialService& social = Ambient<SocialService>::Get();
     if (!social.IsInitialized()) {
-        ::Log::Error("Social: could not initialise");
+        SRLog::LogError("Social: could not initialise");
         return;
     }
     social.ReportActivation();

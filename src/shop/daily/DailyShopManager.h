@@ -63,5 +63,4 @@ private:
     std::string currentDateStr;
     std::string remainTimerStr;
     RoutineHandle _timer;
-    bool _resumeBound = false;
 };

@@ -2,7 +2,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
@@ -14,6 +13,7 @@
 #include "board/icons/IconManager.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/utils/DisplayTexts.h"
@@ -71,7 +71,7 @@ void PopupRoruzeAwake::SetInfo(int uID, bool isActiveAd) {
         IconManager::Instance().SetIconIntoImage(*_imgRoruze, creature->Spec()->CreatureID);
         _imgRoruze->Object().SetLocalScale(Vec2(-1, 1) * _imgRoruze->Object().LocalScale());
     } else {
-        Log::Error("[ Not Found Roruze ] UID : {}", uID);
+        SRLog::LogErrorFormat("[ Not Found Roruze ] UID : {}", uID);
     }
 
     const eCreatureWakeWay way = CreatureWakeWay(isActiveAd);
@@ -138,11 +138,11 @@ void PopupRoruzeAwake::OnAdComplete() {
 }
 
 void PopupRoruzeAwake::OnAdCancel() {
-    Log::Error("AWAKE_RORUZE::OnCancelRewarded");
+    SRLog::LogError("AWAKE_RORUZE::OnCancelRewarded");
 }
 
 void PopupRoruzeAwake::OnAdFail(E_ADMobFailureCause cause) {
-    Log::Error("AWAKE_RORUZE::OnFailRewarded");
+    SRLog::LogError("AWAKE_RORUZE::OnFailRewarded");
     PopupAdsFail::Open(cause);
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Wake Up Creature");
 }
@@ -162,13 +162,13 @@ void PopupRoruzeAwake::OnClickFree() {
     if (house) {
         house->HideArrowGuide();
     } else {
-        Log::Error("Tutorial all sleep creature - Sleep House not found.");
+        SRLog::LogError("Tutorial all sleep creature - Sleep House not found.");
     }
 }
 
 void PopupRoruzeAwake::OnClickDiamond() {
     if (_wakeRoruzeCost == -1) {
-        Log::Error("[Popup RoruzeAwake] OnClickDiamond - _wakeRoruzeCost is -1");
+        SRLog::LogError("[Popup RoruzeAwake] OnClickDiamond - _wakeRoruzeCost is -1");
         return;
     }
     // Naps that ended while the popup stood open leave its last price on the button and nobody to pay for.

@@ -1,12 +1,12 @@
 #include "ui/selection/ObjectSale.h"
 
-#include "base/Log.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
@@ -101,7 +101,7 @@ bool GetObjectInfo(const CampObjectBase& object, int& objectID, int& chainID, st
     if (Utils::IsObjectID(containedID)) {
         const auto contained = specs.TryGetObjectSpec(containedID);
         if (!contained) {
-            Log::Error("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {}", containedID);
+            SRLog::LogErrorFormat("[ObjectFactory] 오브젝트 스펙을 찾을 수 없습니다. {}", containedID);
             return false;
         }
         objectID = contained->ObjectID;

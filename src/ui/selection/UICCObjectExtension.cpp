@@ -2,7 +2,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "base/Log.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CreatureCamp.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -12,6 +11,7 @@
 #include "board/objects/consume/land/CreatureDyeConsume.h"
 #include "board/rewards/Wallet.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/services/FirebaseWrapper.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
 #include "engine/animation/Animator.h"
@@ -202,8 +202,7 @@ void UICCObjectExtension::OnSellConfirmed() {
         FirebaseWrapper::SetCustomKey("UICCObjectExtension / Log", steps);
         FirebaseWrapper::SetCustomKey("UICCObjectExtension / currentObject",
                                       object ? object->Object().Name() : std::string("null"));
-        FirebaseWrapper::LogException(error);
-        Log::Error("{}", error.what());
+        SRLog::LogException(error);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -13,6 +12,7 @@
 #include "board/objects/skins/ModuleBindedAssetManager.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DisplayTexts.h"
@@ -246,7 +246,7 @@ void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
     _currentCreature = Handle<RoruzeBase>(creature);
     const auto& spec = creature.Spec();
     if (!spec) {
-        Log::Error("A creature without its design record was selected.");
+        SRLog::LogError("A creature without its design record was selected.");
         return;
     }
     ShowPicture(true);

@@ -1,12 +1,12 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "base/Log.h"
 #include "board/creatures/RoruzeBase.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/services/InventoryIsland.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/DimensionConsume.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/creatures/CreatureSpec.h"
@@ -200,7 +200,7 @@ void UIDescriptionBar_Module_Buttons::OnBtnShowInfo() {
 
 void UIDescriptionBar_Module_Buttons::OnBtnSell() {
     if (_currentMode == E_DESCTYPE::RORUZE) {
-        Log::Error("[ERROR] 크리쳐판매는 지원하지 않습니다.");
+        SRLog::LogError("[ERROR] 크리쳐판매는 지원하지 않습니다.");
         return;
     }
     if (_currentMode != E_DESCTYPE::OBJECT || !_currentObject) return;
@@ -214,7 +214,7 @@ void UIDescriptionBar_Module_Buttons::OnBtnSell() {
 
 void UIDescriptionBar_Module_Buttons::OnBtnTrash() {
     if (_currentMode == E_DESCTYPE::RORUZE) {
-        Log::Error("[ERROR] 크리쳐버리기는 지원하지 않습니다.");
+        SRLog::LogError("[ERROR] 크리쳐버리기는 지원하지 않습니다.");
         return;
     }
     if (_currentMode != E_DESCTYPE::OBJECT || !_currentObject) return;

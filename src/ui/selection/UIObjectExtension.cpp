@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/WordsSubjects.h"
@@ -28,6 +27,7 @@
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
@@ -318,7 +318,7 @@ void UIObjectExtension::GatherObject() {
 void UIObjectExtension::GatherFloatingObject() {
     const auto& record = _currentFloatingObject->Data();
     if (!record || (record->ObjectDatas.empty() && record->OverlappingData.empty())) {
-        Log::Error("Floating object data is empty.");
+        SRLog::LogError("Floating object data is empty.");
         return;
     }
     CampEngine::Mod_FloatingObjectMgr().GatherFloatingObjects(_currentFloatingObject);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/OrderedMap.h"
@@ -16,9 +17,11 @@
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
 #include "save/DataManager.h"
+#include "save/features/MPGachaData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
+#include "support/CapturedLog.h"
 #include "support/MainCampTest.h"
 #include "support/SentEvents.h"
 #include "ui/popups/PopupManager.h"
@@ -65,6 +68,20 @@ TEST(GachaTablesTest, EveryStepEndsAfterSixLimitedDrawsAndTheQuestsAreAsDesigned
     EXPECT_EQ(newYear.PackageRewardData().at(5602).size(), 4u);
     EXPECT_TRUE(GachaHalloweenData::IsInIconPeriod(Utc(2025, 10, 24, 12)));
     EXPECT_FALSE(GachaHalloweenData::IsInIconPeriod(Utc(2025, 11, 10, 12)));
+}
+
+// The gacha's errors are the game's own: each carries the developer log's error mark before the class's tag, as every
+// other module's does, and the spending still happens.
+TEST(GachaUserDataTest, SpendingMoreThanIsHeldIsLoggedWithTheGamesErrorMark) {
+    const Installed<LogSink, CapturedLog> log;
+    MPGachaData::GachaUserData record;
+    record.GachaCurrency = 2;
+    record.UseCurrency(5);
+    record.AddPointForQuest(GachaQuestType::None, 1);
+    EXPECT_EQ(record.GachaCurrency, -3);
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre("<color=red>[SR_Error] =></color> [Gacha User Data] Not enough currency 2 < 5",
+                                     "<color=red>[SR_Error] =></color> [Gacha User Data] Not Add Point for None Type"));
 }
 
 class GachaTest : public MainCampTest {

@@ -23,12 +23,6 @@ void Slider::SetValueSilently(float value) {
     if (_handle) _handle->SetAnchors(Anchors::At({fraction, 0.5f}));
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValueSilently(_value);
-}
-
 void Slider::HandleDrag() {
     const Widget& track = _handle ? *_handle->Object().Parent()->GetComponentInParents<Widget>() : GetWidget();
     const Rect rect = track.LocalRect();

@@ -16,8 +16,6 @@ public:
     void SetValueSilently(float value);
     float Min() const { return _min; }
     float Max() const { return _max; }
-    /// Brings the value within the limits, silently.
-    void SetRange(float min, float max);
 
     bool BlocksHits() const override { return IsInteractable(); }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/Log.h"
 #include "base/Random.h"
+#include "core/SRLog.h"
 
 std::map<int, GachaFixSegment> GachaNewYearFixData::TargetCountSegments() const {
     return {
@@ -69,7 +69,7 @@ std::vector<GachaRewardData> GachaBaseController::GetFixRewardDataList(const Gac
         case GachaFixType::TargetIndex: {
             const int target = segment.IntegerValue();
             if (target < 0 || target >= static_cast<int>(rows.size())) {
-                Log::Error("[Gacha Base Controller] Fix Target Index is out of range: {}", target);
+                SRLog::LogErrorFormat("[Gacha Base Controller] Fix Target Index is out of range: {}", target);
                 return GetRewardData();
             }
             if (hasRoom(target)) return {rows[target]};
@@ -94,7 +94,7 @@ std::optional<GachaRewardData> GachaBaseController::ExecuteGacha(const IGachaFix
     std::int64_t total = 0;
     for (const GachaRewardData& row : candidates) total += row.Weight;
     if (candidates.empty() || total == 0) {
-        Log::Error("[Gacha Base Controller] All weight is 0");
+        SRLog::LogError("[Gacha Base Controller] All weight is 0");
         return std::nullopt;
     }
     std::int64_t pick = 0;

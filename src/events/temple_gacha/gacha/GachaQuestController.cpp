@@ -2,8 +2,8 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/sources/IGachaBaseData.h"
-#include "base/Log.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "events/temple_gacha/gacha/ModuleGacha.h"
 #include "save/DataManager.h"
@@ -82,7 +82,7 @@ void GachaQuestController::Raise(GachaQuestType type, int amount) {
     if (!_gachaData) return;
     const auto user = UserData();
     if (!user) {
-        Log::Error("[Gacha Quest Controller] User Data is null");
+        SRLog::LogError("[Gacha Quest Controller] User Data is null");
         return;
     }
     user->AddPointForQuest(type, amount);
@@ -108,7 +108,7 @@ void GachaQuestController::CheckQuestClearNormal(GachaQuestType type) {
     for (int day = 1; day <= _gachaData->MaxStep(); ++day) {
         auto* record = FindValue(user->QuestRewardData, day);
         if (!record || !*record) {
-            Log::Error("[Gacha Quest Controller] Not Exist Quest Reward Data for Step {}", day);
+            SRLog::LogErrorFormat("[Gacha Quest Controller] Not Exist Quest Reward Data for Step {}", day);
             break;
         }
         if (IsTrue((*record)->EarnedRewardDict, type)) continue;
@@ -141,8 +141,8 @@ void GachaQuestController::CheckQuestClearStep() {
         for (const GachaQuestData& quest : ValueOrEmpty(_gachaData->QuestData(), day)) {
             const int* counter = FindValue(user->QuestData, quest.QuestType);
             if (!counter) {
-                Log::Error("[Gacha Quest Controller] Not Exist Quest Data for Step {}, {}", day,
-                           EnumName(quest.QuestType));
+                SRLog::LogErrorFormat("[Gacha Quest Controller] Not Exist Quest Data for Step {}, {}", day,
+                                      EnumName(quest.QuestType));
                 continue;
             }
             if (*counter < quest.QuestRequired) met = false;

@@ -1,11 +1,11 @@
 #include "events/temple_gacha/gacha/GachaScheduler.h"
 
 #include "analytics/AppEventManager.h"
-#include "base/Log.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
 #include "core/events/EventManager.h"
 #include "engine/streams/Timers.h"
 #include "events/temple_gacha/gacha/popups/PopupGachaBaseNotice.h"
@@ -156,7 +156,7 @@ std::unique_ptr<IGachaController> GachaScheduler::GetGachaController() const {
     const IGachaBaseData* table = _activeGacha.Value();
     if (!table) return nullptr;
     if (!IsKnownType(table->GachaType())) {
-        Log::Error("[Gacha Scheduler] Not Set Gacha Controller Type");
+        SRLog::LogError("[Gacha Scheduler] Not Set Gacha Controller Type");
         return nullptr;
     }
     return std::make_unique<GachaBaseController>();

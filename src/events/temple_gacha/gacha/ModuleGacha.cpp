@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "analytics/AppEventManager.h"
-#include "base/Log.h"
 #include "board/creatures/ModuleSpeechBubble.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "events/temple_gacha/gacha/GachaEventData.h"
@@ -140,7 +140,7 @@ void ModuleGacha::OnGachaChanged(const IGachaBaseData* data) {
 void ModuleGacha::SetCurrentEventUserData(const IGachaBaseData& table) {
     const auto saved = SavedGacha();
     if (!saved) {
-        Log::Error("{} No saved gacha data", LogHeader);
+        SRLog::LogErrorFormat("{} No saved gacha data", LogHeader);
         // Never play the new event on the record of an earlier one.
         _gachaUserData.reset();
         return;
@@ -226,7 +226,7 @@ int ModuleGacha::GetGachaRewardAmount(int index) const {
     const int step = std::min(_gachaUserData->GachaCurrentStep, _currentGachaData->MaxStep());
     const std::vector<int>* counters = StepCounters(step);
     if (!counters || index < 0 || index >= static_cast<int>(counters->size())) {
-        Log::Error("{} Wrong index : {}", LogHeader, index);
+        SRLog::LogErrorFormat("{} Wrong index : {}", LogHeader, index);
         return 0;
     }
     return (*counters)[index];
@@ -253,7 +253,7 @@ bool ModuleGacha::IsEarnFinalReward() {
     if (!_gachaUserData || !_currentGachaData) return false;
     const int key = _currentGachaData->MaxStep() + 1;
     if (const std::vector<int>* flag = StepCounters(key)) return !flag->empty() && (*flag)[0] == 1;
-    Log::Error("{} Not set final reward earn data", LogHeader);
+    SRLog::LogErrorFormat("{} Not set final reward earn data", LogHeader);
     auto record = std::make_shared<MPGachaData::GachaAttemptData>();
     record->EarnedRewards = {0};
     _gachaUserData->GachaData[key] = std::move(record);
@@ -276,7 +276,7 @@ void ModuleGacha::UpdateCurrency() {
 
 void ModuleGacha::AddCurrency(int count, const std::string& source) {
     if (!_gachaUserData) {
-        Log::Error("{} No running gacha to add {} currency to ({})", LogHeader, count, source);
+        SRLog::LogErrorFormat("{} No running gacha to add {} currency to ({})", LogHeader, count, source);
         return;
     }
     AppEventManager::Instance().SendGachaCurrencyEarned(count, _gachaUserData->GachaCurrency, source,
@@ -387,7 +387,8 @@ void ModuleGacha::EarnFinalReward() {
     if (!_gachaUserData || !_currentGachaData) return;
     // Only after the last step, and once: a second tap must not queue the final creature again.
     if (_gachaUserData->GachaCurrentStep <= _currentGachaData->MaxStep() || IsEarnFinalReward()) {
-        Log::Error("{} The final reward is not to be had at step {}", LogHeader, _gachaUserData->GachaCurrentStep);
+        SRLog::LogErrorFormat("{} The final reward is not to be had at step {}", LogHeader,
+                              _gachaUserData->GachaCurrentStep);
         return;
     }
     AppEventManager::Instance().SendGachaFinalRewardEarned(_gachaUserData->GetGachaCount(), _currentGachaData);
@@ -406,7 +407,7 @@ bool ModuleGacha::CheckAds() {
 void ModuleGacha::ShowAds() {
     if (!_gachaUserData || !_currentGachaData) return;
     if (_gachaUserData->ShowAdsCount <= 0) {
-        Log::Error("{} No video is left today", LogHeader);
+        SRLog::LogErrorFormat("{} No video is left today", LogHeader);
         return;
     }
     --_gachaUserData->ShowAdsCount;
@@ -477,7 +478,7 @@ void ModuleGacha::CheckInternetState() {
 void ModuleGacha::BeginPackPurchase(int packId, Callback<> onSuccess, Callback<PurchaseFailureReason> onFail) {
     const std::optional<std::string> pid = Global::SpecMgr().GetGachaPackPid(packId);
     if (!pid) {
-        Log::Error("{} No gacha pack {}", LogHeader, packId);
+        SRLog::LogErrorFormat("{} No gacha pack {}", LogHeader, packId);
         // The slot that asked answers its tap as for any refused purchase.
         onFail(PurchaseFailureReason::ProductUnavailable);
         return;
@@ -525,7 +526,7 @@ const IGachaBaseData* ModuleGacha::EventForPack(const GachaPackShopSpec& spec) c
         }
     }
     if (!table || !saved) {
-        Log::Error("{} No gacha event for the pack {}", LogHeader, spec.PID);
+        SRLog::LogErrorFormat("{} No gacha event for the pack {}", LogHeader, spec.PID);
         return nullptr;
     }
     return table;

@@ -4,13 +4,13 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "base/Log.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampUtility.h"
 #include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/rewards/Wallet.h"
 #include "core/AdPlacement.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -122,11 +122,11 @@ void PopupMissionBooster::OnAdComplete() {
 }
 
 void PopupMissionBooster::OnAdCancel() {
-    Log::Error("[Mission Boost Popup] The video was cancelled.");
+    SRLog::LogError("[Mission Boost Popup] The video was cancelled.");
 }
 
 void PopupMissionBooster::OnAdFail(E_ADMobFailureCause cause) {
-    Log::Error("[Mission Boost Popup] The video failed: {}", cause);
+    SRLog::LogErrorFormat("[Mission Boost Popup] The video failed: {}", cause);
     PopupAdsFail::Open(cause);
     AppEventManager::Instance().SendErrorNoAdsAvailableAppEvent("Summon Forgotten Island");
 }
@@ -140,7 +140,7 @@ void PopupMissionBooster::OnClickFreeButton() {
         Hide();
         return;
     }
-    Log::Error("[Mission Boost Popup] Free attempt already used.");
+    SRLog::LogError("[Mission Boost Popup] Free attempt already used.");
     RefreshPanels();
 }
 

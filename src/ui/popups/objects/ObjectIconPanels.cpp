@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "base/Log.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/SRLog.h"
 #include "core/utils/Ids.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
@@ -60,7 +60,7 @@ void ObjectIconPanels::Show(const CampObjectBase& object) {
         const auto& record = object.Data();
         if (!record || !record->DimensionData) {
             // Without its record the seal is shown empty, rather than with what another seal held.
-            Log::Error("The seal {} has no record of what it holds.", object.ObjectID());
+            SRLog::LogErrorFormat("The seal {} has no record of what it holds.", object.ObjectID());
             return;
         }
         if (const int slot = SealSlotFor(object.Size()); slot >= 0) {

@@ -4,7 +4,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "analytics/VelmoraAnalyticsManagerWrapper.h"
-#include "base/Log.h"
 #include "base/text/Parse.h"
 #include "base/time/DateTime.h"
 #include "board/engine/CampEngine.h"
@@ -17,6 +16,7 @@
 #include "core/AdPlacement.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/SRLog.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
 #include "core/services/FirebaseWrapper.h"
@@ -91,7 +91,7 @@ void PopupMysteriousSealOpen::SetOjbect(CampObjectBase& object, DimensionConsume
     if (const int slot = ObjectIconPanels::SealSlotFor(object.Size()); slot >= 0 && _containedID != 0) {
         _listIconContainer[slot]->SetContext(_containedID);
     }
-    if (_containedID == 0) Log::Error("The seal {} has no record of what it holds.", object.ObjectID());
+    if (_containedID == 0) SRLog::LogErrorFormat("The seal {} has no record of what it holds.", object.ObjectID());
 
     DrawTimer();
     ShowName(_containedID);

@@ -1,8 +1,8 @@
 #include "ui/popups/objects/PopupObjectUnlock.h"
 
-#include "base/Log.h"
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
+#include "core/SRLog.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/objects/ChestSpec.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -40,7 +40,7 @@ void ChestUnlockPopupBase::SetObject(CampObjectBase& object, std::shared_ptr<Che
     _failCallback = std::move(onFail);
     if (!_chestSpec) {
         // Without the chest's record there is no price to show: nothing is offered for sale.
-        Log::Error("The chest {} has no chest record.", _chestID);
+        SRLog::LogErrorFormat("The chest {} has no chest record.", _chestID);
         return;
     }
     IconManager::Instance().SetIconIntoImage(*_icon, _chestID, ChestIconSize, ChestIconSize);

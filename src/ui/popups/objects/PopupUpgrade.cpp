@@ -1,9 +1,9 @@
 #include "ui/popups/objects/PopupUpgrade.h"
 
 #include "analytics/AppEventManager.h"
-#include "base/Log.h"
 #include "board/icons/IconManager.h"
 #include "core/Global.h"
+#include "core/SRLog.h"
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
@@ -56,7 +56,7 @@ void PopupUpgrade::SetInfo(int objectID, Callback<> success, Callback<> fail) {
     _beforeSpec = specs.TryGetObjectSpec(objectID);
     const auto after = _upgradeSpec ? specs.TryGetObjectSpec(_upgradeSpec->UpgradeResult) : nullptr;
     if (!_upgradeSpec || !_beforeSpec || !after) {
-        Log::Error("No upgrade is known for the object {}.", objectID);
+        SRLog::LogErrorFormat("No upgrade is known for the object {}.", objectID);
         _upgradeSpec = nullptr;
         return;
     }

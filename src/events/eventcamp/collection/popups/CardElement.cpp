@@ -45,10 +45,6 @@ void CardElement::Bind() {
     currentCardTypeIndex = -1;
 }
 
-bool CardElement::IsFaceShown() const {
-    return _activatedContent->IsActiveSelf();
-}
-
 void CardElement::ApplyCardType(int index) {
     if (index == currentCardTypeIndex) return;
     currentCardTypeIndex = index;

@@ -24,7 +24,6 @@ public:
     void StopAnimations();
 
     int CurrentCardTypeIndex() const { return currentCardTypeIndex; }
-    bool IsFaceShown() const;
 
 private:
     void Bind() override;

@@ -69,7 +69,6 @@ private:
     Handle<SceneObject> _mainCollectionOffImage;
     Handle<SceneObject> _redDotStarStore;
     Handle<SceneObject> _redDotMainCollection;
-    Handle<SceneObject> _slotTemplate;
     Handle<PopupLumoraCollectionCardSet> _cardSetPanel;
     Handle<PopupLumoraCollectionStarStore> _starStorePanel;
     std::vector<Handle<SceneObject>> _collectionMainContentDecorObject;
