@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 #include "base/text/Text.h"
 #include "base/time/TimeSpan.h"
+#include "board/engine/lobby/HudBands.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
@@ -280,6 +281,25 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
             }
         }
     }
+}
+
+// Upright the pass's quest stands in a row of its own below the currencies, further in than the HUD's top band: a
+// bubble the game put down there rested under it, its crown hidden and its tap the pass's. While the panel shows, the
+// band reaches past it, at every shape.
+TEST_F(HudLayoutTest, TheTopBandReachesPastThePassesQuestWhileItShows) {
+    Drive("lobby\nskip-lessons");
+    SceneObject& panel = HudPart("diamondPassPanel");
+    panel.SetActive(true);
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const Rect shown = Widget::Of(panel).WorldRect();
+        const float reach = (static_cast<float>(screen.y) - shown.min.y) / Canvas::ScreenScale();
+        EXPECT_GE(std::max(HudBands::Top, HudBands::EdgePanels::Current().Top()) + 0.5f, reach)
+            << screen.x << " x " << screen.y;
+    }
+    panel.SetActive(false);
+    Drive("wait 0.1");
+    EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << "the band stays wide once the panel has gone";
 }
 
 // The event's one-time offer stands above the shop in the column, with its time left under it: the shop's count of
