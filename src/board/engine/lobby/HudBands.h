@@ -17,6 +17,15 @@ namespace HudBands {
 inline constexpr float Top = 100;
 inline constexpr float Side = 130;
 inline constexpr float Bottom = 125;
+/// In a window held upright the right-hand column's buttons are wider, so that the longer names of some languages
+/// read there: they reach this much further in.
+inline constexpr float NarrowColumnWidening = 20;
+
+/// How far in from a side edge the button columns reach on the screen as it is now.
+inline float ColumnReach() {
+    const bool isNarrow = Canvas::ScreenSize().x < Canvas::ReferenceSize.x - 0.5f;
+    return Side + (isNarrow ? NarrowColumnWidening : 0);
+}
 
 /// On a screen taller than the wide view (height over width a hundredth more than 16:9), a bank of cloud frames its top
 /// and bottom edges over the board: how far each bank is drawn, and how far its scalloped rim may reach into the wide
