@@ -87,34 +87,44 @@ float ShiftInto(float low, float high, float openLow, float openHigh) {
 /// the HUD's buttons: a creature waiting there with her would stand behind the column. It waits instead at the place
 /// nearest its point that shows its body whole where the HUD leaves the coming view open, with both feet on land and
 /// clear of the others waiting there (`others`): pushed only to the column's edge, the creatures of that side would
-/// stand in a heap there, and past the land's edge over the sky. With no such place within reach it waits at the edge.
-Vec3 InTheOpenView(Vec3 point, const std::vector<Vec3>& others) {
+/// stand in a heap there, and past the land's edge over the sky. A point out past the land, as by her on the island's
+/// last cell, moves onto it the same way (one out of the view may stay out of it), and not behind her `figure`.
+/// With no such place within reach it waits at the edge.
+Vec3 InTheOpenView(Vec3 point, const std::vector<Vec3>& others, const Rect& figure) {
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     if (!cameras.HasCamera()) return point;
     const Rect view =
         Rect::Around(cameras.ComingPosition(), Vec2(cameras.GetMainCamera().Aspect(), 1) * (2 * cameras.ComingSize()));
     const Rect open = HudBands::OpenPartOf(view);
     const Rect body = RoruzeBase::BodyAtFeet(Vec2(point));
-    if (!body.Overlaps(view) || open.Intersection(body) == body) return point;
+    const bool isOutOfView = !body.Overlaps(view);
+    if ((isOutOfView || open.Intersection(body) == body) && RoruzeBase::HasFootingAt(Vec2(point))) return point;
     const Vec3 edge = point + Vec3(ShiftInto(body.min.x, body.max.x, open.min.x, open.max.x),
                                    ShiftInto(body.min.y, body.max.y, open.min.y, open.max.y), 0);
+    const Vec3 start = isOutOfView ? point : edge;
+    // One sent out from under the column may come to stand by her; one that only comes onto land keeps clear of her,
+    // for its point lay out past her wings.
+    const bool isUnderTheHud = !isOutOfView && open.Intersection(body) != body;
     const auto isFitting = [&](Vec3 at) {
         const Rect there = RoruzeBase::BodyAtFeet(Vec2(at));
-        return open.Intersection(there) == there && RoruzeBase::HasFootingAt(Vec2(at)) &&
+        const bool isInTheOpen = open.Intersection(there) == there || (isOutOfView && !there.Overlaps(view));
+        return isInTheOpen && (isUnderTheHud || !there.Overlaps(figure)) && RoruzeBase::HasFootingAt(Vec2(at)) &&
                std::ranges::none_of(
                    others, [&there](Vec3 other) { return RoruzeBase::BodyAtFeet(Vec2(other)).Overlaps(there); });
     };
+    // Out of the view, a point past the island's last cell may lie further from its land than a column's width.
+    const float reach = isOutOfView ? 2 * WaitingPlaceReach : WaitingPlaceReach;
     std::optional<Vec3> nearest;
-    for (float dx = -WaitingPlaceReach; dx <= WaitingPlaceReach; dx += WaitingPlaceStep) {
-        for (float dy = -WaitingPlaceReach; dy <= WaitingPlaceReach; dy += WaitingPlaceStep) {
-            const Vec3 at = edge + Vec3(dx, dy, 0);
+    for (float dx = -reach; dx <= reach; dx += WaitingPlaceStep) {
+        for (float dy = -reach; dy <= reach; dy += WaitingPlaceStep) {
+            const Vec3 at = start + Vec3(dx, dy, 0);
             if (isFitting(at) &&
                 (!nearest || glm::distance(Vec2(at), Vec2(point)) < glm::distance(Vec2(*nearest), Vec2(point)))) {
                 nearest = at;
             }
         }
     }
-    return nearest.value_or(edge);
+    return nearest.value_or(start);
 }
 
 }  // namespace
@@ -239,12 +249,13 @@ void ModuleCreatureManager::WakeAllRoruzeMoveToAngel() {
         gatherings.push_back({creature, isEven, isEven ? position - offset : position + offset});
     }
     // Once all are drawn, so that one sent out from under the HUD keeps clear of every other.
+    const Rect figure = Module_missionAngel::AreaAt(Vec2(angel->Object().Position()), true);
     for (Gathering& gathering : gatherings) {
         std::vector<Vec3> others;
         for (const Gathering& other : gatherings) {
             if (&other != &gathering) others.push_back(other.point);
         }
-        gathering.point = InTheOpenView(gathering.point, others);
+        gathering.point = InTheOpenView(gathering.point, others, figure);
     }
     Random::Shuffle(gatherings);
     for (size_t i = 0; i < gatherings.size(); ++i) {

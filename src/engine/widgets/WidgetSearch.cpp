@@ -79,10 +79,18 @@ const Canvas* DrawingCanvasOf(SceneObject& object) {
     return nullptr;
 }
 
+/// A catcher drawn clear, as the one behind an open menu, takes a press without hiding what lies under it.
+bool IsDrawnClear(const SceneObject& cover) {
+    constexpr float Unseen = 0.02f;
+    const Handle<Graphic> graphic = cover.GetComponent<Graphic>();
+    return graphic && graphic->GetColor().a < Unseen;
+}
+
 /// Whether a canvas drawn above the widget's own takes a press at its centre, as a popup does over the HUD: the
 /// player does not see the widget there, though it is active and on the screen.
 bool IsUnderACanvasAbove(const Widget& widget) {
     const Handle<SceneObject> cover = WidgetSearch::CoverOf(widget);
+    if (cover && IsDrawnClear(*cover)) return false;
     const Canvas* own = DrawingCanvasOf(widget.Object());
     const Canvas* covering = cover ? DrawingCanvasOf(*cover) : nullptr;
     if (!own || !covering || own == covering) return false;

@@ -262,16 +262,14 @@ TEST_P(PortraitGalleryTest, TheNewYearGachaReadsAtALegibleSizeUprightInEveryLang
 
 // The times and counts that the event menu and the pass's strip write in small letters are drawn larger there, and
 // the gacha's names break between their words and take two lines' height. The side buttons' names keep clear of their
-// rims, so a name too long for the face is a shorter word: the Spanish camp and the Japanese creatures are the
-// glossary's names, written so in every text, and stay smaller.
+// rims, so the right-hand column's buttons are wider there: the Spanish camp and the Japanese creatures, the glossary's
+// names, shrank to 9.6 and 10.4 px on its narrower buttons.
 TEST_P(PortraitGalleryTest, TheHudsWordsReadAtALegibleSizeInEveryLanguage) {
     constexpr std::string_view Families[] = {"Hud-", "DiamondPassHudPanel"};
-    constexpr std::string_view GlossaryNames[] = {"Campamento", "クリーチャー"};
     const auto check = [&] {
         for (const Handle<Label>& label : WidgetSearch::LabelsSmallerThan(12)) {
-            const float pixels = WidgetSearch::ShownPixelSize(*label);
-            if (std::ranges::find(GlossaryNames, label->Text()) != std::end(GlossaryNames) && pixels >= 9.5f) continue;
-            ADD_FAILURE() << label->Object().Path() << " shows at " << pixels << " px: " << label->Text();
+            ADD_FAILURE() << label->Object().Path() << " shows at " << WidgetSearch::ShownPixelSize(*label)
+                          << " px: " << label->Text();
         }
     };
     CheckPagesInEveryLanguage(Families, Upright, check);

@@ -156,6 +156,35 @@ TEST_F(HudGivesWayTest, EachPartGivesWayWhileABubblesGlassReachesItAndOnlyThen) 
     }
 }
 
+// Upright the weekly pass's button and the mini event's panel stand below the top bars, over the board: a bubble that
+// the game made under one, for want of a free cell, lay hidden there, and a tap on it opened their window. They thin
+// over it, as the pass's quest does, and let the tap through to it.
+TEST_F(HudGivesWayTest, ThePartsBelowTheTopBarsThinOverABubbleAndLetItsTapThrough) {
+    Drive("lobby\nskip-lessons\nresize 720 1280\nwait 0.5");
+    for (const char* part : {"weeklyPassButton", "miniEventPanel"}) {
+        SCOPED_TRACE(part);
+        SceneObject& panel = *Lobby::Registered()->Object().FindDescendant(part);
+        panel.SetActive(true);
+        Drive("wait 0.2");
+        const Handle<GivesWayToBubbles> givesWay = panel.GetComponent<GivesWayToBubbles>();
+        ASSERT_TRUE(givesWay) << "a solid part over the board";
+        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(panel));
+        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+        auto& floating = CampEngine::Mod_FloatingObjectMgr();
+        const auto made = floating.AddObject(eFloatingObjType::BUBBLE,
+                                             Vec3(CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10), -10),
+                                             SFloatingData::Objects{record});
+        ASSERT_TRUE(made);
+        Drive("wait 0.5");
+        EXPECT_TRUE(givesWay->IsGivingWay());
+        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
+        EXPECT_FALSE(hit && hit->Path().starts_with(panel.Path())) << "kept the tap meant for the bubble";
+        floating.RemoveFloatingObject(*made);
+        panel.SetActive(false);
+        Drive("wait 0.5");
+    }
+}
+
 // The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
 // shows whole. A faded "+" that did nothing read as a dead control.
 TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {

@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 #include "base/text/Text.h"
 #include "base/time/TimeSpan.h"
+#include "board/engine/lobby/HudBands.h"
 #include "core/Global.h"
 #include "core/config/GameConst.h"
 #include "core/language/LocalizationManager.h"
@@ -279,6 +280,67 @@ TEST_F(HudLayoutTest, NoControlLiesOverAnotherAtAnyShapeOfTheWindowWithTheMenusS
                 }
             }
         }
+    }
+}
+
+// The open event menu's catcher lies over the whole HUD, drawn clear: the player still sees the bars and the buttons'
+// words under it, and the toasts keep off them as ever. Under a window's dim they are hidden.
+TEST_F(HudLayoutTest, TheHudUnderTheOpenEventMenusCatcherIsStillSeen) {
+    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.3");
+    for (const char* part : {"eventToggle", "mainTopBars/coinBar", "mainTopBars/diamondBar"})
+        HudPart(part).SetActive(true);
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(true, false);
+    Drive("wait 0.5");
+    ASSERT_TRUE(HudPart("eventToggle/overHud/blocker").IsActive());
+    for (const char* part : {"mainTopBars/coinBar", "mainTopBars/diamondBar", "mainTopBars/coinBar/textCount"}) {
+        EXPECT_TRUE(WidgetSearch::IsSeen(Widget::Of(HudPart(part)))) << part;
+    }
+    HudPart("eventToggle").GetComponent<UIEventToggle>()->SetIsOn(false, false);
+    Drive("wait 0.2\nclick mainTopBars/diamondBar/plus\nuntil popup == PopupMainShop within 3\nwait 0.5");
+    EXPECT_FALSE(WidgetSearch::IsSeen(Widget::Of(HudPart("mainTopBars/coinBar")))) << "under a window";
+}
+
+// Upright the pass's quest, the weekly pass's button and the mini event's panel stand in rows of their own below the
+// currencies, further in than the HUD's top band (the mini event's hangs below the bars at every shape): a bubble the
+// game put down there rested under them, its crown hidden and its tap theirs. While each shows, the band reaches past
+// it, at every shape.
+TEST_F(HudLayoutTest, TheTopBandReachesPastThePanelsBelowTheBarsWhileTheyShow) {
+    Drive("lobby\nskip-lessons");
+    for (const char* name : {"diamondPassPanel", "weeklyPassButton", "miniEventPanel"}) {
+        SceneObject& panel = HudPart(name);
+        panel.SetActive(true);
+        for (const Vec2Int screen : Screens) {
+            Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+            ASSERT_TRUE(panel.IsActive()) << name;
+            const Rect shown = Widget::Of(panel).WorldRect();
+            const float reach = (static_cast<float>(screen.y) - shown.min.y) / Canvas::ScreenScale();
+            EXPECT_GE(std::max(HudBands::Top, HudBands::EdgePanels::Current().Top()) + 0.5f, reach)
+                << name << " at " << screen.x << " x " << screen.y;
+        }
+        panel.SetActive(false);
+        Drive("wait 0.1");
+        EXPECT_EQ(HudBands::EdgePanels::Current().Top(), 0.0f) << name << ": the band stays wide once it has gone";
+    }
+}
+
+// Upright the right-hand column's buttons are wider, to the left: the band that the bubbles, the hints and the marks
+// keep out of reached only as far in as the narrower buttons of a wide window, and a bubble put down beside the column
+// lay under its buttons' left edge. The band follows the column as it is laid out, at every shape.
+TEST_F(HudLayoutTest, TheSideBandReachesPastTheColumnsButtonsAtEveryShape) {
+    Drive("lobby\nskip-lessons\nmission 12\nwait 1");
+    for (const Vec2Int screen : Screens) {
+        Drive(fmt::format("resize {} {}\nwait 0.3", screen.x, screen.y));
+        const Rect units{Vec2(0), Canvas::ScreenSize()};
+        const float openRight = HudBands::OpenPartOf(units).max.x * Canvas::ScreenScale();
+        int shown = 0;
+        for (const char* button : {"btnCreatureInfo", "btnCreatureCamp", "btnDiscovery", "btnMainShop"}) {
+            SceneObject& part = HudPart(std::string("disableObject/") + button);
+            if (!part.IsActive()) continue;
+            ++shown;
+            EXPECT_LE(openRight, Widget::Of(part).WorldRect().min.x + 0.5f)
+                << screen.x << " x " << screen.y << ": " << button;
+        }
+        EXPECT_GT(shown, 0) << screen.x << " x " << screen.y;
     }
 }
 

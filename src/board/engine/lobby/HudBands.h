@@ -34,33 +34,40 @@ inline float CloudBankReach() {
     return std::min(CloudBankHeight, std::max(0.0f, (screen.y - wideView) / 2) + CloudBankRim);
 }
 
-/// The panels that stand along the screen's top or bottom edge over the board while they show, such as the bar below
-/// with a lesson's line in it, drawn larger on a narrow screen: each tells how far in it reaches, in units of the
-/// interface, and the bands along those edges reach as far.
+/// The panels that stand along one of the screen's edges over the board while they show, such as the bar below with a
+/// lesson's line in it, drawn larger on a narrow screen, or the right-hand column, whose buttons are wider in a window
+/// held upright: each tells how far in it reaches, in units of the interface, and the band along its edge reaches as
+/// far.
 class EdgePanels final : public WorldSystem {
 public:
+    enum class Edge { Top, Bottom, Left, Right };
+
     static EdgePanels& Current() { return World::Current().System<EdgePanels>(); }
 
-    /// `panel` stands this far in from the top and from the bottom; 0 for an edge it does not stand on.
-    void Reach(const void* panel, float top, float bottom) {
+    /// `panel` stands `reach` in from `edge`, and along no other edge.
+    void Reach(const void* panel, Edge edge, float reach) {
         Leave(panel);
-        _reaches.push_back({panel, top, bottom});
+        _reaches.push_back({panel, edge, reach});
     }
     void Leave(const void* panel) {
         std::erase_if(_reaches, [panel](const Entry& entry) { return entry.panel == panel; });
     }
-    float Top() const { return Farthest(&Entry::top); }
-    float Bottom() const { return Farthest(&Entry::bottom); }
+    float Top() const { return Farthest(Edge::Top); }
+    float Bottom() const { return Farthest(Edge::Bottom); }
+    float Left() const { return Farthest(Edge::Left); }
+    float Right() const { return Farthest(Edge::Right); }
 
 private:
     struct Entry {
         const void* panel;
-        float top;
-        float bottom;
+        Edge edge;
+        float reach;
     };
-    float Farthest(float Entry::* edge) const {
+    float Farthest(Edge edge) const {
         float farthest = 0;
-        for (const Entry& entry : _reaches) farthest = std::max(farthest, entry.*edge);
+        for (const Entry& entry : _reaches) {
+            if (entry.edge == edge) farthest = std::max(farthest, entry.reach);
+        }
         return farthest;
     }
 
@@ -97,13 +104,20 @@ private:
     std::vector<Rect> _before;
 };
 
+/// How far in from the left and from the right edge the side bands reach on the screen as it is now.
+inline Vec2 SideReaches() {
+    const EdgePanels& panels = EdgePanels::Current();
+    return {std::max(Side, panels.Left()), std::max(Side, panels.Right())};
+}
+
 /// The part of a view of the board, in the world, that the bands leave open; `view` is what the whole screen shows.
 inline Rect OpenPartOf(const Rect& view) {
     const float worldPerUnit = view.Size().y / Canvas::ScreenSize().y;
     const EdgePanels& panels = EdgePanels::Current();
     const float top = std::max(Top, panels.Top());
     const float bottom = std::max(Bottom, panels.Bottom());
-    return {view.min + Vec2(Side, bottom) * worldPerUnit, view.max - Vec2(Side, top) * worldPerUnit};
+    const Vec2 sides = SideReaches();
+    return {view.min + Vec2(sides.x, bottom) * worldPerUnit, view.max - Vec2(sides.y, top) * worldPerUnit};
 }
 
 /// How far a view must move for the span from `low` to `high` to lie inside the open span: the least move, or onto the

@@ -65,7 +65,8 @@ std::vector<Rect> OnTheScreen(const SceneObject& fit) {
 /// An upright screen leaves less room between the button columns than a ribbon needs: there its banner is drawn
 /// smaller, so that not even its burst reaches over a button.
 void FitBetweenTheButtonColumns(const SceneObject& announcement) {
-    const float room = Canvas::ScreenSize().x - 2 * HudBands::Side;
+    const Vec2 columns = HudBands::SideReaches();
+    const float room = Canvas::ScreenSize().x - 2 * std::max(columns.x, columns.y);
     const float scale = std::clamp(room / (RibbonWidth * LargestSwell), 0.0f, 1.0f);
     for (const SceneObject* banner : announcement.Children()) {
         if (const Handle<SceneObject> fit = FitOf(*banner)) fit->SetLocalScale(scale);
