@@ -317,7 +317,7 @@ TEST_F(RenderSystemTest, RenderersComingAndGoingWithoutAPictureKeepNoMoreBookkee
     cycle();
     const std::size_t heap = HeapInUse();
     for (int i = 0; i < 20'000; ++i) cycle();
-    // Before, each cycle left an entry behind: some 40 bytes, 800 KB in all.
+    // An entry left behind by each cycle would come to some half a megabyte.
     EXPECT_LT(HeapInUse(), heap + 16'384);
     EXPECT_EQ(Sketch(Screenshot()), before);
     green.Object().SetActive(false);

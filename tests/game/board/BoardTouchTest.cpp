@@ -249,6 +249,38 @@ TEST_F(BoardTouchTest, ATapSelectsAndTheNextTapOnTheSameObjectDeselects) {
     EXPECT_EQ(sapling->Campcell()->Pos(), Vec2Int(17, 15));
 }
 
+// A pinch amid a drag leaves the thing selected without a release, so the next press on it, or on another thing,
+// picks anew: the thing listens for what befalls it while it is selected, once, and not after it is let go.
+TEST_F(BoardTouchTest, AThingListensForTheSelectionOnlyWhileSelectedHoweverOftenItIsPicked) {
+    const Handle<CampObjectBase> sapling = Put(17, 15, LifeSapling);
+    const Handle<CampObjectBase> grass = Put(19, 15, GrassBlades);
+    const int unselected = sapling->NotificationObjectEvt.Count();
+    const auto pinchAmidDrag = [&] {
+        Press(At(17, 15), 1);
+        MoveTo(At(17, 15), At(18, 16), 1);
+        Press(At(20, 15), 2);
+        Release(At(18, 16), 1);
+        Release(At(20, 15), 2);
+        Play(0.6);
+        ASSERT_EQ(CampEngine::SelectedObject(), sapling);
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        pinchAmidDrag();
+        pinchAmidDrag();
+        EXPECT_EQ(sapling->NotificationObjectEvt.Count(), unselected + 1);
+        Press(At(19, 15));
+        Release(At(19, 15));
+        Play(0.6);
+        ASSERT_EQ(CampEngine::SelectedObject(), grass);
+        EXPECT_EQ(sapling->NotificationObjectEvt.Count(), unselected);
+        Press(At(19, 15));
+        Release(At(19, 15));
+        Play(0.6);
+        EXPECT_FALSE(CampEngine::SelectedObject());
+    }
+}
+
 // A lesson's arrow and its name stand over the land behind the thing they point at: a finger on either means that
 // thing, not what the arrow stands in front of.
 TEST_F(BoardTouchTest, ATapOnAnArrowOrItsNameReachesTheThingItPointsAt) {

@@ -101,7 +101,12 @@ void BoardSelection::TakeSelection(CampObjectBase& object) {
     _tapTwiceWords.Kill();
     const Handle<CampObjectBase> chosen = Handle<CampObjectBase>(object);
     ShowHighlight(chosen);
-    if (_selected) _selected->OnDeselect();
+    if (_selected) {
+        // A selection can end without a release, as when a pinch cuts a drag short: what was picked stops being
+        // watched here, or each pick would add another watcher that stays for good.
+        _selected->NotificationObjectEvt.Remove(this, &BoardSelection::HoveringObjectHandler);
+        _selected->OnDeselect();
+    }
     _selected = chosen;
     _bSelectObjectConfirmed = false;
     object.OnSelect();

@@ -61,7 +61,7 @@ private:
     void HandleLongTab() { ForgetPreviousTap(); }
     /// Lets the selected object go when it leaves the board.
     void HoveringObjectHandler(CampObjectBase& object, EVT_OBJECT event);
-    /// Shows its pane, and lets go of the last one.
+    /// Shows its pane, and lets go of the last one, which is no longer watched.
     void TakeSelection(CampObjectBase& object);
 
     Handle<CampObjectBase> _selected;
