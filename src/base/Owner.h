@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -32,7 +33,7 @@ public:
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
     ~Owner() {
-        if (_isAlive) *_isAlive = false;
+        if (_isAlive) End(*_isAlive);
     }
 
     Lifetime Life() const {
@@ -42,21 +43,31 @@ public:
 
     /// Ends everything that is tied to this owner so far. As a member, an `Owner` is thus a way to cancel a group.
     void RenewLife() {
-        if (_isAlive) *_isAlive = false;
+        if (_isAlive) End(*_isAlive);
         _isAlive.reset();
     }
+
+    /// Counts the lives that ended while someone held them, so that whatever checks its lifetimes can tell when
+    /// there is nothing new to look for.
+    static std::uint64_t LivesEnded() { return _livesEnded; }
 
 protected:
     /// A life that nobody was told of still has to read as over to whoever asks from now on.
     void EndLife() {
         if (_isAlive) {
-            *_isAlive = false;
+            End(*_isAlive);
         } else {
             _isAlive = std::make_shared<bool>(false);
         }
     }
 
 private:
+    static void End(bool& isAlive) {
+        _livesEnded += isAlive;
+        isAlive = false;
+    }
+
+    inline static std::uint64_t _livesEnded = 0;
     /// None while nobody has asked for this life; otherwise whether it lasts.
     mutable std::shared_ptr<bool> _isAlive;
 };

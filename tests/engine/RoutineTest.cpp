@@ -83,6 +83,38 @@ TEST_F(RoutineTest, AWaitUntilWokenIsNotAskedUntilThenAndThenAsAnyOther) {
     EXPECT_EQ(trace, "w");
 }
 
+TEST_F(RoutineTest, ARoutineWokenInAWalkIsAskedInItOnlyIfItComesAfterTheOneThatWokeIt) {
+    bool ready = false;
+    const auto sleeper = [&](char mark) {
+        return Start([&, mark]() -> Routine {
+            co_await Wait{.frames = 1, .condition = [&] { return ready; }, .untilWoken = true};
+            trace += mark;
+        });
+    };
+    RoutineHandle before = sleeper('a');
+    RoutineHandle after;
+    Start([&]() -> Routine {
+        co_await NextFrame();
+        trace += 'w';
+        before.Wake();
+        after.Wake();
+        co_await NextFrame();
+        trace += 'x';
+    });
+    after = sleeper('b');
+    for (int i = 0; i < 100; ++i) sleeper('z');
+    EXPECT_EQ(world.Routines().WalkedCount(), 1) << "those asleep are not walked";
+    ready = true;
+
+    Step();
+    EXPECT_EQ(trace, "wb");
+    EXPECT_EQ(world.Routines().WalkedCount(), 2);
+    Step();
+    EXPECT_EQ(trace, "wbax");
+    EXPECT_EQ(world.Routines().WalkedCount(), 0);
+    EXPECT_EQ(world.Routines().RunningCount(), 100);
+}
+
 TEST_F(RoutineTest, EndedInMidStepItFinishesTheStepAndIsNeverResumed) {
     RoutineHandle self;
     const std::function<void()> endings[] = {
@@ -164,7 +196,7 @@ TEST_F(RoutineTest, AWaitByBothClocksEndsWhenTheLaterOneComes) {
     EXPECT_EQ(trace, "x");
 }
 
-TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeIsFreedAtOnce) {
+TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeOrAsleepIsFreedAtOnce) {
     struct Mark {
         ~Mark() { trace += '~'; }
         std::string& trace;
@@ -181,6 +213,11 @@ TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeIsFreedAtOnce) 
             co_await Seconds(60);
             trace += 'z';
         });
+        const RoutineHandle asleep = Start([&]() -> Routine {
+            const Mark mark{trace};
+            co_await Wait{.condition = [] { return false; }, .untilWoken = true};
+            trace += 'q';
+        });
         Start([&]() -> Routine {
             co_await Seconds(120);
             trace += 'y';
@@ -188,10 +225,11 @@ TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeIsFreedAtOnce) 
         Step();
         end();
         Step();
-        EXPECT_EQ(trace, "~") << "its locals go with it, not when its time comes";
+        EXPECT_EQ(trace, "~~") << "its locals go with it, not when its time comes";
         EXPECT_FALSE(sleeper.IsRunning());
+        EXPECT_FALSE(asleep.IsRunning());
         Play(130);
-        EXPECT_EQ(trace, "~");
+        EXPECT_EQ(trace, "~~");
     }
 }
 

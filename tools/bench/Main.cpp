@@ -36,6 +36,8 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/RenderSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -606,12 +608,14 @@ double ObjectMicroseconds(Driver& driver) {
 double OffscreenGrowth(Driver& driver, double without) {
     const int count = 3 * static_cast<int>(driver.State("board").Elements().size());
     const std::size_t goneOverWithout = RenderSystem::Current().RenderersLookedAtEverywhere();
+    const int walkedWithout = World::Current().Routines().WalkedCount();
     std::vector<Handle<CampObjectBase>> added = AddObjectsOutOfView(driver, count);
     const double with = FrameMilliseconds(driver);
     fmt::print(stderr,
                "bench: {:.3f} ms a frame with {} more objects out of view, {:.3f} ms without; a frame goes over {} "
-               "renderers wherever it looks with them, {} without\n",
-               with, added.size(), without, RenderSystem::Current().RenderersLookedAtEverywhere(), goneOverWithout);
+               "renderers wherever it looks with them, {} without, and walks {} routines with them, {} without\n",
+               with, added.size(), without, RenderSystem::Current().RenderersLookedAtEverywhere(), goneOverWithout,
+               World::Current().Routines().WalkedCount(), walkedWithout);
     for (const Handle<CampObjectBase>& object : added) {
         if (object) object->Despawn();
     }

@@ -80,11 +80,11 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-    if (const auto task = _task.lock()) task->hasEnded = true;
+    if (const auto task = _task.lock()) task->scheduler->Stop(*task);
 }
 
 void RoutineHandle::Wake() {
-    if (const auto task = _task.lock()) task->isAsleep = false;
+    if (const auto task = _task.lock()) task->scheduler->Wake(*task);
 }
 
 Wait RoutineHandle::operator co_await() const {

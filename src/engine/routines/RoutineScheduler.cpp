@@ -27,39 +27,78 @@ RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
     task->innermost = task->routine._frame;
     task->innermost.promise().task = task.get();
     task->order = _started++;
+    task->scheduler = this;
     _tasks.push_back(task);
     // In the walk before its first step, which may start routines that must come after it.
     _awake.push_back(task.get());
+    task->isListed = true;
     Step(*task);
-    if (task->isTimed) _awake.erase(std::ranges::find(_awake | std::views::reverse, task.get()).base() - 1);
+    if (!task->IsWalked()) {
+        _awake.erase(std::ranges::find(_awake | std::views::reverse, task.get()).base() - 1);
+        task->isListed = false;
+    }
     return RoutineHandle(task);
 }
 
 void RoutineScheduler::Resume(ResumePoint point) {
     WakeTimers();
-    bool hasTimed = false;
-    // By index, because a step may start more routines.
-    for (size_t i = 0, count = _awake.size(); i < count; ++i) {
-        RoutineTask& task = *_awake[i];
+    bool hasLeft = false;
+    // By index, because a step may start more routines, and wake others into their places.
+    Walk walk{.end = _awake.size(), .firstAfter = _started};
+    Walk* const outer = std::exchange(_walk, &walk);
+    for (; walk.at < walk.end; ++walk.at) {
+        RoutineTask& task = *_awake[walk.at];
         // What the task holds first: most tasks wait, and their owners lie elsewhere on the heap.
         if (task.isAsleep || task.point != point || !IsDue(task) || task.IsOver()) continue;
 
         bool isReady = true;
         if (task.condition && !Guard("a routine's condition", [&] { isReady = task.condition(); })) {
             task.hasEnded = true;
+            _mayHaveEnded = true;
         }
         if (!isReady || task.IsOver()) continue;
         Step(task);
-        hasTimed = hasTimed || task.isTimed;
+        hasLeft = hasLeft || !task.IsWalked();
     }
-    if (hasTimed) std::erase_if(_awake, [](const RoutineTask* task) { return task->isTimed; });
+    _walk = outer;
+    if (hasLeft) Unlist();
+}
+
+void RoutineScheduler::Unlist() {
+    std::erase_if(_awake, [](RoutineTask* task) {
+        if (task->IsWalked()) return false;
+        task->isListed = false;
+        return true;
+    });
 }
 
 void RoutineScheduler::Step(RoutineTask& task) {
     task.innermost.resume();
     if (!task.routine._frame.done()) return Place(task);
     task.hasEnded = true;
+    _mayHaveEnded = true;
     Guard("a routine", [&] { task.routine.await_resume(); });
+}
+
+void RoutineScheduler::Stop(RoutineTask& task) {
+    task.hasEnded = true;
+    _mayHaveEnded = true;
+}
+
+void RoutineScheduler::Wake(RoutineTask& task) {
+    task.isAsleep = false;
+    if (task.isListed || task.isTimed || task.IsOver()) return;
+
+    const auto place =
+        std::upper_bound(_awake.begin(), _awake.end(), task.order,
+                         [](std::uint64_t order, const RoutineTask* other) { return order < other->order; });
+    // One started before the walk began is in what it looks at; the walk stays at its routine.
+    if (_walk && task.order < _walk->firstAfter) {
+        if (static_cast<std::size_t>(place - _awake.begin()) <= _walk->at) ++_walk->at;
+        ++_walk->end;
+    }
+    _awake.insert(place, &task);
+    task.isListed = true;
 }
 
 void RoutineScheduler::Place(RoutineTask& task) {
@@ -102,7 +141,8 @@ void RoutineScheduler::WakeTimers() {
     for (RoutineTask* task : due) {
         task->isTimed = false;
         Place(*task);
-        if (task->isTimed) continue;
+        if (!task->IsWalked()) continue;
+        task->isListed = true;
         place = _awake.insert(
             std::upper_bound(place, _awake.end(), task->order,
                              [](std::uint64_t order, const RoutineTask* other) { return order < other->order; }),
@@ -111,6 +151,11 @@ void RoutineScheduler::WakeTimers() {
 }
 
 void RoutineScheduler::Sweep() {
+    const std::uint64_t livesEnded = Owner::LivesEnded();
+    if (!_mayHaveEnded && livesEnded == _livesEndedAtSweep) return;
+    _mayHaveEnded = false;
+    _livesEndedAtSweep = livesEnded;
+
     // Freeing a frame runs the destructors of its locals, which may start routines: take the tasks out first.
     std::vector<std::shared_ptr<RoutineTask>> over;
     bool wasTimed = false;
@@ -132,7 +177,7 @@ void RoutineScheduler::Sweep() {
 }
 
 void RoutineScheduler::StopAll() {
-    for (const auto& task : _tasks) task->hasEnded = true;
+    for (const auto& task : _tasks) Stop(*task);
 }
 
 int RoutineScheduler::RunningCount() const {

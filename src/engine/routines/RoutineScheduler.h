@@ -6,9 +6,13 @@
 
 #include "engine/routines/Routine.h"
 
+class RoutineScheduler;
+
 /// One started routine, with the routines that it is awaiting inside it.
 struct RoutineTask {
     bool IsOver() const { return hasEnded || !owner.IsAlive(); }
+    /// Neither waiting for a time yet to come nor asleep: one the scheduler's per-frame walk looks at.
+    bool IsWalked() const { return !isTimed && !isAsleep; }
 
     Lifetime owner;
     Routine routine;
@@ -27,18 +31,29 @@ struct RoutineTask {
     std::uint64_t order = 0;
     /// Waiting for a time yet to come, in the scheduler's timer queue rather than its per-frame walk.
     bool isTimed = false;
+    /// In the scheduler's per-frame walk.
+    bool isListed = false;
+    RoutineScheduler* scheduler = nullptr;
 };
 
 /// Resumes the world's routines in the order in which they were started. Those waiting for a time to come wait in a
-/// queue by that time, so that a frame walks only the routines that could go on in it.
+/// queue by that time, and those asleep in no list at all, so that a frame walks only the routines that could go on
+/// in it.
 class RoutineScheduler {
 public:
     RoutineHandle Start(Lifetime owner, Routine routine);
     void Resume(ResumePoint point);
-    /// Frees the routines that are over. Never called during a step, so a running frame is never freed.
+    /// Frees the routines that are over. Never called during a step, so a running frame is never freed. Looks at
+    /// them only when one may have ended since it last did: by its own end, a stop, or its owner's life ending.
     void Sweep();
+    void Stop(RoutineTask& task);
+    /// Back into the walk at its place by the order started; within a walk, asked in it if it comes after the routine
+    /// that the walk is at.
+    void Wake(RoutineTask& task);
     void StopAll();
     int RunningCount() const;
+    /// The routines that a frame's walk looks at: those neither waiting for a time yet to come nor asleep.
+    int WalkedCount() const { return static_cast<int>(_awake.size()); }
 
 private:
     /// A routine in the timer queue, by the time of one of the clocks.
@@ -57,6 +72,16 @@ private:
     static void Push(TimerQueue& queue, double due, RoutineTask& task);
     /// Orders a timer queue as a heap with the soonest on top.
     static bool IsLater(const Timer& a, const Timer& b);
+    /// Takes out of the walk the routines that have left it by their last step.
+    void Unlist();
+
+    /// Where the walk under way is: at which routine, the end of those it looks at, and the first routine started
+    /// after it began, which it leaves to the next.
+    struct Walk {
+        std::size_t at = 0;
+        std::size_t end = 0;
+        std::uint64_t firstAfter = 0;
+    };
 
     /// Every routine not yet freed, in the order started.
     std::vector<std::shared_ptr<RoutineTask>> _tasks;
@@ -65,4 +90,8 @@ private:
     TimerQueue _gameTimers;
     TimerQueue _realTimers;
     std::uint64_t _started = 0;
+    Walk* _walk = nullptr;
+    /// Whether a routine may have ended since the last sweep, besides by its owner.
+    bool _mayHaveEnded = false;
+    std::uint64_t _livesEndedAtSweep = 0;
 };
