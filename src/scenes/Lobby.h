@@ -118,7 +118,7 @@ public:
     /// magnet is on.
     void ShowObjectInfo(CampObjectBase& object) override;
     /// Of a floating object: its design record.
-    void ShowObjectInfo(const ObjectSpec& spec) override;
+    void ShowObjectInfo(const ObjectSpec& spec, int description) override;
     void ShowRoruzeInfo(RoruzeBase& creature) override;
     void CancelQuestInfo() override;
     bool IsPartOfQuestInfo(const SceneObject& pressed) const override;

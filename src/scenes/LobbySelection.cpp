@@ -47,8 +47,8 @@ void Lobby::ShowObjectInfo(CampObjectBase& object) {
     _ccObjectExtension->Show(object, *record);
 }
 
-void Lobby::ShowObjectInfo(const ObjectSpec& spec) {
-    if (_uiDescription) _uiDescription->ShowObjectInfo(spec);
+void Lobby::ShowObjectInfo(const ObjectSpec& spec, int description) {
+    if (_uiDescription) _uiDescription->ShowObjectInfo(spec, description);
 }
 
 void Lobby::ShowRoruzeInfo(RoruzeBase& creature) {

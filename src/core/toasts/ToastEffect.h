@@ -37,6 +37,11 @@ public:
     /// The string id of the text shown; 0 for a free text.
     int StringID() const;
     Animator& Anim() const { return *_animator; }
+    /// Points the plate's tail at a point of the screen beyond its lower or upper edge, from the nearest place along
+    /// that edge; with none, or a point beside the plate, the plate has no tail.
+    void PointTailAt(std::optional<Vec2> screenPoint);
+    /// Where the tail lies on the screen while it shows.
+    std::optional<Rect> TailRect() const;
 
 private:
     void Bind() override;
@@ -45,6 +50,7 @@ private:
 
     Handle<Animator> _animator;
     Handle<LocalizationText> _text;
+    Handle<SceneObject> _tail;
     /// The plate's height in its template: a text of more lines makes it taller.
     float _leastHeight = 0;
     float _timer = 0;

@@ -536,6 +536,7 @@ void ToastMessage::Update() {
     if (_targetWorldPos) FollowTarget();
     KeepOffTheWindow();
     KeepNearTheTopOffAskedFor();
+    PointAtTheTarget();
     if (!_isHeldUnderTheWindow) _screenToastMessage->UpdateMe(Time::Delta());
 }
 
@@ -546,6 +547,15 @@ void ToastMessage::FollowTarget() {
     std::optional<Vec2> under;
     if (_targetUnderWorldPos) under = toScreen(*_targetUnderWorldPos);
     ApplyFinalPosition(toScreen(*_targetWorldPos), under);
+}
+
+void ToastMessage::PointAtTheTarget() {
+    // Words about a point of the board that stand off it, as where they keep off the things around it, point there:
+    // among several bubbles, "this bubble" names the one under the tail's tip.
+    const Handle<Camera> camera = Camera::Main();
+    std::optional<Vec2> point;
+    if (_targetWorldPos && camera) point = camera->WorldToScreen(Vec2(*_targetWorldPos));
+    _screenToastMessage->PointTailAt(point);
 }
 
 Rect ToastMessage::ShownRect() const {

@@ -157,6 +157,8 @@ private:
     static bool IsWindowOpen();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
+    /// Points the plate's tail at the point of the board that the words speak of, where it lies beyond the plate.
+    void PointAtTheTarget();
     /// `byTheBars` lets it stand over the bars at the top and bottom, for an answer that looks for itself for a place
     /// that hides nothing the player sees or reaches, as over the bars that a popup covers.
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt, bool byTheBars = false);

@@ -165,7 +165,7 @@ void UIDescriptionBar::ShowCampObjectInfo(CampObjectBase& object) {
     _currentType = E_DESCTYPE::OBJECT;
     // The buttons come first: the lines end before them.
     _moduleFunctionButtons->SetButtonsForObject(object);
-    ShowTexts(*object.Spec());
+    ShowTexts(*object.Spec(), object.Spec()->StrIdObjDesc);
     IconManager::Instance().SetIconIntoImage(*_imageObject, object.ObjectID(), IconSize, IconSize);
     object.NotificationObjectEvt.Add(this, &UIDescriptionBar::OnObjectEvent);
     SetInteractable(_currentType);
@@ -178,11 +178,11 @@ void UIDescriptionBar::KeepLessonWords() {
     Redraw();
 }
 
-void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec) {
+void UIDescriptionBar::ShowObjectInfo(const ObjectSpec& spec, int description) {
     CancelSelect();
     Global::SoundMgr().PlayTap();
     _currentType = E_DESCTYPE::OBJECT;
-    ShowTexts(spec);
+    ShowTexts(spec, description);
     IconManager::Instance().SetIconIntoImage(*_imageObject, spec.ObjectID, IconSize, IconSize);
     SetInteractable(_currentType);
     Redraw();
@@ -231,12 +231,12 @@ void UIDescriptionBar::FitLinesBesideButtons() {
     }
 }
 
-void UIDescriptionBar::ShowTexts(const ObjectSpec& spec) {
+void UIDescriptionBar::ShowTexts(const ObjectSpec& spec, int description) {
     // The lines take their boxes first: a text fits its font to the box that it is given.
     ShowPicture(true);
     FitLinesBesideButtons();
     _textMain->SetText(NameAndLevel(spec));
-    _textSub->SetText(Utils::GetLocalString(spec.StrIdObjDesc));
+    _textSub->SetText(Utils::GetLocalString(description));
 }
 
 void UIDescriptionBar::ShowRoruzeInfo(RoruzeBase& creature) {
@@ -354,7 +354,8 @@ void UIDescriptionBar::OnLanguageChanged() {
     switch (_currentType) {
         case E_DESCTYPE::NONE: ShowIdleHint(); break;
         case E_DESCTYPE::OBJECT:
-            if (_currentObject && _currentObject->Spec()) ShowTexts(*_currentObject->Spec());
+            if (_currentObject && _currentObject->Spec())
+                ShowTexts(*_currentObject->Spec(), _currentObject->Spec()->StrIdObjDesc);
             break;
         case E_DESCTYPE::RORUZE:
             if (_currentCreature) ShowCreatureTexts(*_currentCreature);

@@ -99,7 +99,7 @@ public:
     void ShowCampObjectInfo(CampObjectBase& object);
     void ShowQuestInfo(CampObjectBase& object);
     void ShowRoruzeInfo(RoruzeBase& creature);
-    void ShowObjectInfo(const ObjectSpec& spec);
+    void ShowObjectInfo(const ObjectSpec& spec, int description);
     void CancelSelect();
     /// The selection is the lesson's own step, and its next one is on what was selected: the lower line tells of that
     /// step, which the description would otherwise hide just when it is needed.
@@ -130,7 +130,7 @@ private:
     bool IsAbleChangeQuest(const QuestBehaviour& quest) const;
     void SetInteractable(E_DESCTYPE type);
     void ShowPicture(bool isShown);
-    void ShowTexts(const ObjectSpec& spec);
+    void ShowTexts(const ObjectSpec& spec, int description);
     /// A creature's name, and its stamina where it has any.
     void ShowCreatureTexts(RoruzeBase& creature);
     void Redraw();

@@ -254,6 +254,39 @@ TEST_F(FloatingTest, ATappedBubbleNearerFreeLandOutOfViewThanInItPutsItsObjectIn
     EXPECT_EQ(Vec2(CampEngine::WorldCamera().Object().Position()), view) << "the view moved";
 }
 
+// Two islands with the sky between: a bubble bursts over the dead end of one whose free cell lies four steps off,
+// while the other's free cell lies two steps off across the sky. What it held comes down on the island it burst over.
+TEST_F(FloatingTest, ATappedBubbleOverAnIslandWithRoomPutsItsObjectOnThatIsland) {
+    constexpr int Row = 20;
+    const Vec2Int ownFree(5, Row);
+    const Vec2Int dead(9, Row);
+    const Vec2Int acrossTheSky(11, Row);
+    ASSERT_FALSE(CampEngine::GetCampCell(dead.x + 1, Row)->Celldata()) << "no sky between the islands";
+    for (int x = ownFree.x; x <= dead.x; ++x) {
+        MainCampCells::Open(x, Row);
+        if (x == ownFree.x) continue;
+        CampCell& cell = *CampEngine::GetCampCell(x, Row);
+        cell.Celldata()->SetRequiredHeal(true);
+        cell.Celldata()->SetRequiredHealCount(1);
+        cell.ApplyData();
+    }
+    MainCampCells::Open(acrossTheSky.x, acrossTheSky.y);
+    ASSERT_EQ(Camp().GetEmptyCellCount(), 2);
+    CampCell* const burst = CampEngine::GetCampCell(dead.x, dead.y);
+    const Vec2 middle(burst->DisplayPos() + Vec3(CampEngine::CellMiddle, 0));
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(middle.x, middle.y, 700);
+    for (const Vec2Int cell : {ownFree, acrossTheSky}) {
+        ASSERT_TRUE(CampEngine::ShowsInTheOpen(*CampEngine::GetCampCell(cell.x, cell.y)));
+    }
+
+    const auto bubble =
+        Floating().AddObject(eFloatingObjType::BUBBLE_REWARD, Vec3(middle, -5), SFloatingData::Objects{NewRecord()});
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_FALSE(bubble);
+    EXPECT_TRUE(CampEngine::GetCampCell(ownFree.x, ownFree.y)->Campobject()) << "not on the island it burst over";
+    EXPECT_FALSE(CampEngine::GetCampCell(acrossTheSky.x, acrossTheSky.y)->Campobject()) << "across the sky";
+}
+
 TEST_F(FloatingTest, TheMagnetStacksAtOnceAndEachTapLetsOneOut) {
     OpenCells(3);
     std::vector<Handle<FloatingObj>> bubbles;

@@ -406,7 +406,7 @@ TEST_F(DescriptionBarSelectedObjectTest, EveryObjectsWordsReadNearTheirSizeInEve
     for (const auto& [language, column, button] : WrittenLanguages) {
         Global::LocalizationMgr().SetCurrentLanuage(language);
         for (const auto& spec : objects) {
-            Bar().ShowObjectInfo(*spec);
+            Bar().ShowObjectInfo(*spec, spec->StrIdObjDesc);
             Drive("wait 0.02");
             EXPECT_GE(sub.ShownFontSize(), 0.8f * sub.MaxFontSize())
                 << column << ", " << spec->ObjectID << " (" << spec->StrIdObjDesc << "): " << sub.Text();
@@ -429,7 +429,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheWordsKeepTheirRoomBesideEveryButton)
     CampObjectBase& twigs = *CampEngine::GetCampCellOnCoordinate({20, 15})->Campobject();
     for (const char* shape : {"resize 1280 720", "resize 720 1280"}) {
         Drive(std::string(shape) + "\nwait 0.2");
-        Bar().ShowObjectInfo(*twigs.Spec());
+        Bar().ShowObjectInfo(*twigs.Spec(), twigs.Spec()->StrIdObjDesc);
         Drive("wait 0.05");
         const float room = sub.GetWidget().Size().x;
         Bar().ShowCampObjectInfo(twigs);

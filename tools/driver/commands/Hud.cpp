@@ -98,17 +98,39 @@ bool IsOver(const Rect& toast, const Rect& picture) {
 
 /// Whether the toast that shows lies over the floating thing that it speaks of: the one drawn nearest below the point
 /// of the board that the words stand on, as a gift's bubble under words that say the gift is in it.
+std::optional<Rect> FloatingThingPointedAt(Vec2 point) {
+    std::optional<Rect> pointedAt;
+    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        const std::optional<Rect> picture = floating ? floating->PictureBounds() : std::nullopt;
+        if (!picture || point.x < picture->min.x || point.x > picture->max.x || picture->min.y > point.y) continue;
+        if (!pointedAt || picture->max.y > pointedAt->max.y) pointedAt = picture;
+    }
+    return pointedAt;
+}
+
 Json ToastOverWhatItPointsAt(Driver&) {
     const std::optional<Rect> toast = ShownToast();
     const std::optional<Vec2> point = toast ? ToastMessage::Instance()->PointOnTheBoard() : std::nullopt;
     if (!CampEngine::IsInited() || !point) return {};
-    std::optional<Rect> pointedAt;
-    for (const Handle<FloatingObj>& floating : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
-        const std::optional<Rect> picture = floating ? floating->PictureBounds() : std::nullopt;
-        if (!picture || point->x < picture->min.x || point->x > picture->max.x || picture->min.y > point->y) continue;
-        if (!pointedAt || picture->max.y > pointedAt->max.y) pointedAt = picture;
-    }
+    const std::optional<Rect> pointedAt = FloatingThingPointedAt(*point);
     return pointedAt ? Json(IsOver(*toast, *pointedAt)) : Json();
+}
+
+/// Whether the tail of the toast that shows points at the floating thing that it speaks of: the tail shows, beyond
+/// the plate's edge towards that thing, and the thing's picture reaches over the tail's middle from side to side.
+Json ToastTailAtWhatItPointsAt(Driver&) {
+    const std::optional<Rect> toast = ShownToast();
+    const std::optional<Vec2> point = toast ? ToastMessage::Instance()->PointOnTheBoard() : std::nullopt;
+    if (!CampEngine::IsInited() || !point) return {};
+    const std::optional<Rect> pointedAt = FloatingThingPointedAt(*point);
+    if (!pointedAt) return {};
+    const auto effect = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    const std::optional<Rect> tail = effect ? effect->TailRect() : std::nullopt;
+    if (!tail) return false;
+    const Rect picture = CampEngine::WorldCamera().WorldToScreenMapping().Bounds(*pointedAt);
+    const float middle = tail->Centre().x;
+    const bool isTowards = picture.max.y <= toast->min.y ? tail->min.y < toast->min.y : tail->max.y > toast->max.y;
+    return isTowards && middle >= picture.min.x && middle <= picture.max.x;
 }
 
 /// The pictures in the world of what a notice may speak of: the chest island and its chest, every floating bubble,
@@ -183,6 +205,7 @@ const Register<Command> ExpectToastClearOfCommand("expect-toast-clear-of",
                                                    ExpectToastClearOf});
 
 const Register<StateKey> ToastOverWhatItPointsAtKey("toastOverWhatItPointsAt", {ToastOverWhatItPointsAt});
+const Register<StateKey> ToastTailAtWhatItPointsAtKey("toastTailAtWhatItPointsAt", {ToastTailAtWhatItPointsAt});
 
 /// The toast that shows, as window pixels from the top left: its plate's top and bottom edges; nothing when none shows.
 const Register<StateKey> ToastKey("toast", {[](Driver&) -> Json {

@@ -137,6 +137,28 @@ CellList CampBase::FindAllEmptyCells() const {
     return CellsWhere([](const CampCell& cell) { return cell.IsEmptyAndActive(); });
 }
 
+CellList CampBase::IslandOf(const CampCell& cell) const {
+    const auto isLand = [](const CampCell* land) { return land && land->Celldata() && !land->Isdisabled(); };
+    if (!isLand(&cell)) return {};
+    std::vector<bool> reached(static_cast<size_t>(CampWidth()) * static_cast<size_t>(CampHeight()));
+    const auto reach = [&](CampCell* land, CellList& island) {
+        const size_t index =
+            static_cast<size_t>(land->PosY()) * static_cast<size_t>(CampWidth()) + static_cast<size_t>(land->PosX());
+        if (reached[index]) return;
+        reached[index] = true;
+        island.push_back(land);
+    };
+    CellList island;
+    reach(GetCell(cell.Pos()), island);
+    for (size_t next = 0; next < island.size(); ++next) {
+        for (const Vec2Int side : {Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+            CampCell* near = GetCell(island[next]->Pos() + side);
+            if (isLand(near)) reach(near, island);
+        }
+    }
+    return island;
+}
+
 CellList CampBase::FineDeathUnlockedCell() const {
     return CellsWhere(
         [](const CampCell& cell) { return cell.IsRequiredHeal() && !cell.Isdisabled() && !cell.IsDeactivated(); });

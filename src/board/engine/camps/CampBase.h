@@ -51,6 +51,9 @@ public:
     CampCell* GetEmptyCell(int x, int y) const;
     int GetEmptyCellCount() const;
     CellList FindAllEmptyCells() const;
+    /// The island that the cell is part of: every cell of the land that steps from one side to the next reach from it,
+    /// dead, taken or free; none when the cell is no land, as over the sky between the islands.
+    CellList IslandOf(const CampCell& cell) const;
     /// The dead land that can be healed.
     CellList FineDeathUnlockedCell() const;
     /// A tile is missing to its left or below it, so that its cliff can be seen.

@@ -20,8 +20,8 @@ public:
     /// The bar tells of the object; in the creature camp the camp's panel shows too, unless its magnet is on, and
     /// elsewhere the magnet panel while the magnet is on.
     virtual void ShowObjectInfo(CampObjectBase& object) = 0;
-    /// The bar tells of a floating object, by its design record.
-    virtual void ShowObjectInfo(const ObjectSpec& spec) = 0;
+    /// The bar tells of a floating object, by its design record, in the words of the string `description`.
+    virtual void ShowObjectInfo(const ObjectSpec& spec, int description) = 0;
     virtual void ShowRoruzeInfo(RoruzeBase& creature) = 0;
     virtual void CancelQuestInfo() = 0;
     /// Whether the object pressed is part of the quest the bar tells of, as its swap button: its press acts on that

@@ -9,6 +9,7 @@
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/SelectionPanes.h"
@@ -25,6 +26,7 @@
 #include "core/utils/TypeAssist.h"
 #include "data/specs/CampEngineConfig.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawnBounds.h"
@@ -51,6 +53,9 @@ constexpr float TrailAfterglowSeconds = 0.2f;
 constexpr float FireflyCheckSeconds = 5;
 /// How long after a chest is tapped open a second tap on it is the same double tap.
 constexpr double DoubleTapSeconds = 0.5;
+/// What a plain bubble's description says while the land has room for what it holds, and while it has none.
+constexpr int ContentsFitString = 512081;
+constexpr int ContentsWaitForRoomString = 512082;
 
 /// What the arrow says over a bubble, and over a Life Seed drifting by, which a tap catches and sets on the land.
 constexpr int PopTheBubbleWords = 653007;
@@ -209,7 +214,36 @@ void FloatingObj::OnSelect() {
         _isSelfMoveable = false;
     }
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get(); panes && _objSpec)
-        panes->ShowObjectInfo(*_objSpec);
+        panes->ShowObjectInfo(*_objSpec, DescriptionString());
+}
+
+int FloatingObj::DescriptionString() const {
+    // A plain bubble holds what found no room, and just as well a gift or a reward: its words say what a tap on it
+    // does now.
+    if (Type() != eFloatingObjType::BUBBLE || !_data) return _objSpec ? _objSpec->StrIdObjDesc : 0;
+    return HasRoomForContents() ? ContentsFitString : ContentsWaitForRoomString;
+}
+
+bool FloatingObj::HasRoomForContents() const {
+    const CampBase* const camp = CampEngine::GetCamp();
+    if (!camp || !_data) return false;
+    const SFloatingData::Objects& records =
+        _data->OverlappingData.empty() ? _data->ObjectDatas : _data->OverlappingData;
+    int oneCellObjects = 0;
+    for (const auto& record : records) {
+        if (!record) continue;
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(record->ObjectID);
+        if (!spec) continue;
+        const Vec2Int size = Utils::SizeTypeToVector2(spec->SizeType);
+        if (size == Vec2Int(1, 1)) {
+            ++oneCellObjects;
+        } else if (camp->TryGetAllEmptyCellListWithSize(size, false).empty()) {
+            return false;
+        }
+        // A stack lets out one at a time.
+        if (!_data->OverlappingData.empty()) break;
+    }
+    return camp->GetEmptyCellCount() >= oneCellObjects;
 }
 
 void FloatingObj::OnDeSelect() {

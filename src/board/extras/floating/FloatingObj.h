@@ -65,6 +65,10 @@ public:
     void CheckShadow();
 
     void OnSelect();
+    /// The words the description bar gives for it: a plain bubble's say whether the land has room for what it holds.
+    int DescriptionString() const;
+    /// Whether a tap would find free cells for what a tap lets out.
+    bool HasRoomForContents() const;
     void OnDeSelect();
     void OnSelfMoveable() { _isSelfMoveable = true; }
     void StopDrifting() { _isSelfMoveable = false; }

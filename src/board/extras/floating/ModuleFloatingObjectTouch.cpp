@@ -62,25 +62,53 @@ bool IsMagnetOn() {
     }
 }
 
-/// Where what a bubble holds looks for free land: the cell it burst over, unless the free land nearest that lies out
-/// of the open view while some shows in it; then the free cell in view nearest the burst, one that no cloud hides
-/// first. The view stays where the player has it when a bubble pops, so what comes out lands in it, where the player
-/// sees it go.
+/// Free land where what a bubble holds may come down: no statue's cell and not the storage island.
+bool IsLandingCell(const CampCell& cell) {
+    return cell.IsEmptyAndActive() && !cell.IsCCStatueCell() && !cell.IsInventoryIslandCell();
+}
+
+/// Of `cells`, the one that no cloud hides first, then the nearest to the burst.
+CampCell* NearestClearOf(const CampBase& camp, const std::vector<CampCell*>& cells, const CampCell& burst) {
+    const auto rank = [&](const CampCell* cell) {
+        const Vec2Int step(cell->PosX() - burst.PosX(), cell->PosY() - burst.PosY());
+        return std::pair(!camp.AreaCloudsOver(*cell).empty(), step.x * step.x + step.y * step.y);
+    };
+    CampCell* best = nullptr;
+    for (CampCell* cell : cells) {
+        if (!best || rank(cell) < rank(best)) best = cell;
+    }
+    return best;
+}
+
+/// Where what a bubble holds looks for free land: the free land nearest the cell it burst over. When it burst over an
+/// island that has room, that land is on the island, where the player looks for it, rather than on other land across
+/// the sky that lies a step nearer; and when the free land nearest the burst lies out of the open view while some shows
+/// in it, it is the free cell in view nearest the burst, one that no cloud hides first, on that island when the island
+/// has some in view. The view stays where the player has it when a bubble pops, so what comes out lands in it, where
+/// the player sees it go.
 CampCell* LandingOrigin(CampCell* burst) {
     const CampBase* const camp = CampEngine::GetCamp();
     if (!camp || !burst) return burst;
     const CampCell* const nearest = camp->FindNearestSeenEmptyCellWithSize(burst, Vec2Int(1), false);
-    if (!nearest || CampEngine::ShowsInTheOpen(*nearest)) return burst;
-    const auto rank = [&](const CampCell* cell) {
-        const Vec2Int step(cell->PosX() - burst->PosX(), cell->PosY() - burst->PosY());
-        return std::pair(!camp->AreaCloudsOver(*cell).empty(), step.x * step.x + step.y * step.y);
+    if (!nearest) return burst;
+    const auto inView = [](std::vector<CampCell*> cells) {
+        std::erase_if(cells, [](const CampCell* cell) { return !CampEngine::ShowsInTheOpen(*cell); });
+        return cells;
     };
-    CampCell* best = burst;
-    for (CampCell* cell : camp->FindAllEmptyCells()) {
-        if (!CampEngine::ShowsInTheOpen(*cell) || cell->IsCCStatueCell() || cell->IsInventoryIslandCell()) continue;
-        if (best == burst || rank(cell) < rank(best)) best = cell;
+    std::vector<CampCell*> island = camp->IslandOf(*burst);
+    std::erase_if(island, [](const CampCell* cell) { return !IsLandingCell(*cell); });
+    const bool isNearestSeen = CampEngine::ShowsInTheOpen(*nearest);
+    if (!island.empty()) {
+        const bool isNearestOnIsland = std::ranges::find(island, nearest) != island.end();
+        if (isNearestOnIsland && isNearestSeen) return burst;
+        if (CampCell* const seen = NearestClearOf(*camp, inView(island), *burst)) return seen;
+        return isNearestOnIsland ? burst : NearestClearOf(*camp, island, *burst);
     }
-    return best;
+    if (isNearestSeen) return burst;
+    std::vector<CampCell*> free = camp->FindAllEmptyCells();
+    std::erase_if(free, [](const CampCell* cell) { return !IsLandingCell(*cell); });
+    CampCell* const seen = NearestClearOf(*camp, inView(std::move(free)), *burst);
+    return seen ? seen : burst;
 }
 
 /// A seal that comes out of a bubble has at least a minute left to be opened.
