@@ -22,6 +22,7 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/creatures/SCreatureData.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -373,6 +374,36 @@ Json NapClocks(Driver&) {
     return clocks;
 }
 
+/// For the clock over each house with a sleeper, by the house's cell "x,y": how far its panel stands aside from where
+/// the house put it, in hundredths of the panel's width, and where its tail points: "house" while the tail shows under
+/// the panel with its middle over the house's picture, "none" while no tail shows, else "elsewhere".
+Json NapPanels(Driver&) {
+    const CampBase* camp = CurrentCamp();
+    if (!camp) return {};
+    Json::Object panels;
+    for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
+        const CampCell* cell = house->Campcell();
+        const Handle<SpriteRenderer> picture = house->NewSkin() ? house->NewSkin()->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+        if (!cell || !drawn || house->InSleepingCount() == 0) continue;
+        for (const Handle<ReadableOnBoard>& clock : house->Object().GetComponentsInChildren<ReadableOnBoard>()) {
+            if (!clock->Object().IsActive()) continue;
+            const Rect plate = Widget::Of(clock->Object()).WorldRect();
+            const Handle<SceneObject> tail = clock->Object().Find("tail");
+            const std::optional<Rect> tailShown =
+                tail && tail->IsActive() ? std::optional(Widget::Of(*tail).WorldRect()) : std::nullopt;
+            const bool isAtHouse = tailShown && tailShown->Centre().y < plate.min.y &&
+                                   tailShown->Centre().x >= drawn->min.x && tailShown->Centre().x <= drawn->max.x;
+            panels.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
+                                Json::Object{{"aside", static_cast<int>(std::lround(clock->SteppedAside() * 100))},
+                                             {"tail", !tailShown  ? "none"
+                                                      : isAtHouse ? "house"
+                                                                  : "elsewhere"}});
+        }
+    }
+    return panels;
+}
+
 const Register<Command> TapCarriedCommand("tap-carried",
                                           {"", "tap what a creature carries where it shows", TapCarried});
 const Register<Command> StaminaCommand("stamina", {"UID N", "set up: give a creature this much stamina", SetStamina});
@@ -385,6 +416,7 @@ const Register<Command> RelicCommand("relic",
                                      {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
+const Register<StateKey> NapPanelsKey("napPanels", {NapPanels});
 const Register<StateKey> RunningKey("creaturesRunning", {RunningCount});
 const Register<StateKey> DustyKey("creaturesRaisingDust", {DustyCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
