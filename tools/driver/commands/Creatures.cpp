@@ -356,9 +356,10 @@ Json HouseList(Driver&) {
     return list;
 }
 
-/// How much shows of the clock over each house with a sleeper, in hundredths, by the house's cell "x,y": it thins
-/// where it lies over what the player is to see behind it.
-Json NapClocks(Driver&) {
+/// Each shown clock over a house with a sleeper, by the house's cell "x,y": what `read` makes of the clock, given the
+/// house too.
+template <typename Read>
+Json EachNapClock(const Read& read) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Object clocks;
@@ -366,42 +367,41 @@ Json NapClocks(Driver&) {
         const CampCell* cell = house->Campcell();
         if (!cell || house->InSleepingCount() == 0) continue;
         for (const Handle<ReadableOnBoard>& clock : house->Object().GetComponentsInChildren<ReadableOnBoard>()) {
-            if (!clock->Object().IsActive()) continue;
-            clocks.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
-                                static_cast<int>(std::lround(clock->Alpha() * 100)));
+            if (clock->Object().IsActive()) {
+                clocks.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()), read(*house, *clock));
+            }
         }
     }
     return clocks;
 }
 
-/// For the clock over each house with a sleeper, by the house's cell "x,y": how far its panel stands aside from where
-/// the house put it, in hundredths of the panel's width, and where its tail points: "house" while the tail shows under
-/// the panel with its middle over the house's picture, "none" while no tail shows, else "elsewhere".
+/// How much shows of the clock over each house with a sleeper, in hundredths: it thins where it lies over what the
+/// player is to see behind it.
+Json NapClocks(Driver&) {
+    return EachNapClock([](CreatureHouse&, const ReadableOnBoard& clock) {
+        return static_cast<int>(std::lround(clock.Alpha() * 100));
+    });
+}
+
+/// For the clock over each house with a sleeper: how far its panel stands aside from where the house put it, in
+/// hundredths of the panel's width, and where its tail points: "house" while the tail shows under the panel with its
+/// middle over the house's picture, "none" while no tail shows, else "elsewhere".
 Json NapPanels(Driver&) {
-    const CampBase* camp = CurrentCamp();
-    if (!camp) return {};
-    Json::Object panels;
-    for (const Handle<CreatureHouse>& house : camp->TryGetAllCreatureHouse()) {
-        const CampCell* cell = house->Campcell();
-        const Handle<SpriteRenderer> picture = house->NewSkin() ? house->NewSkin()->GetSpriteRenderer() : nullptr;
+    return EachNapClock([](CreatureHouse& house, const ReadableOnBoard& clock) -> Json {
+        const Handle<SpriteRenderer> picture = house.NewSkin() ? house.NewSkin()->GetSpriteRenderer() : nullptr;
         const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
-        if (!cell || !drawn || house->InSleepingCount() == 0) continue;
-        for (const Handle<ReadableOnBoard>& clock : house->Object().GetComponentsInChildren<ReadableOnBoard>()) {
-            if (!clock->Object().IsActive()) continue;
-            const Rect plate = Widget::Of(clock->Object()).WorldRect();
-            const Handle<SceneObject> tail = clock->Object().Find("tail");
-            const std::optional<Rect> tailShown =
-                tail && tail->IsActive() ? std::optional(Widget::Of(*tail).WorldRect()) : std::nullopt;
-            const bool isAtHouse = tailShown && tailShown->Centre().y < plate.min.y &&
-                                   tailShown->Centre().x >= drawn->min.x && tailShown->Centre().x <= drawn->max.x;
-            panels.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
-                                Json::Object{{"aside", static_cast<int>(std::lround(clock->SteppedAside() * 100))},
-                                             {"tail", !tailShown  ? "none"
-                                                      : isAtHouse ? "house"
-                                                                  : "elsewhere"}});
-        }
-    }
-    return panels;
+        SceneObject& panel = clock.Object();
+        const Rect plate = Widget::Of(panel).WorldRect();
+        const Handle<SceneObject> tail = panel.Find("tail");
+        const std::optional<Rect> tailShown =
+            tail && tail->IsActive() ? std::optional(Widget::Of(*tail).WorldRect()) : std::nullopt;
+        const bool isAtHouse = tailShown && drawn && tailShown->Centre().y < plate.min.y &&
+                               tailShown->Centre().x >= drawn->min.x && tailShown->Centre().x <= drawn->max.x;
+        return Json::Object{{"aside", static_cast<int>(std::lround(clock.SteppedAside() * 100))},
+                            {"tail", !tailShown  ? "none"
+                                     : isAtHouse ? "house"
+                                                 : "elsewhere"}};
+    });
 }
 
 const Register<Command> TapCarriedCommand("tap-carried",
