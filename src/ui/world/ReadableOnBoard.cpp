@@ -787,14 +787,17 @@ float ReadableOnBoard::SteppedAside() const {
 }
 
 void ReadableOnBoard::PointTailAtItsThing() {
-    const Handle<SceneObject> tail = _tail.empty() ? nullptr : Object().Find(_tail);
-    if (!tail) return;
-    if (!_tailBeyond) _tailBeyond = TailBeyond(*tail);
+    if (_tail.empty()) return;
+    if (!_tailPart) {
+        _tailPart = Object().Find(_tail);
+        if (!_tailPart) return;
+        _tailBeyond = TailBeyond(*_tailPart);
+    }
     // Stepped aside off what stands behind its thing, it may stand as much over the next cell as over its own, and
     // would read as that cell's: its tail says whose it is. Where its owner put it, it needs none.
     const std::optional<Rect> thing = PictureOfItsThing(Object());
     const bool isAside = thing && SteppedAside() > AsideShare;
-    PointTailAt(*tail, Object(), isAside ? std::optional(thing->Centre()) : std::nullopt, *_tailBeyond);
+    PointTailAt(*_tailPart, Object(), isAside ? std::optional(thing->Centre()) : std::nullopt, _tailBeyond);
 }
 
 Rect ReadableOnBoard::ShownRect() const {

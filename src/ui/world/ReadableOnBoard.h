@@ -141,8 +141,9 @@ private:
     float _shrinkFrom = 500;
     std::string _glow;
     std::string _tail;
-    /// How far past its lower edge the tail's pointed end stands, as the template puts it.
-    std::optional<float> _tailBeyond;
+    /// That part, once found, and how far past its lower edge its pointed end stands, as the template puts it.
+    Handle<SceneObject> _tailPart;
+    float _tailBeyond = 0;
     bool _pinned = false;
     bool _clearOfMarks = false;
     bool _standsOver = false;
