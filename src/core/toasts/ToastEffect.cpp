@@ -7,16 +7,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/PointingTail.h"
 
 REGISTER_COMPONENT(ToastEffect);
 
 namespace {
 
 constexpr float ShowingSeconds = 2;
-/// How far in from each end of the plate its tail may stand, past the rounded corners.
-constexpr float TailCornerRoom = 48;
-/// Where the tail's middle stands under the plate's foot: its tip reaches a little further.
-constexpr float TailBelow = -10;
 /// A moment of its showing when it stands in full view, before it begins to go: a longer showing waits there.
 constexpr float HoldingAt = 1.5f;
 /// A reader's pace: the moment before they notice the text, words a second, and letters a second where the letters
@@ -72,6 +69,7 @@ void ToastEffect::Bind() {
     _animator = Require<Animator>();
     _text = Require<LocalizationText>("label");
     _tail = Require("tail");
+    _tailBeyond = TailBeyond(*_tail);
     _leastHeight = Widget::Of(Object()).Size().y;
 }
 
@@ -90,18 +88,7 @@ void ToastEffect::IgniteForReading() {
 }
 
 void ToastEffect::PointTailAt(std::optional<Vec2> screenPoint) {
-    const Widget& plate = Widget::Of(Object());
-    const Rect shown = Rect::Around(Vec2(Object().Position()), plate.Size() * Object().Scale());
-    const bool isBelow = screenPoint && screenPoint->y < shown.min.y;
-    const bool isAbove = screenPoint && screenPoint->y > shown.max.y;
-    _tail->SetActive(isBelow || isAbove);
-    if (!isBelow && !isAbove) return;
-    // Along the edge, clear of the plate's rounded corners.
-    const float scale = Object().Scale().x > 0 ? Object().Scale().x : 1;
-    const float reach = std::max(0.0f, plate.Size().x / 2 - TailCornerRoom);
-    const float along = std::clamp((screenPoint->x - shown.Centre().x) / scale, -reach, reach);
-    Widget::Of(*_tail).SetAnchoredPosition(Vec2(along, isBelow ? TailBelow : plate.Size().y - TailBelow));
-    _tail->SetLocalRotation(isBelow ? 0 : 180);
+    ::PointTailAt(*_tail, Object(), screenPoint, _tailBeyond);
 }
 
 std::optional<Rect> ToastEffect::TailRect() const {

@@ -51,6 +51,8 @@ private:
     Handle<Animator> _animator;
     Handle<LocalizationText> _text;
     Handle<SceneObject> _tail;
+    /// How far past the plate's edge the tail's pointed end stands, as its template puts it.
+    float _tailBeyond = 0;
     /// The plate's height in its template: a text of more lines makes it taller.
     float _leastHeight = 0;
     float _timer = 0;

@@ -1,6 +1,7 @@
 #include "ui/world/ReadableOnBoard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "base/Maths.h"
@@ -33,6 +35,7 @@
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PointingTail.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/WidgetTree.h"
@@ -58,6 +61,9 @@ constexpr float OpenRate = 8;
 constexpr float OpenSnap = 1;
 /// How much shows of a widget that thins over what the player is asked to reach: enough to read that it is there.
 constexpr float ThinnedOverMarks = 0.35f;
+/// How far, in shares of its width, one that stands over its thing may step aside from where its owner put it and
+/// still read as its thing's without a tail.
+constexpr float AsideShare = 0.1f;
 /// How much shows of one that still hides a good part of a thing of the land behind it, where no step aside within
 /// its rules clears that thing: the thing shows through, and its words still read.
 constexpr float ThinnedOverThings = 0.6f;
@@ -229,12 +235,18 @@ std::optional<Selection> SelectedThing(const Rect& view) {
     return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
 }
 
+/// The picture of the board's thing that carries `widget`, as a house its clock; nothing for a widget that no thing
+/// carries.
+std::optional<Rect> PictureOfItsThing(const SceneObject& widget) {
+    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
+    const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
+    return picture ? picture->Bounds() : std::nullopt;
+}
+
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
 /// `widget`, as a clock's panel stands over its house; nothing for a widget that no thing carries.
 std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
-    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
-    const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
-    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+    const std::optional<Rect> drawn = PictureOfItsThing(widget);
     if (!drawn) return {};
     return [laid, drawn = *drawn](float by) {
         const float quarter = laid.Size().x / 4;
@@ -351,7 +363,8 @@ Vec2 SlideClearOf(const Rect& rect, Vec2 slide, const Rect& clear, const std::ve
 /// child of `at`, summed from it up. `chain` holds the places from a child of `at` down. False when some object that
 /// the walk passed or left out for being switched off has no widget: a change to it asks for no layout.
 template <class Visit>
-bool ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vector<Vec2>& chain, const Visit& visit) {
+bool ForEachPartBelow(const SceneObject& at, const std::array<std::string_view, 2>& skipped, std::vector<Vec2>& chain,
+                      const Visit& visit) {
     if (at.GetComponent<Graphic>() || at.GetComponent<Control>()) {
         Vec2 offset(0);
         for (const Vec2 place : chain | std::views::reverse) offset += place;
@@ -362,11 +375,14 @@ bool ForEachPartBelow(const SceneObject& at, const std::string& glow, std::vecto
     bool isAllWidgets = true;
     for (int i = 0; i < at.ChildCount(); ++i) {
         const SceneObject& child = at.Child(i);
-        if (!glow.empty() && child.Name() == glow) continue;
+        if (std::ranges::any_of(skipped,
+                                [&](std::string_view name) { return !name.empty() && child.Name() == name; })) {
+            continue;
+        }
         isAllWidgets &= static_cast<bool>(child.GetComponent<Widget>());
         if (!child.IsActiveSelf()) continue;
         chain.push_back(Vec2(child.LocalPosition()));
-        isAllWidgets &= ForEachPartBelow(child, glow, chain, visit);
+        isAllWidgets &= ForEachPartBelow(child, skipped, chain, visit);
         chain.pop_back();
     }
     return isAllWidgets;
@@ -522,6 +538,7 @@ private:
             }
             const Rect shown = widget.widget->Place(view, clear, widget.place, staysOverSelected ? others : placed,
                                                     itsMarks, objects, nudge);
+            if (widget.widget->_standsOver) widget.widget->PointTailAtItsThing();
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =
@@ -573,6 +590,7 @@ void ReadableOnBoard::Configure(const Properties& properties) {
     properties.Read("growMost", _growMost);
     properties.Read("shrinkFrom", _shrinkFrom);
     properties.Read("glow", _glow);
+    properties.Read("tail", _tail);
     properties.Read("pinned", _pinned);
     properties.Read("clearOfMarks", _clearOfMarks);
     properties.Read("standsOver", _standsOver);
@@ -760,6 +778,28 @@ void ReadableOnBoard::ThinOver(const Rect& shown, const std::vector<Rect>& asked
     _fade.blocksHits = !isOverAsked && before * forHits >= ShowsAsWhole;
 }
 
+float ReadableOnBoard::SteppedAside() const {
+    const SceneObject& object = Object();
+    const Handle<Widget> widget = object.GetComponent<Widget>();
+    const float width = widget ? widget->Size().x * std::abs(object.LocalScale().x) : 0;
+    if (!_hasBase || width <= 0) return 0;
+    return std::abs(object.LocalPosition().x - _basePosition.x) / width;
+}
+
+void ReadableOnBoard::PointTailAtItsThing() {
+    if (_tail.empty()) return;
+    if (!_tailPart) {
+        _tailPart = Object().Find(_tail);
+        if (!_tailPart) return;
+        _tailBeyond = TailBeyond(*_tailPart);
+    }
+    // Stepped aside off what stands behind its thing, it may stand as much over the next cell as over its own, and
+    // would read as that cell's: its tail says whose it is. Where its owner put it, it needs none.
+    const std::optional<Rect> thing = PictureOfItsThing(Object());
+    const bool isAside = thing && SteppedAside() > AsideShare;
+    PointTailAt(*_tailPart, Object(), isAside ? std::optional(thing->Centre()) : std::nullopt, _tailBeyond);
+}
+
 Rect ReadableOnBoard::ShownRect() const {
     // Each part as laid out, in this object's space: a part's own scale (a pulse, a pop) does not move the widget.
     // Only what a player reads as the widget counts, its pictures, labels and controls, not the glow around it.
@@ -783,7 +823,8 @@ Rect ReadableOnBoard::ShownRect() const {
     }
     std::optional<Rect> bounds;
     std::vector<Vec2> chain;
-    const bool isAllWidgets = ForEachPartBelow(object, _glow, chain, [&](const Widget& part, Vec2 offset) {
+    // Nor the tail, which comes and goes with the step aside that it follows.
+    const bool isAllWidgets = ForEachPartBelow(object, {_glow, _tail}, chain, [&](const Widget& part, Vec2 offset) {
         const Rect rect = part.LocalRect();
         const Rect laid{rect.min + offset, rect.max + offset};
         bounds = bounds ? bounds->Including(laid.min).Including(laid.max) : laid;

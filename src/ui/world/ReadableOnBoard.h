@@ -74,6 +74,10 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// bubble, where no step aside clears it, thins less far and keeps its buttons' touches: the player sees the thing
 /// through it, and a press on the thing reaches it as under any solid widget.
 ///
+/// One that stands over its thing and has a `tail`, a part drawn with its tip down under the middle of its lower edge,
+/// points it at that thing whenever it stands aside from where its owner put it, so that a panel stepped aside reads
+/// as its own thing's and not as the next cell's.
+///
 /// A `solid` widget, such as the panel of the clock over a house, is read as one thing that stands in front of the
 /// land: a touch on its pictures is its own too, and does not reach the bare land behind it. Where a thing of the open
 /// land or a resting bubble shows under it, a press reaches that thing, but on its buttons that do not move the view.
@@ -83,12 +87,14 @@ std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view);
 /// goes with the work it tells of.
 ///
 /// Properties: `growFrom` and `shrinkFrom` (camera sizes; no shrinking at 0), `growMost`, `glow` (the name of a part
-/// that only lights the land around the widget), `pinned`, `saysOnce`, `clearOfMarks`, `standsOver`,
-/// `thinsOverMarks`, `solid`, `keptClear`.
+/// that only lights the land around the widget), `pinned`, `saysOnce`, `clearOfMarks`, `standsOver`, `tail` (the
+/// name of that part), `thinsOverMarks`, `solid`, `keptClear`.
 class ReadableOnBoard final : public WidgetComponent {
 public:
     /// How much of the widget shows, from 1 down to 0 as a band comes over it.
     float Alpha() const { return _fade.opacity; }
+    /// How far it stands aside from where its owner put it, in shares of its width.
+    float SteppedAside() const;
 
     /// Keeps a place of the current world's board, in world units, clear of its widgets for as long as `owner` lives:
     /// they give way to it as to a widget placed before them, such as a cell that a lesson points at.
@@ -123,6 +129,8 @@ private:
     /// Thins the widget, placed at `shown`, toward a shadow while it lies over one of `asked`, what the player is asked
     /// to reach, and lets touches through; brings it back once it lies over none.
     void ThinOver(const Rect& shown, const std::vector<Rect>& asked);
+    /// Points its tail at the thing that it stands over, while it stands aside from where its owner put it.
+    void PointTailAtItsThing();
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
@@ -132,6 +140,10 @@ private:
     float _growMost = 2.5f;
     float _shrinkFrom = 500;
     std::string _glow;
+    std::string _tail;
+    /// That part, once found, and how far past its lower edge its pointed end stands, as the template puts it.
+    Handle<SceneObject> _tailPart;
+    float _tailBeyond = 0;
     bool _pinned = false;
     bool _clearOfMarks = false;
     bool _standsOver = false;

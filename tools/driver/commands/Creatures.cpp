@@ -22,6 +22,7 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "save/creatures/SCreatureData.h"
 #include "ui/world/ReadableOnBoard.h"
@@ -355,9 +356,10 @@ Json HouseList(Driver&) {
     return list;
 }
 
-/// How much shows of the clock over each house with a sleeper, in hundredths, by the house's cell "x,y": it thins
-/// where it lies over what the player is to see behind it.
-Json NapClocks(Driver&) {
+/// Each shown clock over a house with a sleeper, by the house's cell "x,y": what `read` makes of the clock, given the
+/// house too.
+template <typename Read>
+Json EachNapClock(const Read& read) {
     const CampBase* camp = CurrentCamp();
     if (!camp) return {};
     Json::Object clocks;
@@ -365,12 +367,41 @@ Json NapClocks(Driver&) {
         const CampCell* cell = house->Campcell();
         if (!cell || house->InSleepingCount() == 0) continue;
         for (const Handle<ReadableOnBoard>& clock : house->Object().GetComponentsInChildren<ReadableOnBoard>()) {
-            if (!clock->Object().IsActive()) continue;
-            clocks.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()),
-                                static_cast<int>(std::lround(clock->Alpha() * 100)));
+            if (clock->Object().IsActive()) {
+                clocks.emplace_back(fmt::format("{},{}", cell->PosX(), cell->PosY()), read(*house, *clock));
+            }
         }
     }
     return clocks;
+}
+
+/// How much shows of the clock over each house with a sleeper, in hundredths: it thins where it lies over what the
+/// player is to see behind it.
+Json NapClocks(Driver&) {
+    return EachNapClock([](CreatureHouse&, const ReadableOnBoard& clock) {
+        return static_cast<int>(std::lround(clock.Alpha() * 100));
+    });
+}
+
+/// For the clock over each house with a sleeper: how far its panel stands aside from where the house put it, in
+/// hundredths of the panel's width, and where its tail points: "house" while the tail shows under the panel with its
+/// middle over the house's picture, "none" while no tail shows, else "elsewhere".
+Json NapPanels(Driver&) {
+    return EachNapClock([](CreatureHouse& house, const ReadableOnBoard& clock) -> Json {
+        const Handle<SpriteRenderer> picture = house.NewSkin() ? house.NewSkin()->GetSpriteRenderer() : nullptr;
+        const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
+        SceneObject& panel = clock.Object();
+        const Rect plate = Widget::Of(panel).WorldRect();
+        const Handle<SceneObject> tail = panel.Find("tail");
+        const std::optional<Rect> tailShown =
+            tail && tail->IsActive() ? std::optional(Widget::Of(*tail).WorldRect()) : std::nullopt;
+        const bool isAtHouse = tailShown && drawn && tailShown->Centre().y < plate.min.y &&
+                               tailShown->Centre().x >= drawn->min.x && tailShown->Centre().x <= drawn->max.x;
+        return Json::Object{{"aside", static_cast<int>(std::lround(clock.SteppedAside() * 100))},
+                            {"tail", !tailShown  ? "none"
+                                     : isAtHouse ? "house"
+                                                 : "elsewhere"}};
+    });
 }
 
 const Register<Command> TapCarriedCommand("tap-carried",
@@ -385,6 +416,7 @@ const Register<Command> RelicCommand("relic",
                                      {"ID", "set up: own a relic, worn by the creatures of its chain", WearRelic});
 const Register<StateKey> CreatureCountKey("creatures", {CreatureCount});
 const Register<StateKey> SleepersKey("sleepers", {SleeperCount});
+const Register<StateKey> NapPanelsKey("napPanels", {NapPanels});
 const Register<StateKey> RunningKey("creaturesRunning", {RunningCount});
 const Register<StateKey> DustyKey("creaturesRaisingDust", {DustyCount});
 const Register<StateKey> FlyingKey("flyingCreatures", {FlyingCount});
