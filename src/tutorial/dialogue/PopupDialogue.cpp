@@ -40,6 +40,8 @@ constexpr int ReadOnText = 510991;
 constexpr int OpensAfterTalkText = 510998;
 /// "The talk opened just as you tapped: tap again once it closes."
 constexpr int TapTakenAsItOpenedText = 511540;
+/// "The talk opened just as you tapped: read it, then tap the green arrow to go on."
+constexpr int TapTakenReadOnText = 512085;
 /// "Tap OK to close this talk and play on."
 constexpr int CloseWithOkText = 512043;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
@@ -142,8 +144,13 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     // A press let through to the board lands there, and one on a button, the HUD's or its own, is that button's.
     if (!CampEngine::IsInited() || WidgetSystem::Current().Pressed()) return;
     if (open <= TapTakenWordSeconds) {
-        if (CampEngine::EngineState() != eEngineState::SUSPEND && !IsUnderThePointer()) return;
-        return ShowWord(TapTakenAsItOpenedText);
+        if (CampEngine::EngineState() == eEngineState::SUSPEND || IsUnderThePointer())
+            return ShowWord(TapTakenAsItOpenedText);
+        // A press let through lands on the board, where it may find nothing to do. Where the panel comes to rest the
+        // player sees the talk under their finger a moment later, and would find the tap gone without a word: it is
+        // told what the talk asks of it now.
+        if (IsWhereThePanelRests()) ShowWord(TapTakenReadOnText);
+        return;
     }
     // Later, a press on the dim or on the panel away from its buttons was aimed at what lies under it, by a player
     // tapping on: the talk would take it without a word. It is told how the talk goes on, though not for every tap of
@@ -154,6 +161,16 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
+}
+
+bool PopupDialogue::IsWhereThePanelRests() const {
+    // The panel grows into place as it opens, about its own origin: where it rests is its laid-out rect at full size.
+    const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
+    const Handle<SceneObject> holder = _window->Parent();
+    const std::optional<Vec2> point = canvas ? canvas->FromScreen(Input::PointerPosition()) : std::nullopt;
+    if (!point || !holder) return false;
+    const Vec2 inHolder = holder->LocalToWorld().Inverse().Apply(*point);
+    return Widget::Of(*_window).LocalRect().Contains(inHolder - Vec2(_window->LocalPosition()));
 }
 
 bool PopupDialogue::IsOnTheDim() const {

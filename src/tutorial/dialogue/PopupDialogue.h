@@ -76,6 +76,8 @@ private:
     /// Says so when a press that the conversation took as it opened was aimed at what it covers, and later, when one
     /// lands on its dim or on its panel away from the buttons, how the talk goes on.
     void TellOfATapTakenAsItOpened(double open);
+    /// Whether the pointer is where the panel stands once it has opened, drawn there yet or not.
+    bool IsWhereThePanelRests() const;
     /// Whether the pointer is on the dim that takes the presses beside the panel.
     bool IsOnTheDim() const;
     /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag
