@@ -238,11 +238,13 @@ const Register<StateKey> HiddenBubblesByClearKey(
         }
         return Json::Object{{"thisClear", thisClear}, {"earlier", earlier}};
     }});
-/// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
+/// The bubbles at rest over a creature at work on a harvest, its head and gauge included, or just come out.
 const Register<StateKey> BubblesOverCreaturesKey(
     "bubblesOverCreatures", {[](Driver&) -> Json {
         if (!CampEngine::IsInited()) return {};
-        const std::vector<Rect> creatures = ModuleFloatingObjectManager::CreatureAreas(true);
+        using Which = ModuleFloatingObjectManager::WhichCreatures;
+        std::vector<Rect> creatures = ModuleFloatingObjectManager::CreatureAreas(Which::AtWork);
+        std::ranges::move(ModuleFloatingObjectManager::CreatureAreas(Which::JustOut), std::back_inserter(creatures));
         return static_cast<int>(std::ranges::count_if(Floating().GetBubbles(), [&](const auto& bubble) {
             if (!bubble || bubble->IsFlying()) return false;
             const Rect covered = ModuleFloatingObjectManager::CoveredBy(*bubble);
