@@ -18,6 +18,7 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/engine/cells/GridHighlight.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
@@ -29,6 +30,7 @@
 #include "core/SRLog.h"
 #include "core/utils/Ids.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawnBounds.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -582,6 +584,32 @@ void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     // pointer. It steps out from under the glass as well, and counts wherever its step has brought it.
     MoveRestingAsideFrom(resting, CreatureAreas(WhichCreatures::JustOut), "a creature has just come out under it",
                          true);
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::HeldAreas() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    if (CampEngine::EngineState() == eEngineState::HOVERINGOBJECT) {
+        if (const Handle<CampObjectBase> held = CampEngine::HoveringObject()) {
+            if (const std::optional<Rect> drawn = DrawnBounds(held->Object())) areas.push_back(*drawn);
+        }
+    }
+    // The outline shows only while something is dragged: a thing, or a creature to its work.
+    const SceneObject& outline = CampEngine::Module_gridHighlight().Object();
+    if (outline.IsActive()) {
+        if (const std::optional<Rect> drawn = DrawnBounds(outline)) areas.push_back(*drawn);
+    }
+    return areas;
+}
+
+void ModuleFloatingObjectManager::ThinOverWhatIsHeld() {
+    const std::vector<Rect> held = HeldAreas();
+    for (const Handle<FloatingObj>& bubble : _floatingObjs) {
+        if (!bubble || !bubble->IsBubble()) continue;
+        const std::optional<Rect> picture = held.empty() ? std::nullopt : bubble->PictureBounds();
+        bubble->SetThinned(picture &&
+                           std::ranges::any_of(held, [&](const Rect& area) { return area.Overlaps(*picture); }));
+    }
 }
 
 void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,

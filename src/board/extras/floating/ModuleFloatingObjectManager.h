@@ -174,6 +174,9 @@ public:
     enum class WhichCreatures { All, AtWork, JustOut };
     /// Where those creatures of the camp show now.
     static std::vector<Rect> CreatureAreas(WhichCreatures which = WhichCreatures::All);
+    /// Where the thing that the player drags over the board shows, and the outline of the cells where it would land;
+    /// none while nothing is dragged.
+    static std::vector<Rect> HeldAreas();
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
@@ -207,6 +210,10 @@ private:
     void KeepBubblesOffWorkingCreatures();
     /// Keeps the bubbles at rest off the things given room for that have come to stand on their cells.
     void KeepBubblesOffNewcomers();
+    /// Thins each bubble drawn over the thing the player drags or over the outline of where it would land, and
+    /// brings the others back whole: the player sees what they hold and where it goes, and a tap still reaches the
+    /// bubble as it would.
+    void ThinOverWhatIsHeld();
     /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`; as
     /// `MoveAside` says of `isNewToThePlayer`.
     void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason,
