@@ -18,7 +18,6 @@
 #include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
-#include "board/engine/cells/GridHighlight.h"
 #include "board/engine/lessons/BoardTutorial.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
@@ -595,10 +594,7 @@ std::vector<Rect> ModuleFloatingObjectManager::HeldAreas() {
         }
     }
     // The outline shows only while something is dragged: a thing, or a creature to its work.
-    const SceneObject& outline = CampEngine::Module_gridHighlight().Object();
-    if (outline.IsActive()) {
-        if (const std::optional<Rect> drawn = DrawnBounds(outline)) areas.push_back(*drawn);
-    }
+    if (const std::optional<Rect> outline = CampEngine::GridHighlightBounds()) areas.push_back(*outline);
     return areas;
 }
 
