@@ -205,6 +205,8 @@ public:
     static void HideGridHighlight();
     static void PlaceGridHighlight(Vec3 displayPos);
     static void TweenGridHighlight(Vec3 displayPos, float seconds);
+    /// Where the outline of the cells that a drag would land on shows; none while it is hidden.
+    static std::optional<Rect> GridHighlightBounds();
     static void OnDoubleTapExtractableObject(CampObjectBase& object);
     static void SendCreatureToExtraction(RoruzeBase& creature, CampObjectBase& object);
 

@@ -336,7 +336,11 @@ void RenderSystem::DrawInOrder(std::vector<SortKey> keys, DrawList& list) {
 void RenderSystem::DrawEach(std::span<const SortKey> keys, DrawList& list) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         FetchAheadOf(keys, i, &SortKey::renderer);
-        Guard("drawing", [&] { keys[i].renderer->Draw(list); });
+        Renderer& renderer = *keys[i].renderer;
+        const float outer = list.Opacity();
+        if (renderer.Fade() != 1) list.SetOpacity(outer * renderer.Fade());
+        Guard("drawing", [&] { renderer.Draw(list); });
+        list.SetOpacity(outer);
     }
 }
 

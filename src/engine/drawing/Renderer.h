@@ -34,6 +34,11 @@ public:
     /// The list's view is already set. Must not change the game: many frames are never drawn.
     virtual void Draw(DrawList& list) = 0;
 
+    /// How much of what it draws shows, over the opacity of its own colours, which an animation may be changing: 1 at
+    /// first.
+    float Fade() const { return _fade; }
+    void SetFade(float fade) { _fade = fade; }
+
 protected:
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
@@ -54,6 +59,7 @@ private:
 
     SortingLayer _sortingLayer = SortingLayer::DEFAULT;
     int _sortingOrder = 0;
+    float _fade = 1;
     Handle<RenderSystem> _system;
     /// Counts up as renderers are made, so that equals can be drawn in that order.
     std::uint64_t _serial;

@@ -1223,20 +1223,28 @@ TEST_F(FloatingTest, ABubbleOverACreatureThatHatchesUnderItMovesOff) {
     }
     ASSERT_TRUE(open);
     const Vec2 feet(open->DisplayPos());
-    CampEngine::Mod_CameraMgr().SetMainCameraProperty(feet.x, feet.y, 900);
-    const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(feet + Vec2(0, 60), -5),
-                                             SFloatingData::Objects{NewRecord()});
-    ASSERT_TRUE(bubble);
-    Play(1);
-    const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
-    ASSERT_TRUE(creature);
-    creature->Object().SetPosition(Vec3(feet, creature->Object().Position().z));
-    creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
-    Play(1.5f);
-    const Vec2 at(bubble->Position());
-    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
-    const Vec2 now(creature->Object().Position());
-    EXPECT_FALSE(whole.Overlaps({now - Vec2(40, 0), now + Vec2(40, 160)})) << "over the creature that hatched";
+    // A view the game glided to, and one the player moved by hand, as a player's nearly always is by then: the player
+    // looks for the new creature there, and the bubble moves off it all the same.
+    for (const bool isMovedByHand : {false, true}) {
+        SCOPED_TRACE(isMovedByHand ? "view moved by hand" : "view moved by the game");
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(feet.x, feet.y, 900);
+        if (isMovedByHand) CampEngine::Mod_CameraMgr().OnViewUsedByHand();
+        const auto bubble = Floating().AddObject(eFloatingObjType::BUBBLE, Vec3(feet + Vec2(0, 60), -5),
+                                                 SFloatingData::Objects{NewRecord()});
+        ASSERT_TRUE(bubble);
+        Play(1);
+        const Handle<RoruzeBase> creature = CampEngine::Mod_CreatureMgr().MakeCreatureByID(LittleEmberkit);
+        ASSERT_TRUE(creature);
+        creature->Object().SetPosition(Vec3(feet, creature->Object().Position().z));
+        creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+        Play(1.5f);
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        const Vec2 now(creature->Object().Position());
+        EXPECT_FALSE(whole.Overlaps({now - Vec2(40, 0), now + Vec2(40, 160)})) << "over the creature that hatched";
+        Floating().RemoveFloatingObject(*bubble);
+        CampEngine::Mod_CreatureMgr().DeleteRoruze(*creature);
+    }
 }
 
 // A lesson marks a thing amid the player's land, and a bubble rests over it in view: the bubble moves the least way

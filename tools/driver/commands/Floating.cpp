@@ -238,15 +238,48 @@ const Register<StateKey> HiddenBubblesByClearKey(
         }
         return Json::Object{{"thisClear", thisClear}, {"earlier", earlier}};
     }});
-/// The bubbles at rest over a creature at work on a harvest, its head and gauge included.
+/// The bubbles at rest over a creature at work on a harvest, its head and gauge included, or just come out.
 const Register<StateKey> BubblesOverCreaturesKey(
     "bubblesOverCreatures", {[](Driver&) -> Json {
         if (!CampEngine::IsInited()) return {};
-        const std::vector<Rect> creatures = ModuleFloatingObjectManager::CreatureAreas(true);
+        using Which = ModuleFloatingObjectManager::WhichCreatures;
+        std::vector<Rect> creatures = ModuleFloatingObjectManager::CreatureAreas(Which::AtWork);
+        std::ranges::move(ModuleFloatingObjectManager::CreatureAreas(Which::JustOut), std::back_inserter(creatures));
         return static_cast<int>(std::ranges::count_if(Floating().GetBubbles(), [&](const auto& bubble) {
             if (!bubble || bubble->IsFlying()) return false;
             const Rect covered = ModuleFloatingObjectManager::CoveredBy(*bubble);
             return std::ranges::any_of(creatures, [&](const Rect& area) { return covered.Overlaps(area); });
+        }));
+    }});
+/// Of the bubbles drawn over the thing that the player drags or over the outline of where it would land, how many there
+/// are, and how many draw their glass at full strength over it.
+const Register<StateKey> BubblesOverTheHeldKey(
+    "bubblesOverTheHeld", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        const std::vector<Rect> held = ModuleFloatingObjectManager::HeldAreas();
+        int over = 0;
+        int whole = 0;
+        for (const Handle<FloatingObj>& bubble : Floating().GetBubbles()) {
+            const std::optional<Rect> picture = bubble ? bubble->PictureBounds() : std::nullopt;
+            if (!picture || std::ranges::none_of(held, [&](const Rect& area) { return area.Overlaps(*picture); }))
+                continue;
+            ++over;
+            const auto renderers = bubble->Object().GetComponentsInChildren<SpriteRenderer>();
+            whole += std::ranges::any_of(renderers, [](const Handle<SpriteRenderer>& renderer) {
+                return renderer->Object().Name() == "glass" && renderer->Fade() * renderer->Alpha() >= 1;
+            });
+        }
+        return Json::Object{{"over", over}, {"whole", whole}};
+    }});
+/// How many bubbles draw their glass thinner than it is.
+const Register<StateKey> ThinnedBubblesKey(
+    "thinnedBubbles", {[](Driver&) -> Json {
+        if (!CampEngine::IsInited()) return {};
+        return static_cast<int>(std::ranges::count_if(Floating().GetBubbles(), [](const Handle<FloatingObj>& bubble) {
+            const auto renderers = bubble->Object().GetComponentsInChildren<SpriteRenderer>();
+            return std::ranges::any_of(renderers, [](const Handle<SpriteRenderer>& renderer) {
+                return renderer->Object().Name() == "glass" && renderer->Fade() < 1;
+            });
         }));
     }});
 /// How far the two nearest bubbles at rest overlap, as a share of a bubble's width: 0 when none touches another.

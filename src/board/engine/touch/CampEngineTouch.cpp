@@ -12,6 +12,7 @@
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/popups/Popups.h"
 #include "data/specs/creaturecamp/CreatureCampRecords.h"
+#include "engine/drawing/DrawnBounds.h"
 #include "engine/input/Input.h"
 #include "engine/tweens/Tweens.h"
 
@@ -202,6 +203,12 @@ void CampEngine::TweenGridHighlight(Vec3 displayPos, float seconds) {
     tween.Kill();
     const Vec3 from = highlight->Object().Position();
     tween = Tweens::Value(*highlight, from, displayPos, seconds, [highlight](Vec3 at) { highlight->SetPosition(at); });
+}
+
+std::optional<Rect> CampEngine::GridHighlightBounds() {
+    const Handle<GridHighlight> highlight = IsConstructed() ? Registered()->_gridHighlight : nullptr;
+    if (!highlight || !highlight->Object().IsActive()) return std::nullopt;
+    return DrawnBounds(highlight->Object());
 }
 
 // The drag.

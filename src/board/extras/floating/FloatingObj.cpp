@@ -45,6 +45,9 @@ REGISTER_COMPONENT(FloatingObj);
 namespace {
 
 constexpr float BurstSeconds = 1;
+/// How much of a bubble shows while what the player drags lies under it: as much as of a part of the HUD that gives
+/// way to a bubble.
+constexpr float ThinnedFade = 0.3f;
 /// How long a pulse that picks out one bubble among several takes to swell and settle.
 constexpr float PulseSeconds = 0.8f;
 constexpr float PathLingerSeconds = 1;
@@ -92,6 +95,7 @@ void FloatingObj::Bind() {
 }
 
 void FloatingObj::OnRecycle() {
+    SetThinned(false);
     // A pulse cut short leaves the skin swollen, and the next bubble to wear it would look bigger than its kind.
     if (_skin) _skin->Object().SetLocalScale(1);
     // Taken or gone while the words about it are read: they would go on saying "this bubble" of nothing.
@@ -100,6 +104,17 @@ void FloatingObj::OnRecycle() {
     _objSpec = nullptr;
     _objSpeed = 0;
     _isSelfMoveable = false;
+}
+
+void FloatingObj::SetThinned(bool isThinned) {
+    if (std::exchange(_isThinned, isThinned) == isThinned) return;
+    const float fade = isThinned ? ThinnedFade : 1;
+    if (_skin) {
+        for (const Handle<Renderer>& renderer : _skin->Object().GetComponentsInChildren<Renderer>(Search::All))
+            renderer->SetFade(fade);
+    }
+    if (const Handle<SpriteRenderer> shadow = _shadow ? _shadow->GetComponent<SpriteRenderer>() : nullptr)
+        shadow->SetFade(fade);
 }
 
 bool FloatingObj::IsBubble() const {
@@ -354,6 +369,7 @@ void FloatingObj::Clear() {
     if (_data) Global::DataMgr().RemoveObj(_data);
     Object().SetPosition(Vec3(0));
     if (_tutorialArrow->IsActiveSelf()) CampEngine::Mod_CampMgr().DecreaseIdleHandlingCount();
+    SetThinned(false);
     if (_skin) _skin->Object().DestroyImmediate();
     _skin = nullptr;
     _animator = nullptr;

@@ -70,6 +70,10 @@ public:
     /// Whether a tap would find free cells for what a tap lets out.
     bool HasRoomForContents() const;
     void OnDeSelect();
+    /// Draws its skin and shadow thin, so that what lies under them shows through, or whole again. What a tap reaches
+    /// stays as it is.
+    void SetThinned(bool isThinned);
+    bool IsThinned() const { return _isThinned; }
     void OnSelfMoveable() { _isSelfMoveable = true; }
     void StopDrifting() { _isSelfMoveable = false; }
 
@@ -172,4 +176,5 @@ private:
     float _objSpeed = 0;
     bool _isSelfMoveable = false;
     bool _isPutWhereItLies = false;
+    bool _isThinned = false;
 };

@@ -29,6 +29,7 @@
 #include "core/SRLog.h"
 #include "core/utils/Ids.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawnBounds.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -59,18 +60,24 @@ constexpr int FirstLessonsMission = 1;
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
 
-/// Whether a creature stands working at a harvest, its gauge over it, or stands where it has just come out of its egg
-/// or a merge, which the player watches. One at rest steps out from under a bubble that comes over it by itself, but
-/// not from one that was there before it; one that roams stops often, and a bubble moved for each stop would chase it
-/// about.
-bool IsAtWork(const RoruzeBase& creature) {
+/// Whether a creature has just come out of its egg or a merge, which the player watches: it stands where it came out,
+/// or steps out from under what hides it there.
+bool IsJustOut(const RoruzeBase& creature) {
     using State = RoruzeBase::STATE;
     const State state = creature.CurrentStateID();
     const State before = creature.PrevStateID();
-    const bool isJustOut = state == State::INIT_HATCH || state == State::INIT_MERGE ||
-                           (state == State::IDLE && (before == State::INIT_HATCH || before == State::INIT_MERGE));
-    return !creature.IsWalking() && (isJustOut || state == State::HARVEST_ING || state == State::A_HARVEST_ING ||
-                                     state == State::HARVEST_WAIT_DROP);
+    return state == State::INIT_HATCH || state == State::INIT_MERGE ||
+           (state == State::IDLE && (before == State::INIT_HATCH || before == State::INIT_MERGE));
+}
+
+/// Whether a creature stands working at a harvest, its gauge over it. One at rest steps out from under a bubble that
+/// comes over it by itself, but not from one that was there before it; one that roams stops often, and a bubble moved
+/// for each stop would chase it about.
+bool IsAtWork(const RoruzeBase& creature) {
+    using State = RoruzeBase::STATE;
+    const State state = creature.CurrentStateID();
+    return !creature.IsWalking() &&
+           (state == State::HARVEST_ING || state == State::A_HARVEST_ING || state == State::HARVEST_WAIT_DROP);
 }
 
 /// A point over a cell, by its share of the way along each of the cell's sides from its lowest corner.
@@ -379,7 +386,8 @@ void ModuleFloatingObjectManager::KeepBubblesOffTheLessonMove() {
 }
 
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
-                                            std::string_view reason, bool staysNear, bool isPressAskedUnder) {
+                                            std::string_view reason, bool staysNear, bool isPressAskedUnder,
+                                            bool isNewToThePlayer) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -387,7 +395,7 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves. A press
     // beside it a moment ago may have begun a row of pops, unless a lesson now asks for the next press under it.
     const bool isPressedNear = !isPressAskedUnder && IsPressedNear(*bubble);
-    if (isPressedNear || IsPointedAt(*bubble) || IsInThePlayersSight(*bubble)) return false;
+    if (isPressedNear || (!isNewToThePlayer && (IsPointedAt(*bubble) || IsInThePlayersSight(*bubble)))) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -468,11 +476,12 @@ bool ModuleFloatingObjectManager::IsInThePlayersSight(const FloatingObj& bubble)
     return !CoveredBy(bubble).Intersection(open).IsEmpty();
 }
 
-std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas(bool atWorkOnly) {
+std::vector<Rect> ModuleFloatingObjectManager::CreatureAreas(WhichCreatures which) {
     std::vector<Rect> areas;
     for (const auto& creature : CampEngine::Mod_CreatureMgr().TryGetAllCreatureList()) {
         if (!creature || !creature->Object().IsActive()) continue;
-        if (atWorkOnly && !IsAtWork(*creature)) continue;
+        if (which == WhichCreatures::AtWork && !IsAtWork(*creature)) continue;
+        if (which == WhichCreatures::JustOut && !IsJustOut(*creature)) continue;
         const Vec2 feet(creature->Object().Position());
         areas.push_back({feet - Vec2(CreatureHalfWidth, 0), feet + Vec2(CreatureHalfWidth, CreatureHeight)});
     }
@@ -568,16 +577,44 @@ void ModuleFloatingObjectManager::KeepBubblesOffWorkingCreatures() {
     if (IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
-    MoveRestingAsideFrom(resting, CreatureAreas(true), "a creature works or has just hatched under it");
+    MoveRestingAsideFrom(resting, CreatureAreas(WhichCreatures::AtWork), "a creature works under it");
+    // A creature that has just come out is new to the player, who looks for it where it came out, and whose pointer
+    // still rests there after the drop that merged it: its bubble moves off it even in their sight and under the
+    // pointer. It steps out from under the glass as well, and counts wherever its step has brought it.
+    MoveRestingAsideFrom(resting, CreatureAreas(WhichCreatures::JustOut), "a creature has just come out under it",
+                         true);
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::HeldAreas() {
+    std::vector<Rect> areas;
+    if (!CampEngine::IsInited()) return areas;
+    if (CampEngine::EngineState() == eEngineState::HOVERINGOBJECT) {
+        if (const Handle<CampObjectBase> held = CampEngine::HoveringObject()) {
+            if (const std::optional<Rect> drawn = DrawnBounds(held->Object())) areas.push_back(*drawn);
+        }
+    }
+    // The outline shows only while something is dragged: a thing, or a creature to its work.
+    if (const std::optional<Rect> outline = CampEngine::GridHighlightBounds()) areas.push_back(*outline);
+    return areas;
+}
+
+void ModuleFloatingObjectManager::ThinOverWhatIsHeld() {
+    const std::vector<Rect> held = HeldAreas();
+    for (const Handle<FloatingObj>& bubble : _floatingObjs) {
+        if (!bubble || !bubble->IsBubble()) continue;
+        const std::optional<Rect> picture = held.empty() ? std::nullopt : bubble->PictureBounds();
+        bubble->SetThinned(picture &&
+                           std::ranges::any_of(held, [&](const Rect& area) { return area.Overlaps(*picture); }));
+    }
 }
 
 void ModuleFloatingObjectManager::MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas,
-                                                       std::string_view reason) {
+                                                       std::string_view reason, bool isNewToThePlayer) {
     if (areas.empty()) return;
     for (const auto& bubble : resting) {
         const Rect covered = CoveredBy(*bubble);
         if (std::ranges::any_of(areas, [&](const Rect& area) { return covered.Overlaps(area); })) {
-            MoveAside(bubble, areas, reason, true);
+            MoveAside(bubble, areas, reason, true, false, isNewToThePlayer);
         }
     }
 }

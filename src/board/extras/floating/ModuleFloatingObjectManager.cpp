@@ -108,6 +108,7 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
         }
     }
     KeepMadeBubblesApart();
+    ThinOverWhatIsHeld();
     // A turn of the wheel zooms the view the player is aiming in, as a pinch does.
     if (Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::Wheel() != 0) {
         _pressedAt = Time::RealNow();

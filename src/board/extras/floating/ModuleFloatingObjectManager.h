@@ -170,8 +170,13 @@ public:
     bool IsAdsDiamondEnable() const;
     void SpawnAdsBalloon();
 
-    /// Where the creatures of the camp show now; only those at work on a harvest or just hatched, when `atWorkOnly`.
-    static std::vector<Rect> CreatureAreas(bool atWorkOnly = false);
+    /// Which creatures a look takes in: all, those at work on a harvest, or those just out of an egg or a merge.
+    enum class WhichCreatures { All, AtWork, JustOut };
+    /// Where those creatures of the camp show now.
+    static std::vector<Rect> CreatureAreas(WhichCreatures which = WhichCreatures::All);
+    /// Where the thing that the player drags over the board shows, and the outline of the cells where it would land;
+    /// none while nothing is dragged.
+    static std::vector<Rect> HeldAreas();
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
@@ -201,22 +206,29 @@ private:
     /// short way takes it and it still shows whole in the open.
     void KeepBubblesOffSparks();
     /// Keeps the bubbles at rest off the creatures at work on a harvest, as off a Life Spark: the creature and its
-    /// gauge would show through the glass as if caught in it.
+    /// gauge would show through the glass as if caught in it; and off those that have just come out.
     void KeepBubblesOffWorkingCreatures();
     /// Keeps the bubbles at rest off the things given room for that have come to stand on their cells.
     void KeepBubblesOffNewcomers();
-    /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`.
-    void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason);
+    /// Thins each bubble drawn over the thing the player drags or over the outline of where it would land, and
+    /// brings the others back whole: the player sees what they hold and where it goes, and a tap still reaches the
+    /// bubble as it would.
+    void ThinOverWhatIsHeld();
+    /// Moves each of `resting` that covers one of `areas` aside from all of them, the least way, for `reason`; as
+    /// `MoveAside` says of `isNewToThePlayer`.
+    void MoveRestingAsideFrom(const FloatingList& resting, std::span<const Rect> areas, std::string_view reason,
+                              bool isNewToThePlayer = false);
     /// Throws a bubble at rest over one of `areas` to the nearest place apart and in the open that leaves all of them
     /// uncovered, with room for the marks' names to grow as the view zooms out, and no creature under it; one that has
     /// nowhere to go is not asked again until it moves; one that the pointer stands over stays while it does, and one
     /// in sight of a view that the player moved stays until the game moves the view. It returns whether the bubble
     /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
     /// Where `isPressAskedUnder`, a lesson asks for the next press there, and a press beside the bubble a moment ago
-    /// does not keep it.
+    /// does not keep it. Where `isNewToThePlayer`, what it covers has just come out and the player looks for it: the
+    /// player's sight and the pointer do not keep it.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                    std::string_view reason = "a lesson marks what lies under it", bool staysNear = false,
-                   bool isPressAskedUnder = false);
+                   bool isPressAskedUnder = false, bool isNewToThePlayer = false);
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
