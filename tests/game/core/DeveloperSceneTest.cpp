@@ -41,7 +41,7 @@ TEST_F(DeveloperSceneTest, EachButtonShowsWhatItsServiceAnswers) {
     EXPECT_EQ(Count("[<color=white>Log</color>] Analytics: ready"), 1) << "the check runs at start";
 
     Drive("click btnShowRewarded\nwait 0.1");
-    EXPECT_EQ(Lines().front(), "[<color=red>Error</color>] 광고 로드 안됨");
+    EXPECT_EQ(Lines().front(), "[<color=red>Error</color>] <color=red>[SR_Error] =></color> 광고 로드 안됨");
 
     // Started twice, the service still tells each event once.
     Drive("click btnAdsStart\nwait 0.1\nclick btnAdsStart\nwait 0.1\nclick btnLoadRewarded\nwait 0.3");
