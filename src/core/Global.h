@@ -80,6 +80,7 @@ public:
     static void ChangeActiveScene(const std::string& sceneName, const Callback<>& onComplete = {});
 
     static const std::string& AdID() { return Registered()->_adId; }
+    static void SetAdID(std::string id) { Registered()->_adId = std::move(id); }
 
 private:
     void CorvantaAwake() override;

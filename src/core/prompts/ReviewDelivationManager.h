@@ -31,6 +31,7 @@ public:
     int ReviewCount() const { return _reviewCount; }
     REVIEW_STEP Step() const { return _reviewStep; }
     REVIEW_STATE ReviewState() const { return _reviewState; }
+    void SetReviewState(REVIEW_STATE state) { _reviewState = state; }
 
 private:
     REVIEW_STATE _reviewState = REVIEW_STATE::NONE;

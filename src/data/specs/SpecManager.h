@@ -147,6 +147,7 @@ public:
 
     std::shared_ptr<::CampSpec> CampSpec() const { return _campSpec; }
     std::shared_ptr<SubCreatureCampSpec> CreatureCampSpec() const { return _creatureCampSpec; }
+    void SetCreatureCampSpec(std::shared_ptr<SubCreatureCampSpec> spec) { _creatureCampSpec = std::move(spec); }
 
     std::shared_ptr<SubCreatureObjSpec> TryGetCreatureObjectSpec(int objectID) const;
     SpecList<SubCreatureObjSpec> TryGetCreatureObjectSpecList() const;

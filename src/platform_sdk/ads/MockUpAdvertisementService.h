@@ -13,6 +13,7 @@ public:
     AdType Type() const override { return _adType; }
     const std::string& AdUnitId() const override { return _adUnitId; }
     void SetType(AdType adType) { _adType = adType; }
+    void SetAdUnitId(std::string adUnit) { _adUnitId = std::move(adUnit); }
 
     void Initialize(AdType adType, const std::string& adUnit) override;
     void Show(ShowResultCallback resultCallback, const AdEventData& adEventData) override;

@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view EmptyTrigger = "Empty";
     static constexpr std::string_view ChargeTrigger = "Charge";
     static constexpr std::string_view FullTrigger = "Full";
+    static constexpr std::string_view JumpTrigger = "Jump";
     static constexpr std::string_view ReturnChargeTrigger = "ReturnCharge";
     static constexpr std::string_view ReturnFullTrigger = "ReturnFull";
     static constexpr std::string_view ReturnJumpTrigger = "ReturnJump";

@@ -22,6 +22,7 @@ public:
     void SetDialogue(const std::vector<DialogueData>& data, Callback<> onComplete, bool isDimmed);
 
     bool IsPlaying() const { return _isPlaying; }
+    void SetIsPlaying(bool isPlaying) { _isPlaying = isPlaying; }
     int CurrentIndex() const { return _currentIndex.Value(); }
     DialogueType CurrentType() const { return _currentType; }
 
