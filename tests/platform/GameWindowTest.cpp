@@ -414,6 +414,48 @@ TEST_P(GameWindowTest, TwoSetsShownByTurnsThatThePageCannotHoldTogetherGrowIt) {
     }
 }
 
+// A zoom out and back over a camp, each set of pictures standing for the camp's art at one halving: each nearly fills
+// a square page by itself, and the frames of one halving follow those of the last. The page keeps its size, a second
+// page beside it takes the next halving's art, each frame draws every picture whole in a call for each page, and the
+// second page is let go once the frames show what the first holds alone, as a screen over the camp does.
+TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherThanGrowIt) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    // Two to a shelf of 112 rows, with their gutters, on every shelf of a square page.
+    const int width = device.PageSize().x;
+    const int eachSet = 2 * (width / 112);
+    std::array<std::vector<Shown>, 4> halvings;
+    for (int i = 0; i < eachSet; ++i) {
+        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
+            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
+                               .g = static_cast<std::uint8_t>(20 + i * 5),
+                               .r = 160,
+                               .a = 255};
+            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
+        }
+    }
+    constexpr int FramesAtAHalving = 4;
+    const std::vector<std::size_t> zoom{0, 1, 2, 1, 0, 1, 2, 1, 0};
+    for (std::size_t step = 0; step < zoom.size(); ++step) {
+        for (int frame = 0; frame < FramesAtAHalving; ++frame) {
+            const std::string what = "step " + std::to_string(step) + ", frame " + std::to_string(frame);
+            ShowInCells(device, halvings[zoom[step]], what);
+            ASSERT_EQ(device.PageSize().x, width) << what;
+            ASSERT_LE(device.PageSize().y, width) << what;
+            ASSERT_LE(device.Pages(), 2) << what;
+            // The first frames of a halving flush what they drew before they empty or grow a page.
+            if (frame == FramesAtAHalving - 1) EXPECT_LE(device.DrawCalls(), device.Pages()) << what;
+        }
+    }
+    EXPECT_EQ(device.Pages(), 2);
+    const std::vector<Shown> screen(halvings[3].begin(), halvings[3].begin() + eachSet / 3);
+    for (int frame = 0; frame < 700; ++frame) DrawInCells(device, screen);
+    EXPECT_EQ(device.Pages(), 1);
+    ShowInCells(device, screen, "a screen after the zoom");
+    EXPECT_EQ(device.DrawCalls(), 1);
+}
+
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
 // its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.

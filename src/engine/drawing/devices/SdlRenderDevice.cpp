@@ -14,9 +14,15 @@ namespace {
 
 /// The atlas page starts half as high as it is wide: 8 MB on the card, not 64. A late camp's frames fill it to its last
 /// row while an object is dragged across it; the start's popups and the lobby outgrow it in their first frames. A
-/// page that what the frames show does not fit grows to a square first, then doubles.
+/// page that what the frames show does not fit grows to a square. A square page of 2048 holds what a frame shows but at
+/// a zoom out over a camp, which nearly fills it by itself: a second page, made then and let go when no longer drawn
+/// from, takes the rest. It costs a draw call at each change of page in a frame, where one page of 4096 would hold all
+/// on 64 MB.
 constexpr Vec2Int FirstPageSize{2048, 1024};
-constexpr int PageSide = 4096;
+constexpr int PageSide = 2048;
+constexpr std::size_t MostPages = 2;
+/// A page beside the first that nothing has been drawn from for this long is let go.
+constexpr int FramesToKeepAPage = 600;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
 /// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
 /// ones of a frame need, and the page would grow for them.
@@ -76,11 +82,11 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
       _largestOnPage(Vec2(glm::min(_largestPage, Vec2Int(FirstPageSize.x))) * LargestShareOfPage),
       _tallShelves{
           .from = static_cast<int>(static_cast<float>(std::min(_largestPage.x, FirstPageSize.x)) * TallShareOfPage),
-          .highest = static_cast<int>(_largestOnPage.y) + 2},
-      _atlas(_firstPage, _tallShelves),
-      _page(_canBlend ? MakeTexture(_atlas.PageSize()) : SdlTexture(nullptr, SDL_DestroyTexture)),
-      _framesSinceEmptied(FramesBeforeEmptyingAgain),
-      _framesBetweenEmptyings(FramesBeforeEmptyingAgain) {}
+          .highest = static_cast<int>(_largestOnPage.y) + 2} {
+    _pages.push_back(_canBlend ? MakePage(_firstPage)
+                               : Page{Atlas(_firstPage, _tallShelves), SdlTexture(nullptr, SDL_DestroyTexture), 0, 0});
+    _pages.front().framesSinceEmptied = FramesBeforeEmptyingAgain;
+}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
@@ -91,12 +97,17 @@ void SdlRenderDevice::Render(const DrawList& list) {
     SDL_RenderClear(_renderer);
     if (!_canBlend) return ShowBitmap(RenderToBitmap(list));
 
-    _atlas.BeginFrame();
-    _framesSinceEmptied = std::min(_framesSinceEmptied + 1, FramesBeforeEmptyingAgain);
+    for (Page& page : _pages) {
+        page.atlas.BeginFrame();
+        page.framesSinceEmptied = std::min(page.framesSinceEmptied + 1, FramesBeforeEmptyingAgain);
+        ++page.framesIdle;
+    }
     for (auto& [variant, lone] : _loneTextures) ++lone.framesIdle;
     for (const DrawList::Batch& batch : list.Batches()) Queue(list, batch);
     Flush();
     _madeAhead.clear();
+    _queuedTexture = nullptr;
+    if (_pages.size() > 1 && _pages.back().framesIdle > FramesToKeepAPage) _pages.pop_back();
     std::erase_if(_loneTextures, [](const auto& entry) { return entry.second.framesIdle > entry.second.framesToKeep; });
 }
 
@@ -112,9 +123,23 @@ SdlRenderDevice::SdlTexture SdlRenderDevice::MakeTexture(Vec2Int size) const {
     return texture;
 }
 
+SdlRenderDevice::Page SdlRenderDevice::MakePage(Vec2Int size) const {
+    return {Atlas(size, _tallShelves), MakeTexture(size), 0, FramesBeforeEmptyingAgain};
+}
+
+std::optional<SdlRenderDevice::PageSlot> SdlRenderDevice::FindOnPage(const TextureVariant& variant) {
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (const std::optional<Atlas::Slot> slot = _pages[i].atlas.Find(variant)) {
+            _pages[i].framesIdle = 0;
+            return PageSlot{i, *slot};
+        }
+    }
+    return std::nullopt;
+}
+
 SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList& list, const DrawList::Batch& batch) {
     const TextureVariant variant(batch);
-    if (const auto slot = _atlas.Find(variant)) return OnPage(*slot);
+    if (const auto slot = FindOnPage(variant)) return OnPage(*slot);
     const auto lone = _loneTextures.find(variant);
     if (lone == _loneTextures.end()) return Upload(list, batch);
     lone->second.framesIdle = 0;
@@ -122,7 +147,7 @@ SdlRenderDevice::Source SdlRenderDevice::SourceOf(const DrawList& list, const Dr
 }
 
 bool SdlRenderDevice::IsOnCard(const TextureVariant& variant) {
-    return _atlas.Find(variant) || _loneTextures.contains(variant);
+    return FindOnPage(variant) || _loneTextures.contains(variant);
 }
 
 std::shared_ptr<const Bitmap> SdlRenderDevice::PixelsToUpload(const DrawList& list, const DrawList::Batch& batch) {
@@ -159,53 +184,74 @@ SdlRenderDevice::Source SdlRenderDevice::Upload(const DrawList& list, const Draw
     }
 
     const Bitmap padded = WithGutter(*pixels);
-    const Atlas::Slot slot = PlaceOnPage(variant, padded.Size(), isShortLived);
-    CopyPixels(padded, _page.get(), slot.corner);
+    const PageSlot slot = PlaceOnPage(variant, padded.Size(), isShortLived);
+    CopyPixels(padded, _pages[slot.page].texture.get(), slot.slot.corner);
     return OnPage(slot);
 }
 
-Atlas::Slot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived) {
-    if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
-    // What is queued points into the page as it is.
+SdlRenderDevice::PageSlot SdlRenderDevice::PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived) {
+    const auto placeOn = [&](std::size_t page) -> std::optional<PageSlot> {
+        const std::optional<Atlas::Slot> slot = _pages[page].atlas.Place(variant, size, isShortLived);
+        if (!slot) return std::nullopt;
+        _pages[page].framesIdle = 0;
+        return PageSlot{page, *slot};
+    };
+    // The page that what is queued is drawn from first, so that the frame's pictures keep to runs of one page, each
+    // one call.
+    const auto queued = std::ranges::find(_pages, _queuedTexture, [](const Page& page) { return page.texture.get(); });
+    const auto first = static_cast<std::size_t>(queued - _pages.begin());
+    if (queued != _pages.end()) {
+        if (const auto slot = placeOn(first)) return *slot;
+    }
+    for (std::size_t page = 0; page < _pages.size(); ++page) {
+        if (page == first) continue;
+        if (const auto slot = placeOn(page)) return *slot;
+    }
+    // What is queued points into the pages as they are.
     Flush();
     // Pictures that have come and gone leave idle shelves between those in use, and pin shelves that a picture still
     // shown shares with them: a label's texts of the seconds before, art at the sizes of a zoom left behind. A page
     // can be full with a third of it shown. Emptied, it takes what the frames show again, and grows only if that
-    // does not fit.
-    if (IsPageTooSmall() && _atlas.PageSize() != _largestPage) {
-        const Vec2Int page = _atlas.PageSize();
+    // does not fit. The newest page is the one emptied or grown: the others hold what the frame has shown so far.
+    if (!IsPageTooSmall(_pages.back())) {
+        _pages.back().atlas.Clear();
+        _pages.back().framesBetweenEmptyings = _pages.back().framesSinceEmptied;
+        _pages.back().framesSinceEmptied = 0;
+    } else if (const Vec2Int page = _pages.back().atlas.PageSize(); page != _largestPage) {
         const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
-        _page.reset();
-        _page = MakeTexture(larger);
-        _atlas = Atlas(larger, _tallShelves);
-        _framesBetweenEmptyings = FramesBeforeEmptyingAgain;
+        _pages.back().texture.reset();
+        _pages.back() = MakePage(larger);
+    } else if (_pages.size() < MostPages) {
+        _pages.push_back(MakePage(_firstPage));
     } else {
-        _atlas.Clear();
-        _framesBetweenEmptyings = _framesSinceEmptied;
+        _pages.back().atlas.Clear();
+        _pages.back().framesBetweenEmptyings = _pages.back().framesSinceEmptied;
+        _pages.back().framesSinceEmptied = 0;
     }
-    _framesSinceEmptied = 0;
-    if (const std::optional<Atlas::Slot> slot = _atlas.Place(variant, size, isShortLived)) return *slot;
+    if (const auto slot = placeOn(_pages.size() - 1)) return *slot;
     throw std::runtime_error("A picture does not fit on an empty atlas page");
 }
 
-bool SdlRenderDevice::IsPageTooSmall() const {
-    if (_framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
+bool SdlRenderDevice::IsPageTooSmall(const Page& onCard) {
+    if (onCard.framesSinceEmptied >= FramesBeforeEmptyingAgain) return false;
     // Full again in the frame that emptied it or the next, it cannot hold what two frames show.
-    if (_framesSinceEmptied <= 1) return true;
+    if (onCard.framesSinceEmptied <= 1) return true;
     // Emptied soon after the time before and full again as soon, it is asked by turns for what it cannot hold.
-    if (_framesSinceEmptied < FramesOfATurn && _framesBetweenEmptyings < FramesOfATurn) return true;
-    const Atlas::Use use = _atlas.AreaInUse();
-    const std::int64_t page = std::int64_t{_atlas.PageSize().x} * _atlas.PageSize().y;
+    if (onCard.framesSinceEmptied < FramesOfATurn && onCard.framesBetweenEmptyings < FramesOfATurn) return true;
+    const Atlas::Use use = onCard.atlas.AreaInUse();
+    const std::int64_t page = std::int64_t{onCard.atlas.PageSize().x} * onCard.atlas.PageSize().y;
     // Emptied again with seven eighths of its pictures shown, it would be full again as soon. With less, a frame takes
     // little more room than it did among the idle shelves: a tall window's popup over the camp shows four fifths of
     // a full square page of 2048.
     return 3 * use.shown > 2 * page || 8 * use.shown > 7 * use.placed;
 }
 
-SdlRenderDevice::Source SdlRenderDevice::OnPage(const Atlas::Slot& slot) const {
-    const Vec2 page(_atlas.PageSize());
-    return {_page.get(), {Vec2(slot.corner + 1) / page, Vec2(slot.corner + slot.size - 1) / page}};
+SdlRenderDevice::Source SdlRenderDevice::OnPage(const PageSlot& onPage) const {
+    const Page& page = _pages[onPage.page];
+    const Vec2 size(page.atlas.PageSize());
+    const Atlas::Slot& slot = onPage.slot;
+    return {page.texture.get(), {Vec2(slot.corner + 1) / size, Vec2(slot.corner + slot.size - 1) / size}};
 }
 
 void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -13,8 +15,9 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 /// Draws through an SDL renderer, which must outlive it and have the size of the lists that it is given. Most pictures
-/// share one atlas page, and so one draw call. A renderer that cannot blend premultiplied colour, as SDL's software one
-/// cannot, is given each frame as a finished bitmap.
+/// share one atlas page, and so one draw call; a frame that shows more than a page holds draws from a second one. A
+/// renderer that cannot blend premultiplied colour, as SDL's software one cannot, is given each frame as a finished
+/// bitmap.
 class SdlRenderDevice final : public RenderDevice {
 public:
     /// `Render` and this throw `std::runtime_error` when SDL cannot make a texture.
@@ -26,7 +29,10 @@ public:
     /// In the last frame.
     int DrawCalls() const { return _drawCalls; }
     /// Of the atlas page that most pictures are drawn from.
-    Vec2Int PageSize() const { return _atlas.PageSize(); }
+    Vec2Int PageSize() const { return _pages.front().atlas.PageSize(); }
+    /// Atlas pages on the card: a second is made when what the frames show does not fit the largest page, and let go
+    /// once nothing on it has been shown for a while.
+    int Pages() const { return static_cast<int>(_pages.size()); }
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -35,6 +41,21 @@ private:
     struct Source {
         SDL_Texture* texture;
         Rect uv;
+    };
+    struct Page {
+        Atlas atlas;
+        SdlTexture texture;
+        /// Since the page was last emptied or grown for want of room, counted up to the frames that make that long
+        /// ago.
+        int framesSinceEmptied;
+        /// Between the last two emptyings, counted so too; as long ago when the page was last grown.
+        int framesBetweenEmptyings;
+        int framesIdle = 0;
+    };
+    /// Where a picture stands on the card.
+    struct PageSlot {
+        std::size_t page;
+        Atlas::Slot slot;
     };
     /// A picture too large for the atlas.
     struct LoneTexture {
@@ -48,13 +69,15 @@ private:
     bool IsOnCard(const TextureVariant& variant);
     std::shared_ptr<const Bitmap> PixelsToUpload(const DrawList& list, const DrawList::Batch& batch);
     Source Upload(const DrawList& list, const DrawList::Batch& batch);
-    Source OnPage(const Atlas::Slot& slot) const;
-    /// Room on the page. A full page is emptied; one that what the frames show does not fit grows, up to the largest
-    /// that the card takes.
-    Atlas::Slot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
+    Page MakePage(Vec2Int size) const;
+    std::optional<PageSlot> FindOnPage(const TextureVariant& variant);
+    Source OnPage(const PageSlot& slot) const;
+    /// Room on a page. When every page is full, the newest is emptied; one that what the frames show does not fit
+    /// grows, up to the largest that the card takes, and then a second page is made beside it.
+    PageSlot PlaceOnPage(const TextureVariant& variant, Vec2Int size, bool isShortLived);
     /// Whether what the frames show does not fit on the page that is full, rather than pictures no longer shown
     /// filling it.
-    bool IsPageTooSmall() const;
+    static bool IsPageTooSmall(const Page& page);
     void Queue(const DrawList& list, const DrawList::Batch& batch);
     void Flush();
     void ShowBitmap(const Bitmap& bitmap);
@@ -67,12 +90,8 @@ private:
     Vec2 _largestOnPage;
     /// Counted with the gutter that each picture on the page has.
     Atlas::TallShelves _tallShelves;
-    Atlas _atlas;
-    SdlTexture _page;
-    /// Since the page was last emptied or grown for want of room, counted up to the frames that make that long ago.
-    int _framesSinceEmptied;
-    /// Between the last two emptyings, counted so too; as long ago when the page was last grown.
-    int _framesBetweenEmptyings;
+    /// The first page is always there; it is empty when the renderer cannot blend.
+    std::vector<Page> _pages;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
     /// Pixels made with those of a batch before them in this frame, from the same read of the art.
     std::unordered_map<TextureVariant, std::shared_ptr<const Bitmap>, TextureVariant::Hash> _madeAhead;
