@@ -49,7 +49,7 @@ void Popup_GOCreaturesCamp::OnButtonOk() {
     // The island's clearing must play out on the main camp.
     if (!CampEngine::IsConstructed()) return;
     if (Camp* mainCamp = CampEngine::Mod_CampMgr().GetMainCamp(); mainCamp && mainCamp->IsClearMissionEffect()) {
-        mainCamp->HurryTheAngel();
+        mainCamp->SayTheClearStillPlays();
         return;
     }
     if (LobbyCamps* const camps = ServiceSlot<LobbyCamps>::Get()) camps->ChangeCamp(eCampType::SUB_CREATURE);

@@ -90,10 +90,9 @@ public:
     /// A tap on the angel, or the automatic touch.
     void OnTouchAngel(bool isTouch);
     void StopAutoTouchAngelCoroutine();
-    /// The player asked, in a window over the board, for what waits until the clear is over: her wait stands still
-    /// for windows no longer, else that window would hold her, and itself, for as long as it is up; and the player is
-    /// told why the press waits.
-    void HurryTheAngel();
+    /// The player asked, in a window over the board, for what waits until the clear is over: they are told why the
+    /// press waits.
+    void SayTheClearStillPlays();
     /// Her own touch is near: she shows it.
     void AngelAboutToAct();
 
@@ -167,7 +166,6 @@ private:
     /// From the angel's touch until the island is cleared: nothing may find it complete again meanwhile.
     bool _isPurifying = false;
     RoutineHandle _autoTouchAngleCoroutine;
-    bool _isAngelHurried = false;
     /// Her own touch's words, held until her figure has gone.
     RoutineHandle _sayingSheWent;
     /// The sounds and the end of the island's rise.

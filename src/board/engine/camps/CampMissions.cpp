@@ -61,17 +61,10 @@ namespace {
 constexpr float BubbleRadius = 100;
 constexpr float WoodSignBubbleRadius = 50;
 
-/// The angel comes this long after an island is found clear, and touches herself this long after she is ready for a
-/// tap. A player who reads the lesson's words and then looks for her takes some five to ten seconds to find and tap
-/// her: her wait is counted from when a tap counts, not from when she was asked for, so her coming down takes none of
-/// it.
+/// The angel comes this long after an island is found clear, and touches herself this long after the clear: what is
+/// left of it once she is down is the player's time to tap her.
 constexpr float AngelDelay = 3;
-constexpr float AutoTouchDelay = 10;
-/// Her wait stands still for a window that leaves the board in sight, a talk, or a finger, this long at most. A window
-/// that the player opened over the board holds it for as long as it is up: behind it she can be neither seen nor
-/// touched. A talk is the game's own and is read in seconds; a lesson that goes on after it must not find her still
-/// waiting for good.
-constexpr float LongestAutoTouchHold = 30;
+constexpr float AutoTouchDelay = 7;
 /// How long before her own touch she shows that it is coming: long enough to see and tap, short enough that it reads
 /// as now.
 constexpr float AboutToActLead = 2;
@@ -143,7 +136,10 @@ void HideTreeDoubleTapGuides() {
 
 }  // namespace
 
-Camp::~Camp() = default;
+Camp::~Camp() {
+    // Her own touch runs on the global runner, which outlives the camp.
+    StopAutoTouchAngelCoroutine();
+}
 
 void Camp::Release() {
     CampBase::Release();
@@ -572,12 +568,10 @@ void Camp::MissionClear(Vec3 angelPos, int cellIdx, float delay) {
     CampEngine::ShowMissionAngel(angelPos, delay);
 
     StopAutoTouchAngelCoroutine();
-    _isAngelHurried = false;
-    _autoTouchAngleCoroutine = StartRoutine(this, OnAutoTouchAngel(AutoTouchDelay));
+    _autoTouchAngleCoroutine = Global::StartCoroutine(OnAutoTouchAngel(AutoTouchDelay));
 }
 
-void Camp::HurryTheAngel() {
-    if (IsAngelStillToCome()) _isAngelHurried = true;
+void Camp::SayTheClearStillPlays() {
     // The press is refused until the island is clear; without a word it would look like a dead button.
     ToastMessage::ShowAnswerOverTheWindow(Utils::GetLocalString(ClearStillPlaysText));
 }
@@ -593,28 +587,17 @@ void Camp::StopAutoTouchAngelCoroutine() {
 }
 
 Routine Camp::OnAutoTouchAngel(float delay) {
-    // Her wait is the player's time to touch her: it stands still while a window over the board, such as a talk or
-    // a book, keeps the board from them, and while their finger is on the board, for the view comes to her only once
-    // it has lifted; so she is not gone before they could see her. It starts once she is down and a tap on her counts.
-    // The bar under her hem shows the player how much of it is left.
-    while (_missionIsland && !IsAngelReady()) co_await NextFrame();
-    const auto showWaitLeft = [delay](float waited) {
-        if (const Handle<Module_missionAngel> angel = CampEngine::MissionAngel())
-            angel->ShowWaitLeft(1 - waited / delay);
-    };
-    showWaitLeft(0);
-    for (float waited = 0, held = 0; waited < delay;) {
+    // Her clock runs from the clear, whatever is over the board. The bar under her hem shows what is left of it from
+    // when a tap on her counts: full then, empty as her own touch comes.
+    std::optional<float> readyAt;
+    for (float waited = 0; waited < delay;) {
         co_await NextFrame();
-        const Popups* popups = ServiceSlot<Popups>::Get();
-        const bool isHidden =
-            !_isAngelHurried && popups && popups->IsHoldingTheBoard() && !popups->IsShow(E_Resource::Popup_Dialogue);
-        const bool isHeld =
-            !isHidden && held < LongestAutoTouchHold &&
-            ((!_isAngelHurried && popups && popups->IsShowingPopup()) || CampEngine::Mod_CameraMgr().IsFingerOnBoard());
-        if (isHeld) held += Time::Delta();
-        if (!isHidden && !isHeld) waited += Time::Delta();
-        if (!isHidden && !isHeld && delay - waited <= AboutToActLead) AngelAboutToAct();
-        showWaitLeft(std::min(waited, delay));
+        waited = std::min(waited + Time::Delta(), delay);
+        if (!readyAt && IsAngelReady()) readyAt = waited;
+        if (!readyAt) continue;
+        const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+        if (angel && delay > *readyAt) angel->ShowWaitLeft((delay - waited) / (delay - *readyAt));
+        if (delay - waited <= AboutToActLead) AngelAboutToAct();
     }
     while (_missionIsland && !IsAngelReady()) co_await NextFrame();
     OnTouchAngel(false);

@@ -42,13 +42,12 @@ bool IsMainCampCalm() {
     return main && !main->IsClearMissionEffect();
 }
 
-/// Whether the main camp still plays its clear; if so its angel stops waiting on the window that hides her, so that a
-/// press that found the clear playing works once it has ended.
-bool HurriesAnUnfinishedClear() {
+/// Whether the main camp still plays its clear; if so the player is told that the press waits for it to end.
+bool SaysTheClearStillPlays() {
     if (!CampEngine::IsConstructed()) return false;
     Camp* main = CampEngine::Mod_CampMgr().GetMainCamp();
     if (!main || !main->IsClearMissionEffect()) return false;
-    main->HurryTheAngel();
+    main->SayTheClearStillPlays();
     return true;
 }
 
@@ -200,7 +199,7 @@ void Event_PopupNotice3::Update() {
 
 void Event_PopupNotice3::OnButtonJoin() {
     // The gift comes only with the join: the window stays up with it until the island's clear is over.
-    if (HurriesAnUnfinishedClear()) return;
+    if (SaysTheClearStillPlays()) return;
     Hide();
     AppEventManager::Instance().EventBalloonPopupCVR(true);
     if (Global::DataMgr().GetEventPeriodStatus() != eEventCheckStatus::PLAYABLE || !IsMainCampCalm()) return;

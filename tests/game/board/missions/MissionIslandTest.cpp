@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -160,6 +161,15 @@ protected:
         return napper;
     }
 
+    /// Her own touch comes seven seconds after the clear while what `cover` puts over the board stays.
+    void ExpectHerOwnTouchUnder(const char* cover, const char* uncover) {
+        StartAt(PlainMission);
+        HealIsland();
+        Drive(fmt::format("wait 0.5\n{}\nwait 7", cover));
+        EXPECT_FALSE(Main().IsAngelStillToCome()) << "she waited";
+        Drive(fmt::format("{}\nuntil missionLevel == {} within 15\nexpect errors == 0", uncover, PlainMission + 1));
+    }
+
     /// The words shown as she goes, while they show, and the clear after them.
     void ExpectTheAngelGoesSaying(int words) {
         Drive("until island.angelReady == false within 13");
@@ -249,40 +259,44 @@ TEST_F(MissionIslandTest, FromTheHealUntilSheComesALightStandsWhereSheComesDown)
     EXPECT_FALSE(herald->IsActive());
 }
 
-// She comes three seconds after the heal, a tap counts once she has come down, and she sends the island home herself
-// ten seconds after that: a player who reads the lesson's words and then looks for her still finds her.
-TEST_F(MissionIslandTest, AfterHerDescentThePlayerHasTenSecondsToTapHer) {
+// Her clock runs from the clear: she comes three seconds after it, a tap counts once she is down, and she sends the
+// island home herself seven seconds after the clear. The bar under her hem is full when a tap first counts and empty
+// as her own touch comes; shortly before it she shows it coming.
+TEST_F(MissionIslandTest, TheAngelTouchesHerselfSevenSecondsAfterTheClearAsHerBarEmpties) {
     StartAt(PlainMission);
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    int readyFrames = 0;
-    for (int frame = 0; frame < 20 * Driver::FramesPerSecond; ++frame) {
+    double readySince = -1, readyUntil = -1, aboutToActSince = -1;
+    std::optional<float> firstShown, lastShown;
+    for (int frame = 0; frame < 12 * Driver::FramesPerSecond && readyUntil < 0; ++frame) {
         Game().Step(1);
-        if (angel->IsReadyToClick())
-            ++readyFrames;
-        else if (readyFrames > 0)
-            break;
+        const double now = static_cast<double>(frame + 1) / Driver::FramesPerSecond;
+        if (!angel->IsReadyToClick()) {
+            if (readySince > 0) readyUntil = now;
+            continue;
+        }
+        if (readySince < 0) readySince = now;
+        if (aboutToActSince < 0 && angel->IsAboutToAct()) aboutToActSince = now;
+        if (const std::optional<float> shown = angel->ShownWaitLeft()) {
+            if (!firstShown) firstShown = shown;
+            lastShown = shown;
+        }
     }
-    EXPECT_NEAR(static_cast<float>(readyFrames) / Driver::FramesPerSecond, 10.0f, 0.2f);
+    ASSERT_GT(readySince, 3) << "she came before her delay";
+    EXPECT_NEAR(readyUntil, 7, 0.2) << "her own touch is seven seconds after the clear";
+    EXPECT_NEAR(aboutToActSince, 5, 0.2) << "she shows it coming two seconds before";
+    ASSERT_TRUE(firstShown && lastShown) << "her bar never showed";
+    EXPECT_GE(*firstShown, 0.95f);
+    EXPECT_LE(*lastShown, 0.05f);
     Drive(fmt::format("until missionLevel == {} within 10\nexpect errors == 0", PlainMission + 1));
 }
 
-// Shortly before she sends the island home herself, she shows it coming, and can still be tapped then; before that
-// she only waits.
-TEST_F(MissionIslandTest, TheAngelShowsHerOwnTouchComingAndCanStillBeTappedThen) {
+// She can still be tapped while she shows her own touch coming.
+TEST_F(MissionIslandTest, TheAngelCanStillBeTappedAsSheShowsHerOwnTouchComing) {
     StartAt(PlainMission);
     HealIsland();
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    double readySince = -1, aboutToActSince = -1;
-    for (int frame = 0; frame < 16 * Driver::FramesPerSecond && aboutToActSince < 0; ++frame) {
-        Game().Step(1);
-        const double now = static_cast<double>(frame + 1) / Driver::FramesPerSecond;
-        if (readySince < 0 && angel->IsReadyToClick()) readySince = now;
-        if (angel->IsAboutToAct()) aboutToActSince = now;
-    }
-    ASSERT_GT(readySince, 0) << "she never came down";
-    ASSERT_GT(aboutToActSince, 0) << "nothing showed her own touch coming";
-    EXPECT_NEAR(aboutToActSince - readySince, 8, 0.3) << "two seconds before her own touch, ten after she is ready";
+    for (int frame = 0; frame < 8 * Driver::FramesPerSecond && !angel->IsAboutToAct(); ++frame) Game().Step(1);
     Drive("wait 1");
     ASSERT_TRUE(angel->IsReadyToClick() && angel->IsAboutToAct());
     Main().OnTouchAngel(true);
@@ -386,34 +400,14 @@ TEST_F(MissionIslandTest, TheRiseOfTheNextIslandSaysWhichOfTheNappersItWoke) {
     }
 }
 
-// Her wait for a touch is the player's time to touch her: a window over the board, such as a talk, holds it, and so
-// does a finger on the board, as in a drag, for the view comes to her only once it lifts.
-TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAWindowCoversTheBoard) {
-    StartAt(PlainMission);
-    HealIsland();
-    Drive("wait 0.5\nclick btnMainShop/btnSelf\nwait 1\nexpect popup == PopupMainShop\nwait 20");
-    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared behind the shop";
-    EXPECT_TRUE(CampEngine::IsShowAngel());
-    EXPECT_EQ(User().Missionlevel, PlainMission);
-
-    // Once the board is back, she waits what is left of her time, and then touches herself.
-    Drive("key Escape\nwait 3");
-    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the board came back";
-    Drive("until island.angelReady == false within 9");
-    for (int frame = 0; frame < 200 && !Island().IsAlreadyCleared(); ++frame) Drive("wait 0.05");
-    EXPECT_EQ(User().Missionlevel, PlainMission + 1);
-    Drive("expect errors == 0");
+// Nothing holds her clock: behind a window over the board, or under a finger on it, she still sends the island home
+// herself seven seconds after the clear, and the clear ends once the board is back.
+TEST_F(MissionIslandTest, AWindowOverTheBoardDoesNotHoldTheAngelsClock) {
+    ExpectHerOwnTouchUnder("click btnMainShop/btnSelf\nwait 1\nexpect popup == PopupMainShop", "key Escape");
 }
 
-TEST_F(MissionIslandTest, TheAngelWaitsForATouchWhileAFingerIsOnTheBoard) {
-    StartAt(PlainMission);
-    HealIsland();
-    Drive("wait 0.5\npress 640 400\nmove 660 420\nwait 15");
-    ASSERT_TRUE(Main().CurrentMissionIsland() && !Island().IsAlreadyCleared()) << "the island cleared under the finger";
-    EXPECT_TRUE(CampEngine::IsShowAngel());
-    Drive("release 660 420\nwait 3");
-    EXPECT_TRUE(CampEngine::IsShowAngel()) << "she left as soon as the finger lifted";
-    Drive("until island.angelReady == false within 9\nexpect errors == 0");
+TEST_F(MissionIslandTest, AFingerOnTheBoardDoesNotHoldTheAngelsClock) {
+    ExpectHerOwnTouchUnder("press 640 400\nmove 660 420", "release 660 420");
 }
 
 // The window that leads to the creature camp refuses to go while the island's clear plays out: held for as long as
