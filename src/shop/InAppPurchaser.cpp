@@ -524,10 +524,18 @@ PurchaseProcessing InAppPurchaser::ProcessPurchase(const StorePurchase& purchase
     return answer;
 }
 
+void InAppPurchaser::LogPurchaseFailure(PurchaseFailureReason reason, std::string_view line) {
+    if (reason == PurchaseFailureReason::UserCancelled) {
+        Log::Info("{}", line);
+    } else {
+        SRLog::LogError(line);
+    }
+}
+
 void InAppPurchaser::OnPurchaseFailed(std::string_view productId, PurchaseFailureReason reason,
                                       std::string_view message) {
     CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
-    SRLog::LogErrorFormat("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message);
+    LogPurchaseFailure(reason, fmt::format("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message));
     // The screen that asked only sounds its refusal and stays as it was: without a word the player cannot tell a
     // cancel that took nothing from a tap that went astray.
     if (reason == PurchaseFailureReason::UserCancelled) ToastMessage::ShowWordsToReadNearTheTop(CancelledText);

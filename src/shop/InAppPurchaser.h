@@ -191,6 +191,9 @@ public:
     bool FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& spec, CampObjectBase*& target);
     void GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec);
     static void LogConsumeFailedException(std::string_view method, int step);
+    /// Logs a purchase that ended unpaid: as an error, save for the player's own cancel, which is an answer the store
+    /// was asked for and no fault.
+    static void LogPurchaseFailure(PurchaseFailureReason reason, std::string_view line);
 
     /// Whether the purchase history holds this transaction.
     static bool IsRecorded(std::string_view transactionId);

@@ -45,6 +45,7 @@
 #include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupItempayment.h"
 #include "support/BackendRecords.h"
+#include "support/CapturedLog.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
@@ -244,7 +245,7 @@ TEST_F(PurchaseTest, APurchaseThatNoSaveHoldsStaysOpenAndIsNeitherLostNorDoubled
 }
 
 // Only the player's own cancel is told to the player as such: "nothing was charged" would be no answer to a payment
-// that the bank declined or that is still on its way.
+// that the bank declined or that is still on its way. Nor is a cancel logged as an error, which a refused payment is.
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     constexpr int CancelledText = 512065;
     const struct {
@@ -255,8 +256,11 @@ TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
                  {StoreOutcome::Pending, "PaymentPending"}};
     const int before = Diamonds();
     for (const auto& refused : cases) {
+        const Installed<LogSink, CapturedLog> log;
         store->SetOutcome(refused.outcome);
         EXPECT_EQ(BuyPack("quillmara_diamondpack_1"), refused.heard) << refused.heard;
+        EXPECT_TRUE(log.Contains(refused.heard)) << refused.heard;
+        EXPECT_EQ(log.Errors().empty(), refused.outcome == StoreOutcome::Cancel) << refused.heard;
         EXPECT_EQ(ToastMessage::IsStillReading(CancelledText), refused.outcome == StoreOutcome::Cancel)
             << refused.heard;
         for (int frame = 0; frame < 1000 && ToastMessage::IsStillReading(CancelledText); ++frame) Step();
