@@ -213,6 +213,8 @@ private:
     void OnPurchaseFailed(std::string_view productId, PurchaseFailureReason reason, std::string_view message) override;
 
     void FinalizeInitialize(bool success);
+    /// Lets the input through again once the store has answered, or has kept the player waiting too long.
+    void StopAwaitingTheStore();
     std::vector<StoreProductDefinition> Catalogue() const;
     void StartKind(Pair& pair, const std::optional<std::string>& productId, Success onSuccess, Failure onFail,
                    void (InAppPurchaser::*grant)(const IAPSuccessResult&), bool clearsOnFail);
@@ -262,6 +264,8 @@ private:
     Callback<IAPFailResult> _callbackPurchaseFail;
     /// The purchase that this run started and still follows, and where it completes.
     std::string _requestedProductId;
+    /// A purchase asked of the store has had no answer yet, and its cover holds the input.
+    bool _isAwaitingTheStore = false;
     Callback<IAPSuccessResult> _requestedSuccess;
     Callback<IAPFailResult> _requestedFail;
     /// Counts the purchases started in this run, so that a late check knows its own.

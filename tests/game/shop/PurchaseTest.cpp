@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/passes/chest/ModuleChestEvent.h"
@@ -289,6 +290,40 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_EQ(outcome.calls, "UserCancelled");
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(store->Ledger().empty());
+}
+
+// Words about the board that come while the store's sheet asks for the payment, as a creature's nap, wait behind it
+// rather than show over the dimmed shop under it; the answer to the purchase still shows, and the board's words come
+// back once the sheet has gone.
+TEST_F(PurchaseTest, WordsAboutTheBoardWaitBehindTheSheetAndTheCancelIsTold) {
+    constexpr int CancelledText = 512065;
+    store->SetForm(DesktopStoreForm::Sheet);
+    const auto toastShows = [] { return WidgetSearch::FindVisible("screenToastMessage") != nullptr; };
+    Outcome outcome;
+    Purchaser().PurchaseDiamond(Pack, outcome.OnSuccess(),
+                                {outcome, [&](PurchaseFailureReason reason) { outcome.calls += EnumName(reason); }});
+    Step(3);
+    ASSERT_EQ(World::Current().Scenes().FindAll<TestStoreSheet>().size(), 1u);
+    ToastMessage::ShowWordsToReadOver("Busy Emberkit is tiring", Vec3(40, 40, 0));
+    Step(2);
+    EXPECT_FALSE(toastShows());
+
+    World::Current()
+        .Scenes()
+        .FindAll<TestStoreSheet>()
+        .front()
+        ->Object()
+        .FindDescendant("cancel")
+        ->GetComponent<Button>()
+        ->Click();
+    Step(5);
+    EXPECT_EQ(outcome.calls, "UserCancelled");
+    EXPECT_TRUE(ToastMessage::IsStillReading(CancelledText));
+    EXPECT_TRUE(toastShows());
+
+    ToastMessage::ShowWordsToReadOver("Busy Emberkit is tiring", Vec3(40, 40, 0));
+    Step(2);
+    EXPECT_TRUE(toastShows());
 }
 
 // The store's sheet names each product as the offer above it does.
