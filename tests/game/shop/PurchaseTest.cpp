@@ -196,6 +196,13 @@ TEST_F(PurchaseTest, APackBoughtThroughItsCellIsNoErrorAndARefusedPaymentIs) {
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(Diamonds(), before + PackDiamonds);
     EXPECT_EQ(errorsHolding("OnPurchaseFail : reason => PaymentDeclined"), 1);
+
+    // The player's own cancel is logged, and is no error.
+    store->SetOutcome(StoreOutcome::Cancel);
+    cell->OnBtn();
+    Step(5);
+    EXPECT_EQ(services.log.Count("OnPurchaseFail : reason => UserCancelled"), 1);
+    EXPECT_EQ(errorsHolding("UserCancelled"), 0);
 }
 
 // While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays
