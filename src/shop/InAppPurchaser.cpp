@@ -138,10 +138,13 @@ InAppPurchaser::~InAppPurchaser() {
 void InAppPurchaser::OnAppAwake() {
     GlobalModuleBase::OnAppAwake();
     EventManager::AddEventListener(this, &InAppPurchaser::OnCampChanged);
+    // While the store asks the player to pay, its sheet is what they read: words about the board wait behind it.
+    ToastMessage::HoldWordsAboutTheBoardWhile([this] { return _isAwaitingTheStore; });
 }
 
 void InAppPurchaser::OnAppDestroy() {
     EventManager::RemoveEventListener(this, &InAppPurchaser::OnCampChanged);
+    ToastMessage::HoldWordsAboutTheBoardWhile({});
     if (PurchaseStore* store = Store()) store->Detach(*this);
     _store = nullptr;
     GlobalModuleBase::OnAppDestroy();
@@ -474,6 +477,7 @@ void InAppPurchaser::Purchase(const std::string& productId, Callback<IAPSuccessR
     VelmoraAnalyticsManagerWrapper::Instance().LogPurchaseInitiatedEvent(*product);
     _store->InitiatePurchase(productId);
     CoverManager::Instance().ShowImmediately(CoverManager::E_Type::IN_APP_PURCHASE, true);
+    _isAwaitingTheStore = true;
     // A store that never answers would hold the cover, and every input, for good.
     StartRoutine(this, [](InAppPurchaser* self, std::string productId, int purchase) -> Routine {
         co_await Seconds(PurchaseAnswerSeconds);
@@ -482,8 +486,13 @@ void InAppPurchaser::Purchase(const std::string& productId, Callback<IAPSuccessR
             "[IN-APP] the store has not answered the purchase of {} in {} s; play goes on, and its "
             "answer is still taken when it comes",
             productId, PurchaseAnswerSeconds);
-        CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+        self->StopAwaitingTheStore();
     }(this, productId, ++_purchasesStarted));
+}
+
+void InAppPurchaser::StopAwaitingTheStore() {
+    CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+    _isAwaitingTheStore = false;
 }
 
 void InAppPurchaser::ConfirmPendingPurchase(std::string_view productId) {
@@ -494,7 +503,7 @@ void InAppPurchaser::ConfirmPendingPurchase(std::string_view productId) {
 // The store's answers.
 
 PurchaseProcessing InAppPurchaser::ProcessPurchase(const StorePurchase& purchase) {
-    CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
+    StopAwaitingTheStore();
     const StoreProduct* product = GetProduct(purchase.productId);
     if (product) AppEventManager::Instance().SendCompletePurchase(*product);
     const PurchaseProcessing answer = product && product->type == StoreProductType::NonConsumable
@@ -524,10 +533,18 @@ PurchaseProcessing InAppPurchaser::ProcessPurchase(const StorePurchase& purchase
     return answer;
 }
 
+void InAppPurchaser::LogPurchaseFailure(PurchaseFailureReason reason, std::string_view line) {
+    if (reason == PurchaseFailureReason::UserCancelled) {
+        Log::Info("{}", line);
+    } else {
+        SRLog::LogError(line);
+    }
+}
+
 void InAppPurchaser::OnPurchaseFailed(std::string_view productId, PurchaseFailureReason reason,
                                       std::string_view message) {
-    CoverManager::Instance().Hide(CoverManager::E_Type::IN_APP_PURCHASE);
-    SRLog::LogErrorFormat("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message);
+    StopAwaitingTheStore();
+    LogPurchaseFailure(reason, fmt::format("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message));
     // The screen that asked only sounds its refusal and stays as it was: without a word the player cannot tell a
     // cancel that took nothing from a tap that went astray.
     if (reason == PurchaseFailureReason::UserCancelled) ToastMessage::ShowWordsToReadNearTheTop(CancelledText);

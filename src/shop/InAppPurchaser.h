@@ -191,6 +191,9 @@ public:
     bool FindTargetFireFlyBoxAndUnlock(const FireflyMagicBoxSpec& spec, CampObjectBase*& target);
     void GiveOnetimeOfferItems(const EventOnetimeOfferSpec& spec);
     static void LogConsumeFailedException(std::string_view method, int step);
+    /// Logs a purchase that ended unpaid: as an error, save for the player's own cancel, which is an answer the store
+    /// was asked for and no fault.
+    static void LogPurchaseFailure(PurchaseFailureReason reason, std::string_view line);
 
     /// Whether the purchase history holds this transaction.
     static bool IsRecorded(std::string_view transactionId);
@@ -210,6 +213,8 @@ private:
     void OnPurchaseFailed(std::string_view productId, PurchaseFailureReason reason, std::string_view message) override;
 
     void FinalizeInitialize(bool success);
+    /// Lets the input through again once the store has answered, or has kept the player waiting too long.
+    void StopAwaitingTheStore();
     std::vector<StoreProductDefinition> Catalogue() const;
     void StartKind(Pair& pair, const std::optional<std::string>& productId, Success onSuccess, Failure onFail,
                    void (InAppPurchaser::*grant)(const IAPSuccessResult&), bool clearsOnFail);
@@ -259,6 +264,8 @@ private:
     Callback<IAPFailResult> _callbackPurchaseFail;
     /// The purchase that this run started and still follows, and where it completes.
     std::string _requestedProductId;
+    /// A purchase asked of the store has had no answer yet, and its cover holds the input.
+    bool _isAwaitingTheStore = false;
     Callback<IAPSuccessResult> _requestedSuccess;
     Callback<IAPFailResult> _requestedFail;
     /// Counts the purchases started in this run, so that a late check knows its own.

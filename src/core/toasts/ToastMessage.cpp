@@ -418,6 +418,9 @@ ToastMessage::Hidden ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initialize
 
 void ToastMessage::KeepOffTheWindow() {
     if (!_targetWorldPos) return;
+    // The sheet dims the window under it, whose controls and words then count as out of sight: without this the
+    // words would find room over the window, under the sheet.
+    if (_boardWordsHeld && _boardWordsHeld()) return HoldUnderTheWindow(true);
     // Words about the board lie over the controls of a drawer or a window that opens under them while they are read,
     // as its close button, over the words that the player reads, as a gauge's on the board or a window's, and over
     // the money bars. Where they hide any of it, they stand at the nearest place that hides the least.

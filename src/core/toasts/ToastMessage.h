@@ -112,6 +112,11 @@ public:
     /// tells it while it is up, and without it they keep to their place under the bars.
     static void KeepWordsNearTheTopOff(std::function<std::vector<Rect>()> askedFor) { _askedFor = std::move(askedFor); }
 
+    /// While `isHeld` answers true, as while the store asks the player to pay on a sheet of its own over the shop,
+    /// words about the board wait out of sight, their time stopped, as under a window that leaves them no place; words
+    /// about that purchase, which follow no point of the board, show all the same.
+    static void HoldWordsAboutTheBoardWhile(std::function<bool()> isHeld) { _boardWordsHeld = std::move(isHeld); }
+
 private:
     void Bind() override;
     void Awake() override;
@@ -179,6 +184,7 @@ private:
     /// Oldest first.
     static inline std::deque<WordsInTurn> _inTurn;
     static inline std::function<std::vector<Rect>()> _askedFor;
+    static inline std::function<bool()> _boardWordsHeld;
 
     Handle<ToastEffect> _screenToastMessage;
     std::optional<Vec2> _targetWorldPos;

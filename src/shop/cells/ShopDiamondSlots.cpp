@@ -226,7 +226,8 @@ void ShopDiamondSlot::OnBtn() {
     ShowPurchaseEffect();
     Global::IAPMgr().PurchaseDiamond(_spec->PID, {this, &ShopDiamondSlot::OnPurchaseSuccess},
                                      {this, [](PurchaseFailureReason reason) {
-                                          SRLog::LogErrorFormat("OnPurchaseFail : reason => {}", EnumName(reason));
+                                          InAppPurchaser::LogPurchaseFailure(
+                                              reason, fmt::format("OnPurchaseFail : reason => {}", EnumName(reason)));
                                           Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
                                       }});
 }

@@ -127,7 +127,7 @@ std::string RemainingMissions(int unlockMissionCount) {
     return std::to_string(ShopUtils::GetRemainingMissionCount(unlockMissionCount));
 }
 
-/// "Clear 1 more mission to open this." and "Clear {0} more missions to open this."
+/// "Heal 1 more island to open this ..." and "Heal {0} more islands to open this ...", with what counts.
 constexpr int OneMoreMissionText = 512061;
 constexpr int MoreMissionsText = 512062;
 /// "None of these are left: this one is sold out."

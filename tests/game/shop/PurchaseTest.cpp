@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "events/passes/chest/ModuleChestEvent.h"
@@ -45,6 +46,7 @@
 #include "shop/popups/PopupBlackFriday.h"
 #include "shop/popups/PopupItempayment.h"
 #include "support/BackendRecords.h"
+#include "support/CapturedLog.h"
 #include "support/ServerTest.h"
 #include "ui/popups/CoverManager.h"
 #include "ui/popups/PopupManager.h"
@@ -194,6 +196,13 @@ TEST_F(PurchaseTest, APackBoughtThroughItsCellIsNoErrorAndARefusedPaymentIs) {
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(Diamonds(), before + PackDiamonds);
     EXPECT_EQ(errorsHolding("OnPurchaseFail : reason => PaymentDeclined"), 1);
+
+    // The player's own cancel is logged, and is no error.
+    store->SetOutcome(StoreOutcome::Cancel);
+    cell->OnBtn();
+    Step(5);
+    EXPECT_EQ(services.log.Count("OnPurchaseFail : reason => UserCancelled"), 1);
+    EXPECT_EQ(errorsHolding("UserCancelled"), 0);
 }
 
 // While saving is suspended (a cloud copy is on its way) a confirmation would outlive the goods; the purchase stays
@@ -244,7 +253,7 @@ TEST_F(PurchaseTest, APurchaseThatNoSaveHoldsStaysOpenAndIsNeitherLostNorDoubled
 }
 
 // Only the player's own cancel is told to the player as such: "nothing was charged" would be no answer to a payment
-// that the bank declined or that is still on its way.
+// that the bank declined or that is still on its way. Nor is a cancel logged as an error, which a refused payment is.
 TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     constexpr int CancelledText = 512065;
     const struct {
@@ -255,8 +264,11 @@ TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
                  {StoreOutcome::Pending, "PaymentPending"}};
     const int before = Diamonds();
     for (const auto& refused : cases) {
+        const Installed<LogSink, CapturedLog> log;
         store->SetOutcome(refused.outcome);
         EXPECT_EQ(BuyPack("quillmara_diamondpack_1"), refused.heard) << refused.heard;
+        EXPECT_TRUE(log.Contains(refused.heard)) << refused.heard;
+        EXPECT_EQ(log.Errors().empty(), refused.outcome == StoreOutcome::Cancel) << refused.heard;
         EXPECT_EQ(ToastMessage::IsStillReading(CancelledText), refused.outcome == StoreOutcome::Cancel)
             << refused.heard;
         for (int frame = 0; frame < 1000 && ToastMessage::IsStillReading(CancelledText); ++frame) Step();
@@ -285,6 +297,40 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     EXPECT_EQ(outcome.calls, "UserCancelled");
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(store->Ledger().empty());
+}
+
+// Words about the board that come while the store's sheet asks for the payment, as a creature's nap, wait behind it
+// rather than show over the dimmed shop under it; the answer to the purchase still shows, and the board's words come
+// back once the sheet has gone.
+TEST_F(PurchaseTest, WordsAboutTheBoardWaitBehindTheSheetAndTheCancelIsTold) {
+    constexpr int CancelledText = 512065;
+    store->SetForm(DesktopStoreForm::Sheet);
+    const auto toastShows = [] { return WidgetSearch::FindVisible("screenToastMessage") != nullptr; };
+    Outcome outcome;
+    Purchaser().PurchaseDiamond(Pack, outcome.OnSuccess(),
+                                {outcome, [&](PurchaseFailureReason reason) { outcome.calls += EnumName(reason); }});
+    Step(3);
+    ASSERT_EQ(World::Current().Scenes().FindAll<TestStoreSheet>().size(), 1u);
+    ToastMessage::ShowWordsToReadOver("Busy Emberkit is tiring", Vec3(40, 40, 0));
+    Step(2);
+    EXPECT_FALSE(toastShows());
+
+    World::Current()
+        .Scenes()
+        .FindAll<TestStoreSheet>()
+        .front()
+        ->Object()
+        .FindDescendant("cancel")
+        ->GetComponent<Button>()
+        ->Click();
+    Step(5);
+    EXPECT_EQ(outcome.calls, "UserCancelled");
+    EXPECT_TRUE(ToastMessage::IsStillReading(CancelledText));
+    EXPECT_TRUE(toastShows());
+
+    ToastMessage::ShowWordsToReadOver("Busy Emberkit is tiring", Vec3(40, 40, 0));
+    Step(2);
+    EXPECT_TRUE(toastShows());
 }
 
 // The store's sheet names each product as the offer above it does.

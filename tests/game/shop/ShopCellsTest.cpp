@@ -204,11 +204,12 @@ TEST_F(ShopCellsTest, ALockedEggSaysItsMissionsToGoInTheCountsPluralForm) {
         const char* words;
     };
     for (const Case& c :
-         {Case{SystemLanguage::English, 1, "mission to go"}, Case{SystemLanguage::English, 2, "missions to go"},
-          Case{SystemLanguage::French, 1, "mission restante"}, Case{SystemLanguage::German, 6, "Missionen übrig"},
-          Case{SystemLanguage::Russian, 1, "задание осталось"}, Case{SystemLanguage::Russian, 3, "задания осталось"},
-          Case{SystemLanguage::Russian, 5, "заданий осталось"},
-          Case{SystemLanguage::Russian, 21, "задание осталось"}}) {
+         {Case{SystemLanguage::English, 1, "island to heal"}, Case{SystemLanguage::English, 2, "islands to heal"},
+          Case{SystemLanguage::French, 1, "île à guérir"}, Case{SystemLanguage::German, 6, "Inseln zu heilen"},
+          Case{SystemLanguage::Russian, 1, "остров до открытия"},
+          Case{SystemLanguage::Russian, 3, "острова до открытия"},
+          Case{SystemLanguage::Russian, 5, "островов до открытия"},
+          Case{SystemLanguage::Russian, 21, "остров до открытия"}}) {
         Global::LocalizationMgr().SetCurrentLanuage(c.language);
         User().Missionlevel = 32 - c.missionsLeft;
         User().BonusMissionLevel = 0;
@@ -225,7 +226,7 @@ TEST_F(ShopCellsTest, ADiscoveryLockSaysItselfWithoutMissionWords) {
     const auto slot = Bind(Deco(Lantern, 0, 3, LanternUnlock));
     ASSERT_FALSE(slot->IsReady());
     EXPECT_EQ(slot->UnlockWordsText(), "");
-    EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "missions to go");
+    EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "islands to heal");
 }
 
 // A card that sells nothing still answers a tap, in words: what holds it back, or that none is left.
@@ -242,10 +243,10 @@ TEST_F(ShopCellsTest, ACardThatSellsNothingSaysWhy) {
     // cover answers as the card does.
     User().BonusMissionLevel = 0;
     Bind(Deco(Lantern, 0, 12))->OnBtn();
-    EXPECT_EQ(ToastText(), "Clear 4 more missions to open this.");
+    EXPECT_EQ(ToastText(), "Heal 4 more islands to open this: a healed island counts once the angel sends it home.");
     User().Missionlevel = 13;
     Bind(Deco(Lantern, 0, 12))->OnLockCoverBtn();
-    EXPECT_EQ(ToastText(), "Clear 1 more mission to open this.");
+    EXPECT_EQ(ToastText(), "Heal 1 more island to open this: a healed island counts once the angel sends it home.");
 
     const auto soldOut = Bind(Deco(RagBunny, 1));
     soldOut->OnBtn();

@@ -25,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetSearch.h"
 #include "scenes/Lobby.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/selection/UIDescriptionBar.h"
@@ -186,6 +187,15 @@ std::optional<Vec2> WhereOverTheSwirl(const Rect& toast) {
 void ExpectToastClearOf(Driver&, Arguments& arguments) {
     if (!CampEngine::IsInited()) throw DriveError("no camp is shown");
     const std::string what = arguments.Word();
+    if (what == "widget") {
+        const std::string path = arguments.Word();
+        const Handle<Widget> widget = WidgetSearch::FindVisible(path);
+        if (!widget) throw DriveError(fmt::format("no {} shows", path));
+        const std::optional<Rect> toast = ShownToast();
+        if (!toast) throw DriveError("no toast shows");
+        if (toast->Overlaps(widget->WorldRect())) throw DriveError(fmt::format("the toast lies over {}", path));
+        return;
+    }
     const std::vector<Rect> pictures = what == "swirl" ? std::vector<Rect>() : PicturesOf(what, arguments);
     const std::optional<Rect> toast = ShownToast();
     if (!toast) throw DriveError("no toast shows");
@@ -200,8 +210,9 @@ void ExpectToastClearOf(Driver&, Arguments& arguments) {
 }
 
 const Register<Command> ExpectToastClearOfCommand("expect-toast-clear-of",
-                                                  {"chest-island|bubbles|swirl|object ID",
-                                                   "assert that the toast that shows lies over none of these pictures",
+                                                  {"chest-island|bubbles|swirl|object ID|widget PATH",
+                                                   "assert that the toast that shows lies over none of these pictures, "
+                                                   "or over a visible widget of the screen",
                                                    ExpectToastClearOf});
 
 const Register<StateKey> ToastOverWhatItPointsAtKey("toastOverWhatItPointsAt", {ToastOverWhatItPointsAt});
