@@ -115,6 +115,148 @@ TEST_F(RoutineTest, ARoutineWokenInAWalkIsAskedInItOnlyIfItComesAfterTheOneThatW
     EXPECT_EQ(world.Routines().RunningCount(), 100);
 }
 
+TEST_F(RoutineTest, ARoutineWokenResumesOnceAtTheFirstPassThatComesAfterTheWake) {
+    // Each sleeper marks every resume and sleeps again. The waker, 'w', wakes them in its first frame, then waits for
+    // the next pass at the update and marks 'x'.
+    struct Case {
+        const char* what;
+        const char* started;  // in order: 'w', sleepers by point ('u' update, 'e' end of frame, 'f' fixed step)
+        std::function<void(std::vector<RoutineHandle>&)> wake;
+        const char* first;
+        const char* second;
+    };
+    const auto wakeAll = [](std::vector<RoutineHandle>& sleepers) {
+        for (RoutineHandle& sleeper : sleepers) sleeper.Wake();
+    };
+    const Case cases[] = {
+        {"one started after the waker, in the same pass", "wu", wakeAll, "wu", "wux"},
+        {"one started before, in the next pass", "uw", wakeAll, "w", "wux"},
+        {"around the waker, each by its place", "uwu", wakeAll, "wu", "wuux"},
+        {"woken twice, once", "wu",
+         [](std::vector<RoutineHandle>& sleepers) {
+             sleepers[0].Wake();
+             sleepers[0].Wake();
+         },
+         "wu", "wux"},
+        {"at the frame's end, that of the same frame", "ew", wakeAll, "we", "wex"},
+        {"at the fixed step, that of the next frame", "wf", wakeAll, "w", "wfx"},
+        {"stopped before it is woken, never", "wu",
+         [](std::vector<RoutineHandle>& sleepers) {
+             sleepers[0].Stop();
+             sleepers[0].Wake();
+         },
+         "w", "wx"},
+        {"started by the waker and woken at once, in the next pass", "w",
+         [this](std::vector<RoutineHandle>& sleepers) {
+             sleepers.push_back(Start([this]() -> Routine {
+                 for (;;) {
+                     co_await Wait{.untilWoken = true};
+                     trace += 'n';
+                 }
+             }));
+             sleepers.back().Wake();
+         },
+         "w", "wxn"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        host = SceneObject::Create().AddComponent<Component>();
+        trace.clear();
+        std::vector<RoutineHandle> sleepers;
+        for (const char* kind = test.started; *kind; ++kind) {
+            if (*kind == 'w') {
+                Start([&, wake = test.wake]() -> Routine {
+                    co_await NextFrame();
+                    trace += 'w';
+                    wake(sleepers);
+                    co_await Wait{};
+                    trace += 'x';
+                    co_await Wait{.untilWoken = true};
+                });
+                continue;
+            }
+            const ResumePoint point = *kind == 'e'   ? ResumePoint::EndOfFrame
+                                      : *kind == 'f' ? ResumePoint::FixedStep
+                                                     : ResumePoint::Update;
+            sleepers.push_back(Start([&, point, mark = *kind]() -> Routine {
+                for (;;) {
+                    co_await Wait{.point = point, .untilWoken = true};
+                    trace += mark;
+                }
+            }));
+        }
+        Step();
+        EXPECT_EQ(trace, test.first);
+        Step();
+        EXPECT_EQ(trace, test.second);
+        host->Object().DestroyImmediate();
+    }
+}
+
+TEST_F(RoutineTest, OneWokenAfterItFellAsleepInTheSameWalkResumesInTheNext) {
+    RoutineHandle sleeper = Start([&]() -> Routine {
+        co_await NextFrame();
+        for (;;) {
+            trace += 's';
+            co_await Wait{.untilWoken = true};
+        }
+    });
+    Start([&]() -> Routine {
+        co_await NextFrame();
+        trace += 'w';
+        sleeper.Wake();
+    });
+    Step();
+    EXPECT_EQ(trace, "sw");
+    Step(2);
+    EXPECT_EQ(trace, "sws");
+}
+
+TEST_F(RoutineTest, AWaitForATimeAndAWakeEndsWhenBothHaveCome) {
+    const auto sleeper = [&](char mark) {
+        return Start([&, mark]() -> Routine {
+            co_await Wait{.frames = 1, .seconds = 1, .untilWoken = true};
+            trace += mark;
+        });
+    };
+    RoutineHandle early = sleeper('e');
+    RoutineHandle late = sleeper('l');
+    early.Wake();
+    Play(0.5);
+    EXPECT_EQ(trace, "");
+    Play(0.6);
+    EXPECT_EQ(trace, "e") << "woken before its time: when its time comes";
+    Play(5);
+    EXPECT_EQ(trace, "e") << "its time has come, but it has not been woken";
+    late.Wake();
+    Step();
+    EXPECT_EQ(trace, "el");
+}
+
+TEST_F(RoutineTest, AConditionThatFailsEndsItsRoutineInThatFrameAndTheWalkGoesOn) {
+    struct Mark {
+        ~Mark() { trace += '~'; }
+        std::string& trace;
+    };
+    RoutineHandle failing = Start([&]() -> Routine {
+        const Mark mark{trace};
+        co_await Wait{.condition = [&] { return trace.empty() ? false : throw std::runtime_error("expected"); },
+                      .untilWoken = true};
+        trace += '!';
+    });
+    Start([&]() -> Routine {
+        co_await NextFrame();
+        trace += 'a';
+        co_await Wait{.untilWoken = true};
+    });
+    trace += 'x';
+    failing.Wake();
+    Step();
+    EXPECT_EQ(trace, "xa~") << "freed with the frame's clean-up";
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(CountedErrors::Take(), 1);
+}
+
 TEST_F(RoutineTest, EndedInMidStepItFinishesTheStepAndIsNeverResumed) {
     RoutineHandle self;
     const std::function<void()> endings[] = {

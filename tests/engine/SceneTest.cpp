@@ -93,6 +93,59 @@ TEST_F(SceneTest, AFailingHookIsCountedAndTheLoopGoesOn) {
     EXPECT_EQ(CountedErrors::Take(), 1);
 }
 
+/// Writes its letter at each update.
+struct Marker : Component {
+    Marker(std::string& trace, char mark) : trace(trace), mark(mark) {}
+    void Update() override { trace += mark; }
+
+    std::string& trace;
+    char mark;
+};
+
+TEST_F(SceneTest, AComponentThatStopsLeavesTheUpdatesAndComesBackLast) {
+    struct Case {
+        const char* what;
+        std::function<void(Marker&)> second;
+        std::function<void(Marker&)> third;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"disabled, then enabled a frame later", [](Marker& a) { a.SetEnabled(false); },
+         [](Marker& a) { a.SetEnabled(true); }, "abc bc bca"},
+        {"disabled and enabled again in a frame",
+         [](Marker& a) {
+             a.SetEnabled(false);
+             a.SetEnabled(true);
+         },
+         [](Marker&) {}, "abc abc abc"},
+        {"its object deactivated, then activated a frame later", [](Marker& a) { a.Object().SetActive(false); },
+         [](Marker& a) { a.Object().SetActive(true); }, "abc bc bca"},
+        {"destroyed", [](Marker& a) { a.Object().DestroyImmediate(); }, [](Marker&) {}, "abc bc bc"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Handle<SceneObject>> objects;
+        for (const char mark : {'a', 'b', 'c'}) {
+            objects.push_back(SceneObject::Create());
+            objects.back()->AddComponent<Marker>(trace, mark);
+        }
+        Marker& first = *objects.front()->GetComponent<Marker>();
+        trace.clear();
+        Step();
+        trace += ' ';
+        test.second(first);
+        Step();
+        trace += ' ';
+        test.third(first);
+        Step();
+        EXPECT_EQ(trace, test.expected);
+        for (const Handle<SceneObject>& object : objects) {
+            if (object) object->DestroyImmediate();
+        }
+        Step();
+    }
+}
+
 /// Comes before `Component` in a class, so that the component lies at an offset within it.
 struct Openable {
     virtual ~Openable() = default;

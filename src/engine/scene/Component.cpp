@@ -5,6 +5,7 @@
 #include "base/Guard.h"
 #include "base/Log.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/UpdateList.h"
 #include "engine/scene/World.h"
 
 void Component::SetEnabled(bool enabled) {
@@ -40,7 +41,11 @@ void Component::CatchUp() {
 
     const bool shouldRun = _isEnabled && isActive();
     if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
-    if (shouldRun) World::Current().Enlist(*this);
+    if (shouldRun) {
+        World::Current().Enlist(*this);
+    } else {
+        UpdateList::NoteStopped();
+    }
     OnRunningChanged(shouldRun);
     CallGuarded(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }

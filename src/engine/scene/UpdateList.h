@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -11,11 +12,19 @@ public:
 
     void Add(Component& component);
     void Run();
-    /// Drops the components that have stopped running or have declined the hook.
+    /// Drops the components that have stopped running or have declined the hook. Looks at them only when one may
+    /// have done either since it last did.
     void Sweep();
+    /// Counts the components that stop running, in any world, so that a list can tell when it has nothing to drop.
+    static void NoteStopped() { ++_stoppedCount; }
 
 private:
+    inline static std::uint64_t _stoppedCount = 0;
+
     size_t _bit;
     void (Component::*_hook)();
     std::vector<Component*> _components;
+    /// Whether a listed component has declined the hook since the last sweep.
+    bool _hasDeclined = false;
+    std::uint64_t _stoppedCountAtSweep = 0;
 };
