@@ -196,6 +196,9 @@ std::optional<Vec2> OpenPoint(Vec2 world) {
     return found->second ? std::optional(point) : std::nullopt;
 }
 
+/// Where on a bubble's glass a finger is tried, from its middle, as fractions of half the glass's size.
+constexpr std::array<Vec2, 5> GlassSpots{{{0, 0}, {-0.5f, 0}, {0.5f, 0}, {0, 0.5f}, {0, -0.5f}}};
+
 /// How many times the angel stood ready to be tapped with some of her out of sight or under the HUD.
 int angelsOutOfSight = 0;
 
@@ -985,7 +988,7 @@ private:
             const Handle<FloatingObj> tapped = *it;
             const eFloatingObjType type = tapped->Type();
             const bool wasAtRest = !tapped->IsFlying();
-            if (TapWorld(Vec2(tapped->Position()))) {
+            if (TapGlass(*tapped)) {
                 ++_floatingTaps.taps;
                 _lastFloatingTap = {tapped, type, freeCells, wasAtRest};
                 _bubblesAtLastTap = floating.size();
@@ -994,6 +997,19 @@ private:
             }
         }
         return false;
+    }
+
+    /// A creature that walks across a bubble stands in front of it and takes a tap there: the player taps the glass
+    /// beside it, where the bubble shows, rather than the creature over and over.
+    bool TapGlass(const FloatingObj& bubble) {
+        const Vec2 at(bubble.Position());
+        if (!Collider::Pick(at, "Creature") && TapWorld(at)) return true;
+        const std::optional<Rect> glass = bubble.PictureBounds();
+        if (!glass) return false;
+        return std::ranges::any_of(GlassSpots, [&](Vec2 spot) {
+            const Vec2 world = glass->Centre() + spot * glass->Size() / 2.0f;
+            return !Collider::Pick(world, "Creature") && TapWorld(world);
+        });
     }
 
     /// What the last tap on a floating thing did, once the game has answered it: one that opened is gone, one that
