@@ -50,6 +50,7 @@ private:
         int framesSinceEmptied;
         /// Between the last two emptyings, counted so too; as long ago when the page was last grown.
         int framesBetweenEmptyings;
+        /// Since a picture on the page was last drawn or put on it.
         int framesIdle = 0;
     };
     /// Where a picture stands on the card.
