@@ -415,7 +415,9 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     const bool keepsInSight = staysNear || IsWholeInTheOpen(CoveredBy(*bubble));
     const bool strays = (staysNear && away > NearAsideReach * width) || (keepsInSight && !IsWholeInTheOpen(landed));
     if (!isSound || strays || std::ranges::any_of(uncovered, [&](const Rect& area) { return landed.Overlaps(area); })) {
-        _staysOverMark.emplace_back(bubble, at);  // nowhere else to go that is no worse
+        // Nowhere else to go that is no worse: it stays, whatever else asks it to move, until it has moved. A creature
+        // just out asks at every look while it stays so, and does not hold the bubble against what comes down later.
+        if (!isNewToThePlayer) _staysOverMark.emplace_back(bubble, at);
         return false;
     }
     MoveResting(bubble, aside, reason);
