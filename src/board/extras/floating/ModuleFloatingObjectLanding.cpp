@@ -602,11 +602,23 @@ std::vector<Rect> ModuleFloatingObjectManager::HeldAreas() {
 
 void ModuleFloatingObjectManager::ThinOverWhatIsHeld() {
     const std::vector<Rect> held = HeldAreas();
+    const auto meetsHeld = [&](const Rect& rect) {
+        return std::ranges::any_of(held, [&](const Rect& area) { return area.Overlaps(rect); });
+    };
     for (const Handle<FloatingObj>& bubble : _floatingObjs) {
         if (!bubble || !bubble->IsBubble()) continue;
-        const std::optional<Rect> picture = held.empty() ? std::nullopt : bubble->PictureBounds();
-        bubble->SetThinned(picture &&
-                           std::ranges::any_of(held, [&](const Rect& area) { return area.Overlaps(*picture); }));
+        bool isOver = false;
+        if (!held.empty()) {
+            // A drag passes a hundred bubbles in a late camp: the drawn picture, a walk of the skin, is asked only of
+            // those whose shell, widened by half its size for what the picture draws beyond it, meets what is held.
+            const Rect shell = CoveredBy(*bubble);
+            const Vec2 margin = shell.Size() / 2.0f;
+            if (meetsHeld({shell.min - margin, shell.max + margin})) {
+                const std::optional<Rect> picture = bubble->PictureBounds();
+                isOver = picture && meetsHeld(*picture);
+            }
+        }
+        bubble->SetThinned(isOver);
     }
 }
 
