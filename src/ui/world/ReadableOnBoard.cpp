@@ -458,6 +458,13 @@ private:
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
+        // The HUD's arrows reach in past the bands, beside their buttons: the words give way to them as to a widget
+        // placed before them, so that an arrow's point never stands over what they say.
+        const Affine fromScreen = camera->WorldToScreenMapping().Inverse();
+        for (const Rect& arrow : HudBands::HudArrows::Current().Parts()) {
+            const Rect area = fromScreen.Bounds(arrow);
+            if (area.Overlaps(view)) placed.push_back({area, area.Centre()});
+        }
         // The thing just picked comes first: a gauge or a plate that its place brings over it steps off it, as off
         // a widget placed before it, so that no number hides what the player has just tapped. Those that tell of
         // the thing itself stay with it: the ones that it carries, and those whose places are on its cell, such as
