@@ -456,6 +456,57 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     EXPECT_EQ(device.DrawCalls(), 1);
 }
 
+// Two pages hold a zoom's art: a frame that draws from them by turns makes a call for each page where what it draws
+// does not overlap, and keeps its order where it does.
+TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverlap) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const int width = device.PageSize().x;
+    const int eachSet = 2 * (width / 112);
+    std::array<std::vector<Shown>, 2> halvings;
+    for (int i = 0; i < eachSet; ++i) {
+        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
+            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
+                               .g = static_cast<std::uint8_t>(20 + i * 5),
+                               .r = 160,
+                               .a = 255};
+            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
+        }
+    }
+    // Both halvings in one frame, by turns, fill the two pages.
+    std::vector<Shown> byTurns;
+    for (int i = 0; i < eachSet; ++i) {
+        byTurns.push_back(halvings[0][i]);
+        byTurns.push_back(halvings[1][i]);
+    }
+    for (int frame = 0; frame < 8; ++frame) ShowInCells(device, byTurns, "frame " + std::to_string(frame));
+    ASSERT_EQ(device.Pages(), 2);
+    EXPECT_EQ(device.DrawCalls(), 2);
+    // The same pictures, each first drawn beside one from the other page.
+    const std::vector<Shown> firstRun(byTurns.begin(), byTurns.begin() + eachSet);
+    const std::vector<Shown> secondRun(byTurns.begin() + eachSet, byTurns.end());
+    std::vector<Shown> mixed;
+    for (int i = 0; i < eachSet; ++i) {
+        mixed.push_back(firstRun[i]);
+        mixed.push_back(secondRun[i]);
+    }
+    ShowInCells(device, mixed, "the pages by turns");
+    EXPECT_EQ(device.DrawCalls(), 2);
+
+    // All of them one over another at the same place: the last drawn shows.
+    list.Reset({320, 200});
+    for (const Shown& shown : mixed)
+        list.DrawStretched(shown.picture, Rect::FromSize(Vec2(0), Vec2(shown.picture.Size())), {});
+    device.Render(list);
+    std::uint8_t rgba[4] = {};
+    const SDL_Rect spot{20, 180, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0);
+    EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+              (std::array<int, 3>{mixed.back().colour.r, mixed.back().colour.g, mixed.back().colour.b}));
+    EXPECT_GT(device.DrawCalls(), 2);
+}
+
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,
 // and "t" before a text. The first page holds all of it shown at once, so that such a camp never empties or grows it;
 // its shelves end on the page's last row, so a page any lower, or one more shelf beside them, grows.
