@@ -96,6 +96,22 @@ protected:
 
     static constexpr int Columns = 6;
 
+    /// Sets of pictures that each nearly fill a square page of that width, as a zoom's halvings of a camp's art do:
+    /// two to a shelf of 112 rows, with their gutters, on every shelf.
+    static std::vector<std::vector<Shown>> Halvings(int width, std::size_t count) {
+        std::vector<std::vector<Shown>> halvings(count);
+        for (int i = 0; i < 2 * (width / 112); ++i) {
+            for (std::size_t halving = 0; halving < count; ++halving) {
+                const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
+                                   .g = static_cast<std::uint8_t>(20 + i * 5),
+                                   .r = 160,
+                                   .a = 255};
+                halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
+            }
+        }
+        return halvings;
+    }
+
     static Vec2 CellFor(const std::vector<Shown>& shown) {
         // The last row may be part filled.
         const std::size_t rows = (shown.size() + Columns - 1) / Columns;
@@ -422,19 +438,9 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     SdlRenderDevice device(SDL_GetRenderer(Window()));
-    // Two to a shelf of 112 rows, with their gutters, on every shelf of a square page.
     const int width = device.PageSize().x;
     const int eachSet = 2 * (width / 112);
-    std::array<std::vector<Shown>, 4> halvings;
-    for (int i = 0; i < eachSet; ++i) {
-        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
-            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
-                               .g = static_cast<std::uint8_t>(20 + i * 5),
-                               .r = 160,
-                               .a = 255};
-            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
-        }
-    }
+    const std::vector<std::vector<Shown>> halvings = Halvings(width, 4);
     constexpr int FramesAtAHalving = 4;
     const std::vector<std::size_t> zoom{0, 1, 2, 1, 0, 1, 2, 1, 0};
     for (std::size_t step = 0; step < zoom.size(); ++step) {
@@ -464,16 +470,7 @@ TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverla
     SdlRenderDevice device(SDL_GetRenderer(Window()));
     const int width = device.PageSize().x;
     const int eachSet = 2 * (width / 112);
-    std::array<std::vector<Shown>, 2> halvings;
-    for (int i = 0; i < eachSet; ++i) {
-        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
-            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
-                               .g = static_cast<std::uint8_t>(20 + i * 5),
-                               .r = 160,
-                               .a = 255};
-            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
-        }
-    }
+    const std::vector<std::vector<Shown>> halvings = Halvings(width, 2);
     // Both halvings in one frame, by turns, fill the two pages.
     std::vector<Shown> byTurns;
     for (int i = 0; i < eachSet; ++i) {
