@@ -90,7 +90,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
     // From afar it grows, to twice its size at most; near, it shrinks so that it covers no more of the screen than
     // from a camera of size 500.
     object.SetLocalPosition(Vec2(0, 0));
-    const std::pair<float, float> zooms[] = {{750, 1}, {1125, 1.5f}, {2200, 2}, {500, 1}, {200, 0.4f}};
+    const std::pair<float, float> zooms[] = {{900, 1}, {1350, 1.5f}, {2200, 2}, {500, 1}, {200, 0.4f}};
     for (const auto& [size, scale] : zooms) {
         camera.SetOrthographicSize(size);
         Step();
