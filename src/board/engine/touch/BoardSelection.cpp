@@ -247,7 +247,8 @@ void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object, std::opt
 void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     _hasDoubleTapped = true;
     _tapTwiceWords.Kill();
-    if (!object.IsHarvestable() && object.IsOpenToHarvest() && IsWorkedOnlyUnasked(object)) {
+    if (!object.IsHarvestable() && object.IsOpenToHarvest() && object.IsHarvestableForDrag() &&
+        IsWorkedOnlyUnasked(object)) {
         // A creature went to it on its own while the player read the hand's words or the bar: the double tap asked for
         // just that, so it is answered as a granted one rather than refused.
         object.DeductDoubleTabCount();
