@@ -144,8 +144,11 @@ float LandingRules::ShownShare(Vec2 point) const {
 }
 
 bool LandingRules::HidesNothing(Vec2 point) const {
+    // The glass as well: a gauge that it reaches steps aside from it, and on crowded land steps over other bubbles.
     const Rect whole = Whole(point);
-    return std::ranges::none_of(_around.shown, [&](const Rect& area) { return whole.Overlaps(area); });
+    const Rect glass = ModuleFloatingObjectManager::GlassAt(point);
+    return std::ranges::none_of(_around.shown,
+                                [&](const Rect& area) { return whole.Overlaps(area) || glass.Overlaps(area); });
 }
 
 bool LandingRules::IsIslandCell(Vec2Int cell) const {
