@@ -229,7 +229,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const float widgetScale =
         cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
     for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
-        around.shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
+        around.widgets.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
