@@ -30,6 +30,8 @@ constexpr float ManaStoneHold = 0.3f;
 /// "Your Mana Stone went to the chest on the Chest Island. A look at it, and the view comes back to your stones."
 constexpr int ManaStoneLookText = 511790;
 constexpr float PageGap = 0.2f;
+/// How long the gain over a tapped coin rises and fades.
+constexpr float CoinGainSeconds = 1.5f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
 constexpr int NapWakeWithdrawnText = 511500;
@@ -88,10 +90,15 @@ void ModuleTutorialManager::StartCoinAppear() {
 
 void ModuleTutorialManager::ShowCoinConsumePopup1() {
     _isTutorialPlaying = true;
-    HoldBoardAndTalk(DialogueType::Tutorial_Coin, {this, [this] {
-                                                       SetTutorialDone(TUTORIALCOINAPPEAR);
-                                                       FinishTutorial();
-                                                   }});
+    // The talk's dim would cover the "+" and the amount that rise over the coin just tapped: the player sees what the
+    // tap paid before it opens.
+    TalkOnceTapsPause(DialogueType::Tutorial_Coin,
+                      {this,
+                       [this] {
+                           SetTutorialDone(TUTORIALCOINAPPEAR);
+                           FinishTutorial();
+                       }},
+                      /*isHarvestable=*/false, /*holdsBoardAsItOpens=*/true, CoinGainSeconds);
 }
 
 void ModuleTutorialManager::StartPearlConsumeTutorial() {
