@@ -32,8 +32,6 @@ constexpr float ManaStoneHold = 0.3f;
 /// "Your Mana Stone went to the chest on the Chest Island. A look at it, and the view comes back to your stones."
 constexpr int ManaStoneLookText = 511790;
 constexpr float PageGap = 0.2f;
-/// How often the coins' talk looks whether the gain over the coin tapped still shows.
-constexpr float GainLookSeconds = 0.1f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
 constexpr int NapWakeWithdrawnText = 511500;
@@ -100,21 +98,16 @@ void ModuleTutorialManager::StartCoinAppear() {
 
 void ModuleTutorialManager::ShowCoinConsumePopup1() {
     _isTutorialPlaying = true;
-    TalkOfTheCoinsOnceTheirGainIsSeen();
-}
-
-void ModuleTutorialManager::TalkOfTheCoinsOnceTheirGainIsSeen() {
     // The talk's dim would cover the "+" and the amount that rise over the coin just tapped: the player sees what the
-    // tap paid before the talk opens.
-    if (IsAGainRising()) {
-        Tweens::DelayedCall(GainLookSeconds, Step(&ModuleTutorialManager::TalkOfTheCoinsOnceTheirGainIsSeen))
-            .InRealTime();
-        return;
-    }
-    HoldBoardAndTalk(DialogueType::Tutorial_Coin, {this, [this] {
-                                                       SetTutorialDone(TUTORIALCOINAPPEAR);
-                                                       FinishTutorial();
-                                                   }});
+    // tap paid before the talk opens. The gain rises just after this step, in the same tap, and the talk looks for it
+    // as it would open.
+    HoldBoardAndTalk(DialogueType::Tutorial_Coin,
+                     {this,
+                      [this] {
+                          SetTutorialDone(TUTORIALCOINAPPEAR);
+                          FinishTutorial();
+                      }},
+                     IsAGainRising);
 }
 
 void ModuleTutorialManager::StartPearlConsumeTutorial() {
