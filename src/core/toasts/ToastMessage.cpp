@@ -201,18 +201,19 @@ void ToastMessage::ShowWordsToReadNearTheTop(std::string text) {
 void ToastMessage::ShowAnswerOverTheWindow(std::string text) {
     const Vec2 wanted = NearTheTop();
     ShowWordsAt(std::move(text), wanted);
-    if (!_instance) return;
-    _instance->_isTheWindowsAnswer = true;
-    _instance->_answeredWindow = TopWindow();
-    _instance->HoldNearTheTop(wanted);
+    if (_instance) _instance->AnswerTheTopWindow(wanted);
 }
 
 void ToastMessage::ShowAnswerOverTheWindow(int keyId) {
     const Vec2 wanted = NearTheTop();
     ShowWordsToRead(keyId, wanted);
-    if (!_instance) return;
-    _instance->_isTheWindowsAnswer = true;
-    _instance->HoldNearTheTop(wanted);
+    if (_instance) _instance->AnswerTheTopWindow(wanted);
+}
+
+void ToastMessage::AnswerTheTopWindow(Vec2 wanted) {
+    _isTheWindowsAnswer = true;
+    _answeredWindow = TopWindow();
+    HoldNearTheTop(wanted);
 }
 
 void ToastMessage::HoldNearTheTop(Vec2 wanted) {

@@ -165,6 +165,9 @@ private:
     void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
     static std::optional<E_Resource> TopWindow();
+    /// Makes the words near the top the answer of the window now on top: they show over it, and wait only under a
+    /// window opened over it later.
+    void AnswerTheTopWindow(Vec2 wanted);
     /// Whether they answer a window that closed while they waited under one opened over it.
     bool IsAnswerToAClosedWindow() const;
     void Begin(Vec3 targetPos, bool isUI, float scale);
