@@ -1,6 +1,7 @@
 // Faults planted on purpose, so that a long check can show that it sees them. Only the driver has them, and only when a
 // script asks: the game itself never does any of this.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -16,11 +17,13 @@
 #include <fmt/ranges.h>
 
 #include "base/EnumNames.h"
+#include "base/text/Base64.h"
 #include "base/text/Text.h"
 #include "board/engine/CampEngine.h"
 #include "board/extras/skills/CampSkillClarify2.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
@@ -274,6 +277,59 @@ class DropHeal : public Component, public PendingResultsDelivery {
     ServiceSlot<PendingResultsDelivery>::Binding _slot;
 };
 
+/// The save of a reward claimed from the server writes some containers as the last save left them, and puts the
+/// world's back after it: with `kept` empty the claim is on the screen and in no save, with the player's record alone
+/// kept its mail is marked claimed while its goods are not saved, and with all but that record kept the goods are saved
+/// while the mail still waits to be claimed again.
+class StaleRewardSave : public BreadcrumbWatch {
+public:
+    explicit StaleRewardSave(std::vector<eDataType> kept) : _kept(std::move(kept)) {}
+
+private:
+    static constexpr std::string_view Origin = "Origin: SAVE_GET_CS_REWARD";
+
+    void After(std::string_view message) override {
+        if (!Global::Registered()) return;
+        DataManager& data = Global::DataMgr();
+        if (message.starts_with(SaveBegins) && message.ends_with(Origin)) {
+            for (const ContainerKind& kind : ContainerKind::All()) {
+                if (std::ranges::find(_kept, kind.type) != _kept.end()) continue;
+                const std::optional<Bytes> bytes = Base64::TryDecode(PlayerPrefsManager::GetString(kind.key));
+                if (!bytes) continue;
+                ContainerKind::Pointer last;
+                try {
+                    last = kind.operations.deserialize(*bytes);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (!last) continue;
+                _held.emplace_back(&kind, kind.operations.get(data));
+                kind.operations.set(data, std::move(last));
+            }
+        } else if (message.starts_with(SaveEnds)) {
+            for (auto& [kind, world] : _held) kind->operations.set(data, std::move(world));
+            _held.clear();
+        }
+    }
+
+    std::vector<eDataType> _kept;
+    std::vector<std::pair<const ContainerKind*, ContainerKind::Pointer>> _held;
+};
+
+/// The plant whose reward saves keep only these containers up to date.
+std::function<std::shared_ptr<void>(Driver&)> StaleRewardSaves(std::vector<eDataType> kept) {
+    return [kept](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleRewardSave>(kept); };
+}
+
+/// Every container but the player's record, where the mailbox keeps its marks.
+std::vector<eDataType> AllButTheRecord() {
+    std::vector<eDataType> kinds;
+    for (const ContainerKind& kind : ContainerKind::All()) {
+        if (kind.type != eDataType::USER) kinds.push_back(kind.type);
+    }
+    return kinds;
+}
+
 /// A scene object that nothing ever destroys.
 class Leaked : public Component {};
 
@@ -403,6 +459,9 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-coupon-camp-land", DroppingCouponRewards(E_CsInfoType::CREATURE_PREMIUMLAND)},
     {"drop-coupon-camp-object", DroppingCouponRewards(E_CsInfoType::CREATURE_OBJECT)},
     {"drop-coupon-cards", DroppingCouponRewards(E_CsInfoType::LUMORACOLLECTION)},
+    {"unsaved-claim", StaleRewardSaves({})},
+    {"claim-before-goods", StaleRewardSaves({eDataType::USER})},
+    {"goods-before-claim", StaleRewardSaves(AllButTheRecord())},
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"keep-lost-coupons", StartKeepingLostCoupons},
@@ -436,6 +495,9 @@ const Register<Command> PlantFaultCommand(
      "lands, the firefly boxes, the gacha's or the temple's currency, the diamond or the weekly premium pass, the "
      "event camp's objects or areas, the creature camp's lands or objects, or the card packs among the coupon "
      "rewards waiting), "
+     "unsaved-claim (the save of a reward claimed from the server writes the state of the save before it), "
+     "claim-before-goods (that save writes the player's record, with the mailbox's claimed marks, and the rest as "
+     "before), goods-before-claim (that save writes all but the player's record, so that a mail claimed waits again), "
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "keep-lost-coupons (a transfer key goes out without asking first for the coupons whose answers were lost), "
