@@ -1,6 +1,8 @@
 #include "platform/PreferenceFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <span>
 
@@ -17,11 +19,26 @@ constexpr std::string_view Header = "quillmara preferences 1";
 constexpr std::string_view EndMark = "end";
 
 /// Appends the text with each of its '%', tab and line end written as '%' and two hex digits.
+/// Where the first '%', tab or line end at or after `start` lies, or the end.
+std::string_view::const_iterator NextSpecial(std::string_view text, std::string_view::const_iterator start) {
+    // Eight letters at a time up to a word that holds one: the test for a zero byte finds each of the three once it
+    // is taken out, and may also flag a byte after one that it found, never a word that holds none.
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    const auto hasZero = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
+    for (; text.end() - start >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t)); start += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, &*start, sizeof word);
+        if (hasZero(word ^ ('%' * Ones)) | hasZero(word ^ ('\t' * Ones)) | hasZero(word ^ ('\n' * Ones))) break;
+    }
+    return std::find_if(start, text.end(),
+                        [](char letter) { return letter == '%' || letter == '\t' || letter == '\n'; });
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
-    const auto isSpecial = [](char letter) { return letter == '%' || letter == '\t' || letter == '\n'; };
     // The saved state is long Base64 text with nothing to escape, so the plain stretches are found in one scan each.
     for (auto start = text.begin();;) {
-        const auto special = std::find_if(start, text.end(), isSpecial);
+        const auto special = NextSpecial(text, start);
         out.append(start, special);
         if (special == text.end()) return;
         out += *special == '%' ? "%25" : *special == '\t' ? "%09" : "%0A";

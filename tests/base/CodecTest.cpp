@@ -509,6 +509,15 @@ TEST(JsonCodecTest, WritesWhatTheParserLibraryWrites) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Json::Parse(text).Dump(), libraryText(Document::parse(text)));
     }
+    // Long plain text is looked at a word at a time: a letter to escape is found wherever it lies in one.
+    for (const char awkward : {'\x01', '\x1f', '"', '\\', '\x7f', '\x80', '\xff'}) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string text = "AAEC+/9zZ0123456789";
+            text[at] = awkward;
+            SCOPED_TRACE(fmt::format("{:#x} at {}", static_cast<unsigned char>(awkward), at));
+            EXPECT_EQ(Json(text).Dump(), libraryText(Document(text)));
+        }
+    }
     for (const std::string text : {"bad \xff byte", "cut \xe2\x82", "\x7f\x01"}) {
         EXPECT_EQ(Json(Json::Array{text, Json::Object{{text, 0.1f}}}).Dump(),
                   libraryText(Document::array({text, Document::object({{text, Json(0.1f).AsDouble()}})})));

@@ -35,6 +35,18 @@ TEST_F(PreferenceStoreTest, EveryKindOfValueSurvivesARelaunch) {
     EXPECT_FALSE(Store().HasKey("infinite"));
     EXPECT_EQ(Store().GetString("int", "fallback"), "fallback");
     EXPECT_FALSE(Store().HasKey("gone"));
+
+    // Long text is looked at a word at a time: a letter to escape is found wherever it lies in one.
+    for (const char awkward : {'%', '\t', '\n'}) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string text = "AAEC+/9zZ0123456789";
+            text[at] = awkward;
+            Store().SetString("long", text);
+            ASSERT_TRUE(Store().Flush());
+            Relaunch();
+            EXPECT_EQ(Store().GetString("long"), text) << static_cast<int>(awkward) << " at " << at;
+        }
+    }
 }
 
 TEST_F(PreferenceStoreTest, SteadyChangesAreWrittenInBatches) {

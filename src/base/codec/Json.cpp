@@ -1,6 +1,8 @@
 #include "base/codec/Json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ranges>
 #include <unordered_map>
 
@@ -16,6 +18,27 @@ using Document = nlohmann::ordered_json;
 
 /// 2^63: the first double that a 64-bit integer cannot hold.
 constexpr double IntegerLimit = 0x1p63;
+
+/// Whether a string is written between quotes as it is: printable ASCII with no quote or backslash.
+bool IsPlainText(std::string_view text) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    // A save's entries are long Base64 texts, looked at eight letters at a time: a byte is below the space when
+    // taking 0x20 from it sets its high bit where it was clear, it is 0x7F or more when it or it plus 1 has that
+    // bit, and it is a quote or a backslash when the same test for zero finds it after they are taken out. Each test
+    // may also flag a byte after one that it found, never a word that holds none.
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    const auto hasZero = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
+    std::size_t start = 0;
+    for (; start + sizeof(std::uint64_t) <= text.size(); start += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + start, sizeof word);
+        const std::uint64_t below = (word - 0x20 * Ones) & ~word & Highs;
+        const std::uint64_t beyond = (word | (word + Ones)) & Highs;
+        if (below | beyond | hasZero(word ^ ('"' * Ones)) | hasZero(word ^ ('\\' * Ones))) return false;
+    }
+    return std::ranges::all_of(text.substr(start), isPlain);
+}
 
 /// Builds a value from the parser's events.
 class Builder final : public nlohmann::json_sax<Document> {
@@ -173,8 +196,7 @@ void Json::DumpObject(const Object& members, std::string& text) {
 }
 
 void Json::DumpString(std::string_view string, std::string& text) {
-    const bool isPlain =
-        std::ranges::all_of(string, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    const bool isPlain = IsPlainText(string);
     if (!isPlain) {
         text += Document(string).dump(-1, ' ', false, Document::error_handler_t::replace);
         return;

@@ -1,6 +1,7 @@
 #include "base/codec/Lz4Envelope.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <lz4.h>
@@ -21,14 +22,16 @@ constexpr std::size_t MinCompressedSize = 64;
 constexpr std::size_t ChunkSize = 1 << 20;
 /// No LZ4 block grows by more than this factor.
 constexpr std::size_t MaxExpansion = 255;
+/// More than a header of an array, an extension or a binary string takes.
+constexpr std::size_t EnvelopeHeaderRoom = 8;
 
 Bytes CompressBlock(ByteView plain) {
     const int plainSize = static_cast<int>(plain.size());
-    Bytes block(LZ4_compressBound(plainSize));
-    block.resize(LZ4_compress_default(reinterpret_cast<const char*>(plain.data()),
-                                      reinterpret_cast<char*>(block.data()), plainSize,
-                                      static_cast<int>(block.size())));
-    return block;
+    // The room for the worst case is written before it is read, and only what the block takes of it is kept.
+    const int bound = LZ4_compressBound(plainSize);
+    const auto room = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bound));
+    const int size = LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), room.get(), plainSize, bound);
+    return Bytes(room.get(), room.get() + size);
 }
 
 void AppendBlock(Bytes& plain, ByteView block, std::int64_t announced) {
@@ -87,6 +90,10 @@ Bytes Wrap(Bytes plain, Compress compress) {
     }
 
     PackWriter envelope;
+    // The headers take a few bytes each: the blocks are copied in without the room growing on the way.
+    std::size_t room = 2 * EnvelopeHeaderRoom + lengths.Size();
+    for (const Bytes& block : blocks) room += EnvelopeHeaderRoom + block.size();
+    envelope.Reserve(room);
     envelope.ArrayHeader(1 + blocks.size());
     envelope.Extension(BlockArrayType, lengths.Take());
     for (const Bytes& block : blocks) envelope.Binary(block);

@@ -96,7 +96,9 @@ void PackWriter::BigEndian(std::uint64_t value, int size) {
 }
 
 void PackWriter::Grow(std::size_t size) {
-    _bytes.resize(std::max(2 * _bytes.size(), _used + size));
+    // A buffer that starts empty takes a few hundred bytes at once rather than doubling from one.
+    constexpr std::size_t LeastGrowth = 256;
+    _bytes.resize(std::max({2 * _bytes.size(), _used + size, LeastGrowth}));
 }
 
 void PackWriter::Marked(std::uint8_t marker, std::uint64_t value, int size) {

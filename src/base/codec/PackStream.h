@@ -81,9 +81,9 @@ public:
     /// The low `size` bytes of a number, big-endian, with no marker.
     void BigEndian(std::uint64_t value, int size);
 
-    void Reserve(std::size_t size) {
-        if (_bytes.size() < size) _bytes.resize(size);
-    }
+    /// Room for so many bytes in all, taken at once. Only what is written to is cleared first, as the buffer grows
+    /// into the room: a small value written into a roomy buffer clears no more than it needs.
+    void Reserve(std::size_t size) { _bytes.reserve(size); }
 
     /// Bytes already encoded, as they stand.
     void Raw(ByteView bytes) { Append(bytes.data(), bytes.size()); }

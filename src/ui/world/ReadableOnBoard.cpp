@@ -182,14 +182,14 @@ void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
     // in every frame, for the few hundred that a view spans.
     least = glm::max(least, Vec2Int(0));
     most = glm::min(most, Vec2Int(camp->CampWidth(), camp->CampHeight()) - 1);
+    const Vec2 diamond = CellDiamond();
     for (int y = least.y; y <= most.y; ++y) {
         for (int x = least.x; x <= most.x; ++x) {
             const CampCell* cell = camp->GetCell(x, y);
             if (!cell || cell->Isclosed()) continue;
             const Handle<CampObjectBase>& object = cell->Campobject();
             if (!object || object->Campcell() != cell) continue;
-            const Vec2Int at = cell->Pos();
-            const Rect area = AreaOfCells(std::span(&at, 1));
+            const Rect area = AreaOfCell(cell->Pos(), diamond);
             if (area.Overlaps(view)) visit(*object, area);
         }
     }
@@ -487,6 +487,13 @@ private:
         for (const BoardWidget& widget : marks) takeIn(widget.shown);
         for (const BoardWidget& widget : objects) takeIn(widget.shown);
         const std::vector<BoardWidget> noMarks;
+        // What those that stay over the thing picked give way to: all that is placed but that thing, kept beside
+        // `placed` as it grows.
+        std::vector<BoardWidget> placedButSelected;
+        if (selected) {
+            placedButSelected = placed;
+            placedButSelected.erase(placedButSelected.begin() + static_cast<std::ptrdiff_t>(selectedAt));
+        }
         // The pinned come first, and share the room between them before the others give way to them.
         // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
         // off the other marks, whose arrows it would hide, and off the gauges and plates where their owners put them:
@@ -539,14 +546,12 @@ private:
             const bool staysOverSelected =
                 selected && (widget.widget->_standsOver || selected->cell.Contains(widget.place) ||
                              IsWithin(widget.widget->Object(), selected->thing->Object()));
-            std::vector<BoardWidget> others;
-            if (staysOverSelected) {
-                others = placed;
-                others.erase(others.begin() + static_cast<std::ptrdiff_t>(selectedAt));
-            }
-            const Rect shown = widget.widget->Place(view, clear, about, widget.place,
-                                                    staysOverSelected ? others : placed, itsMarks, objects, nudge);
-            if (widget.widget->_standsOver) widget.widget->PointTailAtItsThing();
+            const Rect shown =
+                widget.widget->Place(view, clear, about, widget.place, staysOverSelected ? placedButSelected : placed,
+                                     itsMarks, objects, nudge);
+            // A tail is part of its widget, and nothing of one that does not show is seen: it is pointed again in
+            // the frame in which the widget comes back into sight, before that frame is drawn.
+            if (widget.widget->_standsOver && widget.widget->Alpha() > 0) widget.widget->PointTailAtItsThing();
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
                 widget.widget->_landUnder =
@@ -560,6 +565,7 @@ private:
             }
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
+                if (selected) placedButSelected.push_back(placed.back());
                 takeIn(shown);
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
             }

@@ -45,15 +45,23 @@ LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, con
             size};
 }
 
-Rect AreaOfCells(std::span<const Vec2Int> cells) {
-    if (cells.empty()) return {};
+Vec2 CellDiamond() {
     const Vec2 origin(CampEngine::CellPositionToWorldPosition({0, 0}));
     const Vec2 alongX = Vec2(CampEngine::CellPositionToWorldPosition({1, 0})) - origin;
     const Vec2 alongY = Vec2(CampEngine::CellPositionToWorldPosition({0, 1})) - origin;
-    const Vec2 diamond = glm::abs(alongX) + glm::abs(alongY);
-    Rect area = Rect::Around(Vec2(CampEngine::CellMiddlePosition(cells.front())), diamond);
+    return glm::abs(alongX) + glm::abs(alongY);
+}
+
+Rect AreaOfCell(Vec2Int cell, Vec2 diamond) {
+    return Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), diamond);
+}
+
+Rect AreaOfCells(std::span<const Vec2Int> cells) {
+    if (cells.empty()) return {};
+    const Vec2 diamond = CellDiamond();
+    Rect area = AreaOfCell(cells.front(), diamond);
     for (const Vec2Int cell : cells) {
-        const Rect one = Rect::Around(Vec2(CampEngine::CellMiddlePosition(cell)), diamond);
+        const Rect one = AreaOfCell(cell, diamond);
         area = area.Including(one.min).Including(one.max);
     }
     return area;

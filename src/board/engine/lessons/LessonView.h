@@ -30,3 +30,8 @@ LessonView FitLessonView(const LessonView& wanted, float aspect, Vec2 frame, con
 
 /// All of the cells' diamonds, in the world of the current board; empty for no cell.
 Rect AreaOfCells(std::span<const Vec2Int> cells);
+/// The size of the box round any one cell's diamond on the current board, which `AreaOfCell` takes: one who asks for
+/// many cells finds it once.
+Vec2 CellDiamond();
+/// The box round one cell's diamond, as `AreaOfCells` gives it.
+Rect AreaOfCell(Vec2Int cell, Vec2 diamond);
