@@ -766,6 +766,12 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& abo
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);
     if (glm::length(opening - _opening) < OpenSnap) _opening = opening;
+    // The straight way there may cut across the corner of one that it gives way to, such as the angel's bar that it
+    // just stepped off: for those few frames it covered what it makes room for. It goes to its new place at once.
+    const auto crosses = [&](const BoardWidget& other) {
+        return Overlap(Moved(shown, _opening), other.shown) && !Overlap(Moved(shown, opening), other.shown);
+    };
+    if (_opening != opening && std::ranges::any_of(besides, crosses)) _opening = opening;
     shift += _opening;
     shown = Moved(shown, _opening);
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -354,8 +355,8 @@ TEST_F(LobbyWidgetsTest, ThePadlockASliverUnderTheBottomBarTakesATapWhileTheView
 }
 
 // A widget that a band still covers while nothing moves comes out into the open and takes a tap: one whose land lies
-// under the bottom bar, and one that a kept place pushes into the right-hand column. Once the view moves, the widget
-// is on its way out again and fades as before.
+// under the bottom bar, and one that a kept place pushes into the right-hand column, which never passes over that place
+// on its way. Once the view moves, the widget is on its way out again and fades as before.
 TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
     Camera& camera = MakeWorldCamera(720);
     const struct {
@@ -384,13 +385,20 @@ TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
         EXPECT_LT(readable.Alpha(), 1) << c.name;
         EXPECT_FALSE(hits()) << c.name;
 
-        Play(1);
+        // It does not cross the kept place on its way out: frame by frame it covers no more of it than its button's
+        // pulse reaches.
+        const auto covered = [&] {
+            const Vec2 common = c.kept ? tap.WorldRect().Intersection(*c.kept).Size() : Vec2(0);
+            return std::min(common.x, common.y);
+        };
+        for (int frame = 1; frame < std::lround(1 / FrameSeconds); ++frame) {
+            Step();
+            EXPECT_LT(covered(), 10) << c.name << " frame " << frame;
+        }
+        Step();
         EXPECT_EQ(readable.Alpha(), 1) << c.name;
         EXPECT_TRUE(hits()) << c.name;
-        if (c.kept) {
-            const Vec2 common = tap.WorldRect().Intersection(*c.kept).Size();
-            EXPECT_TRUE(common.x < 0.5f || common.y < 0.5f) << c.name;  // touching it, as the button pulses
-        }
+        EXPECT_LT(covered(), 0.5f) << c.name;  // touching it, as the button pulses
 
         for (int i = 0; i < 20; ++i) {
             camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));
