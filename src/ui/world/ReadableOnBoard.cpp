@@ -14,6 +14,7 @@
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
@@ -440,7 +441,12 @@ private:
         }
         std::vector<Rect>& shownAreas = _shownAreas;
         shownAreas.clear();
-        const auto publish = [&shownAreas] { ShownBoardWidgets::Current().SetAreas(shownAreas); };
+        std::vector<Rect>& restingAreas = _restingAreas;
+        restingAreas.clear();
+        const auto publish = [&shownAreas, &restingAreas] {
+            ShownBoardWidgets::Current().SetAreas(shownAreas);
+            ShownBoardWidgets::Current().SetRestingAreas(restingAreas);
+        };
         if (resting.empty()) return publish();
         std::ranges::sort(resting, [](const Resting& a, const Resting& b) {
             return std::tuple(!a.widget->_pinned, -a.place.y, a.place.x, a.serial) <
@@ -449,6 +455,9 @@ private:
 
         const Rect view = camera->ViewRect();
         const Rect clear = HudBands::OpenPartOf(view);
+        const float comingSize = CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasCamera()
+                                     ? CampEngine::Mod_CameraMgr().ComingSize()
+                                     : camera->OrthographicSize();
         std::vector<BoardWidget> placed;
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
@@ -558,10 +567,14 @@ private:
                 widget.widget->ThinOver(
                     shown, shown.Overlaps(view) ? AskedFor(widget.widget->Object(), view) : std::vector<Rect>{});
             }
-            if (shown.Overlaps(view)) {
+            const bool isInView = shown.Overlaps(view);
+            if (isInView) {
                 placed.push_back({shown, widget.place});
                 takeIn(shown);
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
+            }
+            if (widget.widget->_keptClear && (!isInView || widget.widget->Alpha() > 0)) {
+                restingAreas.push_back(widget.widget->AreaInAView(shown, comingSize));
             }
             widget.widget->_fade.shade = ShadeAt(widget.place);
         }
@@ -583,6 +596,7 @@ private:
     std::vector<Veil> _veils;
     std::uint64_t _added = 0;
     std::vector<Rect> _shownAreas;
+    std::vector<Rect> _restingAreas;
 };
 
 void ReadableOnBoard::KeepClear(const Rect& area, OwnedBy owner) {
@@ -675,11 +689,20 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     if (!camera || !_hasWidget || _growFrom <= 0) return false;
 
     const float size = camera->OrthographicSize();
-    float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
+    float scale = GrowthAt(size);
     if (_shrinkFrom > 0) scale *= std::min(1.0f, size / _shrinkFrom);
+    _scale = scale;
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
     return true;
+}
+
+float ReadableOnBoard::GrowthAt(float cameraSize) const {
+    return Maths::Clamp(cameraSize / _growFrom, 1.0f, std::max(1.0f, _growMost));
+}
+
+Rect ReadableOnBoard::AreaInAView(const Rect& shown, float cameraSize) const {
+    return Rect::Around(shown.Centre(), shown.Size() * GrowthAt(cameraSize) / _scale);
 }
 
 Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& about, Vec2 place,
