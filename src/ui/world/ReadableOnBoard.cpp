@@ -65,6 +65,10 @@ constexpr float AsideShare = 0.1f;
 /// How much shows of one that still hides a good part of a thing of the land behind it, where no step aside within
 /// its rules clears that thing: the thing shows through, and its words still read.
 constexpr float ThinnedOverThings = 0.6f;
+/// The least light that a veil leaves to a widget. Its pictures and words darken alike, and a plate that lets the dark
+/// land through dims less than its words: darker still, the words stood out from it no more than the land does, and
+/// could not be read.
+constexpr float LeastUnderAVeil = 0.45f;
 /// The share of a thing's picture that a widget over it must hide for the thing to count as hidden: a sliver of a
 /// crown or a roof under its edge leaves the thing plain to see.
 constexpr float HiddenShare = 0.25f;
@@ -586,7 +590,7 @@ private:
         float shade = 1;
         for (const Veil& veil : _veils) {
             const bool isLit = std::ranges::any_of(veil.lit, [place](const Rect& lit) { return lit.Contains(place); });
-            if (!isLit) shade = std::min(shade, veil.shade);
+            if (!isLit) shade = std::min(shade, std::max(veil.shade, LeastUnderAVeil));
         }
         return shade;
     }
