@@ -14,6 +14,7 @@
 
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
+#include "board/engine/camera/ModuleCameraManager.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lessons/LessonView.h"
@@ -64,6 +65,10 @@ constexpr float AsideShare = 0.1f;
 /// How much shows of one that still hides a good part of a thing of the land behind it, where no step aside within
 /// its rules clears that thing: the thing shows through, and its words still read.
 constexpr float ThinnedOverThings = 0.6f;
+/// The least light that a veil leaves to a widget. Its pictures and words darken alike, and a plate that lets the dark
+/// land through dims less than its words: darker still, the words stood out from it no more than the land does, and
+/// could not be read.
+constexpr float LeastUnderAVeil = 0.45f;
 /// The share of a thing's picture that a widget over it must hide for the thing to count as hidden: a sliver of a
 /// crown or a roof under its edge leaves the thing plain to see.
 constexpr float HiddenShare = 0.25f;
@@ -440,7 +445,12 @@ private:
         }
         std::vector<Rect>& shownAreas = _shownAreas;
         shownAreas.clear();
-        const auto publish = [&shownAreas] { ShownBoardWidgets::Current().SetAreas(shownAreas); };
+        std::vector<Rect>& restingAreas = _restingAreas;
+        restingAreas.clear();
+        const auto publish = [&shownAreas, &restingAreas] {
+            ShownBoardWidgets::Current().SetAreas(shownAreas);
+            ShownBoardWidgets::Current().SetRestingAreas(restingAreas);
+        };
         if (resting.empty()) return publish();
         std::ranges::sort(resting, [](const Resting& a, const Resting& b) {
             return std::tuple(!a.widget->_pinned, -a.place.y, a.place.x, a.serial) <
@@ -449,6 +459,9 @@ private:
 
         const Rect view = camera->ViewRect();
         const Rect clear = HudBands::OpenPartOf(view);
+        const float comingSize = CampEngine::IsInited() && CampEngine::Mod_CameraMgr().HasCamera()
+                                     ? CampEngine::Mod_CameraMgr().ComingSize()
+                                     : camera->OrthographicSize();
         std::vector<BoardWidget> placed;
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
@@ -563,11 +576,15 @@ private:
                 widget.widget->ThinOver(
                     shown, shown.Overlaps(view) ? AskedFor(widget.widget->Object(), view) : std::vector<Rect>{});
             }
-            if (shown.Overlaps(view)) {
+            const bool isInView = shown.Overlaps(view);
+            if (isInView) {
                 placed.push_back({shown, widget.place});
                 if (selected) placedButSelected.push_back(placed.back());
                 takeIn(shown);
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
+            }
+            if (widget.widget->_keptClear && (!isInView || widget.widget->Alpha() > 0)) {
+                restingAreas.push_back(widget.widget->AreaInAView(shown, comingSize));
             }
             widget.widget->_fade.shade = ShadeAt(widget.place);
         }
@@ -579,7 +596,7 @@ private:
         float shade = 1;
         for (const Veil& veil : _veils) {
             const bool isLit = std::ranges::any_of(veil.lit, [place](const Rect& lit) { return lit.Contains(place); });
-            if (!isLit) shade = std::min(shade, veil.shade);
+            if (!isLit) shade = std::min(shade, std::max(veil.shade, LeastUnderAVeil));
         }
         return shade;
     }
@@ -589,6 +606,7 @@ private:
     std::vector<Veil> _veils;
     std::uint64_t _added = 0;
     std::vector<Rect> _shownAreas;
+    std::vector<Rect> _restingAreas;
 };
 
 void ReadableOnBoard::KeepClear(const Rect& area, OwnedBy owner) {
@@ -681,11 +699,20 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     if (!camera || !_hasWidget || _growFrom <= 0) return false;
 
     const float size = camera->OrthographicSize();
-    float scale = Maths::Clamp(size / _growFrom, 1.0f, std::max(1.0f, _growMost));
+    float scale = GrowthAt(size);
     if (_shrinkFrom > 0) scale *= std::min(1.0f, size / _shrinkFrom);
+    _scale = scale;
     object.SetLocalPosition(_basePosition);
     object.SetLocalScale(_baseScale * scale);
     return true;
+}
+
+float ReadableOnBoard::GrowthAt(float cameraSize) const {
+    return Maths::Clamp(cameraSize / _growFrom, 1.0f, std::max(1.0f, _growMost));
+}
+
+Rect ReadableOnBoard::AreaInAView(const Rect& shown, float cameraSize) const {
+    return Rect::Around(shown.Centre(), shown.Size() * GrowthAt(cameraSize) / _scale);
 }
 
 Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& about, Vec2 place,
@@ -772,6 +799,12 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& abo
     }
     _opening += (opening - _opening) * std::min(1.0f, Time::RealDelta() * OpenRate);
     if (glm::length(opening - _opening) < OpenSnap) _opening = opening;
+    // The straight way there may cut across the corner of one that it gives way to, such as the angel's bar that it
+    // just stepped off: for those few frames it covered what it makes room for. It goes to its new place at once.
+    const auto crosses = [&](const BoardWidget& other) {
+        return Overlap(Moved(shown, _opening), other.shown) && !Overlap(Moved(shown, opening), other.shown);
+    };
+    if (_opening != opening && std::ranges::any_of(besides, crosses)) _opening = opening;
     shift += _opening;
     shown = Moved(shown, _opening);
     if (shift != Vec2(0)) object.SetPosition(object.Position() + Vec3(shift, 0));

@@ -131,6 +131,11 @@ private:
     /// Thins the widget, placed at `shown`, toward a shadow while it lies over one of `asked`, what the player is asked
     /// to reach, and lets touches through; brings it back once it lies over none.
     void ThinOver(const Rect& shown, const std::vector<Rect>& asked);
+    /// How much it grows in a view of that camera size, as its own size goes.
+    float GrowthAt(float cameraSize) const;
+    /// The area about the middle of `shown`, where it was placed, that it takes in a view of that camera size, at no
+    /// less than its own size.
+    Rect AreaInAView(const Rect& shown, float cameraSize) const;
     /// Points its tail at the thing that it stands over, while it stands aside from where its owner put it.
     void PointTailAtItsThing();
     /// The board's thing that carries it, as a house its clock; empty for one that no thing carries.
@@ -167,6 +172,8 @@ private:
     Vec2 _baseScale{1};
     Vec3 _shownPosition{0};
     Vec2 _shownScale{1};
+    /// The scale it was given over its owner's for the camera at its last placing.
+    float _scale = 1;
     bool _hasBase = false;
     /// How much of it shows, and whether it takes a touch.
     WidgetStyle _fade;

@@ -547,7 +547,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         int inSight;
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
-        {{1280, 800}, {1500, 2000}, true, 4},
+        {{1280, 800}, {1500, 2000}, true, 3},
         {{720, 1280}, {1250, 2000}, true, 3},
     };
     // The land of this mission's island and of the next.
@@ -584,6 +584,10 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         Play(0.5f);
         const std::vector<Rect> shown = ShownBoardWidgets::Current().Areas();
+        // The counts in sight are what the land has room for beside the locked areas' gauges at the height they have
+        // here: in the 1280-wide view on its way the upper one lies along the foot of the open view, and from this
+        // height on it leaves no room for a fourth bubble above it.
+        for (const Rect& area : shown) ASSERT_LE(area.Size().y, 108.5f) << "a gauge taller than the counts allow for";
         for (const int count : {10, 6}) {
             for (int i = 0; i < count; ++i) {
                 Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
@@ -637,7 +641,8 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
 // always have: how the landing is searched for may change, where a bubble lands may not, as players and the scripts
 // of the game's play have seen them land there. The third, which would have come down over the cloud bank off the
 // screen, comes down in the open view where there is room for it, its shell apart; the rest, for which the view then
-// has none, lie by the land beyond the screen's edge where the third would have.
+// has none, lie by the land beyond the screen's edge where the third would have, but off the locked land's gauge that
+// stands there.
 TEST_F(FloatingTest, BubblesThrownOntoFullLandComeDownWhereTheyAlwaysHave) {
     SeededRandom draws(11);
     const Ambient<RandomSource>::Scope seeded{draws};
@@ -646,15 +651,17 @@ TEST_F(FloatingTest, BubblesThrownOntoFullLandComeDownWhereTheyAlwaysHave) {
     world.SetScreenSize({1280, 800});
     CampEngine::Mod_CameraMgr().SetMainCameraProperty(1900, 1850, 500);
     Play(0.5f);
+    const std::vector<Rect> gauges = ShownBoardWidgets::Current().RestingAreas();
+    ASSERT_TRUE(std::ranges::any_of(gauges, [](const Rect& gauge) { return gauge.Contains(Vec2(900, 2150)); }));
     for (int i = 0; i < 16; ++i) {
         Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), Vec3(1100, 2250, 0), 200);
     }
     Play(4);
     const Vec2 places[] = {
         {1356.843, 1707.753}, {1547.719, 1686.131}, {1694.500, 1576.250}, {1012.376, 2289.443},
-        {987.686, 2101.606},  {1157.767, 2429.931}, {921.303, 2465.563},  {820.001, 2249.410},
-        {1364.027, 2430.803}, {1059.189, 2607.679}, {985.697, 1908.628},  {803.597, 2045.683},
-        {1274.104, 2610.122}, {738.009, 2500.125},  {625.771, 2324.211},  {868.274, 2670.360},
+        {1154.786, 2427.859}, {966.119, 2495.918},  {823.786, 2295.890},  {984.221, 1995.058},
+        {1364.027, 2430.803}, {1288.265, 2602.926}, {1087.517, 2649.805}, {775.560, 2483.964},
+        {781.506, 1946.419},  {920.799, 1804.706},  {902.748, 2687.598},  {633.787, 2364.216},
     };
     const auto bubbles = Floating().FloatingObjs();
     ASSERT_EQ(bubbles.size(), std::size(places));
@@ -663,6 +670,11 @@ TEST_F(FloatingTest, BubblesThrownOntoFullLandComeDownWhereTheyAlwaysHave) {
         ASSERT_FALSE(bubbles[i]->IsFlying());
         EXPECT_NEAR(bubbles[i]->Position().x, places[i].x, 0.01f);
         EXPECT_NEAR(bubbles[i]->Position().y, places[i].y, 0.01f);
+        // Nor over the gauge of the locked land beside the throw, beyond the view, where the player finds it on
+        // looking there.
+        const Vec2 at(bubbles[i]->Position());
+        const Rect whole{at + bubbles[i]->Extent().min, at + bubbles[i]->Extent().max};
+        EXPECT_FALSE(std::ranges::any_of(gauges, [&](const Rect& gauge) { return whole.Overlaps(gauge); }));
     }
     const Vec2 third(bubbles[2]->Position());
     const Rect whole{third + bubbles[2]->Extent().min, third + bubbles[2]->Extent().max};

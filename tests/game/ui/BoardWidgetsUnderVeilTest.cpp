@@ -32,14 +32,22 @@ float ShadeOf(const UIAreaUnlock& gauge) {
 
 // The "Creature Power to open" gauges are drawn over the lesson's veil, so that the orbs flying under them never hide
 // their count. While the lesson's hand shows they darken with the land all the same, and light up again once the move
-// is made: bright over the veil, they read as what the lesson is about.
+// is made: bright over the veil, they read as what the lesson is about. Dark, they still read: their plate stays
+// nearly whole behind the words, which keep enough light to stand out from it.
 TEST_F(BoardWidgetsUnderVeilTest, ThePowerGaugesDarkenWithTheLandWhileALessonsHandShows) {
     Drive(
         "resize 1280 800\nlobby\nskip-lessons\nset-value TUTORIALMISSION7 \"\"\nlook-at-cell 17 16 1100\nwait 0.3\n"
         "mission 7\nuntil conversation == Tutorial_Start_7 within 30\nwait 0.5\nclick next\nclick check\nwait 1.5");
     const std::vector<Handle<UIAreaUnlock>> gauges = ShownGauges();
     ASSERT_FALSE(gauges.empty());
-    for (const Handle<UIAreaUnlock>& gauge : gauges) EXPECT_LT(ShadeOf(*gauge), 0.5f) << "a gauge shows bright";
+    for (const Handle<UIAreaUnlock>& gauge : gauges) {
+        EXPECT_LT(ShadeOf(*gauge), 0.5f) << "a gauge shows bright";
+        const WidgetStyle words = WidgetTree::StyleOf(*gauge->Object().FindDescendant("caption"));
+        EXPECT_GE(words.shade, 0.45f) << "its words are too dark to read";
+        // As much as the bands leave of it.
+        const float shown = gauge->Object().GetComponent<ReadableOnBoard>()->Alpha();
+        EXPECT_GE(words.opacity, 0.8f * shown - 0.001f) << "the veiled land shows through its words";
+    }
     Drive("follow-hand\nwait 0.5");
     for (const Handle<UIAreaUnlock>& gauge : gauges) EXPECT_FLOAT_EQ(ShadeOf(*gauge), 1) << "a gauge stays dark";
 }
@@ -54,7 +62,8 @@ TEST_F(BoardWidgetsUnderVeilTest, AWidgetOverALitPlaceStaysBright) {
     ReadableOnBoard::DimWithBoard({Rect{place - Vec2(1), place + Vec2(1)}}, 0.3f, veil);
     Drive("wait 0.2");
     EXPECT_FLOAT_EQ(ShadeOf(*gauges.front()), 1);
-    for (size_t i = 1; i < gauges.size(); ++i) EXPECT_FLOAT_EQ(ShadeOf(*gauges[i]), 0.3f);
+    // Those that it darkens keep enough light for their words to read.
+    for (size_t i = 1; i < gauges.size(); ++i) EXPECT_FLOAT_EQ(ShadeOf(*gauges[i]), 0.45f);
 }
 
 // What the player has just tapped is what they look at: a gauge whose place falls over it steps off it while it is

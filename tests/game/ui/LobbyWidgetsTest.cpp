@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
     }
 }
 
-// On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 96.
+// On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 108.
 TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheHud) {
     Camera& camera = MakeWorldCamera(720);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
@@ -76,9 +77,9 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
         Vec2 at;
         Vec2 shownMin, shownMax;
     } places[] = {
-        {{-1000, 560}, {left, top - 96}, {left + 330, top}},
-        {{-1050, 0}, {left, -48}, {left + 330, 48}},
-        {{-1600, 0}, {-1765, -48}, {-1435, 48}},
+        {{-1000, 560}, {left, top - 108}, {left + 330, top}},
+        {{-1050, 0}, {left, -54}, {left + 330, 54}},
+        {{-1600, 0}, {-1765, -54}, {-1435, 54}},
     };
     for (const auto& place : places) {
         object.SetLocalPosition(place.at);
@@ -142,9 +143,9 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
         lower->Object().SetLocalPosition(Vec2(-1050, -40));
         for (int frame = 0; frame < 2; ++frame) {
             Step();
-            // 16 of overlap: the lower one moves down by that.
-            EXPECT_EQ(shown(upper).min, Vec2(left, -8)) << lowerFirst << " frame " << frame;
-            EXPECT_EQ(shown(lower).min, Vec2(left, -104)) << lowerFirst << " frame " << frame;
+            // 28 of overlap: the lower one moves down by that.
+            EXPECT_EQ(shown(upper).min, Vec2(left, -14)) << lowerFirst << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, -122)) << lowerFirst << " frame " << frame;
         }
         upper->Object().Destroy();
         lower->Object().Destroy();
@@ -288,12 +289,12 @@ TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands
 TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
     Camera& camera = MakeWorldCamera(720);
     const float clearBottom = camera.ViewRect().min.y + 2 * HudBands::Bottom;
-    // The gauge is 96 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
+    // The gauge is 108 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
     // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
     const struct {
         const char* name;
         float height;
-    } widgets[] = {{"UIAreaUnlock", 96}, {"TabToUnlcokArea", 150}};
+    } widgets[] = {{"UIAreaUnlock", 108}, {"TabToUnlcokArea", 150}};
     for (const auto& made : widgets) {
         SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
         const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();
@@ -354,8 +355,8 @@ TEST_F(LobbyWidgetsTest, ThePadlockASliverUnderTheBottomBarTakesATapWhileTheView
 }
 
 // A widget that a band still covers while nothing moves comes out into the open and takes a tap: one whose land lies
-// under the bottom bar, and one that a kept place pushes into the right-hand column. Once the view moves, the widget
-// is on its way out again and fades as before.
+// under the bottom bar, and one that a kept place pushes into the right-hand column, which never passes over that place
+// on its way. Once the view moves, the widget is on its way out again and fades as before.
 TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
     Camera& camera = MakeWorldCamera(720);
     const struct {
@@ -384,13 +385,20 @@ TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
         EXPECT_LT(readable.Alpha(), 1) << c.name;
         EXPECT_FALSE(hits()) << c.name;
 
-        Play(1);
+        // It does not cross the kept place on its way out: frame by frame it covers no more of it than its button's
+        // pulse reaches.
+        const auto covered = [&] {
+            const Vec2 common = c.kept ? tap.WorldRect().Intersection(*c.kept).Size() : Vec2(0);
+            return std::min(common.x, common.y);
+        };
+        for (int frame = 1; frame < std::lround(1 / FrameSeconds); ++frame) {
+            Step();
+            EXPECT_LT(covered(), 10) << c.name << " frame " << frame;
+        }
+        Step();
         EXPECT_EQ(readable.Alpha(), 1) << c.name;
         EXPECT_TRUE(hits()) << c.name;
-        if (c.kept) {
-            const Vec2 common = tap.WorldRect().Intersection(*c.kept).Size();
-            EXPECT_TRUE(common.x < 0.5f || common.y < 0.5f) << c.name;  // touching it, as the button pulses
-        }
+        EXPECT_LT(covered(), 0.5f) << c.name;  // touching it, as the button pulses
 
         for (int i = 0; i < 20; ++i) {
             camera.Object().SetPosition(camera.Object().Position() + Vec3(c.pan, 0));

@@ -222,15 +222,11 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
             around.others.emplace_back(other->RestingPosition());
         }
     }
-    // What the player reads or watches on the board, that a bubble would hide. The widgets keep their size on the
-    // screen: in the view to come they take the share of the world that its zoom gives them.
+    // What the player reads or watches on the board, that a bubble would hide: the widgets as they stand in the view
+    // to come, and beyond it, where the player finds them over the bubble on looking there.
     const ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
     around.shown = CreatureAreas();
-    const float widgetScale =
-        cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
-    for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
-        around.widgets.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
-    }
+    around.widgets = ShownBoardWidgets::Current().RestingAreas();
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
     const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, hudFirst, std::move(around));
