@@ -93,11 +93,14 @@ void OutsidePages::Open(std::string_view url) {
     }
 }
 
-void OutsidePages::TellAfterThePage(const WordsAfterThePage& words) {
+OutsidePages::Press OutsidePages::ThisPress() {
+    return ToastMessage::ThisPress();
+}
+
+void OutsidePages::TellAfterThePage(const Press& press, const WordsAfterThePage& words) {
     // In a toast of their own once the answer has been read: with it they would run to five lines, and no place by
     // the button would be left where they hide none of the buttons about it.
-    ToastMessage::ShowAnswerToPressToReadInTurn(words, Input::PressPosition(), AboveThePress * Canvas::ScreenScale(),
-                                                AddressScale);
+    ToastMessage::ShowAnswerToPressToReadInTurn(words, press, AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
 std::string OutsidePages::DefaultAddress(std::string_view setting) {

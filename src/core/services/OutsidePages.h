@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/toasts/ToastMessage.h"
+
 /// The game's pages outside the game, opened in the browser. Their addresses are settings: "links.policy" (the host of
 /// the privacy policy and the terms), "links.account_deletion", "links.community", "links.store",
 /// "links.pricingPolicy", "links.subscriptions" and "links.liveStream". Unset, the policy, the terms, the account
@@ -30,7 +32,11 @@ void Open(std::string_view url);
 
 /// Words on what followed the press that opened a page, put together as they show.
 using WordsAfterThePage = std::function<std::string()>;
-/// Shows them by the press, once any answer that the page did not open has been read.
-void TellAfterThePage(const WordsAfterThePage& words);
+/// The press that opens a page, as it is made: words on what followed it may come much later.
+using Press = ToastMessage::Press;
+Press ThisPress();
+/// Shows them by the press, once any answer that the page did not open has been read, and while the player is still
+/// where they made it.
+void TellAfterThePage(const Press& press, const WordsAfterThePage& words);
 
 }  // namespace OutsidePages

@@ -17,6 +17,7 @@
 #include "core/toasts/KeptInSight.h"
 #include "core/toasts/ToastEffect.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -559,10 +560,18 @@ void ToastMessage::AddAnswerInTurn(std::function<void()> show) {
     AddInTurn({shows, [] { return true; }, {}});
 }
 
-void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap,
+ToastMessage::Press ToastMessage::ThisPress() {
+    return {.at = Input::PressPosition(), .count = Input::PressCount(), .window = TopWindow()};
+}
+
+void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Press press, float gap,
                                                  float scale) {
-    AddAnswerInTurn(
-        [text = std::move(text), press, gap, scale] { ShowAnswerToPressToRead(text(), press, gap, scale); });
+    const auto shows = [text = std::move(text), press, gap, scale] {
+        ShowAnswerToPressToRead(text(), press.at, gap, scale);
+        return true;
+    };
+    const auto stillTrue = [press] { return Input::PressCount() == press.count && TopWindow() == press.window; };
+    AddInTurn({shows, stillTrue, {}});
 }
 
 void ToastMessage::ShowAnswerOverTheWindowInTurn(std::function<std::string()> text) {

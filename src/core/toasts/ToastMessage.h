@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -87,9 +88,20 @@ public:
     /// they stay for the time their length needs, on lines as long as the window has room for, since a long address
     /// would otherwise run to so many that no place by the button hides none of the controls about it.
     static void ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale);
+    /// A press of a button as the player made it, for words that answer it later, as once a server has spoken: where it
+    /// began, which of the player's presses it was, and the window on top then.
+    struct Press {
+        Vec2 at{0};
+        std::uint64_t count = 0;
+        std::optional<E_Resource> window;
+    };
+    /// The latest press.
+    static Press ThisPress();
     /// As `ShowAnswerToPressToRead`, for words that follow an answer just shown: once no other toast is being read.
-    /// `text` puts them together as they show.
-    static void ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Vec2 press, float gap, float scale);
+    /// `text` puts them together as they show. They answer `press` only while the player has pressed nothing since and
+    /// its window is still the one on top: by then the player has moved on, as to another page of the window, and
+    /// words by the button they left would stand over what they look at now, so they go unshown.
+    static void ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Press press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;
     /// `stillTrue` says whether they still apply, and words that no longer do are dropped; `shown` is told once they

@@ -23,6 +23,10 @@ Vec2 Input::PressPosition() {
     return State().pressPosition;
 }
 
+std::uint64_t Input::PressCount() {
+    return State().presses;
+}
+
 bool Input::PointerDown() {
     return IsPointerIn(TouchPhase::Began);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ namespace Input {
 Vec2 PointerPosition();
 /// Where the latest press began.
 Vec2 PressPosition();
+/// How many presses have begun: a count that has moved on says the player has pressed again since.
+std::uint64_t PressCount();
 bool PointerDown();
 /// From the frame of the press up to, but not in, that of the release.
 bool PointerHeld();

@@ -53,6 +53,7 @@ void InputSystem::BeginTouch(const FingerEvent& event) {
     if (_state.touches.empty()) {
         _state.pointerFinger = event.finger;
         _state.pointer = _state.pressPosition = event.position;
+        ++_state.presses;
     }
     _state.touches.push_back({.finger = event.finger, .position = event.position});
 }

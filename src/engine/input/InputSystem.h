@@ -13,6 +13,8 @@
 struct InputState {
     Vec2 pointer{0};
     Vec2 pressPosition{0};
+    /// Every press so far, mouse or first finger.
+    std::uint64_t presses = 0;
     std::optional<std::int64_t> pointerFinger;
     std::vector<Touch> touches;
     float wheel = 0;

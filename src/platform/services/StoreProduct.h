@@ -17,6 +17,8 @@ struct StoreProduct {
     std::string isoCurrencyCode;
     /// The store's name for it, in the player's language; empty when the store gives none.
     std::string localizedTitle;
+    /// The store's words on what it gives, in the player's language; empty when the store gives none.
+    std::string localizedDescription;
     /// Of the product's last purchase; empty when it has none.
     std::string transactionID;
 };

@@ -39,12 +39,17 @@ DesktopStore::DesktopStore(Path ledger, const Path& prices, Form form) : _ledger
             if (line.empty() || line.front() == '#') continue;
             const auto equals = line.find('=');
             if (equals == std::string_view::npos) continue;
-            // After the price, a bar may give the name that the store's sheet shows.
+            // After the price, a bar may give the name that the store's sheet shows, and a second one what it gives.
             const std::string id(Trim(line.substr(0, equals)));
             const std::string_view value = line.substr(equals + 1);
             const auto bar = value.find('|');
             _prices.emplace(id, std::string(Trim(value.substr(0, bar))));
-            if (bar != std::string_view::npos) _titles.emplace(id, std::string(Trim(value.substr(bar + 1))));
+            if (bar == std::string_view::npos) continue;
+            const std::string_view named = value.substr(bar + 1);
+            const auto second = named.find('|');
+            _titles.emplace(id, std::string(Trim(named.substr(0, second))));
+            if (second != std::string_view::npos)
+                _descriptions.emplace(id, std::string(Trim(named.substr(second + 1))));
         }
     } else {
         Log::Warning("Test store: no price list at {}; nothing can be bought", prices.string());
@@ -157,6 +162,9 @@ StoreProduct DesktopStore::MakeProduct(const StoreProductDefinition& definition)
     product.localizedPriceString = fmt::format("${:.2f}", *dollars);
     product.isoCurrencyCode = "USD";
     if (const auto title = _titles.find(definition.id); title != _titles.end()) product.localizedTitle = title->second;
+    if (const auto words = _descriptions.find(definition.id); words != _descriptions.end()) {
+        product.localizedDescription = words->second;
+    }
     return product;
 }
 
@@ -271,7 +279,7 @@ Routine DesktopStore::AskOnSheet(std::string productId) {
     const Handle<TestStoreSheet> sheet = Template::Get("TestStoreSheet").Instantiate<TestStoreSheet>();
     World::Current().Scenes().KeepAcrossLoads(sheet->Object());
     sheet->SetProduct(product->localizedTitle.empty() ? product->id : product->localizedTitle,
-                      product->localizedPriceString);
+                      product->localizedDescription, product->localizedPriceString);
     co_await Until([sheet] { return !sheet || sheet->Answer() != TestStoreSheet::Waiting; });
     const bool bought = sheet && sheet->Answer() == TestStoreSheet::Bought;
     if (sheet) sheet->Object().Destroy();

@@ -88,6 +88,8 @@ private:
     Form _form;
     std::map<std::string, std::string, std::less<>> _prices;
     std::map<std::string, std::string, std::less<>> _titles;
+    /// What each product gives, as its sheet says it.
+    std::map<std::string, std::string, std::less<>> _descriptions;
     StoreListener* _listener = nullptr;
     bool _isSetUp = false;
     std::map<std::string, StoreProduct, std::less<>> _catalogue;

@@ -21,6 +21,7 @@ bool TestStoreSheet::TakeBackKey() {
 
 void TestStoreSheet::Bind() {
     _product = Require<Label>("product");
+    _goods = Require<Label>("goods");
     _price = Require<Label>("price");
     Require<Button>("buy")->OnClick.Add(this, [this] { _answer = Bought; });
     _cancel = Require<Button>("cancel");
@@ -28,7 +29,9 @@ void TestStoreSheet::Bind() {
     OpenSheet = this;
 }
 
-void TestStoreSheet::SetProduct(std::string_view title, std::string_view price) {
+void TestStoreSheet::SetProduct(std::string_view title, std::string_view description, std::string_view price) {
     _product->SetText(std::string(title));
+    _goods->SetText(std::string(description));
+    _goods->Object().SetActive(!description.empty());
     _price->SetText(std::string(price));
 }

@@ -31,7 +31,8 @@ constexpr char QuestDone[] = "QuestDone";
 constexpr char QuestInProgress[] = "QuestinProgress";
 constexpr char QuestOff[] = "Quest_Off";
 constexpr char VisitNoteShow[] = "Show";
-/// "Quests shows each statue that asks for something: here is {0} of {1}. What it asks is in the bar below."
+/// "Quests shows each statue that asks for something: here is {0} of {1}. What it asks is in the bar below, counted
+/// from when it asked."
 constexpr int VisitNoteText = 656316;
 /// The inactive face greys the event's art.
 constexpr Color GreyedOut{0.55f, 0.55f, 0.6f, 1};

@@ -282,8 +282,9 @@ void PopupOption::OnContact() {
 void PopupOption::SendSaveFilesToSupport() {
     // A copy of the save files goes to customer service with the question. The player learns what became of it once
     // the server has answered, after any words on the page, whether a browser took it or not: else nothing says so.
-    const auto tell = [](int text, const std::string& detail) {
-        OutsidePages::TellAfterThePage([text, detail] { return Text::Format(Utils::GetLocalString(text), detail); });
+    const auto tell = [press = OutsidePages::ThisPress()](int text, const std::string& detail) {
+        OutsidePages::TellAfterThePage(press,
+                                       [text, detail] { return Text::Format(Utils::GetLocalString(text), detail); });
     };
     const OwnedBy whileRunning(NetworkManager::Instance());
     const Callback<> onSent{whileRunning,

@@ -14,6 +14,7 @@
 #include "core/toasts/ToastMessage.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/events/EventOnetimeOfferSpec.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "data/specs/passes/DiamondPassSpec.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "data/specs/strings/ObjectNames.h"
@@ -279,7 +280,7 @@ TEST_F(PurchaseTest, ARefusedPaymentGrantsNothingAndTellsTheScreenOnce) {
     EXPECT_FALSE(CoverManager::IsShowInHierarchy());
 }
 
-TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelGrantsNothing) {
+TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleGoodsAndPriceAndACancelGrantsNothing) {
     const int before = Diamonds();
     store->SetForm(DesktopStoreForm::Sheet);
     Outcome outcome;
@@ -290,6 +291,7 @@ TEST_F(PurchaseTest, TheSheetNamesThePackByTheCataloguesTitleAndPriceAndACancelG
     ASSERT_EQ(sheets.size(), 1u);
     SceneObject& sheet = sheets.front()->Object();
     EXPECT_EQ(sheet.FindDescendant("product")->GetComponent<Label>()->Text(), "Pouch of Diamonds");
+    EXPECT_EQ(sheet.FindDescendant("goods")->GetComponent<Label>()->Text(), "275 diamonds");
     EXPECT_EQ(sheet.FindDescendant("price")->GetComponent<Label>()->Text(), "$4.99");
 
     sheet.FindDescendant("cancel")->GetComponent<Button>()->Click();
@@ -370,6 +372,25 @@ TEST_F(PurchaseTest, TheSheetNamesEachProductAsTheOfferAboveItDoes) {
         const StoreProduct* product = store->FindProduct(pid);
         ASSERT_TRUE(product) << pid;
         EXPECT_EQ(product->localizedTitle, Global::SpecMgr().GetEnglishString(name)) << pid;
+    }
+}
+
+// Its sheet says what a diamond pack gives as the offer above it shows it: the diamonds and each good that comes with
+// them.
+TEST_F(PurchaseTest, TheSheetSaysWhatEachDiamondPackGives) {
+    const auto packs = Global::SpecMgr().TryGetNormalDiamondShopList();
+    ASSERT_GE(packs.size(), 8u);
+    for (const auto& pack : packs) {
+        const StoreProduct* product = store->FindProduct(pack->PID);
+        ASSERT_TRUE(product) << pack->PID;
+        const std::string& words = product->localizedDescription;
+        EXPECT_TRUE(words.starts_with(fmt::format("{} diamonds", pack->DiamondCount))) << pack->PID << ": " << words;
+        for (const DiamondShopBonus& bonus : pack->BonusList) {
+            const auto good = Global::SpecMgr().TryGetObjectSpec(bonus.BonusID);
+            ASSERT_TRUE(good) << bonus.BonusID;
+            EXPECT_TRUE(words.find(Global::SpecMgr().GetEnglishString(good->StrIdObjName)) != std::string::npos)
+                << pack->PID << ": " << words;
+        }
     }
 }
 

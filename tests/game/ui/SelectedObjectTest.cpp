@@ -322,7 +322,8 @@ TEST_F(DescriptionBarSelectedObjectTest, AQuestOnShowHidesTheNormalFaceUnderIt) 
     EXPECT_EQ(normal.Alpha(), 1);
 }
 
-// A new creature has stamina to spare above its maximum; the bar never shows a count past the maximum it names.
+// A new creature has stamina to spare above its maximum; the bar never shows a count past the maximum it names, and
+// says what the spare is.
 TEST_F(DescriptionBarSelectedObjectTest, ACreaturesStaminaNeverReadsAboveItsMaximum) {
     Drive("lobby\nskip-lessons\nwait 5");
     constexpr int LittleEmberkit = 2500202;
@@ -333,7 +334,7 @@ TEST_F(DescriptionBarSelectedObjectTest, ACreaturesStaminaNeverReadsAboveItsMaxi
         int stamina;
         std::string shown;
     } cases[] = {
-        {most + 11, fmt::format("Stamina {} / {} +11 extra", most, most)},
+        {most + 11, fmt::format("Stamina {} / {} +11 new-creature bonus, used first", most, most)},
         {most, fmt::format("Stamina {} / {}", most, most)},
         {2, fmt::format("Stamina 2 / {}", most)},
     };

@@ -95,9 +95,10 @@ const Register<StateKey> History("purchaseHistory", {[](Driver&) -> Json {
                                      return Json(std::move(records));
                                  }});
 
-const Register<GalleryPage> Page(
-    "TestStoreSheet", Gallery::Staged([] {
-        Template::Get("TestStoreSheet").Instantiate<TestStoreSheet>().SetProduct("Pouch of Diamonds", "$4.99");
-    }));
+const Register<GalleryPage> Page("TestStoreSheet", Gallery::Staged([] {
+                                     Template::Get("TestStoreSheet")
+                                         .Instantiate<TestStoreSheet>()
+                                         .SetProduct("Pouch of Diamonds", "275 diamonds", "$4.99");
+                                 }));
 
 }  // namespace
