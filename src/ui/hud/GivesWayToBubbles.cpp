@@ -37,9 +37,6 @@ REGISTER_COMPONENT(GivesWayToBubbles);
 
 namespace {
 
-/// How much of the part shows while it gives way: enough to read, not enough to hide the bubble.
-/// Points of a bubble's glass, from its place in the world: its middle and halfway to its rim on each side.
-constexpr Vec2 GlassPoints[] = {{0, 10}, {45, 10}, {-45, 10}, {0, 55}, {0, -35}};
 /// Points of a creature, from where it stands: its feet, its sides, its head, and the gauge over it while it works.
 constexpr Vec2 CreaturePoints[] = {{0, 10}, {40, 50}, {-40, 50}, {0, 100}, {0, 150}};
 /// Far more than the rounding of two mappings, in screen pixels.
@@ -57,10 +54,9 @@ bool IsBalloon(const FloatingObj& floater) {
     return floater.Type() == eFloatingObjType::ADS_BALLOON || floater.Type() == eFloatingObjType::EVENT_BALLOON;
 }
 
-/// Where on the screen everything that a part may stand over lies this frame: each glass point of the bubbles put
-/// where they rest, each point of the creatures at work, of the lessons' marks and of the Life Sparks, less those that
-/// a tall screen's banks of cloud hide. They are the same for every part, so they are found and mapped through the
-/// board's camera once a frame, in the first part's update.
+/// Where on the screen everything that a part may stand over lies this frame: each point of the creatures at work, of
+/// the lessons' marks and of the Life Sparks, less those that a tall screen's banks of cloud hide. They are the same
+/// for every part, so they are found and mapped through the board's camera once a frame, in the first part's update.
 class PointsUnderTheHud final : public WorldSystem {
 public:
     /// Something that a part lets a touch through to only where it shows, a Life Spark's picture or one of the last
@@ -88,11 +84,9 @@ public:
         _openingPoints.clear();
         _openings.clear();
         if (!CampEngine::IsInited()) return;
-        // Only a bubble put where it lies, by the player or the game: one that the player's own pan or zoom carried
-        // under the HUD shows under a part that stays whole.
-        for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-            if (bubble->IsPutWhereItLies()) Add(_points, Vec2(bubble->Object().Position()), GlassPoints);
-        }
+        // No bubble: the HUD stays whole over every one. A bubble that bars and buttons thinned for read as drawn over
+        // them and left them looking dead; the board moves the game's bubbles clear of the HUD instead, and one that
+        // lies under it shows again as the view is panned.
         // A Life Seed that drifts by with a lesson's arrow over it is asked for, wherever it drifts; its arrow stands
         // well above it, under another part than the seed may be, and shows where to tap. A balloon drifts across
         // the whole screen, under the side columns on its way in and out, and is there to be caught. The part either
@@ -146,7 +140,7 @@ public:
     }
 
     bool IsEmpty() const { return _points.empty() && _openingPoints.empty(); }
-    /// The points of the bubbles, the creatures at work and the lessons' marks.
+    /// The points of the creatures at work and the lessons' marks.
     const std::vector<Vec2>& Points() const { return _points; }
     /// The points of the openings.
     const std::vector<Vec2>& OpeningPoints() const { return _openingPoints; }

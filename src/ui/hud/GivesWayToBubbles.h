@@ -8,12 +8,11 @@
 
 class FloatingObj;
 
-/// A part of the HUD that stands over the board's edge, where the player may drag a bubble and let it go, where the
-/// game may make one or leave one that has nowhere clear to go, where a lesson's arrow or hand over an object may
-/// stand, and where a creature may be at work on an object at the land's edge. While one lies under it, it thins and
-/// lets touches through, so that what the bubble holds, what the lesson points at or the creature and its gauge show
-/// and a tap there reaches it. Over a bubble that the player's own pan carries under it, the part stays whole: a part
-/// that thinned for a bubble nobody put there would look dead.
+/// A part of the HUD that stands over the board's edge, where a lesson's arrow or hand over an object may stand, and
+/// where a creature may be at work on an object at the land's edge. While one lies under it, it thins and lets touches
+/// through, so that what the lesson points at or the creature and its gauge show and a tap there reaches it. Over a
+/// bubble it stays whole: the board keeps the game's bubbles clear of the HUD, and a part that thinned for one read as
+/// if the bubble were drawn over it.
 /// A widget that stands on the board itself, such as a locked area's gauge, is never what a lesson asks for: with the
 /// property `whileLessonsPoint` it also gives way for as long as a lesson's hand, dim or arrows show, wherever they
 /// are, so that it never hides a lesson's target.
@@ -33,7 +32,7 @@ class FloatingObj;
 /// picture of what sleeps there, which it lets through as it does a spark's.
 class GivesWayToBubbles final : public WidgetComponent {
 public:
-    /// While a bubble, a lesson's mark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
+    /// While a lesson's mark, a Life Spark or a creature at work lies under it, or, with `whileLessonsPoint`, while a
     /// lesson points.
     bool IsGivingWay() const { return _isGivingWay; }
 

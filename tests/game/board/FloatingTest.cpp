@@ -468,6 +468,26 @@ TEST_F(FloatingTest, EveryBubbleComesAboutWithinItsScatterOfItsPlace) {
     }
 }
 
+// A thing wrapped where the bars stand, as one that finds no cell beside a merge at the top of the view is, comes to
+// rest whole in the open: the HUD stays whole over a bubble and would hide it.
+TEST_F(FloatingTest, ABubbleMadeUnderTheBarsComesToRestInTheOpen) {
+    Play(4);  // the first lesson's camera move
+    Global::DataMgr().CurUserData()->SetMissionlevel(2);
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(1500, 2000, 500);
+    Play(0.5f);
+    const Rect view = CampEngine::WorldCamera().ViewRect();
+    const Rect open = HudBands::OpenPartOf(view);
+    const Vec3 underBars{view.Centre().x, (open.max.y + view.max.y) / 2, 0};
+    ASSERT_GT(underBars.y, open.max.y) << "the view has no bars at its top";
+    const auto bubble = Floating().SpawnExceptionMakeBubble(CampEngine::Mod_ObjectFct().Make(Twigs), 0, underBars);
+    ASSERT_TRUE(bubble);
+    Play(2);
+    ASSERT_FALSE(bubble->IsFlying());
+    const Vec2 at(bubble->Position());
+    const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+    EXPECT_EQ(whole.Intersection(open), whole) << "left under the bars at " << at.x << ", " << at.y;
+}
+
 // Things that find no cell are wrapped one after another at one place, as those of a full board are round the house:
 // each bubble comes about there, and one made over another's glass moves on until the two show whole, in the view.
 TEST_F(FloatingTest, BubblesWrappedOneAfterAnotherAtOnePlaceComeToRestWithTheirGlassesApart) {
@@ -1472,7 +1492,7 @@ TEST_F(FloatingTest, ABubbleUnderTheHudOfAGlidesEndMovesOnlyOnceTheViewIsThere) 
 // The game's own moves of a resting bubble, aside from a thing that a lesson marks or from a Life Spark that comes down
 // under it, and out from under the HUD of a view that the game glides to, wait while the player taps, so that the next
 // tap finds it where it was; they are made once the finger has rested. The bubble the pointer stands over, which the
-// player reaches for, keeps its place while it does: under the HUD the HUD gives way to it, and on a mark it moves
+// player reaches for, keeps its place while it does: under the HUD it waits there, and on a mark too, and moves
 // aside once the pointer has left it. A pointer over a widget reaches for the widget. One in sight of a view that the
 // player panned to stays off a mark's move until the game moves the view. A bubble that a tap came down beside a moment
 // ago may be the next tap's, and stays while the finger rests; a pointer that the glide carries over a bubble, aimed at
@@ -1719,7 +1739,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, FloatingOwnMoveTest, testing::ValuesIn(OwnMoveCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the first lessons a bubble keeps its place: one that the player's pan has carried under the bars stays there
-// when a look of the game's comes to a view where the bars still cover it, and the HUD, which would hide it, gives way.
+// when a look of the game's comes to a view where the bars still cover it, known as put there by the game.
 TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsPutThere) {
     Play(4);  // the first lesson's camera move
     auto& cameras = CampEngine::Mod_CameraMgr();
@@ -1744,8 +1764,7 @@ TEST_F(FloatingTest, AFirstLessonsBubbleLeftUnderTheHudOfTheViewToComeIsKnownAsP
 }
 
 // A bubble saved where an earlier view showed it comes back under the bars of the view the camp opens on: it is put
-// where that view shows it whole, before anyone sees it, or, in the first lessons, kept and known as put there, so
-// that the bars give way to it.
+// where that view shows it whole, before anyone sees it, or, in the first lessons, kept and known as put there.
 TEST_F(FloatingTest, ABubbleRestoredUnderTheHudOfTheOpeningViewIsPutInTheOpenOrKnownAsPutThere) {
     OpenCells(6);
     Play(4);  // the first lesson's camera move

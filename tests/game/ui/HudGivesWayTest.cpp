@@ -48,147 +48,90 @@ namespace {
 
 using HudGivesWayTest = PlayTest;
 
-// A bubble that the player dragged and let go, or that the game made, may lie under the buttons of the left column:
-// while it lies there the button over it thins so that the bubble shows, and keeps its tap, as every side button does.
-// A bubble that the game put down in the open and the player's own pan carries under a button is as any thing of the
-// board's there: the button stays whole, rather than thinning for a bubble that nobody put there.
-TEST_F(HudGivesWayTest, ALeftColumnButtonOverABubbleThinsAndKeepsItsTap) {
-    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
-    for (const char* part : {"navigateLock", "questButton"}) {
-        SCOPED_TRACE(part);
-        SceneObject& button = *Lobby::Registered()->Object().FindDescendant(part);
-        button.SetActive(true);
-        Drive("wait 0.2");
-        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(button));
-        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
-
-        // The bubble's glass stands a little above its place; it rests in the open, beside the button.
+/// A Life Spark on the board, which every part of the HUD gives way to, brought under a point of the screen by moving
+/// the view, as the player's pan would.
+class HudOverASparkTest : public PlayTest {
+protected:
+    /// Puts the spark down on a free cell, once, and moves the view so that the middle of its picture lies at
+    /// `screen`.
+    void BringASparkUnder(Vec2 screen) {
+        if (!_spark) {
+            CampCell* cell = nullptr;
+            for (CampCell* each : CampEngine::GetCamp()->Cells()) {
+                if (each->IsEmptyAndActive()) cell = each;
+            }
+            ASSERT_NE(cell, nullptr);
+            Drive(fmt::format("put {} {} {}", cell->PosX(), cell->PosY(), 1200101));
+            _spark = cell->Campobject();
+            ASSERT_TRUE(_spark);
+        }
         const Camera& camera = CampEngine::WorldCamera();
-        const Vec2 beside = centre + Vec2(400, 0);
-        const Vec2 place = camera.ScreenToWorld(beside) - Vec2(0, 10);
-        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-        auto& floating = CampEngine::Mod_FloatingObjectMgr();
-        const auto bubble =
-            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
-        ASSERT_TRUE(bubble);
+        const Vec2 drawn = _spark->NewSkin()->GetSpriteRenderer()->Bounds()->Centre();
+        const Vec2 view = Vec2(camera.Object().Position()) + drawn - camera.ScreenToWorld(screen);
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y, camera.OrthographicSize());
         Drive("wait 0.5");
-
-        // The player's pan brings it under the button.
-        ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
-        const Vec2 view(camera.Object().Position());
-        const Vec2 pan = place - (camera.ScreenToWorld(centre) - Vec2(0, 10));
-        cameras.SetMainCameraProperty(view.x + pan.x, view.y + pan.y, camera.OrthographicSize());
-        Drive("wait 0.5");
-        ASSERT_LE(glm::distance(camera.WorldToScreen(Vec2(bubble->Position()) + Vec2(0, 10)), centre), 1.f);
-        const Handle<GivesWayToBubbles> givesWay = button.GetComponent<GivesWayToBubbles>();
-        EXPECT_FALSE(givesWay->IsGivingWay()) << "gave way to a bubble that the view carried";
-
-        // One that the player dragged there and let go.
-        bubble->SetPutWhereItLies();
-        Drive("wait 0.5");
-        EXPECT_TRUE(givesWay->IsGivingWay()) << "stayed whole over the player's bubble";
-        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
-        EXPECT_TRUE(hit && hit->Path().starts_with(button.Path())) << "let the tap through to the bubble";
-
-        floating.RemoveFloatingObject(*bubble);
-        Drive("wait 0.5");
-        EXPECT_FALSE(givesWay->IsGivingWay());
-
-        // One that the game makes under the button, in its own view, for want of a free cell.
-        const auto made =
-            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(camera.ScreenToWorld(centre) - Vec2(0, 10), -10),
-                               SFloatingData::Objects{record});
-        ASSERT_TRUE(made);
-        Drive("wait 0.5");
-        EXPECT_TRUE(givesWay->IsGivingWay()) << "hid a bubble that the game made there";
-        EXPECT_TRUE(WidgetSystem::Current().HitTest(centre));
-        floating.RemoveFloatingObject(*made);
+        ASSERT_LT(glm::distance(camera.WorldToScreen(drawn), screen), 2.0f) << "the view cannot go there";
+    }
+    /// Moves the view so that the spark lies well away from where it was.
+    void TakeTheSparkAway() {
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 view = Vec2(camera.Object().Position()) + Vec2(0, 400);
+        CampEngine::Mod_CameraMgr().SetMainCameraProperty(view.x, view.y, camera.OrthographicSize());
         Drive("wait 0.5");
     }
-}
 
-// Every part of the HUD looks at the same bubbles in a frame: a bubble that moves from under one part to under
-// another makes the first whole again and the second give way, and one whose glass reaches a part by only its rim gives
-// way to it, right up to the part's edge.
-TEST_F(HudGivesWayTest, EachPartGivesWayWhileABubblesGlassReachesItAndOnlyThen) {
-    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
-    GivesWayToBubbles* parts[2];
-    Rect onScreen[2];
-    const char* const names[] = {"navigateLock", "questButton"};
-    for (int i = 0; i < 2; ++i) {
-        SceneObject& button = *Lobby::Registered()->Object().FindDescendant(names[i]);
-        button.SetActive(true);
-        parts[i] = button.GetComponent<GivesWayToBubbles>().Get();
-        ASSERT_NE(parts[i], nullptr) << names[i];
-    }
-    Drive("wait 0.2");
-    for (int i = 0; i < 2; ++i) {
-        const Widget& widget = parts[i]->GetWidget();
-        onScreen[i] = widget.Object().GetComponentInParents<Canvas>()->ToScreenMapping()->Bounds(widget.WorldRect());
-    }
-    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-    const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(
-        eFloatingObjType::BUBBLE, Vec3(CampEngine::WorldCamera().ScreenToWorld(onScreen[0].Centre()), -10),
-        SFloatingData::Objects{record});
-    ASSERT_TRUE(bubble);
-    Drive("wait 0.5");
-    // The glass's left rim stands 45 units left of the bubble's place and 10 above it; the rest of it lies to the
-    // right.
-    const Camera& camera = CampEngine::WorldCamera();
+private:
+    Handle<CampObjectBase> _spark;
+};
+
+// A bubble under a part of the HUD, whether the game made it there or the player dragged it there, is drawn under the
+// part, which stays whole and keeps its tap: a bar or button that thinned for it read as if the bubble lay over it, and
+// looked dead. The same for the parts below the top bars in an upright window.
+TEST_F(HudGivesWayTest, EveryPartOfTheHudStaysWholeOverABubbleAndKeepsItsTap) {
     const struct {
-        const char* where;
-        Vec2 rim;
-        bool lock;
-        bool quests;
-    } cases[] = {
-        {"the rim over the lock", onScreen[0].Centre(), true, false},
-        {"the rim over Quests", onScreen[1].Centre(), false, true},
-        {"the rim just inside the lock's right edge", Vec2(onScreen[0].max.x - 0.5f, onScreen[0].Centre().y), true,
-         false},
-        {"the rim just past it", Vec2(onScreen[0].max.x + 1.5f, onScreen[0].Centre().y), false, false},
+        const char* size;
+        std::vector<const char*> parts;
+    } screens[] = {
+        {"1280 800", {"navigateLock", "questButton", "magnet", "diamondBar", "btnMainShop", "btnDiscovery"}},
+        {"720 1280", {"weeklyPassButton", "miniEventPanel"}},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.where);
-        bubble->Object().SetPosition(Vec3(camera.ScreenToWorld(each.rim) - Vec2(-45, 10), -10));
-        Drive("wait 0.05");
-        EXPECT_EQ(parts[0]->IsGivingWay(), each.lock);
-        EXPECT_EQ(parts[1]->IsGivingWay(), each.quests);
+    for (const auto& screen : screens) {
+        Drive(fmt::format("lobby\nskip-lessons\nresize {}\nwait 0.5", screen.size));
+        for (const char* name : screen.parts) {
+            for (const bool isDragged : {false, true}) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {}, {}", name, screen.size, isDragged ? "dragged there" : "made there"));
+                SceneObject& part = *Lobby::Registered()->Object().FindDescendant(name);
+                part.SetActive(true);
+                Drive("wait 0.2");
+                const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
+                const Camera& camera = CampEngine::WorldCamera();
+                const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+                auto& floating = CampEngine::Mod_FloatingObjectMgr();
+                const auto bubble =
+                    floating.AddObject(eFloatingObjType::BUBBLE, Vec3(camera.ScreenToWorld(centre) - Vec2(0, 10), -10),
+                                       SFloatingData::Objects{record});
+                ASSERT_TRUE(bubble);
+                if (isDragged) bubble->SetPutWhereItLies();
+                Drive("wait 0.5");
+                ASSERT_LE(glm::distance(camera.WorldToScreen(Vec2(bubble->Position()) + Vec2(0, 10)), centre), 1.f)
+                    << "the bubble does not lie under the part";
+                EXPECT_FALSE(part.GetComponent<GivesWayToBubbles>()->IsGivingWay());
+                EXPECT_FLOAT_EQ(WidgetTree::StyleOf(part).opacity, 1.f) << "the part thins";
+                const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
+                EXPECT_TRUE(hit && hit->Path().starts_with(part.Path())) << "the tap goes past the part";
+                floating.RemoveFloatingObject(*bubble);
+                part.SetActive(false);
+                Drive("wait 0.5");
+            }
+        }
     }
 }
 
-// Upright the weekly pass's button and the mini event's panel stand below the top bars, over the board: a bubble that
-// the game made under one, for want of a free cell, lay hidden there, and a tap on it opened their window. They thin
-// over it, as the pass's quest does, and let the tap through to it.
-TEST_F(HudGivesWayTest, ThePartsBelowTheTopBarsThinOverABubbleAndLetItsTapThrough) {
-    Drive("lobby\nskip-lessons\nresize 720 1280\nwait 0.5");
-    for (const char* part : {"weeklyPassButton", "miniEventPanel"}) {
-        SCOPED_TRACE(part);
-        SceneObject& panel = *Lobby::Registered()->Object().FindDescendant(part);
-        panel.SetActive(true);
-        Drive("wait 0.2");
-        const Handle<GivesWayToBubbles> givesWay = panel.GetComponent<GivesWayToBubbles>();
-        ASSERT_TRUE(givesWay) << "a solid part over the board";
-        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(panel));
-        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-        auto& floating = CampEngine::Mod_FloatingObjectMgr();
-        const auto made = floating.AddObject(eFloatingObjType::BUBBLE,
-                                             Vec3(CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10), -10),
-                                             SFloatingData::Objects{record});
-        ASSERT_TRUE(made);
-        Drive("wait 0.5");
-        EXPECT_TRUE(givesWay->IsGivingWay());
-        const Handle<SceneObject> hit = WidgetSystem::Current().HitTest(centre);
-        EXPECT_FALSE(hit && hit->Path().starts_with(panel.Path())) << "kept the tap meant for the bubble";
-        floating.RemoveFloatingObject(*made);
-        panel.SetActive(false);
-        Drive("wait 0.5");
-    }
-}
-
-// The diamond bar is a button to the shop: while it thins over a bubble under it, it keeps its tap, and its "+"
-// shows whole. A faded "+" that did nothing read as a dead control.
-TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThinsOverABubble) {
-    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 0.5");
+// The diamond bar is a button to the shop: while it thins over a spark under it, its "+" shows whole and keeps its
+// tap. A faded "+" that did nothing read as a dead control.
+TEST_F(HudOverASparkTest, TheDiamondBarsPlusShowsWholeAndKeepsItsTapWhileTheBarThins) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
     bar.SetActive(true);
     Drive("wait 0.2");
@@ -202,25 +145,17 @@ TEST_F(HudGivesWayTest, TheDiamondBarKeepsItsTapAndItsPlusShowsWholeWhileItThins
         return false;
     };
     ASSERT_TRUE(hits(centre, plus));
-
-    const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(amount) - Vec2(0, 10);
-    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-    const auto bubble = CampEngine::Mod_FloatingObjectMgr().AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10),
-                                                                      SFloatingData::Objects{record});
-    ASSERT_TRUE(bubble);
-    bubble->SetPutWhereItLies();  // dragged there
-    Drive("wait 0.5");
+    BringASparkUnder(amount);
     ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_LT(WidgetTree::StyleOf(*bar.FindDescendant("textCount")).opacity, 1.f) << "the bar thins";
-    EXPECT_TRUE(hits(amount, bar)) << "the bar takes its tap";
     EXPECT_TRUE(hits(centre, plus)) << "the plus takes its tap";
     EXPECT_FLOAT_EQ(WidgetTree::StyleOf(plus).opacity, 1.f) << "the plus shows whole";
     Drive("click diamondBar/plus\nwait 1\nexpect popup == \"PopupMainShop\"");
 }
 
-// The caption carries the lesson's words: over a bubble it thins less than a bar does, so that they still read.
-TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStillRead) {
-    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 0.5");
+// The caption carries the lesson's words: over a spark it thins less than a bar does, so that they still read.
+TEST_F(HudOverASparkTest, TheCaptionThinsLessThanABarSoThatItsWordsStillRead) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
     SceneObject& bar = *Lobby::Registered()->Object().FindDescendant("diamondBar");
     bar.SetActive(true);
     Drive("wait 0.2");
@@ -228,30 +163,22 @@ TEST_F(HudGivesWayTest, TheCaptionThinsOverABubbleLessThanABarSoThatItsWordsStil
     ASSERT_TRUE(words);
     const Handle<GivesWayToBubbles> caption = words->GetComponentInParents<GivesWayToBubbles>();
     ASSERT_TRUE(caption);
-    auto& floating = CampEngine::Mod_FloatingObjectMgr();
-    for (const Handle<SceneObject>& part : {words, bar.FindDescendant("textCount")}) {
-        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(*WidgetSearch::ScreenCentre(Widget::Of(*part)));
-        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-        const auto bubble =
-            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
-        ASSERT_TRUE(bubble);
-        bubble->SetPutWhereItLies();  // dragged there
-    }
-    Drive("wait 0.5");
+    BringASparkUnder(*WidgetSearch::ScreenCentre(Widget::Of(*words)));
     ASSERT_TRUE(caption->IsGivingWay());
-    ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_GE(WidgetTree::StyleOf(*words).opacity, 0.6f) << "the caption's words fade past reading";
+    BringASparkUnder(*WidgetSearch::ScreenCentre(Widget::Of(*bar.FindDescendant("textCount"))));
+    ASSERT_TRUE(bar.GetComponent<GivesWayToBubbles>()->IsGivingWay());
     EXPECT_LE(WidgetTree::StyleOf(*bar.FindDescendant("plate")).opacity, 0.35f) << "the bar stays whole";
 }
 
-// A part that thins over a bubble must still read as what it is. The currency bars looked disabled with their amount
-// and icon as faint as the plate, the side buttons' words and badges were as faint as their faces, and the Quests
-// button's note, which stands over the board, let the board's things show through its words: the amount, icon, words
-// and count thin only a little, and the note not at all. A side button's face thinned as far as a bar's read as dead,
-// and the magnet's words and mark, as faint as its face, hid whether it was on: its face thins by half, its words a
-// little, its mark not at all.
-TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
-    Drive("lobby\nskip-lessons\nresize 1280 800\nwait 0.5");
+// A part that thins over what lies below must still read as what it is. The currency bars looked disabled with their
+// amount and icon as faint as the plate, the side buttons' words and badges were as faint as their faces, and the
+// Quests button's note, which stands over the board, let the board's things show through its words: the amount, icon,
+// words and count thin only a little, and the note not at all. A side button's face thinned as far as a bar's read as
+// dead, and the magnet's words and mark, as faint as its face, hid whether it was on: its face thins by half, its words
+// a little, its mark not at all.
+TEST_F(HudOverASparkTest, WhatAThinnedPartSaysStillReads) {
+    Drive("lobby\nskip-lessons\nresize 1280 720\nwait 3");
     SceneObject& hud = Lobby::Registered()->Object();
     struct Case {
         const char* part;
@@ -285,7 +212,6 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
         {"magnet", "btnOn", {"btnOn/label"}, 0.75f, nullptr, "btnOn", 0.45f},
         {"magnet", "btnOn", {"btnOn/onMark"}, 1.f, nullptr, "btnOn"},
     };
-    auto& floating = CampEngine::Mod_FloatingObjectMgr();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.part);
         SceneObject& part = *hud.FindDescendant(each.part);
@@ -298,14 +224,7 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
             }
             Drive("wait 0.2");
         }
-        const Vec2 centre = *WidgetSearch::ScreenCentre(Widget::Of(part));
-        const Vec2 place = CampEngine::WorldCamera().ScreenToWorld(centre) - Vec2(0, 10);
-        const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
-        const auto bubble =
-            floating.AddObject(eFloatingObjType::BUBBLE, Vec3(place, -10), SFloatingData::Objects{record});
-        ASSERT_TRUE(bubble);
-        bubble->SetPutWhereItLies();  // dragged there
-        Drive("wait 0.5");
+        BringASparkUnder(*WidgetSearch::ScreenCentre(Widget::Of(part)));
         ASSERT_TRUE(part.GetComponent<GivesWayToBubbles>()->IsGivingWay());
         const float face = WidgetTree::StyleOf(*part.FindDescendant(each.thins)).opacity;
         EXPECT_LE(face, 0.55f) << "the part thins";
@@ -315,14 +234,12 @@ TEST_F(HudGivesWayTest, WhatAThinnedPartSaysStillReads) {
             ASSERT_TRUE(shown && shown->IsActive()) << words;
             EXPECT_GE(WidgetTree::StyleOf(*shown).opacity, each.least) << words;
         }
-        floating.RemoveFloatingObject(*bubble);
-        Drive("wait 0.5");
+        TakeTheSparkAway();
     }
 }
 
 // On a screen taller than the wide view, a bank of cloud hides the board along the top, under the bars: a bubble
-// there cannot be seen, and a bar that thinned over it would look faded over nothing. One just below the bank, under
-// the left column, still has its button give way.
+// there cannot be seen, and a bar that thinned over it would look faded over nothing.
 TEST_F(HudGivesWayTest, ABarOverABubbleThatTheTopCloudBankHidesStaysWhole) {
     for (const char* size : {"1024 768", "720 1280"}) {
         SCOPED_TRACE(size);

@@ -15,6 +15,7 @@
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
+#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Widget.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -61,6 +62,14 @@ Json Island(Driver&) {
     state["angelShown"] = angel && angel->IsActive();
     const Handle<SceneObject> arrow = angel ? angel->Object().Find("tapArrow") : nullptr;
     state["angelArrow"] = arrow && arrow->IsActive();
+    // How much of her figure shows, and how far it has risen off her cell: as she goes, both change from her first
+    // frame.
+    const Handle<SceneObject> figure = angel ? angel->Object().Find("figure") : nullptr;
+    if (figure && angel->IsActive()) {
+        const Handle<FadeGroup> fade = figure->GetComponent<FadeGroup>();
+        state["angelAlpha"] = fade ? static_cast<double>(fade->Alpha()) : 1.0;
+        state["angelRise"] = static_cast<double>(figure->LocalPosition().y);
+    }
     // The share of her wait for a tap that the bar under her shows as left.
     const std::optional<float> waitLeft = angel ? angel->ShownWaitLeft() : std::nullopt;
     state["angelWaitLeft"] = waitLeft ? Json(static_cast<double>(*waitLeft)) : Json();

@@ -90,8 +90,8 @@ public:
     /// Where it comes to rest: the end of its throw while it flies, else where it is.
     Vec3 RestingPosition() const { return IsFlying() ? _destination : Position(); }
     /// Whether it rests where it was put: where the player dragged or flung it, or where the game made it or had to
-    /// leave it under the HUD. The HUD over such a bubble gives way to it; over one that the player's pan or zoom
-    /// carried under it, the HUD stays whole. Any throw of the game's forgets it.
+    /// leave it under the HUD, unlike one that the player's pan or zoom carried there. Any throw of the game's forgets
+    /// it.
     bool IsPutWhereItLies() const { return _isPutWhereItLies; }
     void SetPutWhereItLies() { _isPutWhereItLies = true; }
 

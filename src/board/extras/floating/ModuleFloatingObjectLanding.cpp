@@ -130,10 +130,16 @@ void ModuleFloatingObjectManager::KeepMadeBubblesApart() {
     // The first lessons keep what floats on a cell of their own.
     const bool keepsPlaces =
         CampEngine::CurrentCampType() == eCampType::MAIN && Global::DataMgr().MissionLevel() == FirstLessonsMission;
+    FloatingList resting;
     for (const Handle<FloatingObj>& made : std::exchange(_madeToRest, {})) {
         // One that was thrown on as soon as it was made, as a chest's are, comes down by the rules of its landing.
-        if (!keepsPlaces && made && made->Data() && !made->IsFlying()) KeepApart(made);
+        if (keepsPlaces || !made || !made->Data() || made->IsFlying()) continue;
+        KeepApart(made);
+        // One that moves apart is looked at again as it lands.
+        if (!made->IsFlying()) resting.push_back(made);
     }
+    // The HUD stays whole over a bubble: one made where it stands moves out from under it, as one that lands there.
+    if (!resting.empty()) KeepBubblesClearOfTheHud(resting, "it was made where the HUD covers it", false, true);
 }
 
 void ModuleFloatingObjectManager::KeepApart(const Handle<FloatingObj>& made) {
@@ -677,8 +683,8 @@ void ModuleFloatingObjectManager::KeepBubblesClearOfTheHud(const FloatingList& b
                 continue;
             }
         }
-        // The game leaves it under the HUD in its own view, or where the player reaches for it: the HUD gives way to
-        // it rather than hide it, while the player reaches for it.
+        // The game leaves it under the HUD in its own view, where the first lessons keep it or no sound place is
+        // clear, or where the player reaches for it, to move on once they no longer do. The HUD stays whole over it.
         bubble->SetPutWhereItLies();
         if (isReached && std::ranges::find(_sparedUnderHud, bubble) == _sparedUnderHud.end()) {
             _sparedUnderHud.push_back(bubble);

@@ -250,7 +250,7 @@ Handle<FloatingObj> ModuleFloatingObjectManager::AddObject(eFloatingObjType type
                                                   CampEngine::CurrentCampType(), objectDatas);
     Handle<FloatingObj> obj = CreateFloatingObj(record, isTutorial);
     if (!obj) return nullptr;
-    // A bubble made where the HUD covers it in the game's view keeps the place it was given, and the HUD gives way to
+    // A bubble made where the HUD covers it in the game's view is known as put there until it moves out from under
     // it; one thrown on from there forgets it as it flies.
     if (obj->IsBubble() && IsUnderTheComingHud(CoveredBy(*obj))) obj->SetPutWhereItLies();
     StillBubblesIfTooMany();
