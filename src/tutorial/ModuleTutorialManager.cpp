@@ -330,7 +330,7 @@ void ModuleTutorialManager::ShowOnceTapsPause(Callback<> show, double notBefore,
     if (!CampEngine::IsInited()) return show();
     CampEngine::Mod_CameraMgr().AfterTapsPause(
         {this,
-         [this, show, waitsWhile] {
+         [this, show, waitsWhile = std::move(waitsWhile)] {
              if (!waitsWhile || !waitsWhile()) return show();
              Tweens::DelayedCall(LookAgainSeconds,
                                  {this, [this, show, waitsWhile] { ShowOnceTapsPause(show, 0, waitsWhile); }})

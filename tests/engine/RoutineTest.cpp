@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/Guard.h"
 #include "support/WorldTest.h"
 
@@ -7,7 +9,7 @@ class RoutineTest : public WorldTest {
 protected:
     template <typename Function>
     RoutineHandle Start(Function function) {
-        return host->StartRoutine(Routine::From(function));
+        return host->StartRoutine(Routine::From(std::move(function)));
     }
 
     Routine Note(char mark) {

@@ -6,6 +6,7 @@
 #define QUILLMARA_LEAK_CHECKS
 #endif
 #endif
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>

@@ -213,16 +213,14 @@ SdlRenderDevice::PageSlot SdlRenderDevice::PlaceOnPage(const TextureVariant& var
     // shown shares with them: a label's texts of the seconds before, art at the sizes of a zoom left behind. A page
     // can be full with a third of it shown. Emptied, it takes what the frames show again, and grows only if that
     // does not fit. The newest page is the one emptied or grown: the others hold what the frame has shown so far.
-    if (!IsPageTooSmall(_pages.back())) {
-        _pages.back().atlas.Clear();
-        _pages.back().framesBetweenEmptyings = _pages.back().framesSinceEmptied;
-        _pages.back().framesSinceEmptied = 0;
-    } else if (const Vec2Int page = _pages.back().atlas.PageSize(); page != _largestPage) {
+    // A page too small grows, or a new one joins it while there is room for more; otherwise the newest is emptied.
+    const bool tooSmall = IsPageTooSmall(_pages.back());
+    if (const Vec2Int page = _pages.back().atlas.PageSize(); tooSmall && page != _largestPage) {
         const Vec2Int larger = glm::min(page.x == page.y ? page * 2 : Vec2Int(std::max(page.x, page.y)), _largestPage);
         // The old page goes first, so that the card is never asked to hold both.
         _pages.back().texture.reset();
         _pages.back() = MakePage(larger);
-    } else if (_pages.size() < MostPages) {
+    } else if (tooSmall && _pages.size() < MostPages) {
         _pages.push_back(MakePage(_firstPage));
     } else {
         _pages.back().atlas.Clear();
