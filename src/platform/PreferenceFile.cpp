@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view Header = "quillmara preferences 1";
 constexpr std::string_view EndMark = "end";
 
-/// Appends the text with each of its '%', tab and line end written as '%' and two hex digits.
 /// Where the first '%', tab or line end at or after `start` lies, or the end.
 std::string_view::const_iterator NextSpecial(std::string_view text, std::string_view::const_iterator start) {
     // Eight letters at a time up to a word that holds one: the test for a zero byte finds each of the three once it
@@ -35,6 +34,7 @@ std::string_view::const_iterator NextSpecial(std::string_view text, std::string_
                         [](char letter) { return letter == '%' || letter == '\t' || letter == '\n'; });
 }
 
+/// Appends the text with each of its '%', tab and line end written as '%' and two hex digits.
 void AppendEscaped(std::string& out, std::string_view text) {
     // The saved state is long Base64 text with nothing to escape, so the plain stretches are found in one scan each.
     for (auto start = text.begin();;) {

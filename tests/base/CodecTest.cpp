@@ -509,13 +509,16 @@ TEST(JsonCodecTest, WritesWhatTheParserLibraryWrites) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Json::Parse(text).Dump(), libraryText(Document::parse(text)));
     }
-    // Long plain text is looked at a word at a time: a letter to escape is found wherever it lies in one.
-    for (const char awkward : {'\x01', '\x1f', '"', '\\', '\x7f', '\x80', '\xff'}) {
-        for (std::size_t at = 0; at < 19; ++at) {
-            std::string text = "AAEC+/9zZ0123456789";
-            text[at] = awkward;
-            SCOPED_TRACE(fmt::format("{:#x} at {}", static_cast<unsigned char>(awkward), at));
-            EXPECT_EQ(Json(text).Dump(), libraryText(Document(text)));
+    // Long plain text is looked at a word at a time: every byte is written as the library writes it, wherever it
+    // lies in a word or in the letters left over after the last.
+    for (std::size_t length = 1; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text = std::string("AAEC+/9zZ0123456789~ w+/=").substr(0, length);
+                text[at] = static_cast<char>(byte);
+                SCOPED_TRACE(fmt::format("{:#x} at {} of {}", byte, at, length));
+                ASSERT_EQ(Json(text).Dump(), libraryText(Document(text)));
+            }
         }
     }
     for (const std::string text : {"bad \xff byte", "cut \xe2\x82", "\x7f\x01"}) {

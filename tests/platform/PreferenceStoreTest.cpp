@@ -1,3 +1,6 @@
+#include <map>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/TestServices.h"
@@ -36,16 +39,30 @@ TEST_F(PreferenceStoreTest, EveryKindOfValueSurvivesARelaunch) {
     EXPECT_EQ(Store().GetString("int", "fallback"), "fallback");
     EXPECT_FALSE(Store().HasKey("gone"));
 
-    // Long text is looked at a word at a time: a letter to escape is found wherever it lies in one.
-    for (const char awkward : {'%', '\t', '\n'}) {
-        for (std::size_t at = 0; at < 19; ++at) {
-            std::string text = "AAEC+/9zZ0123456789";
-            text[at] = awkward;
-            Store().SetString("long", text);
-            ASSERT_TRUE(Store().Flush());
-            Relaunch();
-            EXPECT_EQ(Store().GetString("long"), text) << static_cast<int>(awkward) << " at " << at;
+    // Long text is looked at a word at a time: a letter to escape is found wherever it lies in a word or in the
+    // letters left over after the last, and the bytes next to those letters are written as they are.
+    std::map<std::string, std::string> texts;
+    for (std::size_t length = 1; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char awkward : {'%', '\t', '\n', '$', '&', '\b', '\v', '\0', '\xff'}) {
+                std::string text = std::string("AAEC+/9zZ0123456789~ w+/=").substr(0, length);
+                text[at] = awkward;
+                const std::string key = fmt::format("long {} {} {}", length, at, static_cast<int>(awkward));
+                Store().SetString(key, text);
+                texts[key] = text;
+            }
         }
+    }
+    ASSERT_TRUE(Store().Flush());
+    const std::string written(AsText(*Files::ReadIfExists(file)));
+    Relaunch();
+    for (const auto& [key, text] : texts) {
+        std::string escaped;
+        for (const char letter : text) {
+            escaped += letter == '%' ? "%25" : letter == '\t' ? "%09" : letter == '\n' ? "%0A" : std::string(1, letter);
+        }
+        EXPECT_THAT(written, testing::HasSubstr("\ntext\t" + key + "\t" + escaped + "\n")) << key;
+        EXPECT_EQ(Store().GetString(key), text) << key;
     }
 }
 

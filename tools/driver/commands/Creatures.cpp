@@ -398,6 +398,7 @@ Json NapPanels(Driver&) {
         const bool isAtHouse = tailShown && drawn && tailShown->Centre().y < plate.min.y &&
                                tailShown->Centre().x >= drawn->min.x && tailShown->Centre().x <= drawn->max.x;
         return Json::Object{{"aside", static_cast<int>(std::lround(clock.SteppedAside() * 100))},
+                            {"alpha", static_cast<int>(std::lround(clock.Alpha() * 100))},
                             {"tail", !tailShown  ? "none"
                                      : isAtHouse ? "house"
                                                  : "elsewhere"}};
