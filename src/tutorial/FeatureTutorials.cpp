@@ -12,6 +12,8 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/services/InventoryIsland.h"
+#include "board/extras/skills/CampSkillThrows.h"
+#include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
 #include "core/resources/E_Resource.h"
@@ -33,6 +35,14 @@ constexpr float PageGap = 0.2f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
 constexpr int NapWakeWithdrawnText = 511500;
+
+/// Whether a "+" and an amount rise over the board.
+bool IsAGainRising() {
+    if (!CampEngine::IsInited()) return false;
+    return std::ranges::any_of(CampEngine::Mod_SkillMgr().RunningSkills(), [](const auto& skill) {
+        return dynamic_cast<const CampSkillCurrencyFX*>(skill.get()) != nullptr && !skill->IsDone();
+    });
+}
 
 AppEventManager& Events() {
     return AppEventManager::Instance();
@@ -88,10 +98,16 @@ void ModuleTutorialManager::StartCoinAppear() {
 
 void ModuleTutorialManager::ShowCoinConsumePopup1() {
     _isTutorialPlaying = true;
-    HoldBoardAndTalk(DialogueType::Tutorial_Coin, {this, [this] {
-                                                       SetTutorialDone(TUTORIALCOINAPPEAR);
-                                                       FinishTutorial();
-                                                   }});
+    // The talk's dim would cover the "+" and the amount that rise over the coin just tapped: the player sees what the
+    // tap paid before the talk opens. The gain rises just after this step, in the same tap, and the talk looks for it
+    // as it would open.
+    HoldBoardAndTalk(DialogueType::Tutorial_Coin,
+                     {this,
+                      [this] {
+                          SetTutorialDone(TUTORIALCOINAPPEAR);
+                          FinishTutorial();
+                      }},
+                     IsAGainRising);
 }
 
 void ModuleTutorialManager::StartPearlConsumeTutorial() {

@@ -33,6 +33,8 @@ namespace {
 
 constexpr char DoneValue[] = "99";
 constexpr float ResumeDelay = 0.1f;
+/// How often a talk kept back by what the board shows looks again whether it may open.
+constexpr float LookAgainSeconds = 0.1f;
 constexpr float RefusalSeconds = 0.09f;
 /// A refused object shakes its head: narrower and taller, then back to its rest scale.
 constexpr Vec2 RefusalSquash{0.88f, 1.08f};
@@ -289,13 +291,14 @@ void ModuleTutorialManager::Talk(Quillmara::UI::Dialogue::DialogueType dialogue,
     TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, false, 0);
 }
 
-void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete) {
-    TalkOnceTapsPause(dialogue, std::move(onComplete), false, true, 0);
+void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
+                                             std::function<bool()> waitsWhile) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), false, true, 0, {}, std::move(waitsWhile));
 }
 
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                               bool isHarvestable, bool holdsBoardAsItOpens, double notBefore,
-                                              Callback<> asItOpens) {
+                                              Callback<> asItOpens, std::function<bool()> waitsWhile) {
     Callback<> closed{this, [this, dialogue, onComplete = std::move(onComplete)] {
                           ForgetOpeningTalk(dialogue);
                           onComplete();
@@ -320,8 +323,20 @@ void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueT
     };
     // A talk that opened amid the player's taps would take the next one on its dim: it waits for them to pause. A
     // lesson that holds the board leaves those taps nothing to do, and its talk is the word why: it does not wait.
+    ShowOnceTapsPause({this, show}, notBefore, std::move(waitsWhile));
+}
+
+void ModuleTutorialManager::ShowOnceTapsPause(Callback<> show, double notBefore, std::function<bool()> waitsWhile) {
     if (!CampEngine::IsInited()) return show();
-    CampEngine::Mod_CameraMgr().AfterTapsPause({this, show}, notBefore, /*isHeldBoardAPause=*/true);
+    CampEngine::Mod_CameraMgr().AfterTapsPause(
+        {this,
+         [this, show, waitsWhile] {
+             if (!waitsWhile || !waitsWhile()) return show();
+             Tweens::DelayedCall(LookAgainSeconds,
+                                 {this, [this, show, waitsWhile] { ShowOnceTapsPause(show, 0, waitsWhile); }})
+                 .InRealTime();
+         }},
+        notBefore, /*isHeldBoardAPause=*/true);
 }
 
 void ModuleTutorialManager::GuideMove(std::initializer_list<Vec2Int> lit, Vec2Int from, Vec2Int to, E_Resource hand,

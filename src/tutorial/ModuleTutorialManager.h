@@ -181,8 +181,10 @@ private:
     /// Opens the dialogue once the player's taps pause. The board stays as the caller left it meanwhile.
     void Talk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable = false);
     /// As `Talk` for a talk that the player's own play brings: the board is still theirs while the talk waits for
-    /// their taps to pause, and is suspended as it opens.
-    void HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete);
+    /// their taps to pause, and is suspended as it opens. Where `waitsWhile` holds as the taps pause, the talk waits
+    /// on until it no longer does, and then for the taps to pause again.
+    void HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
+                          std::function<bool()> waitsWhile = {});
     /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made. `asItOpens`
     /// runs just before the dialogue shows, once the taps have paused.
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
@@ -191,7 +193,11 @@ private:
     /// pause, suspending the board as it opens when `holdsBoardAsItOpens`. One that waits out a reward's moment lets
     /// the taps begun as it opens through to the board, as one that opens amid taps does.
     void TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                           bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {});
+                           bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {},
+                           std::function<bool()> waitsWhile = {});
+    /// Runs `show` once the taps pause, `notBefore` seconds on at the soonest, and once `waitsWhile`, where given, no
+    /// longer holds.
+    void ShowOnceTapsPause(Callback<> show, double notBefore, std::function<bool()> waitsWhile);
     /// A lesson that only talks: the board rests while it does, and the lesson ends with the talk.
     void TalkThenFinish(FtueType step, Quillmara::UI::Dialogue::DialogueType dialogue);
     Callback<> Step(void (ModuleTutorialManager::*step)()) { return {this, step}; }

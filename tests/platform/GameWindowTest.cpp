@@ -96,6 +96,22 @@ protected:
 
     static constexpr int Columns = 6;
 
+    /// Sets of pictures that each nearly fill a square page of that width, as a zoom's halvings of a camp's art do:
+    /// two to a shelf of 112 rows, with their gutters, on every shelf.
+    static std::vector<std::vector<Shown>> Halvings(int width, std::size_t count) {
+        std::vector<std::vector<Shown>> halvings(count);
+        for (int i = 0; i < 2 * (width / 112); ++i) {
+            for (std::size_t halving = 0; halving < count; ++halving) {
+                const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
+                                   .g = static_cast<std::uint8_t>(20 + i * 5),
+                                   .r = 160,
+                                   .a = 255};
+                halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
+            }
+        }
+        return halvings;
+    }
+
     static Vec2 CellFor(const std::vector<Shown>& shown) {
         // The last row may be part filled.
         const std::size_t rows = (shown.size() + Columns - 1) / Columns;
@@ -132,6 +148,18 @@ protected:
                       (std::array<int, 3>{shown[i].colour.r, shown[i].colour.g, shown[i].colour.b}))
                 << "picture " << i << " of " << frame;
         }
+    }
+
+    /// Two halvings, drawn by turns in cells for a few frames, fill two pages; gives them in that order.
+    std::vector<Shown> FillTwoPages(SdlRenderDevice& device) {
+        const std::vector<std::vector<Shown>> halvings = Halvings(device.PageSize().x, 2);
+        std::vector<Shown> byTurns;
+        for (std::size_t i = 0; i < halvings[0].size(); ++i) {
+            byTurns.push_back(halvings[0][i]);
+            byTurns.push_back(halvings[1][i]);
+        }
+        for (int frame = 0; frame < 8; ++frame) ShowInCells(device, byTurns, "frame " + std::to_string(frame));
+        return byTurns;
     }
 
     DrawList list{Vec2Int(320, 200)};
@@ -422,19 +450,9 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     SdlRenderDevice device(SDL_GetRenderer(Window()));
-    // Two to a shelf of 112 rows, with their gutters, on every shelf of a square page.
     const int width = device.PageSize().x;
     const int eachSet = 2 * (width / 112);
-    std::array<std::vector<Shown>, 4> halvings;
-    for (int i = 0; i < eachSet; ++i) {
-        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
-            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
-                               .g = static_cast<std::uint8_t>(20 + i * 5),
-                               .r = 160,
-                               .a = 255};
-            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
-        }
-    }
+    const std::vector<std::vector<Shown>> halvings = Halvings(width, 4);
     constexpr int FramesAtAHalving = 4;
     const std::vector<std::size_t> zoom{0, 1, 2, 1, 0, 1, 2, 1, 0};
     for (std::size_t step = 0; step < zoom.size(); ++step) {
@@ -454,6 +472,108 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     EXPECT_EQ(device.Pages(), 1);
     ShowInCells(device, screen, "a screen after the zoom");
     EXPECT_EQ(device.DrawCalls(), 1);
+}
+
+// Two pages hold a zoom's art: a frame that draws from them by turns makes a call for each page where what it draws
+// does not overlap, and keeps its order where it does.
+TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverlap) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const int eachSet = 2 * (device.PageSize().x / 112);
+    const std::vector<Shown> byTurns = FillTwoPages(device);
+    ASSERT_EQ(device.Pages(), 2);
+    EXPECT_EQ(device.DrawCalls(), 2);
+    // The same pictures, each first drawn beside one from the other page.
+    const std::vector<Shown> firstRun(byTurns.begin(), byTurns.begin() + eachSet);
+    const std::vector<Shown> secondRun(byTurns.begin() + eachSet, byTurns.end());
+    std::vector<Shown> mixed;
+    for (int i = 0; i < eachSet; ++i) {
+        mixed.push_back(firstRun[i]);
+        mixed.push_back(secondRun[i]);
+    }
+    ShowInCells(device, mixed, "the pages by turns");
+    EXPECT_EQ(device.DrawCalls(), 2);
+
+    // All of them one over another at the same place: the last drawn shows.
+    list.Reset({320, 200});
+    for (const Shown& shown : mixed)
+        list.DrawStretched(shown.picture, Rect::FromSize(Vec2(0), Vec2(shown.picture.Size())), {});
+    device.Render(list);
+    std::uint8_t rgba[4] = {};
+    const SDL_Rect spot{20, 180, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0);
+    EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+              (std::array<int, 3>{mixed.back().colour.r, mixed.back().colour.g, mixed.back().colour.b}));
+    EXPECT_GT(device.DrawCalls(), 2);
+}
+
+// Pictures from two pages, turned, clipped and with a plain rectangle among them: each part of the window shows the
+// last drawn there, however the device gathers the pages' pictures into calls.
+TEST_P(GameWindowTest, PicturesFromTwoPagesOverlappingByTheirTurnedOrClippedShapesKeepTheirOrder) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const std::vector<Shown> byTurns = FillTwoPages(device);
+    ASSERT_EQ(device.Pages(), 2);
+    // Two pictures drawn one over the other take one call when they share a page.
+    const auto callsOver = [&](const Shown& under, const Shown& over) {
+        list.Reset({320, 200});
+        for (const Shown* shown : {&under, &over})
+            list.DrawStretched(shown->picture, Rect::FromSize(Vec2(0), Vec2(shown->picture.Size())), {});
+        device.Render(list);
+        return device.DrawCalls();
+    };
+    const Shown& first = byTurns.front();
+    const auto same = std::ranges::find_if(byTurns.begin() + 1, byTurns.end(),
+                                           [&](const Shown& shown) { return callsOver(first, shown) == 1; });
+    const auto other = std::ranges::find_if(byTurns, [&](const Shown& shown) { return callsOver(first, shown) == 2; });
+    ASSERT_NE(same, byTurns.end());
+    ASSERT_NE(other, byTurns.end());
+    ASSERT_EQ(device.Pages(), 2);
+
+    struct Drawn {
+        const Shown* shown;
+        Rect clip;
+        float degrees;
+    };
+    const Color plain{0.1f, 0.9f, 0.3f, 1};
+    // From the bottom left, in the list's pixels: `first` over the left half; `other` turned, its upright box
+    // reaching past the middle; `same` over the right of that; a plain rectangle; and `first` again over its top.
+    const std::vector<Drawn> drawn{{&first, {{0, 0}, {160, 200}}, 0},
+                                   {&*other, {{100, 40}, {230, 160}}, 30},
+                                   {&*same, {{200, 0}, {320, 200}}, 0},
+                                   {nullptr, {{140, 120}, {260, 180}}, 0},
+                                   {&first, {{240, 150}, {320, 200}}, 0}};
+    list.Reset({320, 200});
+    for (const Drawn& each : drawn) {
+        list.PushClip(each.clip);
+        if (!each.shown) {
+            list.DrawRect(each.clip, {}, {.tint = plain});
+        } else {
+            const Vec2 size(each.shown->picture.Size());
+            list.DrawStretched(each.shown->picture, Rect::FromSize(-size / 2.0f, size),
+                               Affine::From(each.clip.Centre(), each.degrees, Vec2(1)));
+        }
+        list.PopClip();
+    }
+    device.Render(list);
+    EXPECT_EQ(device.Pages(), 2);
+    const Pixel plainPixel = Pixel::From(plain);
+    const struct {
+        Vec2Int at;
+        Pixel colour;
+    } spots[] = {{{50, 100}, first.colour},  {{130, 100}, other->colour}, {{215, 100}, same->colour},
+                 {{290, 60}, same->colour},  {{150, 150}, plainPixel},    {{230, 140}, plainPixel},
+                 {{250, 170}, first.colour}, {{300, 190}, first.colour}};
+    for (const auto& [at, colour] : spots) {
+        std::uint8_t rgba[4] = {};
+        const SDL_Rect spot{at.x, 200 - 1 - at.y, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0)
+            << SDL_GetError();
+        EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}), (std::array<int, 3>{colour.r, colour.g, colour.b}))
+            << "at " << at.x << ", " << at.y;
+    }
 }
 
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,

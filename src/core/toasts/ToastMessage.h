@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/resources/E_Resource.h"
 #include "core/toasts/ToastMessageType.h"
 #include "engine/scene/Component.h"
 
@@ -56,6 +57,8 @@ public:
     /// tap in the shop bought. They speak of that window, so where it leaves no place that hides nothing they stand
     /// where they hide the least, rather than wait out of sight under it as words about the board do.
     static void ShowAnswerOverTheWindow(std::string text);
+    /// As `ShowAnswerOverTheWindow`, for the words of a string id, which `IsStillReading` knows.
+    static void ShowAnswerOverTheWindow(int keyId);
     /// As `ShowAnswerOverTheWindow`, for words that follow an answer just shown: once no other toast is being read.
     /// `text` puts them together as they show.
     static void ShowAnswerOverTheWindowInTurn(std::function<std::string()> text);
@@ -143,7 +146,8 @@ private:
     static constexpr Hidden NothingHidden{0.0f, 0.0f, 0.0f};
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach; answers what it hides there.
-    Hidden ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
+    Hidden ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap,
+                          const std::vector<float>& columns = {});
     /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
     struct KeptOff {
         std::vector<Rect> inSight;
@@ -153,13 +157,19 @@ private:
 
     /// Puts the toast at the place, on one of `columns` at any height, that hides the least of what it keeps off, and
     /// of those the nearest to `wanted`.
-    Hidden PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
+    Hidden PlaceHidingLeast(Vec2 wanted, const std::vector<float>& columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
     /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();
     /// Puts the words out of sight, their time stopped, or brings them back.
     void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
+    static std::optional<E_Resource> TopWindow();
+    /// Makes the words near the top the answer of the window now on top: they show over it, and wait only under a
+    /// window opened over it later.
+    void AnswerTheTopWindow(Vec2 wanted);
+    /// Whether they answer a window that closed while they waited under one opened over it.
+    bool IsAnswerToAClosedWindow() const;
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     /// Points the plate's tail at the point of the board that the words speak of, where it lies beyond the plate.
@@ -178,6 +188,10 @@ private:
     bool _isHeldUnderTheWindow = false;
     /// The words near the top answer what was done in the window on top, and never wait under it.
     bool _isTheWindowsAnswer = false;
+    /// The window that was on top when they answered it. One opened over it since, as the list of what a claim paid,
+    /// is not what they speak of: they wait under it rather than hide what it shows, their time running, and end if
+    /// their own window closes meanwhile.
+    std::optional<E_Resource> _answeredWindow;
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
     static inline float _side = 0;

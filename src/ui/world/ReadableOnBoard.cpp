@@ -51,9 +51,6 @@ namespace {
 /// A widget that shows at least this much, with no more than a sliver of it under a band, still reads as whole: it
 /// takes a touch on what of it lies in the open.
 constexpr float ShowsAsWhole = 0.75f;
-/// Around a bubble's glass, from its place.
-constexpr Vec2 BubbleMiddle{0, 10};
-constexpr Vec2 BubbleSize{170, 170};
 /// How fast a widget left under a band comes out into the open once the view and the widget rest, and goes back once
 /// either moves: the share of the way left that it covers in a second.
 constexpr float OpenRate = 8;
@@ -113,7 +110,7 @@ std::vector<Rect> RestingBubbles() {
     std::vector<Rect> areas;
     if (!CampEngine::IsInited()) return areas;
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-        areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
+        areas.push_back(ModuleFloatingObjectManager::GlassAt(Vec2(bubble->Object().Position())));
     }
     return areas;
 }
@@ -235,18 +232,16 @@ std::optional<Selection> SelectedThing(const Rect& view) {
     return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
 }
 
-/// The picture of the board's thing that carries `widget`, as a house its clock; nothing for a widget that no thing
-/// carries.
-std::optional<Rect> PictureOfItsThing(const SceneObject& widget) {
-    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
+/// The picture of the board's thing `thing`; nothing for no thing.
+std::optional<Rect> PictureOf(const Handle<CampObjectBase>& thing) {
     const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
     return picture ? picture->Bounds() : std::nullopt;
 }
 
-/// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
-/// `widget`, as a clock's panel stands over its house; nothing for a widget that no thing carries.
-std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
-    const std::optional<Rect> drawn = PictureOfItsThing(widget);
+/// Whether a sideways move leaves the middle half of `laid` still over the picture of `thing`, the board's thing that
+/// carries the widget, as a clock's panel stands over its house; nothing for a widget that no thing carries.
+std::function<bool(float)> StillOver(const Rect& laid, const Handle<CampObjectBase>& thing) {
+    const std::optional<Rect> drawn = PictureOf(thing);
     if (!drawn) return {};
     return [laid, drawn = *drawn](float by) {
         const float quarter = laid.Size().x / 4;
@@ -458,6 +453,13 @@ private:
         for (const Kept& kept : _kept) {
             if (kept.area.Overlaps(view)) placed.push_back({kept.area, kept.area.Centre()});
         }
+        // The HUD's arrows reach in past the bands, beside their buttons: the words give way to them as to a widget
+        // placed before them, so that an arrow's point never stands over what they say.
+        const Affine fromScreen = camera->WorldToScreenMapping().Inverse();
+        for (const Rect& arrow : HudBands::HudArrows::Current().Parts()) {
+            const Rect area = fromScreen.Bounds(arrow);
+            if (area.Overlaps(view)) placed.push_back({area, area.Centre()});
+        }
         // The thing just picked comes first: a gauge or a plate that its place brings over it steps off it, as off
         // a widget placed before it, so that no number hides what the player has just tapped. Those that tell of
         // the thing itself stay with it: the ones that it carries, and those whose places are on its cell, such as
@@ -478,6 +480,12 @@ private:
             if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
+        // Around the view and all that meets it, which is all that a widget may give way to or slide along.
+        Rect about = view;
+        const auto takeIn = [&about](const Rect& rect) { about = about.Including(rect.min).Including(rect.max); };
+        for (const BoardWidget& widget : placed) takeIn(widget.shown);
+        for (const BoardWidget& widget : marks) takeIn(widget.shown);
+        for (const BoardWidget& widget : objects) takeIn(widget.shown);
         const std::vector<BoardWidget> noMarks;
         // The pinned come first, and share the room between them before the others give way to them.
         // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
@@ -521,7 +529,7 @@ private:
             if (widget.widget->_standsOver && !widget.widget->_pinned) {
                 const Rect laid = widget.widget->ShownRect();
                 const bool mayShow = MayShowSteppedAside(laid, view, objects);
-                if (const auto over = mayShow ? StillOver(laid, widget.widget->Object()) : nullptr) {
+                if (const auto over = mayShow ? StillOver(laid, widget.widget->ItsThing()) : nullptr) {
                     std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
                     std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
                     nudge = BesidePictures(laid, behind, over);
@@ -536,8 +544,8 @@ private:
                 others = placed;
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(selectedAt));
             }
-            const Rect shown = widget.widget->Place(view, clear, widget.place, staysOverSelected ? others : placed,
-                                                    itsMarks, objects, nudge);
+            const Rect shown = widget.widget->Place(view, clear, about, widget.place,
+                                                    staysOverSelected ? others : placed, itsMarks, objects, nudge);
             if (widget.widget->_standsOver) widget.widget->PointTailAtItsThing();
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
@@ -552,6 +560,7 @@ private:
             }
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
+                takeIn(shown);
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
             }
             widget.widget->_fade.shade = ShadeAt(widget.place);
@@ -673,9 +682,9 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     return true;
 }
 
-Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-                            const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects,
-                            float nudge) {
+Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& about, Vec2 place,
+                            const std::vector<BoardWidget>& placed, const std::vector<BoardWidget>& marks,
+                            const std::vector<BoardWidget>& objects, float nudge) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
@@ -701,7 +710,11 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     const Rect rect = Moved(ShownRect(), aside);
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
-    Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
+    // One that lies beyond all that meets the view, as the widgets of a far part of the camp do, is beside the view
+    // on one axis and slides only along the other: it comes over nothing, gives way to nothing and cannot come out
+    // into the open, so the searches of what it might meet are spared.
+    const bool isApart = !rect.Overlaps(about);
+    Vec2 shift = isApart ? slide : SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
     shift += aside;
     std::vector<BoardWidget> withMarks;
@@ -728,7 +741,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     _lastView = view;
     _lastPlace = place;
     Vec2 opening(0);
-    if (still && Showing(shown, clear) < 1) {
+    if (still && !isApart && Showing(shown, clear) < 1) {
         // One that the objects held under a band starts from where its slide would bring it on bare land.
         const Rect slid = Moved(rect, slide);
         const Rect from = Showing(shown, clear) > 0 ? shown : Moved(slid, GiveWay(slid, place, besides));
@@ -795,9 +808,19 @@ void ReadableOnBoard::PointTailAtItsThing() {
     }
     // Stepped aside off what stands behind its thing, it may stand as much over the next cell as over its own, and
     // would read as that cell's: its tail says whose it is. Where its owner put it, it needs none.
-    const std::optional<Rect> thing = PictureOfItsThing(Object());
+    const std::optional<Rect> thing = PictureOf(ItsThing());
     const bool isAside = thing && SteppedAside() > AsideShare;
     PointTailAt(*_tailPart, Object(), isAside ? std::optional(thing->Centre()) : std::nullopt, _tailBeyond);
+}
+
+const Handle<CampObjectBase>& ReadableOnBoard::ItsThing() const {
+    // Only a change of parents or components somewhere in the scene can give it another.
+    if (_thingAt != TreeShape::Current() || (_thingFound && !_thing)) {
+        _thing = Object().GetComponentInParents<CampObjectBase>();
+        _thingFound = static_cast<bool>(_thing);
+        _thingAt = TreeShape::Current();
+    }
+    return _thing;
 }
 
 Rect ReadableOnBoard::ShownRect() const {

@@ -10,6 +10,7 @@
 #include "base/time/Clock.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/camera/ModuleCameraManager.h"
@@ -156,6 +157,43 @@ TEST_F(FloatingTest, ABubbleOnAFullBoardHoldsItsObjectsAndGivesThemBackOnATap) {
     EXPECT_EQ(LatestSaved(1), held.front());
     EXPECT_EQ(Camp().GetEmptyCellCount(), 0);
     EXPECT_EQ(Spawned(), spawnedBefore + 2);
+}
+
+// A bubble's words say what a tap on it does now, for the tap's own search finds the cells: a creature house keeps
+// off the islands, so free land there leaves it no room, and it comes out once land opens at home.
+TEST_F(FloatingTest, ABubblesWordsSayWhetherItsTapLetsItOut) {
+    constexpr int House = 1110101;
+    constexpr int LetsItOut = 512081;
+    constexpr int WaitsForRoom = 512082;
+    const Vec2Int island = CampEngineConfig::MissionIslandOrigin();
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) MainCampCells::Open(island.x + x, island.y + y);
+    }
+    const auto house = CampEngine::Mod_ObjectFct().Make(House);
+    ASSERT_TRUE(house);
+    // The premise: the island has room enough for the house, but for its keeping off it.
+    const Vec2Int size = house->ObjSize();
+    const auto roomFor = [&](bool keepsOffTheIslands) {
+        return Camp().FindNearestSeenEmptyCellWithSize(Camp().Cells().front(), size, keepsOffTheIslands);
+    };
+    ASSERT_TRUE(roomFor(false));
+    ASSERT_FALSE(roomFor(true));
+
+    Floating().SpawnExceptionMakeBubbles({house}, Somewhere(), 0);
+    const auto bubble = Only(eFloatingObjType::BUBBLE);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->DescriptionString(), WaitsForRoom);
+    Floating().OnClickFloatingObject(bubble);
+    ASSERT_TRUE(bubble);
+
+    // Land beside the island, off it.
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) MainCampCells::Open(island.x + x, island.y - 4 + y);
+    }
+    ASSERT_TRUE(roomFor(true));
+    EXPECT_EQ(bubble->DescriptionString(), LetsItOut);
+    Floating().OnClickFloatingObject(bubble);
+    EXPECT_FALSE(bubble);
 }
 
 // A reward bubble's bow and a premium pass bubble's crown stand over the glass and are tapped as the bubble; the sky

@@ -74,13 +74,12 @@ private:
     std::vector<Entry> _reaches;
 };
 
-/// Where the HUD's parts that stand over the board show, on the screen in pixels: the bands tell where such a part may
-/// stand, these where one does. On an upright screen a side column holds its buttons at one end only, and the board
-/// beside the rest of its band lies in plain sight. Each part tells its place as it is laid out in a frame; one that
-/// has stopped showing is gone from the next.
-class ShownHudParts final : public WorldSystem {
+/// Places on the screen, in pixels, that parts of the HUD tell as they are laid out in a frame; one that has stopped
+/// showing is gone from the next. `Kind` names the list.
+template <class Kind>
+class ToldEachFrame : public WorldSystem {
 public:
-    static ShownHudParts& Current() { return World::Current().System<ShownHudParts>(); }
+    static Kind& Current() { return World::Current().System<Kind>(); }
 
     void Add(const Rect& onScreen) {
         const std::int64_t frame = Time::Frame();
@@ -103,6 +102,15 @@ private:
     std::vector<Rect> _now;
     std::vector<Rect> _before;
 };
+
+/// Where the HUD's parts that stand over the board show: the bands tell where such a part may stand, these where one
+/// does. On an upright screen a side column holds its buttons at one end only, and the board beside the rest of its
+/// band lies in plain sight.
+class ShownHudParts final : public ToldEachFrame<ShownHudParts> {};
+
+/// Where the arrows that the HUD hangs beside its buttons show, such as the one a lesson points at the Shop with. They
+/// reach in past the bands, over the board; the words on the board keep clear of them, and nothing else moves for them.
+class HudArrows final : public ToldEachFrame<HudArrows> {};
 
 /// How far in from the left and from the right edge the side bands reach on the screen as it is now.
 inline Vec2 SideReaches() {

@@ -236,29 +236,7 @@ int FloatingObj::DescriptionString() const {
     // A plain bubble holds what found no room, and just as well a gift or a reward: its words say what a tap on it
     // does now.
     if (Type() != eFloatingObjType::BUBBLE || !_data) return _objSpec ? _objSpec->StrIdObjDesc : 0;
-    return HasRoomForContents() ? ContentsFitString : ContentsWaitForRoomString;
-}
-
-bool FloatingObj::HasRoomForContents() const {
-    const CampBase* const camp = CampEngine::GetCamp();
-    if (!camp || !_data) return false;
-    const SFloatingData::Objects& records =
-        _data->OverlappingData.empty() ? _data->ObjectDatas : _data->OverlappingData;
-    int oneCellObjects = 0;
-    for (const auto& record : records) {
-        if (!record) continue;
-        const auto spec = Global::SpecMgr().TryGetObjectSpec(record->ObjectID);
-        if (!spec) continue;
-        const Vec2Int size = Utils::SizeTypeToVector2(spec->SizeType);
-        if (size == Vec2Int(1, 1)) {
-            ++oneCellObjects;
-        } else if (camp->TryGetAllEmptyCellListWithSize(size, false).empty()) {
-            return false;
-        }
-        // A stack lets out one at a time.
-        if (!_data->OverlappingData.empty()) break;
-    }
-    return camp->GetEmptyCellCount() >= oneCellObjects;
+    return CampEngine::Mod_FloatingObjectMgr().HasRoomToLetOut(*this) ? ContentsFitString : ContentsWaitForRoomString;
 }
 
 void FloatingObj::OnDeSelect() {

@@ -67,8 +67,6 @@ public:
     void OnSelect();
     /// The words the description bar gives for it: a plain bubble's say whether the land has room for what it holds.
     int DescriptionString() const;
-    /// Whether a tap would find free cells for what a tap lets out.
-    bool HasRoomForContents() const;
     void OnDeSelect();
     /// Draws its skin and shadow thin, so that what lies under them shows through, or whole again. What a tap reaches
     /// stays as it is.

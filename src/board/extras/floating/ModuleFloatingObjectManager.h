@@ -99,6 +99,8 @@ public:
     void DeselectCurrentFloatObject();
     /// The tap: lets the contents out if they all find a cell.
     void OnClickFloatingObject(const Handle<FloatingObj>& obj);
+    /// Whether a tap on a bubble would let out what it holds now: each thing looks for its cell as the tap's own do.
+    bool HasRoomToLetOut(const FloatingObj& bubble) const;
     /// A thing that comes down onto the board before the player's eyes, bought, given or caught from a seed: once it
     /// stands on its cell, a bubble at rest over it makes room, as for a Life Spark, so that the player sees what they
     /// got.
@@ -179,6 +181,9 @@ public:
     static std::vector<Rect> HeldAreas();
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Where the glass of a bubble at rest at `at` shows, a little wider than it takes a touch: the gauges and names on
+    /// the board step aside from it, so a landing keeps it off them.
+    static Rect GlassAt(Vec2 at);
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
     std::vector<Rect> MarkedAreas() const;
 
@@ -273,6 +278,18 @@ private:
     bool PlaceBubbleContents(CampCell* near, const Objects& loaded) const;
     bool PlaceDropContents(const Objects& loaded, Vec3 position) const;
     static bool IsvalidateRelocated(CampCell* cell, CampObjectBase& obj);
+    /// What a thing asks of the land it comes down on: its size, and whether it is a creature house, which keeps off
+    /// the islands.
+    struct Footprint {
+        Vec2Int size;
+        bool isHouse = false;
+    };
+    /// The free cell nearest `near` where a thing comes down, or null where that cell is the statue's or a storage
+    /// island's, which take nothing that a bubble lets out.
+    static CampCell* RelocationCell(CampCell* near, Footprint footprint);
+    /// Whether things of these footprints all find a cell about `near`: the larger first, each where it comes down,
+    /// then the one-cell things on the free cells that the larger leave.
+    static bool HasRoomFor(CampCell* near, std::span<const Footprint> footprints);
     void RelocateObject(eFloatingObjType type, const Objects& placed, Vec3 targetPos) const;
     /// Sends loaded objects back to the factory's pool; the floating object keeps their records.
     static void CancelRelocate(Objects& loaded);

@@ -5,6 +5,7 @@
 #include "analytics/AppEventManager.h"
 #include "base/Ambient.h"
 #include "base/time/Clock.h"
+#include "board/engine/BoardGeometry.h"
 #include "board/engine/BoardOffers.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/ModuleObjectFactory.h"
@@ -29,7 +30,9 @@
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/Ids.h"
 #include "data/specs/CampEngineConfig.h"
+#include "data/specs/SpecManager.h"
 #include "data/specs/objects/Classification.h"
+#include "data/specs/objects/ObjectSpec.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "save/DataManager.h"
@@ -125,6 +128,13 @@ void TopUpSealTime(SCampObjectData& record) {
 
 bool IsOneCell(const CampObjectBase& object) {
     return object.ObjSize() == Vec2Int(1, 1);
+}
+
+/// What a tap lets out: the next of a stack, or all that a bubble holds.
+SFloatingData::Objects LetOutByATap(const SFloatingData& record) {
+    if (record.OverlappingData.empty()) return record.ObjectDatas;
+    if (!record.OverlappingData.front()) return {};
+    return {record.OverlappingData.front()};
 }
 
 }  // namespace
@@ -254,11 +264,10 @@ void ModuleFloatingObjectManager::OnLongPress(const Handle<FloatingObj>& obj) {
 
 ModuleFloatingObjectManager::Objects ModuleFloatingObjectManager::LoadContents(const FloatingObj& obj) const {
     const SFloatingData& record = *obj.Data();
-    SFloatingData::Objects records;
+    SFloatingData::Objects records = LetOutByATap(record);
+    // The next of a stack comes out as a copy: the stack keeps its own record until it is used up.
     if (!record.OverlappingData.empty()) {
-        if (record.OverlappingData.front()) records.push_back(record.OverlappingData.front()->Clone());
-    } else {
-        records = record.ObjectDatas;
+        for (auto& next : records) next = next->Clone();
     }
     const bool isSealBubble = record.Type == eFloatingObjType::BUBBLE_DIMENSIONCONSUME;
     Objects loaded;
@@ -342,20 +351,46 @@ void ModuleFloatingObjectManager::OnClickFloatingObject(const Handle<FloatingObj
     }
 }
 
-bool ModuleFloatingObjectManager::PlaceBubbleContents(CampCell* near, const Objects& loaded) const {
+bool ModuleFloatingObjectManager::HasRoomToLetOut(const FloatingObj& bubble) const {
+    if (!bubble.Data()) return false;
+    std::vector<Footprint> footprints;
+    for (const auto& record : LetOutByATap(*bubble.Data())) {
+        // What the factory cannot make stays in the bubble, as a tap leaves it there.
+        const auto spec = record ? Global::SpecMgr().TryGetObjectSpec(record->ObjectID) : nullptr;
+        if (spec)
+            footprints.push_back({Utils::SizeTypeToVector2(spec->SizeType), Utils::IsCreatureHouse(record->ObjectID)});
+    }
+    return HasRoomFor(LandingOrigin(CampEngine::GetNearestCampCell(bubble.Position())), footprints);
+}
+
+bool ModuleFloatingObjectManager::HasRoomFor(CampCell* near, std::span<const Footprint> footprints) {
     const auto* camp = CampEngine::GetCamp();
-    if (!camp || !near) return loaded.empty();
-    int oneCellObjects = 0;
-    for (const auto& object : loaded) {
-        if (IsOneCell(*object)) {
-            ++oneCellObjects;
-        } else if (!IsvalidateRelocated(near, *object)) {
-            return false;
+    if (!camp || !near) return footprints.empty();
+    int takenByTheLarger = 0;
+    int oneCellThings = 0;
+    for (const Footprint& footprint : footprints) {
+        if (!RelocationCell(near, footprint)) return false;
+        if (footprint.size == Vec2Int(1, 1)) {
+            ++oneCellThings;
+        } else {
+            takenByTheLarger += footprint.size.x * footprint.size.y;
         }
     }
-    if (camp->GetEmptyCellCount() < oneCellObjects) return false;
-    return std::ranges::all_of(
-        loaded, [near](const auto& object) { return !IsOneCell(*object) || IsvalidateRelocated(near, *object); });
+    return camp->GetEmptyCellCount() - takenByTheLarger >= oneCellThings;
+}
+
+bool ModuleFloatingObjectManager::PlaceBubbleContents(CampCell* near, const Objects& loaded) const {
+    std::vector<Footprint> footprints;
+    for (const auto& object : loaded) {
+        footprints.push_back({object->ObjSize(), Utils::IsCreatureHouse(object->ObjectID())});
+    }
+    if (!HasRoomFor(near, footprints)) return false;
+    const auto placesAll = [&](bool oneCell) {
+        return std::ranges::all_of(loaded, [&](const auto& object) {
+            return IsOneCell(*object) != oneCell || IsvalidateRelocated(near, *object);
+        });
+    };
+    return placesAll(false) && placesAll(true);
 }
 
 bool ModuleFloatingObjectManager::PlaceDropContents(const Objects& loaded, Vec3 position) const {
@@ -368,12 +403,16 @@ bool ModuleFloatingObjectManager::PlaceDropContents(const Objects& loaded, Vec3 
 }
 
 bool ModuleFloatingObjectManager::IsvalidateRelocated(CampCell* cell, CampObjectBase& obj) {
+    CampCell* const empty = RelocationCell(cell, {obj.ObjSize(), Utils::IsCreatureHouse(obj.ObjectID())});
+    return empty && obj.TryAttachToActiveCampCellOnly(empty, eAttachType::RELEASE_FLOATING_OBJECT);
+}
+
+CampCell* ModuleFloatingObjectManager::RelocationCell(CampCell* near, Footprint footprint) {
     const auto* camp = CampEngine::GetCamp();
-    if (!camp || !cell) return false;
-    CampCell* empty =
-        camp->FindNearestSeenEmptyCellWithSize(cell, obj.ObjSize(), Utils::IsCreatureHouse(obj.ObjectID()));
-    if (!empty || empty->IsCCStatueCell() || empty->IsInventoryIslandCell()) return false;
-    return obj.TryAttachToActiveCampCellOnly(empty, eAttachType::RELEASE_FLOATING_OBJECT);
+    if (!camp || !near) return nullptr;
+    CampCell* const empty = camp->FindNearestSeenEmptyCellWithSize(near, footprint.size, footprint.isHouse);
+    if (!empty || empty->IsCCStatueCell() || empty->IsInventoryIslandCell()) return nullptr;
+    return empty;
 }
 
 void ModuleFloatingObjectManager::RelocateObject(eFloatingObjType type, const Objects& placed, Vec3 targetPos) const {
