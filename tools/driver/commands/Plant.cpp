@@ -29,10 +29,13 @@
 #include "rewards/support/EventCouponManager.h"
 #include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
+#include "save/camps/MPEventCamp.h"
+#include "save/containers/RecordLists.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/manager/PendingResultsDelivery.h"
 #include "save/objects/MPCampObject.h"
 #include "save/objects/MPFloatingObj.h"
+#include "save/objects/SCampObjectData.h"
 #include "save/player/MPInAppPurchaseData.h"
 #include "save/player/MPRewardData.h"
 #include "save/storage/ContainerKind.h"
@@ -40,31 +43,49 @@
 
 namespace {
 
-/// Each save leaves out the newest record of one saved list, which the world keeps.
-template <typename Container, const std::shared_ptr<Container>& (DataManager::*List)() const>
+/// Each save leaves out the newest record of one saved list, which the world keeps. `Records` gives the list, or null
+/// while there is none.
+template <typename Record, std::vector<std::shared_ptr<Record>>* (*Records)()>
 class DropNewest : public BreadcrumbWatch {
     void After(std::string_view message) override {
         if (!Global::Registered()) return;
-        const std::shared_ptr<Container>& container = (Global::DataMgr().*List)();
-        if (!container) return;
-        auto& records = container->Datas;
-        if (message.starts_with(SaveBegins) && !records.empty()) {
-            _dropped = records.back();
-            records.pop_back();
+        auto* records = Records();
+        if (!records) return;
+        if (message.starts_with(SaveBegins) && !records->empty()) {
+            _dropped = records->back();
+            records->pop_back();
         } else if (message.starts_with(SaveEnds) && _dropped) {
-            records.push_back(std::move(_dropped));
+            records->push_back(std::move(_dropped));
         }
     }
 
-    std::shared_ptr<typename decltype(Container::Datas)::value_type::element_type> _dropped;
+    std::shared_ptr<Record> _dropped;
 };
 
+/// The records of one of the saved state's containers.
+template <typename Container, const std::shared_ptr<Container>& (DataManager::*List)() const>
+auto* DatasOf() {
+    const std::shared_ptr<Container>& container = (Global::DataMgr().*List)();
+    return container ? &container->Datas : nullptr;
+}
+
+template <typename Container, const std::shared_ptr<Container>& (DataManager::*List)() const>
+using DropNewestOf =
+    DropNewest<typename decltype(Container::Datas)::value_type::element_type, DatasOf<Container, List>>;
+
+RecordList<SCampObjectData>* EventCampObjects() {
+    const auto event = Global::DataMgr().CurUserEventData();
+    return event ? &event->Objects : nullptr;
+}
+
 /// The main camp's last object.
-using DropObject = DropNewest<MPCampObject, &DataManager::CampObjectData>;
+using DropObject = DropNewestOf<MPCampObject, &DataManager::CampObjectData>;
+/// The event camp's last object.
+using DropEventObject = DropNewest<SCampObjectData, EventCampObjects>;
 /// The newest reward granted and not yet handed out: the save holds the claim that gave it, and not the reward.
-using DropReward = DropNewest<MPRewardData, &DataManager::RewardData>;
+using DropReward = DropNewestOf<MPRewardData, &DataManager::RewardData>;
 /// The newest bubble, with whatever it holds.
-using DropBubble = DropNewest<MPFloatingObj, &DataManager::FloatingData>;
+using DropBubble = DropNewestOf<MPFloatingObj, &DataManager::FloatingData>;
 
 /// Each save writes the live events' currencies (the gachas' and the temple's keys) as this launch first found them:
 /// their writes are lost, while what earned or spent them is saved.
@@ -361,6 +382,7 @@ std::function<std::shared_ptr<void>(Driver&)> DroppingCouponRewards(E_CsInfoType
 
 const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::less<>> Faults{
     {"drop-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropObject>(); }},
+    {"drop-event-object", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropEventObject>(); }},
     {"drop-reward", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropReward>(); }},
     {"drop-bubble", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<DropBubble>(); }},
     {"stale-currency", [](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleCurrency>(); }},
@@ -400,8 +422,9 @@ const Register<Command> PlantFaultCommand(
     "plant-fault",
     {"FAULT",
      "from now on, through relaunches, have a fault that a long check must find: drop-object (each save "
-     "leaves out a camp object), drop-reward (the newest reward waiting to be handed out), drop-bubble (the "
-     "newest bubble), stale-currency (the live events' currencies as the launch found them), "
+     "leaves out a camp object), drop-event-object (an event camp object), drop-reward (the newest reward "
+     "waiting to be handed out), drop-bubble (the newest bubble), stale-currency (the live events' currencies as the "
+     "launch found them), "
      "drop-purchase (each save leaves out the last purchase of the history), "
      "currency-first (each save writes the currencies first, and lingers), "
      "drop-coupon-note (each save leaves out the notes of the coupons whose answers have not come), "
