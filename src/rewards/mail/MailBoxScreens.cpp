@@ -1,11 +1,16 @@
 #include "rewards/mail/MailBoxScreens.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/FunnelSteps.h"
 #include "analytics/UserEngagementEvent.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "board/engine/CampEngine.h"
 #include "board/icons/IconManager.h"
@@ -16,6 +21,7 @@
 #include "core/language/LocalizationText.h"
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -40,6 +46,8 @@ namespace {
 
 constexpr int ConfirmClaim = 500079;
 constexpr int ConfirmClose = 500002;
+/// "With the diamonds come these goods, in bubbles over the island: {0}."
+constexpr int PackGoodsText = 512089;
 constexpr size_t CutOffLength = 22;
 
 ModuleMail* Mailbox() {
@@ -220,6 +228,7 @@ void PopupMailBox::Bind() {
     for (size_t i = 0; i < _rewardArr.size(); ++i) {
         _rewardArr[i] = Require<MailContextReward>(fmt::format("context/rewards/reward{}", i));
     }
+    _textPackGoods = Require<Label>("context/textPackGoods");
     _buttonConfirm = BindButton("context/buttonConfirm", &PopupMailBox::OnClickConfirm);
     _textConfirm = Require<LocalizationText>("context/buttonConfirm/label");
     _decorations = Require("context/decorations");
@@ -299,11 +308,27 @@ void PopupMailBox::OnClickCell(std::shared_ptr<SerializeMailData> mail) {
         _rewardArr[i]->SetData(mail->Items[i], count, claimed);
         _rewardArr[i]->Object().SetActive(true);
     }
+    ShowPackGoods(*mail);
     SetMailCellDeco(*mail);
     _textConfirm->SetStringID(UserMailData::HasReward(*mail) && !claimed ? ConfirmClaim : ConfirmClose);
     SetContents(false);
     AppEventManager::Instance().SendMailReadMail(mail->MailID, mail->MessageData.en.Title);
     if (!UserMailData::HasReward(*mail)) mailbox->WatchMail(mail->MailID);
+}
+
+void PopupMailBox::ShowPackGoods(const SerializeMailData& mail) {
+    std::vector<std::string> goods;
+    for (const SerializeMailData::MailItemData& item : mail.Items) {
+        if (item.item_type != static_cast<int>(E_CsInfoType::DIAMONDPACK)) continue;
+        const auto spec = Global::SpecMgr().TryGetDiamonShopSpec(item.item_index);
+        if (!spec) continue;
+        if (std::string names = spec->GoodsByName(); !names.empty()) goods.push_back(std::move(names));
+    }
+    _textPackGoods->Object().SetActive(!goods.empty());
+    if (!goods.empty()) {
+        _textPackGoods->SetText(
+            Text::Format(Utils::GetLocalString(PackGoodsText), fmt::to_string(fmt::join(goods, ", "))));
+    }
 }
 
 void PopupMailBox::HideDecorations() {

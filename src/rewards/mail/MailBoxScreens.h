@@ -88,6 +88,7 @@ private:
     void CorvantaAwake() override;
     void OnChangeCampType(const CampChangeEvent& event);
     void SetMailCellDeco(const SerializeMailData& mail);
+    void ShowPackGoods(const SerializeMailData& mail);
     void HideDecorations();
     void Reload();
     void EarnReward();
@@ -98,6 +99,8 @@ private:
     Handle<Label> _textTitle;
     Handle<Label> _textContext;
     std::array<Handle<MailContextReward>, RewardSlots> _rewardArr;
+    /// Under the rewards: what a diamond pack brings besides its diamonds, which its slot does not show.
+    Handle<Label> _textPackGoods;
     Handle<Button> _buttonConfirm;
     Handle<LocalizationText> _textConfirm;
     Handle<SceneObject> _decorations;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "analytics/AppEventUtil.h"
 #include "base/Random.h"
@@ -54,18 +53,6 @@ constexpr int PackWithGoodsBoughtText = 512040;
 constexpr int GoodsInTheBubbleText = 512074;
 /// A turn shorter than this, in world units, leaves the view where the player sees it.
 constexpr float LeastTurn = 1;
-
-/// "Egg Carton, Toadstool Hut x2": the goods of a pack, each with its count where it is more than one.
-std::string GoodsOf(const DiamondShopSpec& spec) {
-    std::vector<std::string> goods;
-    for (const DiamondShopBonus& bonus : spec.BonusList) {
-        if (bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID)) {
-            const std::string name = Utils::GetTargetTitle(bonus.BonusID);
-            goods.push_back(bonus.Count > 1 ? fmt::format("{} x{}", name, bonus.Count) : name);
-        }
-    }
-    return fmt::to_string(fmt::join(goods, ", "));
-}
 
 SUserData& User() {
     return *Global::DataMgr().CurUserData();
@@ -162,7 +149,7 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
     // With the goods' names the words would run to lines over the cards' buttons: they follow once read.
     if (toTheBubble) {
         ToastMessage::ShowAnswerOverTheWindowInTurn(
-            [goods = GoodsOf(spec)] { return Text::Format(Utils::GetLocalString(GoodsInTheBubbleText), goods); });
+            [goods = spec.GoodsByName()] { return Text::Format(Utils::GetLocalString(GoodsInTheBubbleText), goods); });
         RecordFloatingGoods();
     }
     const auto row = std::ranges::find_if(diamondShopItemList, [&](const auto& s) { return s->PID == spec.PID; });

@@ -1,6 +1,11 @@
 #include "data/specs/shops/ProductSpecs.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/utils/Ids.h"
 #include "data/raw/StoreRows.h"
+#include "data/specs/strings/ObjectNames.h"
 
 namespace {
 
@@ -29,6 +34,17 @@ std::shared_ptr<DiamondShopSpec> DiamondShopSpec::Parse(const Raw_DiamondStore& 
     std::erase_if(spec->BonusList,
                   [](const DiamondShopBonus& bonus) { return bonus.BonusID == 0 || bonus.Count == 0; });
     return spec;
+}
+
+std::string DiamondShopSpec::GoodsByName() const {
+    std::vector<std::string> goods;
+    for (const DiamondShopBonus& bonus : BonusList) {
+        if (bonus.Count > 0 && Utils::IsObjectID(bonus.BonusID)) {
+            const std::string name = Utils::GetTargetTitle(bonus.BonusID);
+            goods.push_back(bonus.Count > 1 ? fmt::format("{} x{}", name, bonus.Count) : name);
+        }
+    }
+    return fmt::to_string(fmt::join(goods, ", "));
 }
 
 std::shared_ptr<PremiumLandSpec> PremiumLandSpec::Parse(const Raw_PremiumLand& row) {

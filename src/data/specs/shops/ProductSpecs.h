@@ -54,6 +54,10 @@ struct DiamondShopSpec : ProductSpec {
     std::string StrBadge;
     int DiamondCount = 0;
     std::vector<DiamondShopBonus> BonusList;
+
+    /// "Egg Carton, Toadstool Hut x2": the goods that come with the diamonds, each with its count where it is more
+    /// than one, in the player's language; empty for a pack of diamonds alone.
+    std::string GoodsByName() const;
 };
 
 /// The product that opens the premium area whose id is its `IID`.
