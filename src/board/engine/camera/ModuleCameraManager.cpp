@@ -439,8 +439,7 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
     double landingWaited = 0;
     std::optional<double> heldSince;
     std::size_t mostBubbles = 0;
-    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited, &heldSince,
-                    &mostBubbles] {
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited, &heldSince, &mostBubbles] {
         const double now = Time::RealNow();
         const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
