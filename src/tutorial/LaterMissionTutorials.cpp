@@ -187,16 +187,23 @@ bool ModuleTutorialManager::Mission7_MergeEvent(const QuestEvent& event) {
 
 void ModuleTutorialManager::TalkAfterMission7Merge() {
     Ftue(FtueType::FTUE_29);
-    // Brought back after a restart, the lesson's first look is this one.
-    if (!_playersView) NotePlayersView();
-    Focus({16, 14}, {this, [this] {
-                         Ftue(FtueType::FTUE_30);
-                         Talk(DialogueType::Tutorial_Start_7_Merge, {this, [this] {
-                                                                         Keys().RemoveKey(MergeTalkKey);
-                                                                         ShowBonePileHands();
-                                                                         EndLesson();
-                                                                     }});
-                     }});
+    // The merge was the player's own, and their next taps may follow it: the look at the healed land waits for them to
+    // pause, or it would carry what they aim at from under the finger.
+    ShowOnceTapsPause({this,
+                       [this] {
+                           // Brought back after a restart, the lesson's first look is this one.
+                           if (!_playersView) NotePlayersView();
+                           Focus({16, 14}, {this, [this] {
+                                                Ftue(FtueType::FTUE_30);
+                                                Talk(DialogueType::Tutorial_Start_7_Merge,
+                                                     {this, [this] {
+                                                          Keys().RemoveKey(MergeTalkKey);
+                                                          ShowBonePileHands();
+                                                          EndLesson();
+                                                      }});
+                                            }});
+                       }},
+                      0, {});
 }
 
 void ModuleTutorialManager::NoteTalkAfterGreyMerge(eTutorialType lesson) {

@@ -42,6 +42,8 @@ constexpr int OpensAfterTalkText = 510998;
 constexpr int TapTakenAsItOpenedText = 511540;
 /// "The talk opened just as you tapped: read it, then tap the green arrow to go on."
 constexpr int TapTakenReadOnText = 512085;
+/// "Escape closes a talk on its last page. Until then, tap the green arrow to read on."
+constexpr int BackKeyOnLastPageText = 512083;
 /// "Tap OK to close this talk and play on."
 constexpr int CloseWithOkText = 512043;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
@@ -255,9 +257,9 @@ void PopupDialogue::TakeTheTaps() {
 void PopupDialogue::AndroidBackButton() {
     if (!_data) return;
     if (CurrentIndex() + 1 == static_cast<int>(_data->size())) return OnClickCheckButton();
-    // Before the last page the key cannot end the conversation; one that seemed to do nothing would leave the player
-    // guessing.
-    ShowWordToRead(ReadOnText);
+    // Before the last page the key cannot end the conversation; one that seemed to do nothing, or only to ask for the
+    // arrow, would leave the player guessing when it will.
+    ShowWordToRead(BackKeyOnLastPageText);
 }
 
 void PopupDialogue::OnTapQueuedBehind() {

@@ -663,7 +663,9 @@ TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLong
     EXPECT_EQ(opened, 1) << "once the popping has stopped";
 
     afterTapsPause();
-    for (double waited = 0; waited < ModuleCameraManager::LongestPoppingWait + 1 && opened == 1; waited += gap) {
+    // Each tap brings one more bubble, so that the popping never runs out of them.
+    const double longest = ModuleCameraManager::LongestPoppingWaitFor(floating.GetBubbles().size() + 1);
+    for (double waited = 0; waited < longest + gap && opened == 1; waited += gap) {
         bubbles.push_back(bubbleOver(18, 16));
         tap(bubbles.back());
         Play(gap);
@@ -680,6 +682,42 @@ TEST_F(BoardTouchTest, WhatWaitsForAPauseWaitsWhileThePlayerPopsBubblesAndNoLong
     afterTapsPause();
     Play(ModuleCameraManager::LongestTapPause + 0.1);
     EXPECT_EQ(opened, 3) << "the last bubble popped: an ordinary pause";
+}
+
+// A run over many bubbles, at a player's pace, is one piece of play: what waits for a pause opens once the last is
+// popped, not amid the run, where it would take the taps aimed at the bubbles left.
+TEST_F(BoardTouchTest, WhatWaitsForAPauseLetsARunOverTheBubblesUpFinish) {
+    ModuleCameraManager& cameras = CampEngine::Mod_CameraMgr();
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    std::vector<Handle<FloatingObj>> bubbles;
+    for (int x = 15; x <= 20; ++x) {
+        for (const int y : {15, 17}) {
+            auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+            bubbles.push_back(floating.AddObject(eFloatingObjType::BUBBLE,
+                                                 Cell(x, y).DisplayPos() + Vec3(CampEngine::CellMiddle, 0),
+                                                 SFloatingData::Objects{record}));
+            ASSERT_TRUE(bubbles.back());
+        }
+    }
+    const double gap = 2;
+    ASSERT_GT(bubbles.size() * gap, ModuleCameraManager::LongestPoppingWait + gap) << "a run longer than the least cap";
+    ASSERT_LT(gap, ModuleCameraManager::PoppingGapSeconds);
+
+    int opened = 0;
+    for (std::size_t popped = 0; popped < bubbles.size(); ++popped) {
+        const Vec2 at = CampEngine::WorldCamera().WorldToScreen(Vec2(bubbles[popped]->Position()));
+        Press(at);
+        Release(at);
+        // What waits comes due as the run has begun: a lesson set off by the island that rose meanwhile.
+        if (popped == 0) cameras.AfterTapsPause({&CampEngine::Instance(), [&opened] { ++opened; }});
+        Play(gap);
+        if (popped + 1 < bubbles.size()) {
+            ASSERT_EQ(opened, 0) << "amid the run, after bubble " << popped + 1 << " of " << bubbles.size();
+        }
+    }
+    ASSERT_TRUE(floating.GetBubbles().empty()) << "every bubble of the run popped";
+    Play(ModuleCameraManager::LongestTapPause - gap);
+    EXPECT_EQ(opened, 1) << "once the run is over";
 }
 
 // A HUD that has only its fold-out menu: the rest is not asked for here.

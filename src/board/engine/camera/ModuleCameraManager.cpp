@@ -438,7 +438,8 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
     double last = since;
     double landingWaited = 0;
     std::optional<double> heldSince;
-    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited, &heldSince] {
+    std::size_t mostBubbles = 0;
+    co_await While([this, camp, notBefore, isHeldBoardAPause, &since, &last, &landingWaited, &heldSince, &mostBubbles] {
         const double now = Time::RealNow();
         const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
@@ -453,7 +454,10 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
         }
         heldSince.reset();
         // Between one bubble and the next the player looks for where it is: that gap is longer than their taps' pause.
-        if (IsPoppingBubbles() && now - since - notBefore < LongestPoppingWait) return true;
+        // A run over the bubbles up is one piece of play, however many there are: cut short, what opens takes the
+        // taps aimed at the bubbles that are left.
+        mostBubbles = std::max(mostBubbles, CampEngine::Mod_FloatingObjectMgr().GetBubbles().size());
+        if (IsPoppingBubbles() && now - since - notBefore < LongestPoppingWaitFor(mostBubbles)) return true;
         if (now - since - notBefore >= LongestTapPauseWait) {
             if (Input::PointerHeld() || Input::PointerUp()) return true;
             // Past the longest wait a tap still landing holds it only a while all told: a player who taps faster than

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -111,9 +113,14 @@ public:
     bool IsFingerStill() const;
     /// A player popping bubbles aims at each in turn, and a gap this long between presses on them is still one run.
     static constexpr double PoppingGapSeconds = 3.0;
-    /// The longest that popping holds back what waits for a pause, in real seconds: a lesson step that is due comes
-    /// even to a player who pops on and on.
+    /// The longest that popping holds back what waits for a pause, in real seconds, however few bubbles are up: a
+    /// lesson step that is due comes even to a player who pops on and on.
     static constexpr double LongestPoppingWait = 8.0;
+    /// How long popping may hold back what waits, with `bubbles` up at the most during the wait: a run over the
+    /// bubbles on the board is let finish, a gap for each, and what waits does not open over the last few.
+    static double LongestPoppingWaitFor(std::size_t bubbles) {
+        return std::max(LongestPoppingWait, static_cast<double>(bubbles) * PoppingGapSeconds);
+    }
     /// Whether the player is popping bubbles: one is still up, and they pressed one, or just beside one, within
     /// `PoppingGapSeconds`. A press elsewhere, or a pan, neither starts such a run nor ends it.
     bool IsPoppingBubbles() const;
