@@ -23,6 +23,7 @@ std::optional<ToastMessageConfigAttribute> GetConfig(ToastMessageType type) {
         case NoDeadLand: return Config{.KeyId = 510871, .PlayNegativeSound = true};
         case ChestIslandFilling: return Config{.KeyId = 511314};
         case DeadLandTakesNothing: return Config{.KeyId = 511317, .PlayNegativeSound = true};
+        case CardAlbumClosed: return Config{.KeyId = 512094};
     }
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 NAMED_ENUM(ToastMessageType, NotEnoughCell, NotEnoughCell_UI, Save, DisConnectionInternet, TwoBubbleObject, InReady,
            NotSupportedBubbleType, NotEnoughCreaturePower, NotOpenedCreatureCamp, NoEventInProgress, RewardUnavailable,
            EventStartingSoon, NotEnoughEventCurrency, ShowMailBox, OwnedRelics, AreaUnlockRequired, NoDeadLand,
-           ChestIslandFilling, DeadLandTakesNothing);
+           ChestIslandFilling, DeadLandTakesNothing, CardAlbumClosed);
 
 /// How one kind of toast is shown.
 struct ToastMessageConfigAttribute {

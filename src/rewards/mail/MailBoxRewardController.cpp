@@ -71,10 +71,10 @@ bool MailBoxRewardController::IsAvailable(const SerializeMailData::MailItemData&
 }
 
 void MailBoxRewardController::AddMailReward(const SerializeMailData& mail, const MailCallback& onSuccess,
-                                            const MailCallback& onFail) {
+                                            const RefusalCallback& onFail) {
     for (const auto& item : mail.Items) {
         if (IsAvailable(item)) continue;
-        onFail(mail);
+        onFail(mail, item);
         return;
     }
     PendingCampChanges changes;

@@ -43,11 +43,13 @@ public:
 class MailBoxRewardController {
 public:
     using MailCallback = std::function<void(const SerializeMailData&)>;
+    /// The refused mail and the first of its items that cannot be granted now, which tells the player why.
+    using RefusalCallback = std::function<void(const SerializeMailData&, const SerializeMailData::MailItemData&)>;
 
     /// The largest count an item may give; more is taken for broken data.
     static constexpr int MaxItemCount = 100000;
 
-    void AddMailReward(const SerializeMailData& mail, const MailCallback& onSuccess, const MailCallback& onFail);
+    void AddMailReward(const SerializeMailData& mail, const MailCallback& onSuccess, const RefusalCallback& onFail);
     /// A new handler of the kind, or null.
     static std::unique_ptr<MailRewardBase> GetRewardInstance(int kind);
 

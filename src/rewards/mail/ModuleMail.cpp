@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/toasts/ToastMessage.h"
 #include "net/NetworkManager.h"
+#include "rewards/E_CsInfoType.h"
 #include "rewards/mail/MailBoxRewardController.h"
 #include "rewards/mail/MailTriggerController.h"
 #include "rewards/support/SupportStore.h"
@@ -221,7 +222,9 @@ void ModuleMail::EarnReward(int mailId, std::function<void()> onSuccess) {
     if (!canEarn) return;
     _mailBoxRewardController->AddMailReward(
         *mail, [this, &onSuccess](const SerializeMailData& granted) { OnEarnSuccess(granted, onSuccess); },
-        [this](const SerializeMailData& refused) { OnEarnFail(refused); });
+        [this](const SerializeMailData& refused, const SerializeMailData::MailItemData& item) {
+            OnEarnFail(refused, item);
+        });
 }
 
 void ModuleMail::OnEarnSuccess(const SerializeMailData& mail, const std::function<void()>& onSuccess) {
@@ -265,10 +268,14 @@ void ModuleMail::TellServerOfClaim(int mailId) {
          }});
 }
 
-void ModuleMail::OnEarnFail(const SerializeMailData& mail) {
+void ModuleMail::OnEarnFail(const SerializeMailData& mail, const SerializeMailData::MailItemData& refused) {
     SRLog::LogErrorFormat("{} Earned fail for mail ID: {}", ModuleName, mail.MailID);
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
-    ToastMessage::CheckActiveAndShow(ToastMessageType::RewardUnavailable);
+    // A card pack opens only in the card album, which is shut between its seasons: the words say so, and that the
+    // mail keeps the pack until one begins, rather than leave the player to guess.
+    const bool albumShut = static_cast<E_CsInfoType>(refused.item_type) == E_CsInfoType::LUMORACOLLECTION;
+    ToastMessage::CheckActiveAndShow(albumShut ? ToastMessageType::CardAlbumClosed
+                                               : ToastMessageType::RewardUnavailable);
     AppEventManager::Instance().SendMailFailReceivePostReward(mail.MailID, mail.MessageData.en.Title);
 }
 

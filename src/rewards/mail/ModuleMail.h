@@ -78,7 +78,7 @@ private:
     void TellServerOfClaim(int mailId);
     /// Reports again every saved claim that the server has not heard of, while the device is online.
     void TellServerOfUntoldClaims();
-    void OnEarnFail(const SerializeMailData& mail);
+    void OnEarnFail(const SerializeMailData& mail, const SerializeMailData::MailItemData& refused);
     /// The saved mailbox, which a cloud copy may replace at any time; null before the player's data is loaded.
     static UserMailData* Data();
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 
+#include "analytics/sources/EventCampState.h"
 #include "board/creatures/CreatureHouse.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/engine/CampEngine.h"
@@ -18,6 +19,7 @@
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
 #include "core/Global.h"
+#include "core/ServiceSlot.h"
 #include "core/utils/DisplayTexts.h"
 #include "data/specs/objects/Classification.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -37,8 +39,11 @@
 namespace {
 
 constexpr int DefaultHintString = 510020;
-/// The event camp is played for its prize track's points, which the main island's line does not tell of.
+/// The event camp is played for its prize track's points, which the main island's line does not tell of. The second
+/// layout hides the track from the top bar: its line sends the player to the Time left button, whose list shows the
+/// gifts instead.
 constexpr int EventCampHintString = 511373;
+constexpr int EventCampListHintString = 512093;
 /// While nothing is selected in the first missions, the bar says what the mission's lesson teaches, from the first
 /// mission's line on, one line a mission. The first, of popping a bubble, comes too while a bubble wears its arrow.
 constexpr int FirstLessonHintString = 510940;
@@ -272,7 +277,10 @@ bool IsLessonTalkAhead() {
 }  // namespace
 
 int UIDescriptionBar::IdleHintString() const {
-    if (CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::EVENT) return EventCampHintString;
+    if (CampEngine::IsInited() && CampEngine::CurrentCampType() == eCampType::EVENT) {
+        const EventCampState* event = ServiceSlot<EventCampState>::Get();
+        return event && event->IsEventRewardType2() ? EventCampListHintString : EventCampHintString;
+    }
     const int mission = LessonMission();
     if (mission == 0) return DefaultHintString;
     // Panned under the side buttons or out of the window, the wake-up button is reached through the arrow at the
@@ -372,6 +380,7 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
     switch (line) {
         case DefaultHintString:
         case EventCampHintString:
+        case EventCampListHintString:
         case RisingIslandHintString:
         case HealedIslandHintString:
         case FirstHealedIslandHintString: return false;

@@ -4,9 +4,10 @@
 
 namespace {
 
+/// The fair's layout shows no prize track in the top bar: the line sends the player to the list behind Time left.
 constexpr char EventCampLine[] =
-    "Earn points to fill the prize track and win its gifts. Heal the dead land; three alike merge into one better "
-    "thing.";
+    "Merge and heal the dead land to earn points; tap Time left to see the gifts they win. Three alike merge into one "
+    "better thing.";
 
 /// A player past the lessons, just come into a new event camp, where no creature has hatched yet.
 class EventCampWordsTest : public PlayTest {
@@ -18,9 +19,11 @@ protected:
     }
 };
 
-// The camp is played for its prize track, which the main island's lines never mention; back home they return.
+// The camp is played for its prizes, which the main island's lines never mention; back home they return. The line
+// names only what this layout shows: the button it names is on screen and opens the list of gifts.
 TEST_F(EventCampWordsTest, TheBarSaysWhatTheCampIsPlayedFor) {
     EXPECT_EQ(State("barLine").AsString(), EventCampLine);
+    Drive("click progressButton\nwait 1\nexpect popup == Event_PopupProgress2\nkey Escape\nwait 1");
     Drive("camp MAIN\nuntil camp == MAIN within 10\nwait 2");
     EXPECT_NE(State("barLine").AsString(), EventCampLine);
 }

@@ -108,22 +108,27 @@ TEST_F(PopupMainShopTest, TheFirstFourCardsShowWhole) {
     EXPECT_EQ(WholeCards(shop->List(), 4).size(), 4u);
 }
 
-// In a window held upright the shop holds three whole cards instead of four, so that it shrinks less with the narrow
-// screen: the cards' descriptions stay legible, and the day's refresh clock moves to a row of its own below the tabs.
-TEST_F(PopupMainShopTest, InAnUprightWindowThreeWholeCardsReadAtALegibleSize) {
+// In a window held upright the shop grows taller and draws its cards larger, two whole ones side by side, rather than
+// keep its landscape strip in the middle of the screen: the cards' descriptions read at a comfortable size, and the
+// day's refresh clock moves to a row of its own below the tabs.
+TEST_F(PopupMainShopTest, InAnUprightWindowTwoWholeCardsReadLargeOnATallerWindow) {
     User().Missionlevel = 6;
     DailyShopManager::Instance().Initialize();
     World::Current().SetScreenSize({720, 1280});
     Step();
     auto shop = Open(Tab::DAILY);
-    const auto cards = WholeCards(shop->List(), 3);
-    EXPECT_EQ(cards.size(), 3u);
+    const auto cards = WholeCards(shop->List(), 2);
+    EXPECT_EQ(cards.size(), 2u);
     for (const Handle<ListCell>& cell : cards) {
         const Label& description = *cell->Object().FindDescendant("textDescription")->GetComponent<Label>();
         const float pixels = description.ShownFontSize() * description.GetWidget().WorldRect().Size().x /
                              description.GetWidget().Size().x;
-        EXPECT_GE(pixels, 9.0f) << description.Text();
+        EXPECT_GE(pixels, 13.0f) << description.Text();
     }
+    const Rect window = Widget::Of(*shop->Object().FindDescendant("window")).WorldRect();
+    const Vec2 screen = World::Current().ScreenSize();
+    EXPECT_GE(window.Size().y, screen.y * 0.45f) << "the window stays a strip across the middle of the screen";
+    EXPECT_LE(window.Size().x, screen.x);
     const Rect sight = shop->List().GetWidget().WorldRect();
     const Rect clock = Widget::Of(*shop->Object().FindDescendant("goDailyTimer")).WorldRect();
     const Rect tabs = Widget::Of(*shop->Object().FindDescendant("tabWindow_MainShop/row")).WorldRect();
