@@ -480,10 +480,14 @@ bool MailReward_AncientTempleCurrency::EarnReward(int rewardIndex, int count) {
     return true;
 }
 
-bool MailReward_LumoraCollection::IsRewardAvailable(int rewardIndex) {
+bool IsCardSeasonOpen() {
     const CardCollection* cards = Running<CardCollection>();
+    return cards && cards->IsSeasonActive();
+}
+
+bool MailReward_LumoraCollection::IsRewardAvailable(int rewardIndex) {
     // A pack the collection cannot open refuses the mail before any of its goods is given.
-    return cards && cards->IsSeasonActive() && cards->GetPackTierByID(rewardIndex) > 0;
+    return IsCardSeasonOpen() && Running<CardCollection>()->GetPackTierByID(rewardIndex) > 0;
 }
 
 bool MailReward_LumoraCollection::EarnReward(int rewardIndex, int count) {

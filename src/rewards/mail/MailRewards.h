@@ -29,6 +29,9 @@ QUILLMARA_MAIL_REWARD(MailReward_LumoraCollection);
 
 #undef QUILLMARA_MAIL_REWARD
 
+/// Whether the card album runs a season now: card packs open only then.
+bool IsCardSeasonOpen();
+
 /// The thousands digit of a gacha currency's index names its gacha; the units digit its version.
 inline int GetGachaEventType(int index) {
     return (index / 1000) % 10;

@@ -15,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "rewards/E_CsInfoType.h"
 #include "rewards/mail/MailBoxRewardController.h"
+#include "rewards/mail/MailRewards.h"
 #include "rewards/mail/MailTriggerController.h"
 #include "rewards/support/SupportStore.h"
 #include "save/DataManager.h"
@@ -272,8 +273,10 @@ void ModuleMail::OnEarnFail(const SerializeMailData& mail, const SerializeMailDa
     SRLog::LogErrorFormat("{} Earned fail for mail ID: {}", ModuleName, mail.MailID);
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_common_feedback_negative);
     // A card pack opens only in the card album, which is shut between its seasons: the words say so, and that the
-    // mail keeps the pack until one begins, rather than leave the player to guess.
-    const bool albumShut = static_cast<E_CsInfoType>(refused.item_type) == E_CsInfoType::LUMORACOLLECTION;
+    // mail keeps the pack until one begins, rather than leave the player to guess. A pack refused while a season
+    // runs is refused for another reason, which those words would misname.
+    const bool albumShut =
+        static_cast<E_CsInfoType>(refused.item_type) == E_CsInfoType::LUMORACOLLECTION && !Mail::IsCardSeasonOpen();
     ToastMessage::CheckActiveAndShow(albumShut ? ToastMessageType::CardAlbumClosed
                                                : ToastMessageType::RewardUnavailable);
     AppEventManager::Instance().SendMailFailReceivePostReward(mail.MailID, mail.MessageData.en.Title);

@@ -371,7 +371,8 @@ TEST_F(LumoraCollectionTest, APackOpenedInsideAGrantIsSavedWithTheRestOfIt) {
     }
 }
 
-// A mail of a pack that the album has none of is refused whole, not marked claimed for nothing.
+// A mail of a pack that the album has none of is refused whole, not marked claimed for nothing. The album runs a
+// season, so the refusal does not blame the season.
 TEST_F(LumoraCollectionTest, AMailOfAPackTheAlbumCannotOpenIsRefused) {
     Join();
     auto mail = std::make_shared<SerializeMailData>();
@@ -384,6 +385,8 @@ TEST_F(LumoraCollectionTest, AMailOfAPackTheAlbumCannotOpenIsRefused) {
     Step(2);
     EXPECT_FALSE(Global::DataMgr().CurMailData()->CheckEarnReward(78));
     EXPECT_EQ(CardsIn(Record()), cards);
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<LocalizationText>(Search::All);
+    EXPECT_EQ(toast->Text(), Utils::GetLocalString(510639));
 }
 
 // Whichever way the list goes, its OK, the back key or the closing of every popup at a reconnect, it pays.
