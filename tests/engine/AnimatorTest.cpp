@@ -26,10 +26,6 @@ constexpr std::string_view Content = R"(
       <event time="0.1" int="1"/>
       <event time="0.2" int="2"/>
     </state>
-    <state name="Open">
-      <scale part="body" keys="0: 0.5, 0.2: 1"/>
-      <position part="body" keys="0: 0 -20, 0.2: 0 0"/>
-    </state>
     <transition from="Rest" to="Pop" trigger="pop"/>
     <transition from="Pop" to="Rest"/>
     <transition to="Hop" bool="hopping"/>
@@ -135,27 +131,6 @@ TEST_F(AnimatorTest, ListenerMayPoolTheObjectWhichThenPlaysAgain) {
     seal.GetComponent<Animator>()->SetTrigger("pop");
     world.Step(0.3);
     EXPECT_EQ(seal.Find("body")->GetComponent<SpriteRenderer>()->Alpha(), 0);
-}
-
-// A layout that moves or rescales a part after its clip has ended, for a resized screen, keeps what it set while the
-// last pose is held, and the clip plays about the new rest when it starts again.
-TEST_F(AnimatorTest, APoseHeldAtTheEndKeepsWhatElseMovedThePart) {
-    body->SetLocalScale(2);
-    animator->Play("Open");
-    Play(0.5);
-    EXPECT_EQ(body->LocalScale(), Vec2(2));
-    body->SetLocalScale(Vec2(1.36f));
-    body->SetLocalPosition(Vec2(0, 140));
-    Step(3);
-    EXPECT_EQ(body->LocalScale(), Vec2(1.36f));
-    EXPECT_EQ(Vec2(body->LocalPosition()), Vec2(0, 140));
-
-    animator->Play("Rest");
-    EXPECT_EQ(body->LocalScale(), Vec2(1.36f));
-    animator->Play("Open");
-    Step();
-    EXPECT_LT(body->LocalScale().x, 1.36f);
-    EXPECT_LT(body->LocalPosition().y, 140);
 }
 
 TEST_F(AnimatorTest, MissingPartNamesTheTrack) {

@@ -79,35 +79,15 @@ void AnimatedPart::Bind(SceneObject& root) {
 
 void AnimatedPart::Show(float time) {
     if (!_access.target.IsAlive()) return;
-    if (!_rest) {
-        _rest = _access.get();
-    } else if (_shown) {
-        FollowMovedRest();
-    }
+    if (!_rest) _rest = _access.get();
 
     AnimationValue value = _track->At(time);
     if (_track->channel == Position || _track->channel == Rotation) value.numbers += _rest->numbers;
     if (_track->channel == Scale) value.numbers *= _rest->numbers;
     _access.set(value);
-    // Read back, so that a setter which rounds or wraps what it is given is not taken for a change from elsewhere.
-    _shown = _access.get().numbers;
-}
-
-void AnimatedPart::FollowMovedRest() {
-    // A track of position, rotation or scale moves the part about its rest. Whatever else moved the part since the
-    // last pose, a layout fitting a resized screen say, moved that rest: a pose held at the end of a clip would
-    // otherwise undo it in every frame.
-    const Vec2 now = _access.get().numbers;
-    if (now == *_shown) return;
-    if (_track->channel == Position || _track->channel == Rotation) {
-        _rest->numbers += now - *_shown;
-    } else if (_track->channel == Scale && _shown->x != 0 && _shown->y != 0) {
-        _rest->numbers *= now / *_shown;
-    }
 }
 
 void AnimatedPart::Restore() {
     const std::optional<AnimationValue> rest = std::exchange(_rest, std::nullopt);
-    _shown.reset();
     if (rest && _access.target.IsAlive()) _access.set(*rest);
 }

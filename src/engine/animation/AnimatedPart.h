@@ -23,18 +23,11 @@ public:
     void Show(float time);
     /// Undoes all that `Show` did.
     void Restore();
-    void CopyRest(const AnimatedPart& original) {
-        _rest = original._rest;
-        _shown = original._shown;
-    }
+    void CopyRest(const AnimatedPart& original) { _rest = original._rest; }
 
 private:
     const AnimationTrack* _track;
     Access _access;
     /// Held only while the track is showing.
     std::optional<AnimationValue> _rest;
-    /// The numbers that the last pose gave the part, by which a change made to it since is told apart.
-    std::optional<Vec2> _shown;
-
-    void FollowMovedRest();
 };
