@@ -333,8 +333,6 @@ void ModuleTutorialManager::StartMission2Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission2() {
     CampEngine::SetStateSuspend();
-    _playersView.reset();
-    NoteViewIfPlayersOwn();
     Focus({16, 15}, {this, [this] {
                          Ftue(FtueType::FTUE_08);
                          Talk(DialogueType::Merge, Step(&ModuleTutorialManager::OnPopupMission2Closed));
@@ -349,8 +347,6 @@ void ModuleTutorialManager::OnPopupMission2Closed() {
 }
 
 void ModuleTutorialManager::ShowTutorialAnimation2_2() {
-    // A hand's look takes the view from wherever the player has put it since the last.
-    NoteViewIfPlayersOwn();
     const GuidedMerge& merge = Mission2Merges[1];
     GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_2,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
@@ -361,7 +357,6 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
     Tweens::DelayedCall(1, {this,
                             [this] {
                                 const GuidedMerge& merge = Mission2Merges[2];
-                                NoteViewIfPlayersOwn();
                                 GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to,
                                           E_Resource::TutorialAnimation_2_3,
                                           Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
@@ -370,13 +365,7 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
 }
 
 void ModuleTutorialManager::OnPopupMission1_6ClearClosed() {
-    // The last hand's look is over: the view goes back to the player's, keeping in sight the tree the merge makes,
-    // once the finger that made the move has let go.
-    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, [this] {
-                                                          const Vec2Int made = Mission2Merges[2].to;
-                                                          GiveViewBackUnlessPlayersOwn(
-                                                              AreaOfCells(std::span(&made, 1)));
-                                                      }});
+    // The last hand's look was the lesson's last move: the view stays where it showed the merge.
     _isTutorialPlaying = false;
     ResumeTutorial();
 }
@@ -418,7 +407,6 @@ void ModuleTutorialManager::StartMission3Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorial3() {
-    NotePlayersView();
     FocusShowing(HarvestCell, DeadCellsNear(HarvestCell, DeadLandShown),
                  {this, [this] {
                       Ftue(FtueType::FTUE_10);
@@ -443,40 +431,28 @@ void ModuleTutorialManager::CloseTutorial3() {
             floating.front()->SetTutorialArrow(true);
         }
     }
-    // The sparks that the trees give fly off to any of the island's grey land: all of it must show with the trees.
+    // The lesson's last look, and the view stays there: only a tree that the look leaves out, whose double tap the
+    // lesson now asks for, brings the view on just far enough to show it.
     Focus({16, 16}, {this, [this] {
-                         constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
-                         Rect shown = TutorialAnimationController::AreaOf(DeadCellsNear(HarvestCell, All));
+                         Rect trees;
                          for (const Handle<CampObjectBase>& tree : TreesOfLife()) {
-                             if (tree->Campcell()) shown = shown.Including(Vec2(tree->Campcell()->DisplayPos()));
+                             if (!tree->Campcell()) continue;
+                             const Vec2Int cell = tree->Campcell()->Pos();
+                             const Rect area = AreaOfCells(std::span(&cell, 1));
+                             trees = trees.IsEmpty() ? area : trees.Including(area.min).Including(area.max);
                          }
-                         GiveViewBack(shown);
+                         KeepInSight(trees);
                      }});
 }
 
-void ModuleTutorialManager::NotePlayersView() {
-    const Camera& camera = CampEngine::WorldCamera();
-    _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-}
-
-void ModuleTutorialManager::NoteViewIfPlayersOwn() {
-    if (CampEngine::Mod_CameraMgr().IsViewPannedByHand()) NotePlayersView();
-}
-
-void ModuleTutorialManager::GiveViewBackUnlessPlayersOwn(const Rect& shown) {
-    if (!CampEngine::Mod_CameraMgr().IsViewPannedByHand()) return GiveViewBack(shown);
-    _playersView.reset();
-}
-
-void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
+void ModuleTutorialManager::KeepInSight(const Rect& shown) {
+    if (shown.IsEmpty()) return;
     const Camera& camera = CampEngine::WorldCamera();
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const LessonView back = std::exchange(_playersView, {}).value_or(now);
-    const LessonView fitted =
-        shown.IsEmpty() ? back : FitLessonView(back, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
     if (fitted == now) return;
-    // The lesson's looks are over and nothing waits on this one: the board stays the player's, and a touch on it
-    // stops the view where it is rather than being taken for a tap on the view that was.
+    // Nothing waits on this move: the board stays the player's, and a touch on it stops the view where it is rather
+    // than being taken for a tap on the view that was.
     CampEngine::Mod_CameraMgr().GiveBackView(FocusSeconds, fitted.centre, fitted.size);
 }
 
@@ -635,9 +611,7 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         if (!cell || cell->Pos() != MagnetEggCell) continue;
         HideTreeAndOrbGuides();
         egg->ShowArrowGuid();
-        NotePlayersView();
-        // Once the look has held, the egg with its arrow stays in sight in the view given back.
-        Focus(cell->Pos(), {this, [this, at = cell->Pos()] { GiveViewBack(AreaOfCells(std::span(&at, 1))); }});
+        Focus(cell->Pos(), {});
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
         WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });

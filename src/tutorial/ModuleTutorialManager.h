@@ -221,17 +221,9 @@ private:
     void ShowTutorial2Clear();
     void ShowTutorial3();
     void CloseTutorial3();
-    /// Notes the view as the player has it, before a lesson's first look takes it.
-    void NotePlayersView();
-    /// Notes the view only where the player has panned or zoomed it since the game last moved it: a view that the
-    /// game left is not theirs to be given back.
-    void NoteViewIfPlayersOwn();
-    /// Once a lesson's last look has held, the view goes back to where the player had it before the lesson's first,
-    /// moved or widened just enough that `shown`, what the lesson speaks of, lies whole in sight.
-    void GiveViewBack(const Rect& shown);
-    /// As `GiveViewBack`, save that a view the player has panned or zoomed since the lesson's last look is theirs
-    /// already, and stays.
-    void GiveViewBackUnlessPlayersOwn(const Rect& shown);
+    /// The view stays as it is, unless `shown`, what the lesson now asks the player to tap, is not whole in sight: then
+    /// it moves or widens just enough, and a touch on the board stops it.
+    void KeepInSight(const Rect& shown);
     /// One hand at a time over a grown tree that a double tap sends a creature to; with `onlyWholeInTheOpen`, only
     /// over one whose hand shows whole in the part of the view that the HUD leaves open.
     void CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen);
@@ -331,8 +323,6 @@ private:
     float _checkTime = 0;
     Callback<> _mission2ClearCallback;
     Callback<> _mission3ClearCallback;
-    /// The view as the player had it when the lesson under way took it.
-    std::optional<LessonView> _playersView;
 
     // Each watch of the bus ends when its news has come.
     Owner _mission4Watch;

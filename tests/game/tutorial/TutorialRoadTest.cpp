@@ -782,8 +782,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back. No talk
-// comes with it, so words say where the view goes and that it comes back.
+// waits for them to pause, leaving the board open to them, then flies to the chest and stays there. No talk comes with
+// it, so words say where the view went and how to go back.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -804,12 +804,11 @@ TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPaus
     }
     EXPECT_TRUE(isChestShown) << "the view never reached the chest";
     Drive(
-        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. A look at it, and the "
-        "view comes back to your stones.");
-    // Once the chest has been seen, the view is the player's again.
+        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. Drag the view to go "
+        "back to your stones.");
+    // Once the chest has been seen, the lesson is over and the view is the player's, where the look left it.
     Drive("wait 1.5");
-    EXPECT_NEAR(camera.Object().Position().x, before.x, 1);
-    EXPECT_NEAR(camera.Object().Position().y, before.y, 1);
+    EXPECT_LT(glm::distance(Vec2(camera.Object().Position()), chest), 1) << "the view moved on after its look";
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     Drive("expect errors == 0");
 }
