@@ -3,7 +3,6 @@
 // dialogue or a camera move shows. Missions 6 to 10 are in LaterMissionTutorials.cpp.
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -46,7 +45,6 @@
 #include "save/player/SUserData.h"
 #include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -84,36 +82,10 @@ void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
 
-/// A dialogue about what was just made must not cover it: where the panel would cover the foot of one of `subjects`,
-/// the camera glides down by just enough that the lowest foot stands above the panel on the screen. The zoom stays.
-void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
-    const auto dialogue =
-        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
-    if (!dialogue || subjects.empty()) return;
-    const Camera& camera = CampEngine::WorldCamera();
-    const float panelTop = (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale();
-    float foot = std::numeric_limits<float>::max();
-    for (const Vec3& subject : subjects) foot = std::min(foot, camera.WorldToScreen(Vec2(subject)).y);
-    if (foot >= panelTop) return;
-    const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
-    const Vec3 at = camera.Object().Position();
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
-}
-
 /// Whether the creature that the pig's eggs hatch is on the board.
 bool IsPigHatched() {
     return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
                                [](const auto& creature) { return creature && creature->ChaindID() == PigEggChain; });
-}
-
-/// Where the creatures stand that came after the first `known`.
-std::vector<Vec3> HatchedSince(std::size_t known) {
-    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
-    std::vector<Vec3> hatched;
-    for (std::size_t index = known; index < creatures.size(); ++index) {
-        if (creatures[index]) hatched.push_back(creatures[index]->GetPosition());
-    }
-    return hatched;
 }
 
 /// The island's dead cells nearest to `cell`, nearest first, at most `count` of them.
@@ -239,9 +211,8 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 }  // namespace
 
 void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                                            bool holdsBoardAsItOpens, Callback<> asItOpens) {
-    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds,
-                      std::move(asItOpens));
+                                            bool holdsBoardAsItOpens) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds);
 }
 
 void ModuleTutorialManager::StartMissionLesson(int mission) {
@@ -383,10 +354,6 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     _isTutorialPlaying = true;
     Ftue(FtueType::FTUE_09);
     SetHarvest(false);
-    const auto trees = TreesOfLife();
-    const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
-    // The view keeps still while the player may still be tapping: it moves above the panel only as the talk opens.
-    const Handle<CampObjectBase> tree = made != trees.end() ? *made : nullptr;
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -394,9 +361,7 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
                          std::exchange(_mission2ClearCallback, {})();
                          ResumeTutorial();
                      }},
-                    true, false, {this, [tree] {
-                                      if (tree && tree->Campcell()) KeepAboveDialogue({tree->Campcell()->DisplayPos()});
-                                  }});
+                    true);
 }
 
 // Mission 3: harvesting with creatures, and the first orb.
@@ -530,10 +495,7 @@ void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
                         FinishTutorial();
                     }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_Start_4, std::move(then));
-    // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
-    // the lower.
-    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true,
-                    {this, [] { KeepAboveDialogue({At(FiveMergeCell)}); }});
+    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true);
 }
 
 // Mission 5: the magnet, the pig's eggs, and the first new area.
@@ -695,12 +657,10 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
-    // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
-    const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
     // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch, in
     // the view they were aimed at.
-    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false, true,
-                    {this, [known] { KeepAboveDialogue(HatchedSince(known)); }});
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false,
+                    true);
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {

@@ -185,16 +185,14 @@ private:
     /// on until it no longer does, and then for the taps to pause again.
     void HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                           std::function<bool()> waitsWhile = {});
-    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made. `asItOpens`
-    /// runs just before the dialogue shows, once the taps have paused.
+    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made.
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
-                         bool isHarvestable = false, bool holdsBoardAsItOpens = false, Callback<> asItOpens = {});
+                         bool isHarvestable = false, bool holdsBoardAsItOpens = false);
     /// The one way that the three above open their dialogue: `notBefore` seconds on at the soonest, once the taps
     /// pause, suspending the board as it opens when `holdsBoardAsItOpens`. One that waits out a reward's moment lets
     /// the taps begun as it opens through to the board, as one that opens amid taps does.
     void TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                           bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {},
-                           std::function<bool()> waitsWhile = {});
+                           bool holdsBoardAsItOpens, double notBefore, std::function<bool()> waitsWhile = {});
     /// Runs `show` once the taps pause, `notBefore` seconds on at the soonest, and once `waitsWhile`, where given, no
     /// longer holds.
     void ShowOnceTapsPause(Callback<> show, double notBefore, std::function<bool()> waitsWhile);
