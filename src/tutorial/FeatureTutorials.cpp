@@ -30,7 +30,7 @@ constexpr Vec2Int ManaStoneCell{8, 10};
 constexpr float ManaStoneFlight = 2;
 constexpr float ManaStoneHold = 0.3f;
 /// "Your Mana Stone went to the chest on the Chest Island. A look at it, and the view comes back to your stones."
-constexpr int ManaStoneLookText = 511790;
+constexpr int ManaStoneLookText = 512084;
 constexpr float PageGap = 0.2f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
@@ -73,15 +73,12 @@ void ModuleTutorialManager::ShowFirstManaStoneConsumePopup1() {
     // the chest waits for those taps to pause, so that it does not carry the stones left from under the finger.
     CampEngine::Mod_CameraMgr().AfterTapsPause(
         {this, [this] {
-             // The chest is shown, not gone to: once it has been seen the view goes back to where the player was, as
-             // a mission's parcels and stones wait there.
-             NotePlayersView();
-             // No talk comes with this look: without a word the view seems to slide off by itself, and back.
+             // No talk comes with this look: without a word the view seems to slide off by itself, and the player
+             // would not know that the island they left is a drag away.
              ToastMessage::ShowWordsToReadNearTheTop(ManaStoneLookText);
              const Vec3 chest = CampEngine::CellPositionToWorldPosition(ManaStoneCell);
              CampEngine::SetCameraFocusOnPoint(ManaStoneFlight, ManaStoneHold, chest.x, chest.y, FocusSize,
                                                {this, [this] {
-                                                    GiveViewBack({});
                                                     SetHarvest(true);
                                                     EndLesson();
                                                 }});

@@ -10,7 +10,6 @@
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/cells/CampCell.h"
-#include "board/engine/lessons/LessonView.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
@@ -18,8 +17,6 @@
 #include "core/resources/E_Resource.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/camps/CampSpec.h"
-#include "engine/drawing/Camera.h"
-#include "engine/widgets/Canvas.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "tutorial/MissionLessonSteps.h"
@@ -99,13 +96,6 @@ Vec2Int GivenChestCell(int chestObjID) {
     return std::ranges::min(chests, {}, distance)->Campcell()->Pos();
 }
 
-/// Whether the whole of `area` shows in the lesson's frame of the view as it stands.
-bool ShowsWholeNow(const Rect& area) {
-    const Camera& camera = CampEngine::WorldCamera();
-    const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    return ShowsWhole(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), area);
-}
-
 }  // namespace
 
 void ModuleTutorialManager::TalkThenFinish(FtueType step, DialogueType dialogue) {
@@ -141,7 +131,7 @@ void ModuleTutorialManager::ShowArrowedDroplets() {
         if (!marked) continue;
         shown = shown ? shown->Including(marked->min).Including(marked->max) : *marked;
     }
-    if (shown) GiveViewBack(*shown);
+    if (shown) KeepInSight(*shown);
 }
 
 void ModuleTutorialManager::StartMission7Tutorial() {
@@ -151,7 +141,6 @@ void ModuleTutorialManager::StartMission7Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission7() {
     CampEngine::SetStateSuspend();
-    NotePlayersView();
     Focus({17, 16}, {this, [this] {
                          Ftue(FtueType::FTUE_28);
                          Talk(DialogueType::Tutorial_Start_7, Step(&ModuleTutorialManager::OnPopupMission7Closed));
@@ -191,8 +180,6 @@ void ModuleTutorialManager::TalkAfterMission7Merge() {
     // pause, or it would carry what they aim at from under the finger.
     ShowOnceTapsPause({this,
                        [this] {
-                           // Brought back after a restart, the lesson's first look is this one.
-                           if (!_playersView) NotePlayersView();
                            Focus({16, 14}, {this, [this] {
                                                 Ftue(FtueType::FTUE_30);
                                                 Talk(DialogueType::Tutorial_Start_7_Merge,
@@ -230,8 +217,6 @@ bool ModuleTutorialManager::ResumeTalkAfterGreyMerge() {
 void ModuleTutorialManager::ResumeTalkAfterMission10Merge() {
     // Mission 7's talk moves the view itself. This one was heard where the hand had left it, and the view that the
     // camp opens on may leave out the land that it cheers: it goes back there first.
-    // The view that a restart opens on is the camp's, not the player's.
-    _playersView.reset();
     FocusShowing(Mission10MergeCell, {Mission10HealedCells.begin(), Mission10HealedCells.end()},
                  {this, [this] { TalkAfterMission10Merge(false); }});
 }
@@ -245,20 +230,12 @@ void ModuleTutorialManager::ShowBonePileHands() {
         pile->ShowDoubleTabGuideGuid(BonePileTaps);
     }
     if (!piles.empty()) Keys().SetValue(BonePileHandKey, "1");
-    // The lesson's looks are over. The talk has just asked for a double tap on the pile: while the pile shows whole in
-    // the view the lesson left, the view stays, since a move now would take the pile from under that double tap and
-    // the player pans and zooms from here as they like. Else the view goes back to the player's, moved or widened
-    // just enough that the pile shows, in a window of any shape.
-    Rect shown;
+    // The lesson's looks are over and the view stays where they left it, save that the pile the talk has just asked
+    // a double tap on must show: where it does not, the view moves or widens just enough, in a window of any shape.
     if (!piles.empty() && piles.front()->Campcell()) {
         const Vec2Int pile = piles.front()->Campcell()->Pos();
-        shown = AreaOfCells(std::span(&pile, 1));
+        KeepInSight(AreaOfCells(std::span(&pile, 1)));
     }
-    if (!shown.IsEmpty() && ShowsWholeNow(shown)) {
-        _playersView.reset();
-        return;
-    }
-    GiveViewBack(shown);
 }
 
 void ModuleTutorialManager::DoubleTapHandFollowed(const CampObjectBase& object) {
@@ -389,8 +366,6 @@ void ModuleTutorialManager::StartMission10Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorialPopupMission10_1() {
-    _playersView.reset();
-    NoteViewIfPlayersOwn();
     Focus(Mission10MergeCell,
           {this, [this] {
                CampEngine::SetStateSuspend();
@@ -431,9 +406,6 @@ void ModuleTutorialManager::TalkAfterMission10Merge(bool isAfterReward) {
     Callback<> closed{this, [this] {
                           Keys().RemoveKey(MergeTalkKey);
                           FinishTutorial();
-                          // The lesson's looks are over: the view goes back to the player's, with the land that the
-                          // merge woke still in sight.
-                          GiveViewBackUnlessPlayersOwn(AreaOfCells(Mission10HealedCells));
                       }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_HealByMerge_10, std::move(closed));
     TalkAfterReward(DialogueType::Tutorial_HealByMerge_10, std::move(closed), false, true);

@@ -3,7 +3,6 @@
 // dialogue or a camera move shows. Missions 6 to 10 are in LaterMissionTutorials.cpp.
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -46,7 +45,6 @@
 #include "save/player/SUserData.h"
 #include "tutorial/MissionLessonSteps.h"
 #include "tutorial/ModuleTutorialManager.h"
-#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -84,36 +82,10 @@ void ShowPurchasedEffect(Vec2Int cell) {
     CampEngine::Mod_SkillMgr().AddCampFX("EffObjectPurchased", PurchasedEffectSeconds, At(cell));
 }
 
-/// A dialogue about what was just made must not cover it: where the panel would cover the foot of one of `subjects`,
-/// the camera glides down by just enough that the lowest foot stands above the panel on the screen. The zoom stays.
-void KeepAboveDialogue(const std::vector<Vec3>& subjects) {
-    const auto dialogue =
-        PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
-    if (!dialogue || subjects.empty()) return;
-    const Camera& camera = CampEngine::WorldCamera();
-    const float panelTop = (dialogue->PanelReach() + AboveDialogueMargin) * Canvas::ScreenScale();
-    float foot = std::numeric_limits<float>::max();
-    for (const Vec3& subject : subjects) foot = std::min(foot, camera.WorldToScreen(Vec2(subject)).y);
-    if (foot >= panelTop) return;
-    const float shift = camera.ScreenToWorld({0, panelTop}).y - camera.ScreenToWorld({0, foot}).y;
-    const Vec3 at = camera.Object().Position();
-    CampEngine::SetCameraFocusOnPoint(FocusSeconds, 0, at.x, at.y - shift, CampEngine::KeepZoom);
-}
-
 /// Whether the creature that the pig's eggs hatch is on the board.
 bool IsPigHatched() {
     return std::ranges::any_of(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList(),
                                [](const auto& creature) { return creature && creature->ChaindID() == PigEggChain; });
-}
-
-/// Where the creatures stand that came after the first `known`.
-std::vector<Vec3> HatchedSince(std::size_t known) {
-    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
-    std::vector<Vec3> hatched;
-    for (std::size_t index = known; index < creatures.size(); ++index) {
-        if (creatures[index]) hatched.push_back(creatures[index]->GetPosition());
-    }
-    return hatched;
 }
 
 /// The island's dead cells nearest to `cell`, nearest first, at most `count` of them.
@@ -239,9 +211,8 @@ void OfferInBubble(int objectID, Vec2Int cell) {
 }  // namespace
 
 void ModuleTutorialManager::TalkAfterReward(DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                                            bool holdsBoardAsItOpens, Callback<> asItOpens) {
-    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds,
-                      std::move(asItOpens));
+                                            bool holdsBoardAsItOpens) {
+    TalkOnceTapsPause(dialogue, std::move(onComplete), isHarvestable, holdsBoardAsItOpens, RewardMomentSeconds);
 }
 
 void ModuleTutorialManager::StartMissionLesson(int mission) {
@@ -333,8 +304,6 @@ void ModuleTutorialManager::StartMission2Tutorial() {
 
 void ModuleTutorialManager::ShowTutorialPopupMission2() {
     CampEngine::SetStateSuspend();
-    _playersView.reset();
-    NoteViewIfPlayersOwn();
     Focus({16, 15}, {this, [this] {
                          Ftue(FtueType::FTUE_08);
                          Talk(DialogueType::Merge, Step(&ModuleTutorialManager::OnPopupMission2Closed));
@@ -349,8 +318,6 @@ void ModuleTutorialManager::OnPopupMission2Closed() {
 }
 
 void ModuleTutorialManager::ShowTutorialAnimation2_2() {
-    // A hand's look takes the view from wherever the player has put it since the last.
-    NoteViewIfPlayersOwn();
     const GuidedMerge& merge = Mission2Merges[1];
     GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to, E_Resource::TutorialAnimation_2_2,
               Step(&ModuleTutorialManager::ShowTutorialAnimation2_3), FocusSize);
@@ -361,7 +328,6 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
     Tweens::DelayedCall(1, {this,
                             [this] {
                                 const GuidedMerge& merge = Mission2Merges[2];
-                                NoteViewIfPlayersOwn();
                                 GuideMove({merge.lit[0], merge.lit[1], merge.lit[2]}, merge.lit[0], merge.to,
                                           E_Resource::TutorialAnimation_2_3,
                                           Step(&ModuleTutorialManager::OnPopupMission1_6ClearClosed), FocusSize);
@@ -370,13 +336,7 @@ void ModuleTutorialManager::ShowTutorialAnimation2_3() {
 }
 
 void ModuleTutorialManager::OnPopupMission1_6ClearClosed() {
-    // The last hand's look is over: the view goes back to the player's, keeping in sight the tree the merge makes,
-    // once the finger that made the move has let go.
-    CampEngine::Mod_CameraMgr().AfterHeldFingerLifts({this, [this] {
-                                                          const Vec2Int made = Mission2Merges[2].to;
-                                                          GiveViewBackUnlessPlayersOwn(
-                                                              AreaOfCells(std::span(&made, 1)));
-                                                      }});
+    // The last hand's look was the lesson's last move: the view stays where it showed the merge.
     _isTutorialPlaying = false;
     ResumeTutorial();
 }
@@ -394,10 +354,6 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
     _isTutorialPlaying = true;
     Ftue(FtueType::FTUE_09);
     SetHarvest(false);
-    const auto trees = TreesOfLife();
-    const auto made = std::ranges::find_if(trees, [](const auto& tree) { return tree->Spec()->Level == 2; });
-    // The view keeps still while the player may still be tapping: it moves above the panel only as the talk opens.
-    const Handle<CampObjectBase> tree = made != trees.end() ? *made : nullptr;
     TalkAfterReward(DialogueType::TreeOfLife,
                     {this,
                      [this] {
@@ -405,9 +361,7 @@ void ModuleTutorialManager::ShowTutorial2Clear() {
                          std::exchange(_mission2ClearCallback, {})();
                          ResumeTutorial();
                      }},
-                    true, false, {this, [tree] {
-                                      if (tree && tree->Campcell()) KeepAboveDialogue({tree->Campcell()->DisplayPos()});
-                                  }});
+                    true);
 }
 
 // Mission 3: harvesting with creatures, and the first orb.
@@ -418,7 +372,6 @@ void ModuleTutorialManager::StartMission3Tutorial() {
 }
 
 void ModuleTutorialManager::ShowTutorial3() {
-    NotePlayersView();
     FocusShowing(HarvestCell, DeadCellsNear(HarvestCell, DeadLandShown),
                  {this, [this] {
                       Ftue(FtueType::FTUE_10);
@@ -443,40 +396,28 @@ void ModuleTutorialManager::CloseTutorial3() {
             floating.front()->SetTutorialArrow(true);
         }
     }
-    // The sparks that the trees give fly off to any of the island's grey land: all of it must show with the trees.
+    // The lesson's last look, and the view stays there: only a tree that the look leaves out, whose double tap the
+    // lesson now asks for, brings the view on just far enough to show it.
     Focus({16, 16}, {this, [this] {
-                         constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
-                         Rect shown = TutorialAnimationController::AreaOf(DeadCellsNear(HarvestCell, All));
+                         Rect trees;
                          for (const Handle<CampObjectBase>& tree : TreesOfLife()) {
-                             if (tree->Campcell()) shown = shown.Including(Vec2(tree->Campcell()->DisplayPos()));
+                             if (!tree->Campcell()) continue;
+                             const Vec2Int cell = tree->Campcell()->Pos();
+                             const Rect area = AreaOfCells(std::span(&cell, 1));
+                             trees = trees.IsEmpty() ? area : trees.Including(area.min).Including(area.max);
                          }
-                         GiveViewBack(shown);
+                         KeepInSight(trees);
                      }});
 }
 
-void ModuleTutorialManager::NotePlayersView() {
-    const Camera& camera = CampEngine::WorldCamera();
-    _playersView = LessonView{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-}
-
-void ModuleTutorialManager::NoteViewIfPlayersOwn() {
-    if (CampEngine::Mod_CameraMgr().IsViewPannedByHand()) NotePlayersView();
-}
-
-void ModuleTutorialManager::GiveViewBackUnlessPlayersOwn(const Rect& shown) {
-    if (!CampEngine::Mod_CameraMgr().IsViewPannedByHand()) return GiveViewBack(shown);
-    _playersView.reset();
-}
-
-void ModuleTutorialManager::GiveViewBack(const Rect& shown) {
+void ModuleTutorialManager::KeepInSight(const Rect& shown) {
+    if (shown.IsEmpty()) return;
     const Camera& camera = CampEngine::WorldCamera();
     const LessonView now{Vec2(camera.Object().Position()), camera.OrthographicSize()};
-    const LessonView back = std::exchange(_playersView, {}).value_or(now);
-    const LessonView fitted =
-        shown.IsEmpty() ? back : FitLessonView(back, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
+    const LessonView fitted = FitLessonView(now, camera.Aspect(), LessonFrameOn(Canvas::ScreenSize()), shown);
     if (fitted == now) return;
-    // The lesson's looks are over and nothing waits on this one: the board stays the player's, and a touch on it
-    // stops the view where it is rather than being taken for a tap on the view that was.
+    // Nothing waits on this move: the board stays the player's, and a touch on it stops the view where it is rather
+    // than being taken for a tap on the view that was.
     CampEngine::Mod_CameraMgr().GiveBackView(FocusSeconds, fitted.centre, fitted.size);
 }
 
@@ -554,10 +495,7 @@ void ModuleTutorialManager::TalkAfterFiveMerge(bool isAfterReward) {
                         FinishTutorial();
                     }};
     if (!isAfterReward) return HoldBoardAndTalk(DialogueType::Tutorial_Start_4, std::move(then));
-    // The two things that the five make land on this cell and the one above it on the screen: the pivot's foot is
-    // the lower.
-    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true,
-                    {this, [] { KeepAboveDialogue({At(FiveMergeCell)}); }});
+    TalkAfterReward(DialogueType::Tutorial_Start_4, std::move(then), false, true);
 }
 
 // Mission 5: the magnet, the pig's eggs, and the first new area.
@@ -635,9 +573,7 @@ void ModuleTutorialManager::SetMagnetObjectForMission5() {
         if (!cell || cell->Pos() != MagnetEggCell) continue;
         HideTreeAndOrbGuides();
         egg->ShowArrowGuid();
-        NotePlayersView();
-        // Once the look has held, the egg with its arrow stays in sight in the view given back.
-        Focus(cell->Pos(), {this, [this, at = cell->Pos()] { GiveViewBack(AreaOfCells(std::span(&at, 1))); }});
+        Focus(cell->Pos(), {});
         Ftue(FtueType::FTUE_18);
         SetHarvest(false);
         WithLobby<SelectionPanes>([](SelectionPanes& panes) { panes.SetObjectExtensionTutorialArrow(true); });
@@ -721,12 +657,10 @@ void ModuleTutorialManager::AfterMergePigEgg() {
     _isHatchingTalkAhead = true;
     SetTutorialDone(TUTORIALMISSION5_2);
     Ftue(FtueType::FTUE_21);
-    // The talk is about the creature that hatches where the eggs land, wherever the player merged them.
-    const std::size_t known = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().size();
     // The board is held once the talk opens, not while the creature hatches: taps meanwhile pop what they touch, in
     // the view they were aimed at.
-    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false, true,
-                    {this, [known] { KeepAboveDialogue(HatchedSince(known)); }});
+    TalkAfterReward(DialogueType::Tutorial_Pig_Creature, Step(&ModuleTutorialManager::OnPigCreatureTalked), false,
+                    true);
 }
 
 void ModuleTutorialManager::OnPigCreatureTalked() {

@@ -293,21 +293,19 @@ void ModuleTutorialManager::Talk(Quillmara::UI::Dialogue::DialogueType dialogue,
 
 void ModuleTutorialManager::HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                              std::function<bool()> waitsWhile) {
-    TalkOnceTapsPause(dialogue, std::move(onComplete), false, true, 0, {}, std::move(waitsWhile));
+    TalkOnceTapsPause(dialogue, std::move(onComplete), false, true, 0, std::move(waitsWhile));
 }
 
 void ModuleTutorialManager::TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                                               bool isHarvestable, bool holdsBoardAsItOpens, double notBefore,
-                                              Callback<> asItOpens, std::function<bool()> waitsWhile) {
+                                              std::function<bool()> waitsWhile) {
     Callback<> closed{this, [this, dialogue, onComplete = std::move(onComplete)] {
                           ForgetOpeningTalk(dialogue);
                           onComplete();
                       }};
     const bool isAfterReward = notBefore > 0;
-    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens, isAfterReward,
-                       asItOpens = std::move(asItOpens)] {
+    const auto show = [dialogue, closed = std::move(closed), isHarvestable, holdsBoardAsItOpens, isAfterReward] {
         using Quillmara::UI::Dialogue::PopupDialogue;
-        if (asItOpens) asItOpens();
         // A talk after a reward opens where the player is at play, in the view they aimed at: a tap begun before it
         // showed lands where it was aimed, in a pause of the taps as amid them, and the talk takes the taps after it.
         const auto popup = PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue);

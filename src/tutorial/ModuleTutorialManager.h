@@ -185,16 +185,14 @@ private:
     /// on until it no longer does, and then for the taps to pause again.
     void HoldBoardAndTalk(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
                           std::function<bool()> waitsWhile = {});
-    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made. `asItOpens`
-    /// runs just before the dialogue shows, once the taps have paused.
+    /// As `Talk`, or as `HoldBoardAndTalk`, once the player has had a moment to see what a merge made.
     void TalkAfterReward(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete,
-                         bool isHarvestable = false, bool holdsBoardAsItOpens = false, Callback<> asItOpens = {});
+                         bool isHarvestable = false, bool holdsBoardAsItOpens = false);
     /// The one way that the three above open their dialogue: `notBefore` seconds on at the soonest, once the taps
     /// pause, suspending the board as it opens when `holdsBoardAsItOpens`. One that waits out a reward's moment lets
     /// the taps begun as it opens through to the board, as one that opens amid taps does.
     void TalkOnceTapsPause(Quillmara::UI::Dialogue::DialogueType dialogue, Callback<> onComplete, bool isHarvestable,
-                           bool holdsBoardAsItOpens, double notBefore, Callback<> asItOpens = {},
-                           std::function<bool()> waitsWhile = {});
+                           bool holdsBoardAsItOpens, double notBefore, std::function<bool()> waitsWhile = {});
     /// Runs `show` once the taps pause, `notBefore` seconds on at the soonest, and once `waitsWhile`, where given, no
     /// longer holds.
     void ShowOnceTapsPause(Callback<> show, double notBefore, std::function<bool()> waitsWhile);
@@ -221,17 +219,9 @@ private:
     void ShowTutorial2Clear();
     void ShowTutorial3();
     void CloseTutorial3();
-    /// Notes the view as the player has it, before a lesson's first look takes it.
-    void NotePlayersView();
-    /// Notes the view only where the player has panned or zoomed it since the game last moved it: a view that the
-    /// game left is not theirs to be given back.
-    void NoteViewIfPlayersOwn();
-    /// Once a lesson's last look has held, the view goes back to where the player had it before the lesson's first,
-    /// moved or widened just enough that `shown`, what the lesson speaks of, lies whole in sight.
-    void GiveViewBack(const Rect& shown);
-    /// As `GiveViewBack`, save that a view the player has panned or zoomed since the lesson's last look is theirs
-    /// already, and stays.
-    void GiveViewBackUnlessPlayersOwn(const Rect& shown);
+    /// The view stays as it is, unless `shown`, what the lesson now asks the player to tap, is not whole in sight: then
+    /// it moves or widens just enough, and a touch on the board stops it.
+    void KeepInSight(const Rect& shown);
     /// One hand at a time over a grown tree that a double tap sends a creature to; with `onlyWholeInTheOpen`, only
     /// over one whose hand shows whole in the part of the view that the HUD leaves open.
     void CheckDoubleTabEffectForTutorial3(bool onlyWholeInTheOpen);
@@ -331,8 +321,6 @@ private:
     float _checkTime = 0;
     Callback<> _mission2ClearCallback;
     Callback<> _mission3ClearCallback;
-    /// The view as the player had it when the lesson under way took it.
-    std::optional<LessonView> _playersView;
 
     // Each watch of the bus ends when its news has come.
     Owner _mission4Watch;

@@ -782,8 +782,8 @@ TEST_F(TutorialRoadTest, ALessonGoesOnAsAfterItsMergeWhenThePlayerMadeItAsTheIsl
 }
 
 // The first mana stone's flight to the chest comes from the player's own tap on a stone, amid taps on the others: it
-// waits for them to pause, leaving the board open to them, then flies to the chest and gives the view back. No talk
-// comes with it, so words say where the view goes and that it comes back.
+// waits for them to pause, leaving the board open to them, then flies to the chest and stays there. No talk comes with
+// it, so words say where the view went and how to go back.
 TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPause) {
     Drive("lobby\nskip-lessons\nwait 1");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALMANASTONECONSUME", "");
@@ -804,12 +804,11 @@ TEST_F(TutorialRoadTest, TheFirstManaStonesFlightToTheChestWaitsForTheTapsToPaus
     }
     EXPECT_TRUE(isChestShown) << "the view never reached the chest";
     Drive(
-        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. A look at it, and the "
-        "view comes back to your stones.");
-    // Once the chest has been seen, the view is the player's again.
+        "expect-text screenToastMessage Your Mana Stone went to the chest on the Chest Island. Drag the view to go "
+        "back to your stones.");
+    // Once the chest has been seen, the lesson is over and the view is the player's, where the look left it.
     Drive("wait 1.5");
-    EXPECT_NEAR(camera.Object().Position().x, before.x, 1);
-    EXPECT_NEAR(camera.Object().Position().y, before.y, 1);
+    EXPECT_LT(glm::distance(Vec2(camera.Object().Position()), chest), 1) << "the view moved on after its look";
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
     Drive("expect errors == 0");
 }
@@ -2300,8 +2299,8 @@ TEST_F(TutorialRoadTest, ACreatureCampPageSaysWhetherAnotherFollows) {
     Drive("expect-text buttonPlay/label Okay");
 }
 
-/// The dialogue after a reward talks about what the merge made: as it opens, the view brings that above its panel, in
-/// a wide window and in one held upright, where the panel covers more of the board.
+/// The dialogue after a reward talks about what the merge made, in a wide window and in one held upright, where the
+/// panel covers more of the board.
 class RewardTalkTest : public TutorialRoadTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     /// How far above the top of the dialogue's panel a point of the board is seen, in pixels.
@@ -2310,6 +2309,9 @@ protected:
             PopupManager::Instance().Get<Quillmara::UI::Dialogue::PopupDialogue>(E_Resource::Popup_Dialogue);
         return CampEngine::WorldCamera().WorldToScreen(Vec2(point)).y - dialogue->PanelReach() * Canvas::ScreenScale();
     }
+
+    /// Where the view stands.
+    static Vec3 View() { return CampEngine::WorldCamera().Object().Position(); }
 
     /// Each cell on or beside `cell` that holds an object, with the object's id.
     static std::vector<std::pair<Vec2Int, int>> StandingAround(Vec2Int cell) {
@@ -2324,7 +2326,9 @@ protected:
     }
 };
 
-TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
+// Each talk after a lesson's merge opens in the view that the player watched the merge in: the view keeps still as it
+// opens, so that nothing moves under a tap begun as it shows.
+TEST_P(RewardTalkTest, OpensInTheViewTheMergeWasWatchedIn) {
     options.size = GetParam();
     Drive(R"(
         lobby
@@ -2354,12 +2358,12 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
         follow-hand
         wait 2.5
         follow-hand
-        until conversation == TreeOfLife within 5
-        wait 0.4)");
-    // The first tree of the second level, which the view brings above the panel as the talk opens.
-    const auto trees = CampEngine::GetCampObjectsFromChainType(eChainType::TREE_OF_LIFE, 2, false);
-    ASSERT_EQ(trees.size(), 1u);
-    EXPECT_GT(AbovePanel(trees[0]->Campcell()->DisplayPos()), 0) << "the new tree of life";
+        wait 0.2)");
+    Vec3 watched = View();
+    Drive("until conversation == TreeOfLife within 5\nwait 0.4");
+    ASSERT_EQ(CampEngine::GetCampObjectsFromChainType(eChainType::TREE_OF_LIFE, 2, false).size(), 1u)
+        << "the merge made the first tree of the second level";
+    EXPECT_EQ(View(), watched) << "the tree of life's talk";
 
     // The merge of five makes two, on the cell that the hand points at and beside it.
     Drive(R"(
@@ -2376,14 +2380,13 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
     ASSERT_EQ(to.size(), 2u);
     const Vec2Int pivot{to[0].AsInt(), to[1].AsInt()};
     const auto before = StandingAround(pivot);
-    Drive("follow-hand\nuntil conversation == Tutorial_Start_4 within 4\nwait 0.4");
-    int made = 0;
-    for (const auto& [cell, id] : StandingAround(pivot)) {
-        if (std::ranges::find(before, std::pair{cell, id}) != before.end()) continue;
-        ++made;
-        EXPECT_GT(AbovePanel(CampEngine::CellPositionToWorldPosition(cell)), 0) << cell.x << "," << cell.y;
-    }
-    EXPECT_EQ(made, 2);
+    Drive("follow-hand\nwait 0.2");
+    watched = View();
+    Drive("until conversation == Tutorial_Start_4 within 4\nwait 0.4");
+    const auto made = std::ranges::count_if(
+        StandingAround(pivot), [&before](const auto& each) { return std::ranges::find(before, each) == before.end(); });
+    EXPECT_EQ(made, 2) << "the merge of five made two";
+    EXPECT_EQ(View(), watched) << "the merge of five's talk";
 
     // The pig's eggs, merged by hand away from the egg that the magnet lesson points at: the creature hatches where
     // they met.
@@ -2409,10 +2412,11 @@ TEST_P(RewardTalkTest, OpensWithWhatTheMergeMadeAboveItsPanel) {
         drag-cell 19 13 19 16
         wait 0.5
         drag-cell 16 15 19 15
-        until conversation == Tutorial_Pig_Creature within 5)");
-    const auto creatures = CampEngine::Mod_CreatureMgr().TryGetAllCreatureList();
-    ASSERT_FALSE(creatures.empty());
-    EXPECT_GT(AbovePanel(creatures.back()->GetPosition()), 0) << "the creature that hatched";
+        wait 0.2)");
+    watched = View();
+    Drive("until conversation == Tutorial_Pig_Creature within 5");
+    ASSERT_FALSE(CampEngine::Mod_CreatureMgr().TryGetAllCreatureList().empty()) << "the eggs hatched";
+    EXPECT_EQ(View(), watched) << "the hatching's talk";
 }
 
 // Mission 10's talk after its merge, cut by a quit, comes back over the land that the merge healed, which the view

@@ -57,8 +57,8 @@ public:
     void SetTweenMoveMainCamera(float duration, float x, float y, Ease ease = Ease::OutQuad);
     void SetTweenZoomMainCamera(float duration, float size);
     void SetTweenZoomMainCameraWithEase(float duration, float size, Ease ease);
-    /// Takes the view over `duration` seconds back to one the player had, without holding the board. Nothing waits on
-    /// this move, so it is the player's to cut short: a press on the board or a turn of the wheel over it stops the
+    /// Glides the view over `duration` seconds to `centre` at `size`, without holding the board. Nothing waits on this
+    /// move, so it is the player's to cut short: a press on the board or a turn of the wheel over it stops the
     /// view where it stands, and the finger acts on what it is on there. With a finger held on the board, the view is
     /// the player's already and stays.
     void GiveBackView(float duration, Vec2 centre, float size);
