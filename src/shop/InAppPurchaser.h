@@ -142,6 +142,8 @@ public:
     /// How long a purchase's cover waits for the store. A store that has not answered by then no longer holds up
     /// play; its answer, whenever it comes, is still taken as the purchase's.
     static constexpr double PurchaseAnswerSeconds = 60;
+    /// The product whose purchase waits for the store's answer under its cover; empty while none does.
+    std::string_view AwaitedProduct() const { return _isAwaitingTheStore ? _requestedProductId : std::string_view(); }
 
     /// The common start: fails at once with *purchasing unavailable* or *product unavailable*.
     void Purchase(const std::string& productId, Callback<IAPSuccessResult> onCompletePurchase,

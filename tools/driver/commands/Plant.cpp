@@ -25,6 +25,8 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ServiceSlot.h"
+#include "data/specs/SpecManager.h"
+#include "data/specs/shops/ProductSpecs.h"
 #include "driver/BreadcrumbWatch.h"
 #include "driver/Driver.h"
 #include "net/SupportAnswers.h"
@@ -43,6 +45,7 @@
 #include "save/player/MPRewardData.h"
 #include "save/storage/ContainerKind.h"
 #include "save/storage/SaveStorage.h"
+#include "shop/InAppPurchaser.h"
 
 namespace {
 
@@ -360,6 +363,25 @@ class MemoryLeak : public Component {
     std::vector<std::string> _held;
 };
 
+/// Gives a diamond pack's diamonds and goods as soon as its purchase is asked of the store, before any answer: once
+/// for each purchase that waits under its cover, whether the store then pays, refuses or never answers.
+class GrantUnanswered : public Component {
+    void Update() override {
+        if (!Global::Registered()) return;
+        const std::string_view awaited = Global::IAPMgr().AwaitedProduct();
+        if (awaited.empty()) {
+            _granted = false;
+            return;
+        }
+        if (std::exchange(_granted, true)) return;
+        if (const auto spec = Global::SpecMgr().TryGetDiamonShopSpecByPID(awaited)) {
+            Global::IAPMgr().GiveDiamondItems(*spec);
+        }
+    }
+
+    bool _granted = false;
+};
+
 /// Fails once a minute of play with an error that nothing handles, which the game counts.
 class Fail : public Component {
     void Start() override { StartRoutine(Tick()); }
@@ -423,11 +445,12 @@ std::shared_ptr<void> StartKeepingLostCoupons(Driver&) {
     return nullptr;
 }
 
-template <typename Leaking>
-std::shared_ptr<void> StartLeak(Driver& driver) {
-    SceneObject& leak = SceneObject::Create("leak");
-    leak.AddComponent<Leaking>();
-    driver.App().GetWorld().Scenes().KeepAcrossLoads(leak);
+/// A plant that is a component of an object of its own, kept across scene loads.
+template <typename Kept>
+std::shared_ptr<void> StartKept(Driver& driver) {
+    SceneObject& plant = SceneObject::Create("plant");
+    plant.AddComponent<Kept>();
+    driver.App().GetWorld().Scenes().KeepAcrossLoads(plant);
     return nullptr;
 }
 
@@ -465,8 +488,9 @@ const std::map<std::string, std::function<std::shared_ptr<void>(Driver&)>, std::
     {"drop-delivery", StartDroppingDelivery},
     {"drop-heal", StartDroppingHeal},
     {"keep-lost-coupons", StartKeepingLostCoupons},
-    {"leak-object", StartLeak<Leak>},
-    {"leak-memory", StartLeak<MemoryLeak>},
+    {"grant-unanswered", StartKept<GrantUnanswered>},
+    {"leak-object", StartKept<Leak>},
+    {"leak-memory", StartKept<MemoryLeak>},
     {"count-error", StartFailing},
 };
 
@@ -501,6 +525,7 @@ const Register<Command> PlantFaultCommand(
      "drop-delivery (the quit's and the pause's saves leave the heal in flight and the merges in flight as they are), "
      "drop-heal (those saves end the orbs in flight unlanded, and deliver the merges in flight), "
      "keep-lost-coupons (a transfer key goes out without asking first for the coupons whose answers were lost), "
+     "grant-unanswered (a diamond pack's goods given as its purchase is asked, before the store answers), "
      "leak-object (one scene object a minute that is never destroyed), leak-memory (a megabyte a minute that is "
      "never freed, held by one object), count-error (an error a minute "
      "that nothing handles)",
