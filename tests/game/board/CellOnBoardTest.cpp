@@ -96,6 +96,36 @@ TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(clarified, 1);
 }
 
+// Most dead land heals at one touch; a patch that needs more says so at its first, or its gauge reads as a heal lost.
+TEST_F(CellOnBoardTest, ThePatchThatNeedsMoreThanOneHealSaysSoAtItsFirst) {
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(5);
+    });
+    Drive("wait 0.5");
+    ASSERT_EQ(State("toast"), Json());
+    closed->ClarifyBySkill(1);
+    Drive(
+        "wait 0.3\nexpect-text screenToastMessage This dead patch runs deep: it needs 5 healing, from Life Sparks "
+        "or merges on it.");
+    Drive("wait 8");
+    ASSERT_EQ(State("toast"), Json());
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json()) << "only the first touch tells";
+}
+
+TEST_F(CellOnBoardTest, APatchHealedAtOneTouchSaysNothingOfDepth) {
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(1);
+    });
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json());
+    EXPECT_FALSE(closed->IsRequiredHeal());
+}
+
 TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     OpenWith([](CampCellData& record) {
         record.SetCloudUnlockSequence(2);

@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
@@ -12,6 +13,8 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
@@ -30,6 +33,9 @@ constexpr float RaiseSettleSeconds = 1.7f;
 constexpr int BonePileGuideOpenArea = 1;
 constexpr int BonePileGuideClosedArea = 2;
 
+/// "This dead patch runs deep: it needs {0} healing, from Life Sparks or merges on it."
+constexpr int DeepPatchText = 512079;
+
 void AddEventHealedLand() {
     if (CampEngine::CurrentCampType() != eCampType::EVENT) return;
     if (const auto event = Global::DataMgr().CurUserEventData()) event->AddDeadLandHealedCnt(1);
@@ -47,7 +53,14 @@ void CampCell::ClarifyBySkill(int amount) {
     _twStatusShowing.Kill();
     _gauge.SetShown(true);
     _bHealing = true;
+    const bool firstHealOfADeepPatch = _currentHealCnt == 0 && amount < _requiredHealCnt;
     _currentHealCnt += amount;
+    // Most dead land heals at one touch; a patch that does not would read as a heal gone astray, so its first touch
+    // says what it needs.
+    if (firstHealOfADeepPatch) {
+        ToastMessage::ShowWordsToReadOver(Text::Format(Utils::GetLocalString(DeepPatchText), _requiredHealCnt),
+                                          _displayPos);
+    }
     if (const Handle<UILifeGauge> gauge = Gauge()) {
         gauge->currentlife = _currentHealCnt;
         gauge->PlayClarifyAction(_currentHealCnt);
