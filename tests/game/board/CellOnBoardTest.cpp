@@ -96,8 +96,9 @@ TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(clarified, 1);
 }
 
-// Most dead land heals at one touch; a patch that needs more says so at its first, or its gauge reads as a heal lost.
-TEST_F(CellOnBoardTest, ThePatchThatNeedsMoreThanOneHealSaysSoAtItsFirst) {
+// Most dead land heals at one touch; the first patch that needs more says so at its first, or its gauge reads as a heal
+// lost. A player told once is not told again.
+TEST_F(CellOnBoardTest, TheFirstPatchThatNeedsMoreThanOneHealSaysSoAtItsFirstOnly) {
     OpenWith([](CampCellData& record) {
         record.SetRequiredHeal(true);
         record.SetRequiredHealCount(5);
@@ -113,6 +114,21 @@ TEST_F(CellOnBoardTest, ThePatchThatNeedsMoreThanOneHealSaysSoAtItsFirst) {
     closed->ClarifyBySkill(1);
     Drive("wait 0.3");
     EXPECT_EQ(State("toast"), Json()) << "only the first touch tells";
+
+    Drive("relaunch\nuntil scene == Lobby within 5\nwait 1");
+    CampCell* other = nullptr;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!cell->Celldata() && cell->IsActiveGrid()) other = cell;
+    }
+    ASSERT_TRUE(other);
+    closed = other;
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(5);
+    });
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json()) << "a player told once, before the relaunch, is told again";
 }
 
 TEST_F(CellOnBoardTest, APatchHealedAtOneTouchSaysNothingOfDepth) {

@@ -20,6 +20,7 @@
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/containers/MPKeyValuePair.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ constexpr int BonePileGuideClosedArea = 2;
 
 /// "This dead patch runs deep: it needs {0} healing, from Life Sparks or merges on it."
 constexpr int DeepPatchText = 512079;
+constexpr std::string_view DeepPatchToldKey = "deeppatchtold";
+
+/// The first dead land to heal takes one touch; the first patch a player meets that takes more would read as a heal
+/// gone astray, so it says what it needs. Once a player knows, the gauge says the rest.
+void TellOfDepthOnce(int required, Vec3 where) {
+    const std::shared_ptr<MPKeyValuePair>& told = Global::DataMgr().KeyValuePair();
+    if (!told || told->TryGetValue(DeepPatchToldKey)) return;
+    told->SetValue(DeepPatchToldKey, "1");
+    ToastMessage::ShowWordsToReadOver(Text::Format(Utils::GetLocalString(DeepPatchText), required), where);
+}
 
 void AddEventHealedLand() {
     if (CampEngine::CurrentCampType() != eCampType::EVENT) return;
@@ -55,12 +66,7 @@ void CampCell::ClarifyBySkill(int amount) {
     _bHealing = true;
     const bool firstHealOfADeepPatch = _currentHealCnt == 0 && amount < _requiredHealCnt;
     _currentHealCnt += amount;
-    // Most dead land heals at one touch; a patch that does not would read as a heal gone astray, so its first touch
-    // says what it needs.
-    if (firstHealOfADeepPatch) {
-        ToastMessage::ShowWordsToReadOver(Text::Format(Utils::GetLocalString(DeepPatchText), _requiredHealCnt),
-                                          _displayPos);
-    }
+    if (firstHealOfADeepPatch) TellOfDepthOnce(_requiredHealCnt, _displayPos);
     if (const Handle<UILifeGauge> gauge = Gauge()) {
         gauge->currentlife = _currentHealCnt;
         gauge->PlayClarifyAction(_currentHealCnt);
