@@ -9,6 +9,7 @@
 #include "core/ServiceSlot.h"
 #include "core/events/EventManager.h"
 #include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Ids.h"
 #include "data/specs/SpecManager.h"
 #include "data/specs/objects/ObjectSpec.h"
@@ -53,6 +54,8 @@ PopupManager& Popups() {
 
 /// "No new finds to look at yet: merge to discover more."
 constexpr int NothingNewFoundText = 511920;
+/// "More finds wait in other chains: tap Found! again to add them."
+constexpr int MoreFindsWaitText = 512078;
 
 }  // namespace
 
@@ -258,7 +261,18 @@ void UIDiscoveryAlertButton::OnClick() {
     }
     if (const auto chain = Popups().Show<PopupChainInfo>(E_Resource::PopupChainInfo)) {
         chain->SetChain(_targetObjectIds.front());
+        // A second tap while it is open must not tell twice.
+        chain->delegateOnHide.RemoveAll(this);
+        chain->delegateOnHide.Add(this, [this, chainId = chain->ChainId()] { OnChainClosed(chainId); });
     }
+}
+
+void UIDiscoveryAlertButton::OnChainClosed(int chainId) {
+    // The mark stays while finds of other chains wait; once the chain just shown is done, the player learns where.
+    const bool shownChainWaits = std::ranges::any_of(
+        _targetObjectIds, [chainId](int id) { return Utils::ParseObjectID(id).chainID == chainId; });
+    if (_targetObjectIds.empty() || shownChainWaits) return;
+    ToastMessage::ShowAnswerOverTheWindowInTurn([] { return Utils::GetLocalString(MoreFindsWaitText); });
 }
 
 // New content.

@@ -73,6 +73,7 @@ private:
 
     void RefreshEntries();
     void OnClick();
+    void OnChainClosed(int chainId);
 
     Handle<Button> _btnSelf;
     std::vector<int> _targetObjectIds;

@@ -96,6 +96,52 @@ TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(clarified, 1);
 }
 
+// Most dead land heals at one touch; the first patch that needs more says so at its first, or its gauge reads as a heal
+// lost. A player told once is not told again.
+TEST_F(CellOnBoardTest, TheFirstPatchThatNeedsMoreThanOneHealSaysSoAtItsFirstOnly) {
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(5);
+    });
+    Drive("wait 0.5");
+    ASSERT_EQ(State("toast"), Json());
+    closed->ClarifyBySkill(1);
+    Drive(
+        "wait 0.3\nexpect-text screenToastMessage This dead patch runs deep: it needs 5 healing, from Life Sparks "
+        "or merges on it.");
+    Drive("wait 8");
+    ASSERT_EQ(State("toast"), Json());
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json()) << "only the first touch tells";
+
+    Drive("relaunch\nuntil scene == Lobby within 5\nwait 1");
+    CampCell* other = nullptr;
+    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+        if (!cell->Celldata() && cell->IsActiveGrid()) other = cell;
+    }
+    ASSERT_TRUE(other);
+    closed = other;
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(5);
+    });
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json()) << "a player told once, before the relaunch, is told again";
+}
+
+TEST_F(CellOnBoardTest, APatchHealedAtOneTouchSaysNothingOfDepth) {
+    OpenWith([](CampCellData& record) {
+        record.SetRequiredHeal(true);
+        record.SetRequiredHealCount(1);
+    });
+    closed->ClarifyBySkill(1);
+    Drive("wait 0.3");
+    EXPECT_EQ(State("toast"), Json());
+    EXPECT_FALSE(closed->IsRequiredHeal());
+}
+
 TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {
     OpenWith([](CampCellData& record) {
         record.SetCloudUnlockSequence(2);

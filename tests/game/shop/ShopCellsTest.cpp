@@ -203,13 +203,14 @@ TEST_F(ShopCellsTest, ALockedEggSaysItsMissionsToGoInTheCountsPluralForm) {
         int missionsLeft;
         const char* words;
     };
-    for (const Case& c :
-         {Case{SystemLanguage::English, 1, "island to heal"}, Case{SystemLanguage::English, 2, "islands to heal"},
-          Case{SystemLanguage::French, 1, "île à guérir"}, Case{SystemLanguage::German, 6, "Inseln zu heilen"},
-          Case{SystemLanguage::Russian, 1, "остров до открытия"},
-          Case{SystemLanguage::Russian, 3, "острова до открытия"},
-          Case{SystemLanguage::Russian, 5, "островов до открытия"},
-          Case{SystemLanguage::Russian, 21, "остров до открытия"}}) {
+    for (const Case& c : {Case{SystemLanguage::English, 1, "more island to heal"},
+                          Case{SystemLanguage::English, 2, "more islands to heal"},
+                          Case{SystemLanguage::French, 1, "île de plus à guérir"},
+                          Case{SystemLanguage::German, 6, "weitere Inseln zu heilen"},
+                          Case{SystemLanguage::Russian, 1, "остров до открытия"},
+                          Case{SystemLanguage::Russian, 3, "острова до открытия"},
+                          Case{SystemLanguage::Russian, 5, "островов до открытия"},
+                          Case{SystemLanguage::Russian, 21, "остров до открытия"}}) {
         Global::LocalizationMgr().SetCurrentLanuage(c.language);
         User().Missionlevel = 32 - c.missionsLeft;
         User().BonusMissionLevel = 0;
@@ -226,7 +227,7 @@ TEST_F(ShopCellsTest, ADiscoveryLockSaysItselfWithoutMissionWords) {
     const auto slot = Bind(Deco(Lantern, 0, 3, LanternUnlock));
     ASSERT_FALSE(slot->IsReady());
     EXPECT_EQ(slot->UnlockWordsText(), "");
-    EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "islands to heal");
+    EXPECT_EQ(Bind(Deco(Lantern, 0, 20))->UnlockWordsText(), "more islands to heal");
 }
 
 // A card that sells nothing still answers a tap, in words: what holds it back, or that none is left.

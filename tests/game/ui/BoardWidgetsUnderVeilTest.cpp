@@ -30,7 +30,7 @@ float ShadeOf(const UIAreaUnlock& gauge) {
     return WidgetTree::StyleOf(gauge.Object()).shade;
 }
 
-// The "Creature Power to open" gauges are drawn over the lesson's veil, so that the orbs flying under them never hide
+// The "Hatch creatures to open" gauges are drawn over the lesson's veil, so that the orbs flying under them never hide
 // their count. While the lesson's hand shows they darken with the land all the same, and light up again once the move
 // is made: bright over the veil, they read as what the lesson is about. Dark, they still read: their plate stays
 // nearly whole behind the words, which keep enough light to stand out from it.

@@ -694,7 +694,7 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
     Drive("expect errors == 0");
 }
 
-// "Creature Power to open" stood by its locked area with bubbles resting about it, and jumped 110 px up when they
+// "Hatch creatures to open" stood by its locked area with bubbles resting about it, and jumped 110 px up when they
 // were popped, while the camera stood still: a bubble that only grazed its edge had pushed it the whole way past the
 // glass. It steps off a bubble by the shortest way, and where bubbles lie thicker than it is tall it keeps its place
 // over them; when they go it is back where it stood.
@@ -876,7 +876,7 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
     EXPECT_TRUE(back.x > 1 && back.y > 1) << "the gauge stayed out of the way of an arrow that has gone";
 }
 
-// "Creature Power to open" stood by its locked area, and an arrow came over a thing beside it: the gauge was pushed
+// "Hatch creatures to open" stood by its locked area, and an arrow came over a thing beside it: the gauge was pushed
 // down past the arrow and the thing, over other land and bubbles, and jumped back when the arrow moved on, while the
 // camera stood still. Wherever along the mark it stands, it moves off it by a short way at most, and stays by its
 // place.

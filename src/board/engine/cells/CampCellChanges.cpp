@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/cells/CampDisplayManager.h"
@@ -12,11 +13,14 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
+#include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
 #include "save/DataManager.h"
 #include "save/camps/CampCellData.h"
 #include "save/camps/MPCampData.h"
 #include "save/camps/MPEventCamp.h"
+#include "save/containers/MPKeyValuePair.h"
 
 namespace {
 
@@ -29,6 +33,19 @@ constexpr float RaiseSettleSeconds = 1.7f;
 /// Bone piles point the way while the player is between the first two areas.
 constexpr int BonePileGuideOpenArea = 1;
 constexpr int BonePileGuideClosedArea = 2;
+
+/// "This dead patch runs deep: it needs {0} healing, from Life Sparks or merges on it."
+constexpr int DeepPatchText = 512079;
+constexpr std::string_view DeepPatchToldKey = "deeppatchtold";
+
+/// The first dead land to heal takes one touch; the first patch a player meets that takes more would read as a heal
+/// gone astray, so it says what it needs. Once a player knows, the gauge says the rest.
+void TellOfDepthOnce(int required, Vec3 where) {
+    const std::shared_ptr<MPKeyValuePair>& told = Global::DataMgr().KeyValuePair();
+    if (!told || told->TryGetValue(DeepPatchToldKey)) return;
+    told->SetValue(DeepPatchToldKey, "1");
+    ToastMessage::ShowWordsToReadOver(Text::Format(Utils::GetLocalString(DeepPatchText), required), where);
+}
 
 void AddEventHealedLand() {
     if (CampEngine::CurrentCampType() != eCampType::EVENT) return;
@@ -47,7 +64,9 @@ void CampCell::ClarifyBySkill(int amount) {
     _twStatusShowing.Kill();
     _gauge.SetShown(true);
     _bHealing = true;
+    const bool firstHealOfADeepPatch = _currentHealCnt == 0 && amount < _requiredHealCnt;
     _currentHealCnt += amount;
+    if (firstHealOfADeepPatch) TellOfDepthOnce(_requiredHealCnt, _displayPos);
     if (const Handle<UILifeGauge> gauge = Gauge()) {
         gauge->currentlife = _currentHealCnt;
         gauge->PlayClarifyAction(_currentHealCnt);
