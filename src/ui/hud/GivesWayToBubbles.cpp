@@ -234,6 +234,7 @@ void GivesWayToBubbles::Configure(const Properties& properties) {
 
 void GivesWayToBubbles::Update() {
     _isGivingWay = false;
+    _isOverMark = false;
     _openingsUnder.clear();
     if (_standsFirm) return;
     const Handle<Widget> widget = Optional<Widget>();
@@ -258,9 +259,11 @@ void GivesWayToBubbles::Update() {
     // are mapped back onto the part's canvas.
     const Rect near{onScreen.min - Vec2(NearPixels), onScreen.max + Vec2(NearPixels)};
     const auto isUnder = [&](Vec2 point) { return near.Contains(point) && area.Contains(fromScreen.Apply(point)); };
-    if ((_isGivingWay = std::ranges::any_of(under.Points(), isUnder))) return;
-    _isGivingWay = std::ranges::any_of(under.OpeningPoints(), isUnder);
+    _isOverMark = std::ranges::any_of(under.Points(), isUnder);
+    _isGivingWay = _isOverMark || std::ranges::any_of(under.OpeningPoints(), isUnder);
     if (!_isGivingWay) return;
+    // The openings count over a mark too: the spark that a hint's arrow names is the one thing the player is asked
+    // to tap there, and a part that keeps its taps would otherwise keep that one as well.
     // A spark or a dead cell may lie under only an edge of a button or bar: the rest of it still takes its taps, and a
     // tap on what shows through it reaches that. A part that is itself a control keeps even that tap while the
     // opening's middle shows outside it, where the opening takes its own.
@@ -302,6 +305,7 @@ void GivesWayToBubbles::Restyle(WidgetStyle& style) const {
     if (!_isGivingWay) return;
     WidgetStyle fade;
     fade.opacity = _fadesTo;
-    fade.blocksHits = _keepsTouch || !_openingsUnder.empty();
+    // Over a mark, a part that does not keep its taps lets every one through, to the mark and around it.
+    fade.blocksHits = _keepsTouch || (!_isOverMark && !_openingsUnder.empty());
     FadeGroup::Fade(style, fade);
 }

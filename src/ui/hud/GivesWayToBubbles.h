@@ -48,9 +48,11 @@ private:
     bool _keepsTouch = false;
     bool _standsFirm = false;
     bool _isGivingWay = false;
+    /// Whether a lesson's mark, or a creature at work, lies under it.
+    bool _isOverMark = false;
     /// How far it thins while it gives way.
     float _fadesTo = 0.3f;
-    /// Where the sparks and dead cells under it show, in the world of its widgets, while only they make it give way.
+    /// Where the sparks and dead cells under it show, in the world of its widgets.
     struct OpeningUnder {
         Rect shown;
         /// A drifting thing, which takes a touch only on its touch boxes: none for what takes one all over.
