@@ -99,9 +99,10 @@ void PopupOption::Bind() {
     BindButton("btnFanPage", &PopupOption::OnFanPage);
     BindButton("btnFAQ", &PopupOption::OnFAQ);
     BindButton("btnContact", &PopupOption::OnContact);
-    _soundLabel = Require("rowSfx/label");
-    _soundLabelOverNote = Require("rowSfx/labelOverSilentNote");
-    _silentNote = Require("rowSfx/silentNote");
+    for (auto [row, name] : {std::pair{&_soundRows[0], "rowBgm"}, std::pair{&_soundRows[1], "rowSfx"}}) {
+        *row = {Require(fmt::format("{}/label", name)), Require(fmt::format("{}/labelOverSilentNote", name)),
+                Require(fmt::format("{}/silentNote", name))};
+    }
     _txtVersion = Require<LocalizationText>("txtVersion");
     _txtGameID = Require<LocalizationText>("txtGameID");
 
@@ -180,9 +181,11 @@ void PopupOption::Show() {
 void PopupOption::ShowSoundDevice() {
     // The switches stay as stored, for a machine that has a device the next time; the note says why nothing is heard.
     const bool isSilent = !Global::SoundMgr().HasSoundDevice();
-    _soundLabel->SetActive(!isSilent);
-    _soundLabelOverNote->SetActive(isSilent);
-    _silentNote->SetActive(isSilent);
+    for (const SoundRow& row : _soundRows) {
+        row.label->SetActive(!isSilent);
+        row.labelOverNote->SetActive(isSilent);
+        row.silentNote->SetActive(isSilent);
+    }
 }
 
 void PopupOption::ShowSetting(const Setting& setting, bool isOn) {
