@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/controls/TextInput.h"
 #include "net/NetworkManager.h"
 #include "net/SupportReports.h"
+#include "net/packets/ServerError.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "ui/cloud/PopupDataTransfer.h"
@@ -290,14 +292,18 @@ void PopupOption::SendSaveFilesToSupport() {
                                        [text, detail] { return Text::Format(Utils::GetLocalString(text), detail); });
     };
     const OwnedBy whileRunning(NetworkManager::Instance());
-    const Callback<> onSent{whileRunning,
-                            [tell] { tell(SaveFilesSentText, std::to_string(GameConfig::QX_UID.Get())); }};
-    const Callback<ServerError> onFail{whileRunning, [tell](ServerError error) {
-                                           const bool isOffline = error == ServerError::BAD_CONNECTION ||
-                                                                  !NetworkManager::Instance().IsNetworkOn();
-                                           tell(isOffline ? SaveFilesOfflineText : SaveFilesNotSentText, "");
-                                       }};
+    const Callback<> onSent{whileRunning, [tell] {
+                                Log::Info("Customer support has the save files of player {}", GameConfig::QX_UID.Get());
+                                tell(SaveFilesSentText, std::to_string(GameConfig::QX_UID.Get()));
+                            }};
+    const Callback<ServerError> onFail{
+        whileRunning, [tell](ServerError error) {
+            Log::Warning("The save files did not reach customer support: {}", EnumName(error));
+            const bool isOffline = error == ServerError::BAD_CONNECTION || !NetworkManager::Instance().IsNetworkOn();
+            tell(isOffline ? SaveFilesOfflineText : SaveFilesNotSentText, "");
+        }};
     if (!Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "", onSent, onFail)) {
+        Log::Warning("The save files could not be put together for customer support");
         tell(SaveFilesNotSentText, "");
     }
 }
