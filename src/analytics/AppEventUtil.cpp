@@ -14,6 +14,7 @@
 #include "data/specs/camps/AreaData.h"
 #include "data/specs/camps/CampSpec.h"
 #include "data/specs/creatures/CreatureSpec.h"
+#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "save/DataManager.h"
 #include "save/creatures/MPCreature.h"
@@ -81,7 +82,15 @@ std::string AppEventUtil::GetQXUID() {
 }
 
 std::string AppEventUtil::GetDevicePlatform() {
-    return "Android";
+    return PlatformOf(Ambient<Device>::Get().operatingSystem);
+}
+
+std::string AppEventUtil::PlatformOf(std::string_view operatingSystem) {
+    // "Android OS 9 / API-28 (...)", "iPhone OS 17.2", "Linux 6.1.0-18-amd64".
+    if (operatingSystem.starts_with("Android")) return "Android";
+    if (operatingSystem.starts_with("iPhone OS") || operatingSystem.starts_with("iOS")) return "iOS";
+    const std::string_view name = operatingSystem.substr(0, operatingSystem.find(' '));
+    return name.empty() ? "Unknown" : std::string(name);
 }
 
 int AppEventUtil::GetElapsedSinceLaunchInSecond() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analytics/AppEventTypes.h"
 #include "base/time/DateTime.h"
@@ -32,7 +33,10 @@ void recordSessionTime();
 
 /// The player's number, or "N/A" before the login.
 std::string GetQXUID();
+/// The kind of system the game runs on, as the analytics service sorts players: "Android", "iOS", or the name of the
+/// system itself, such as "Linux".
 std::string GetDevicePlatform();
+std::string PlatformOf(std::string_view operatingSystem);
 int GetElapsedSinceLaunchInSecond();
 double GetElapseSinceSpecificDateInSecondWithPoint(DateTime date);
 /// Whole days since the first play; 0 without a profile.

@@ -18,9 +18,24 @@
 
 namespace {
 
-/// "/portal/2915/request" is "2915-request.html": one file name for each page, short enough for its address to fit
-/// the few lines of the words that offer it, and with nothing in it that could lead out of the folder. The first
-/// piece of the path, "pages" or "portal", is left out: the backend serves no name under both.
+/// The portal's pages are numbered, and the policies have two-letter names: a player who types a copy's address by
+/// hand is better served by a word. Whatever else is served keeps its own name.
+std::string_view ReadableName(std::string_view name) {
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (name == "pp") return "privacy";
+    if (name == "ts") return "terms";
+    if (isNumber(name)) return "help";
+    if (constexpr std::string_view Request = "-request"; name.ends_with(Request)) {
+        if (isNumber(name.substr(0, name.size() - Request.size()))) return "contact-us";
+    }
+    return name;
+}
+
+/// "/portal/2915/request" is "contact-us.html": one file name for each page, short enough for its address to fit the
+/// few lines of the words that offer it, and with nothing in it that could lead out of the folder. The first piece
+/// of the path, "pages" or "portal", is left out: the backend serves no name under both.
 std::string CopyName(std::string_view path) {
     path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
     if (const size_t slash = path.find('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
@@ -30,9 +45,10 @@ std::string CopyName(std::string_view path) {
                              c == '_' || (c == '.' && !name.empty() && !name.ends_with('.'));
         name += isPlain ? c : '-';
     }
+    if (name.ends_with(".html")) name.resize(name.size() - 5);
+    name = std::string(ReadableName(name));
     if (name.empty()) name = "index";
-    if (!name.ends_with(".html")) name += ".html";
-    return name;
+    return name + ".html";
 }
 
 /// The language the game is shown in; before its manager is made, the one the player chose, else the device's.

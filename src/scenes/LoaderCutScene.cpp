@@ -93,10 +93,11 @@ void LoaderCutScene::FetchVideo() {
 void LoaderCutScene::OnVideoError(const std::string& message) {
     SRLog::LogErrorFormat("{} {}", ModuleName, message);
     _isReSeeking = false;
-    if (Object().IsActive()) ShowBufferingPopup();
+    if (Object().IsActive() && !_isFinished) ShowBufferingPopup();
 }
 
 void LoaderCutScene::OnVideoEnded() {
+    if (_isFinished) return;
     _isEnd = true;
     SetPanelsMoving(true);
 }
@@ -154,17 +155,22 @@ void LoaderCutScene::SetPanelsMoving(bool moving) {
 }
 
 void LoaderCutScene::OnClickSkip() {
-    if (!Object().IsActive()) return;
+    if (!Object().IsActive() || _isFinished) return;
     Finish();
     AppEventManager::Instance().SendIntroSkip(static_cast<float>(Timelines().GetElapsedTime(SkipTimeline)));
 }
 
 void LoaderCutScene::Finish() {
+    _isFinished = true;
     _isEnd = true;
-    _videoPlayer->Stop();
+    // The last picture stays up, still, and the title's fade carries it out over the island: hidden here, it would
+    // uncover the title for that moment, and a title half faded over the game would be all that is seen of the way
+    // into it.
+    _videoPlayer->Pause();
     if (_hasPlayedFirstTime) Global::SoundMgr().Bgm().Stop();
-    // This ends the watchers too.
-    Object().SetActive(false);
+    StopAllRoutines();
+    SetPanelsMoving(false);
+    _skipButton->Object().SetActive(false);
     Timelines().EndTimeline(SkipTimeline);
     std::exchange(_endOfCutSceneAction, {})();
 }
@@ -228,6 +234,7 @@ void LoaderCutScene::ResumeVideo() {
 }
 
 void LoaderCutScene::OnSeekCompleted() {
+    if (_isFinished) return;
     _isReSeeking = false;
     _isBufferingPopup = false;
     _videoPlayer->Play();

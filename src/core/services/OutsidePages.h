@@ -35,8 +35,8 @@ using WordsAfterThePage = std::function<std::string()>;
 /// The press that opens a page, as it is made: words on what followed it may come much later.
 using Press = ToastMessage::Press;
 Press ThisPress();
-/// Shows them by the press, once any answer that the page did not open has been read, and while the player is still
-/// where they made it.
+/// Shows them once any answer that the page did not open has been read: by the press while the player is still where
+/// they made it, else near the top of the screen.
 void TellAfterThePage(const Press& press, const WordsAfterThePage& words);
 
 }  // namespace OutsidePages

@@ -566,12 +566,14 @@ ToastMessage::Press ToastMessage::ThisPress() {
 
 void ToastMessage::ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Press press, float gap,
                                                  float scale) {
-    const auto shows = [text = std::move(text), press, gap, scale] {
-        ShowAnswerToPressToRead(text(), press.at, gap, scale);
-        return true;
-    };
-    const auto stillTrue = [press] { return Input::PressCount() == press.count && TopWindow() == press.window; };
-    AddInTurn({shows, stillTrue, {}});
+    AddAnswerInTurn([text = std::move(text), press, gap, scale] {
+        const bool isStillThere = Input::PressCount() == press.count && TopWindow() == press.window;
+        if (isStillThere) {
+            ShowAnswerToPressToRead(text(), press.at, gap, scale);
+        } else {
+            ShowAnswerOverTheWindow(text());
+        }
+    });
 }
 
 void ToastMessage::ShowAnswerOverTheWindowInTurn(std::function<std::string()> text) {

@@ -98,9 +98,10 @@ public:
     /// The latest press.
     static Press ThisPress();
     /// As `ShowAnswerToPressToRead`, for words that follow an answer just shown: once no other toast is being read.
-    /// `text` puts them together as they show. They answer `press` only while the player has pressed nothing since and
-    /// its window is still the one on top: by then the player has moved on, as to another page of the window, and
-    /// words by the button they left would stand over what they look at now, so they go unshown.
+    /// `text` puts them together as they show. They stand by `press` only while the player has pressed nothing since
+    /// and its window is still the one on top. Once the player has moved on, as to another page of the window, words
+    /// by the button they left would stand over what they look at now: they show near the top of the screen instead,
+    /// as the answer of whatever window is on top, for what they tell is still news.
     static void ShowAnswerToPressToReadInTurn(std::function<std::string()> text, Press press, float gap, float scale);
     /// Words about something on the board that are worth the wait: shown as `ShowWordsToReadOver` once no other toast
     /// is being read and `where` gives a point, then over that point. `where` gives none while they must wait longer;

@@ -12,6 +12,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/LobbyControls.h"
 #include "board/extras/skills/ModuleSkillManager.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/ServiceSlot.h"
@@ -28,6 +29,7 @@
 #include "data/specs/strings/ObjectNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
@@ -179,6 +181,8 @@ void PopupMainShop::ShowEffGetEffect(const ObjectSpec& spec, Vec3 position) {
     textCount->SetText("+1");
     textEggName->SetStringID(spec.StrIdObjName);
     textEggName->Object().SetActive(true);
+    // The thing itself, not a creature's paw: an oyster or a chest is no creature.
+    IconManager::Instance().SetIconIntoImage(*effEgg->GetComponent<Image>(), spec.ObjectID, 0, 0, /*isLock=*/false);
     effEgg->SetActive(true);
     effDiamond->SetActive(false);
     atEffect->Object().SetPosition(Vec3(position.x, position.y, atEffect->Object().Position().z));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AppEventManager.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/controls/TextInput.h"
 #include "net/NetworkManager.h"
 #include "net/SupportReports.h"
+#include "net/packets/ServerError.h"
 #include "save/DataManager.h"
 #include "save/containers/MPKeyValuePair.h"
 #include "ui/cloud/PopupDataTransfer.h"
@@ -99,9 +101,10 @@ void PopupOption::Bind() {
     BindButton("btnFanPage", &PopupOption::OnFanPage);
     BindButton("btnFAQ", &PopupOption::OnFAQ);
     BindButton("btnContact", &PopupOption::OnContact);
-    _soundLabel = Require("rowSfx/label");
-    _soundLabelOverNote = Require("rowSfx/labelOverSilentNote");
-    _silentNote = Require("rowSfx/silentNote");
+    for (auto [row, name] : {std::pair{&_soundRows[0], "rowBgm"}, std::pair{&_soundRows[1], "rowSfx"}}) {
+        *row = {Require(fmt::format("{}/label", name)), Require(fmt::format("{}/labelOverSilentNote", name)),
+                Require(fmt::format("{}/silentNote", name))};
+    }
     _txtVersion = Require<LocalizationText>("txtVersion");
     _txtGameID = Require<LocalizationText>("txtGameID");
 
@@ -180,9 +183,11 @@ void PopupOption::Show() {
 void PopupOption::ShowSoundDevice() {
     // The switches stay as stored, for a machine that has a device the next time; the note says why nothing is heard.
     const bool isSilent = !Global::SoundMgr().HasSoundDevice();
-    _soundLabel->SetActive(!isSilent);
-    _soundLabelOverNote->SetActive(isSilent);
-    _silentNote->SetActive(isSilent);
+    for (const SoundRow& row : _soundRows) {
+        row.label->SetActive(!isSilent);
+        row.labelOverNote->SetActive(isSilent);
+        row.silentNote->SetActive(isSilent);
+    }
 }
 
 void PopupOption::ShowSetting(const Setting& setting, bool isOn) {
@@ -287,14 +292,18 @@ void PopupOption::SendSaveFilesToSupport() {
                                        [text, detail] { return Text::Format(Utils::GetLocalString(text), detail); });
     };
     const OwnedBy whileRunning(NetworkManager::Instance());
-    const Callback<> onSent{whileRunning,
-                            [tell] { tell(SaveFilesSentText, std::to_string(GameConfig::QX_UID.Get())); }};
-    const Callback<ServerError> onFail{whileRunning, [tell](ServerError error) {
-                                           const bool isOffline = error == ServerError::BAD_CONNECTION ||
-                                                                  !NetworkManager::Instance().IsNetworkOn();
-                                           tell(isOffline ? SaveFilesOfflineText : SaveFilesNotSentText, "");
-                                       }};
+    const Callback<> onSent{whileRunning, [tell] {
+                                Log::Info("Customer support has the save files of player {}", GameConfig::QX_UID.Get());
+                                tell(SaveFilesSentText, std::to_string(GameConfig::QX_UID.Get()));
+                            }};
+    const Callback<ServerError> onFail{
+        whileRunning, [tell](ServerError error) {
+            Log::Warning("The save files did not reach customer support: {}", EnumName(error));
+            const bool isOffline = error == ServerError::BAD_CONNECTION || !NetworkManager::Instance().IsNetworkOn();
+            tell(isOffline ? SaveFilesOfflineText : SaveFilesNotSentText, "");
+        }};
     if (!Utils::TrySendSaveFilesToServer(eTransferSaveToServerReason::cs, "", onSent, onFail)) {
+        Log::Warning("The save files could not be put together for customer support");
         tell(SaveFilesNotSentText, "");
     }
 }

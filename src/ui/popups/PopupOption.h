@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/popups/AbstractPopup.h"
 
 class AppEventManager;
@@ -70,9 +72,13 @@ private:
     Setting _mergeCombo;
     Setting _consumeConfirm;
     /// The name of the effects switch, alone or over the note that the machine has no sound device.
-    Handle<SceneObject> _soundLabel;
-    Handle<SceneObject> _soundLabelOverNote;
-    Handle<SceneObject> _silentNote;
+    /// A sound row's parts that change with whether the machine can play sound at all.
+    struct SoundRow {
+        Handle<SceneObject> label;
+        Handle<SceneObject> labelOverNote;
+        Handle<SceneObject> silentNote;
+    };
+    std::array<SoundRow, 2> _soundRows;
     Handle<LocalizationText> _txtVersion;
     Handle<LocalizationText> _txtGameID;
     Handle<SceneObject> _languagePanel;

@@ -69,7 +69,7 @@ TEST_F(AppEventDispatchTest, EachEventReachesItsLegs) {
     const std::optional<Json> status = Analytics("DAILY_PLAYER_STATUS_10");
     ASSERT_TRUE(status);
     EXPECT_EQ((*status)["COUNT"].AsString(), "2") << "the analytics service takes texts";
-    EXPECT_EQ((*status)["DEVICE_PLATFORM"].AsString(), "Android");
+    EXPECT_EQ((*status)["DEVICE_PLATFORM"].AsString(), "Test") << "the test machine's own system, not a phone's";
     EXPECT_EQ((*status)["DID_PLAYER_EVER_PAY"].AsString(), "NO");
     EXPECT_TRUE(Analytics("ERROR_INFINITE_COOLDOWN_3"));
 
@@ -232,6 +232,16 @@ TEST(ExceptionAppEventDispatchTest, ItsTraceNamesTheReportAboveTheCalls) {
         AppEventException("Report").StackTrace(),
         "Non-fatal Exception: java.lang.Exception: AppEventException : Report\n       at AppEventException.Report()\n");
     EXPECT_TRUE(AppEventException("Report", "at Caller()").StackTrace().ends_with("Report()\nat Caller()"));
+}
+
+TEST(DevicePlatformTest, NamesTheSystemTheGameRunsOn) {
+    const std::pair<std::string_view, std::string_view> systems[] = {
+        {"Android OS 9 / API-28 (PPR1.180610.011)", "Android"},
+        {"iPhone OS 17.2", "iOS"},
+        {"Linux 6.1.0-18-amd64", "Linux"},
+        {"", "Unknown"},
+    };
+    for (const auto& [system, platform] : systems) EXPECT_EQ(AppEventUtil::PlatformOf(system), platform) << system;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
         {"https://support.quillmara.invalid/portal/3293/request", "Contact us"},
     };
     // A copy left by an earlier opening, or by an older game, is written over with the page as it is now.
-    Files::WriteText(services.folders.data / "pages" / "pp.html", "<h1>An older policy</h1>");
+    Files::WriteText(services.folders.data / "pages" / "privacy.html", "<h1>An older policy</h1>");
     std::set<Path> files;
     for (const auto& [url, title] : pages) {
         const std::optional<Path> file = CopyOf(url);
@@ -63,9 +63,15 @@ TEST_F(LocalPagesTest, EachPageOfTheOptionsIsCopiedWhereABrowserReadsIt) {
         files.insert(*file);
     }
     EXPECT_EQ(files.size(), std::size(pages));
+    // Named by what they hold, for a player who types an address by hand.
+    std::set<std::string> names;
+    for (const Path& file : files) names.insert(file.filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("privacy.html", "terms.html", "community.html",
+                                                     "delete-account.html", "help.html", "contact-us.html"));
+    EXPECT_TRUE(Files::Exists(services.folders.data / "pages" / "contact-us.html")) << "the help page's link";
 
     OutsidePages::OpenSetting("links.policy", "/pp.html");
-    EXPECT_THAT(services.links.Opened(), testing::ElementsAre("file:///data/pages/pp.html"));
+    EXPECT_THAT(services.links.Opened(), testing::ElementsAre("file:///data/pages/privacy.html"));
 }
 
 // The pages are written in the language the game is played in, whatever the device's: a player who chose German on
@@ -193,7 +199,8 @@ TEST_F(LocalPagesTest, ACopyOfTheHelpLinksACopyOfTheRequestPageBesideIt) {
         const std::optional<Path> help = CopyOf(
             fmt::format("https://support.quillmara.invalid/portal/{}?app=quillmara&data=eyJ1c2VySWQiOjF9", c.number));
         ASSERT_TRUE(help) << c.tag;
-        const std::string requestName = fmt::format("{}-request.html", c.number);
+        // One name in every language: the copy in the language asked for last is the one written there.
+        const std::string requestName = "contact-us.html";
         EXPECT_THAT(Files::ReadText(*help), testing::HasSubstr(fmt::format("href=\"{}\"", requestName))) << c.tag;
         const Path request = help->parent_path() / requestName;
         ASSERT_TRUE(Files::Exists(request)) << request;

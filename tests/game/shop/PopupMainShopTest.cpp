@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board/engine/CampEngine.h"
+#include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/Global.h"
 #include "core/language/LocalizationText.h"
@@ -14,6 +15,7 @@
 #include "data/specs/shops/ProductSpecs.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/FadeGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
@@ -234,6 +236,23 @@ TEST_F(PopupMainShopTest, TheDiamondsEffectNamesThePackAndNotTheEggBoughtBeforeI
     ASSERT_TRUE(name->IsActive());
     EXPECT_EQ(name->GetComponent<LocalizationText>()->StringID(), pack->StrIdName);
     EXPECT_NE(pack->StrIdName, 0);
+}
+
+// The effect over a bought egg or special shows the thing bought, as its name under it says.
+TEST_F(PopupMainShopTest, ThePurchaseEffectShowsTheThingBought) {
+    auto shop = Open(Tab::EGGSHOP);
+    ASSERT_FALSE(shop->Eggs().empty());
+    const Image& picture = *shop->Object().FindDescendant("atEffect/plate/effEgg")->GetComponent<Image>();
+    // An egg, and the Generous Oyster of the specials.
+    const int bought[] = {shop->Eggs().front()->ObjectID, 1422101};
+    for (const int id : bought) {
+        const auto spec = Global::SpecMgr().TryGetObjectSpec(id);
+        const auto own = IconManager::Instance().TryGetObjectIconByID(id, false);
+        ASSERT_TRUE(spec && own) << id;
+        shop->OnEggPurchaseSuccess(*shop->Eggs().front(), *spec, Vec3(0));
+        Step();
+        EXPECT_EQ(picture.GetSprite().Name(), own->Name()) << id;
+    }
 }
 
 TEST_F(PopupMainShopTest, BuyingTheDaysGoodsEmptiesTheTabAndTheDayStaysSoldOut) {

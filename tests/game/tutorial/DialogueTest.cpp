@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "support/PopupTest.h"
 #include "tutorial/dialogue/DialogueManager.h"
 #include "tutorial/dialogue/PopupDialogue.h"
@@ -95,6 +96,20 @@ TEST_F(DialogueTest, ThePlayerPagesBackAndForthAndOnlyTheLastPageCloses) {
     EXPECT_EQ(log, "done ");
     EXPECT_FALSE(Popup()->IsPlaying());
     EXPECT_EQ(TopPopup(), "");
+}
+
+// The next arrow pulses in place: a player who taps on through the pages taps one spot, so its middle may not wander
+// with the pulse nor from page to page.
+TEST_F(DialogueTest, TheNextArrowPulsesAboutAMiddleThatStaysPut) {
+    Dialogues().ShowDialogue(DialogueType::Merge, {}, true, true);
+    Drive("wait 0.8");
+    const auto middle = [] { return Widget::Of(*Popup()->Object().FindDescendant("next")).WorldRect().Centre(); };
+    const Vec2 first = middle();
+    for (const char* step : {"wait 0.2", "wait 0.3", "click next\nwait 0.25", "wait 0.3", "wait 0.15"}) {
+        Drive(step);
+        EXPECT_NEAR(middle().x, first.x, 0.5f) << step;
+        EXPECT_NEAR(middle().y, first.y, 0.5f) << step;
+    }
 }
 
 TEST_F(DialogueTest, InATallWindowTheDialogueKeepsItsTextSizeAndEveryPageFitsItsBox) {

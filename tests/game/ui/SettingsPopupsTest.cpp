@@ -180,8 +180,10 @@ TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
 TEST_F(SettingsPopupsTest, WithoutASoundDeviceTheSoundSwitchesSayAllIsSilent) {
     const auto options = Popups().Show(E_Resource::PopupOption);
     Drive("wait 0.5");
-    EXPECT_FALSE(Shows(*options, "rowSfx/silentNote"));
-    EXPECT_TRUE(Shows(*options, "rowSfx/label"));
+    for (const char* row : {"rowBgm", "rowSfx"}) {
+        EXPECT_FALSE(Shows(*options, fmt::format("{}/silentNote", row))) << row;
+        EXPECT_TRUE(Shows(*options, fmt::format("{}/label", row))) << row;
+    }
     Drive("click buttonClose\nwait 0.5");
 
     const Installed<AudioOutput, NoDeviceAudioOutput> noDevice;
@@ -189,21 +191,25 @@ TEST_F(SettingsPopupsTest, WithoutASoundDeviceTheSoundSwitchesSayAllIsSilent) {
     Drive("wait 0.5");
     EXPECT_TRUE(Shows(*options, "_btnBgmOn"));
     EXPECT_TRUE(Shows(*options, "_btnSfxOn"));
-    EXPECT_FALSE(Shows(*options, "rowSfx/label"));
-    const Label& note = *options->Object().FindDescendant("rowSfx/silentNote")->GetComponent<Label>();
-    const Label& name = *options->Object().FindDescendant("rowSfx/labelOverSilentNote")->GetComponent<Label>();
-    for (const char* screen : {"1280 800", "720 1280"}) {
-        Drive(fmt::format("resize {}\nwait 0.3", screen));
-        for (const auto& [language, column, button] : WrittenLanguages) {
-            Global::LocalizationMgr().SetCurrentLanuage(language);
-            Drive("wait 0.1");
-            const std::string where = fmt::format("{}, {}: {}", screen, column, note.Text());
-            EXPECT_TRUE(note.Object().IsActive()) << where;
-            EXPECT_GE(note.ShownFontSize(), 14) << where;
-            EXPECT_FALSE(note.Overflows()) << where;
-            EXPECT_FALSE(name.Overflows()) << where;
-            EXPECT_FALSE(Widget::Of(note.Object()).WorldRect().Overlaps(Widget::Of(name.Object()).WorldRect()))
-                << where;
+    // Music and effects alike: a player who sees the note under one only takes the other to be playing.
+    for (const char* row : {"rowBgm", "rowSfx"}) {
+        EXPECT_FALSE(Shows(*options, fmt::format("{}/label", row))) << row;
+        const Label& note = *options->Object().FindDescendant(fmt::format("{}/silentNote", row))->GetComponent<Label>();
+        const Label& name =
+            *options->Object().FindDescendant(fmt::format("{}/labelOverSilentNote", row))->GetComponent<Label>();
+        for (const char* screen : {"1280 800", "720 1280"}) {
+            Drive(fmt::format("resize {}\nwait 0.3", screen));
+            for (const auto& [language, column, button] : WrittenLanguages) {
+                Global::LocalizationMgr().SetCurrentLanuage(language);
+                Drive("wait 0.1");
+                const std::string where = fmt::format("{} {}, {}: {}", row, screen, column, note.Text());
+                EXPECT_TRUE(note.Object().IsActive()) << where;
+                EXPECT_GE(note.ShownFontSize(), 14) << where;
+                EXPECT_FALSE(note.Overflows()) << where;
+                EXPECT_FALSE(name.Overflows()) << where;
+                EXPECT_FALSE(Widget::Of(note.Object()).WorldRect().Overlaps(Widget::Of(name.Object()).WorldRect()))
+                    << where;
+            }
         }
     }
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
