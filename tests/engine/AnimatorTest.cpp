@@ -26,6 +26,10 @@ constexpr std::string_view Content = R"(
       <event time="0.1" int="1"/>
       <event time="0.2" int="2"/>
     </state>
+    <state name="Open">
+      <scale part="body" keys="0: 0.5, 0.2: 1"/>
+      <position part="body" keys="0: 0 -20, 0.2: 0 0"/>
+    </state>
     <transition from="Rest" to="Pop" trigger="pop"/>
     <transition from="Pop" to="Rest"/>
     <transition to="Hop" bool="hopping"/>
@@ -131,6 +135,34 @@ TEST_F(AnimatorTest, ListenerMayPoolTheObjectWhichThenPlaysAgain) {
     seal.GetComponent<Animator>()->SetTrigger("pop");
     world.Step(0.3);
     EXPECT_EQ(seal.Find("body")->GetComponent<SpriteRenderer>()->Alpha(), 0);
+}
+
+// A layout that rescales or moves a part while a clip holds it, for a resized screen, has the clip take that up when it
+// says so: the held end pose keeps it, one in mid-motion ends on it, and leaving the state leaves it. A change it does
+// not speak of is posed over, as a clip always has.
+TEST_F(AnimatorTest, AChangeTakenUpMovesThePartsRest) {
+    animator->Play("Open");
+    Play(0.5);
+    body->SetLocalScale(Vec2(1.36f));
+    body->SetLocalPosition(Vec2(0, 140));
+    animator->TakeUpChangeTo(*body);
+    Play(0.1);
+    EXPECT_EQ(body->LocalScale(), Vec2(1.36f));
+    EXPECT_EQ(Vec2(body->LocalPosition()), Vec2(0, 140));
+    animator->Play("Rest");
+    EXPECT_EQ(body->LocalScale(), Vec2(1.36f));
+
+    animator->Play("Open");
+    Play(0.1);
+    body->SetLocalScale(body->LocalScale() * 2.0f);
+    animator->TakeUpChangeTo(*body);
+    Play(0.5);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 2.72f);
+
+    body->SetLocalScale(Vec2(3));
+    animator->TakeUpChangeTo(*animator->Object().Find("spark"));
+    Play(0.1);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 2.72f);
 }
 
 TEST_F(AnimatorTest, MissingPartNamesTheTrack) {

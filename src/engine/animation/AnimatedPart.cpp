@@ -71,6 +71,7 @@ Access AccessTo(SceneObject& object, AnimationChannel channel) {
 void AnimatedPart::Bind(SceneObject& root) {
     const Handle<SceneObject> part = _track->part.empty() ? root : root.FindDescendant(_track->part);
     _access = part ? AccessTo(*part, _track->channel) : Access();
+    _part = part.Get();
     if (!_access.target.IsAlive() && !_track->isOptional) {
         throw ContentError(fmt::format("{}: '{}' has no part '{}' that takes a {} track", _track->location, root.Name(),
                                        _track->part, _track->channel));
@@ -85,9 +86,25 @@ void AnimatedPart::Show(float time) {
     if (_track->channel == Position || _track->channel == Rotation) value.numbers += _rest->numbers;
     if (_track->channel == Scale) value.numbers *= _rest->numbers;
     _access.set(value);
+    // Read back, so that a setter which rounds or wraps what it is given is not taken for a change from elsewhere.
+    _shown = _access.get().numbers;
+}
+
+void AnimatedPart::TakeUpChangeTo(const SceneObject& part) {
+    if (&part != _part || !_rest || !_shown || !_access.target.IsAlive()) return;
+    const Vec2 now = _access.get().numbers;
+    if (_track->channel == Position || _track->channel == Rotation) {
+        _rest->numbers += now - *_shown;
+    } else if (_track->channel == Scale && _shown->x != 0 && _shown->y != 0) {
+        _rest->numbers *= now / *_shown;
+    } else {
+        return;
+    }
+    _shown = now;
 }
 
 void AnimatedPart::Restore() {
+    _shown.reset();
     const std::optional<AnimationValue> rest = std::exchange(_rest, std::nullopt);
     if (rest && _access.target.IsAlive()) _access.set(*rest);
 }

@@ -76,6 +76,11 @@ float Animator::NormalizedTime() const {
     return static_cast<float>(Passes());
 }
 
+void Animator::TakeUpChangeTo(const SceneObject& part) {
+    if (!_controller) return;
+    for (AnimatedPart& shown : _parts[_state]) shown.TakeUpChangeTo(part);
+}
+
 void Animator::Configure(const Properties& properties) {
     _controller = SharedAnimations::ControllerOf(properties);
     _parts.reserve(_controller->states.size());

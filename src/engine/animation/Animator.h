@@ -35,6 +35,11 @@ public:
     /// least 1 for a frame before a transition at the clip's end is taken.
     float NormalizedTime() const;
 
+    /// To be called by what changes one of the animated parts on its own, as a layout fitting a resized screen does:
+    /// the clip that is showing takes the change up, rather than undoing it with its next pose, and leaving its state
+    /// keeps it too.
+    void TakeUpChangeTo(const SceneObject& part);
+
     /// Each event once and in order, however long the frame. A listener that changes the state ends the old one's.
     Signal<const AnimationEvent&> OnEvent;
 

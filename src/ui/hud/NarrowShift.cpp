@@ -1,5 +1,6 @@
 #include "ui/hud/NarrowShift.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/World.h"
@@ -48,9 +49,15 @@ void NarrowShift::Fit() {
         widget.SetMargins({now.left + sign * _margins.left, now.top + sign * _margins.top,
                            now.right + sign * _margins.right, now.bottom + sign * _margins.bottom});
     }
-    if (_scale != 1) Object().SetLocalScale(isNarrow ? _scale : 1);
+    // By a factor, so that a motion under way on the part, the opening of its popup say, keeps its share.
+    if (_scale != 1) Object().SetLocalScale(Object().LocalScale() * (isNarrow ? _scale : 1 / _scale));
     if (_wraps) {
         if (const Handle<Label> label = Object().GetComponent<Label>()) label->SetWraps(isNarrow == *_wraps);
+    }
+    // A motion that holds the part, as a popup's does at the end of its opening, would otherwise pose the old shape
+    // again in the next frame.
+    for (Handle<SceneObject> holder = &Object(); holder; holder = holder->Parent()) {
+        if (const Handle<Animator> animator = holder->GetComponent<Animator>()) animator->TakeUpChangeTo(Object());
     }
     // A popup is fitted to the screen by the size of its window, which may just have changed.
     for (Handle<SceneObject> above = Object().Parent(); above; above = above->Parent()) {

@@ -60,6 +60,8 @@ float FitScale(const Widget& frame, SceneObject& popup) {
     for (const Handle<UIHudGroup>& group : World::Current().Scenes().FindAll<UIHudGroup>()) {
         const Handle<Widget> first = group->FirstButton();
         if (!first) continue;
+        // A hidden button is left out of the layout, and would stand where the screen of its last showing put it.
+        if (!first->Object().IsActive()) first->RebuildLayout();
         const Rect button = places.OnScreen(*first);
         const float room = button.min.x - SideColumnAir;
         if (window.max.y * scale < button.Centre().y && reach * fitted > room) fitted = room / reach;

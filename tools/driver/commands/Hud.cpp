@@ -42,19 +42,31 @@ void ThrowDiamonds(Driver&, Arguments& arguments) {
 
 const Register<Command> ThrowDiamondsCommand("throw-diamonds", {"N", "fly N diamonds into the top bar", ThrowDiamonds});
 
-/// The screen canvas in whole units, and the scale of the popup that shows, in hundredths: 100 when it fits as made.
-const Register<StateKey> CanvasKey("canvas", {[](Driver&) -> Json {
-                                       const Vec2 size = Canvas::ScreenSize();
-                                       Json canvas;
-                                       canvas["width"] = static_cast<int>(std::lround(size.x));
-                                       canvas["height"] = static_cast<int>(std::lround(size.y));
-                                       const auto manager = PopupManager::Registered();
-                                       const auto popup = manager ? manager->CurrentPopup() : nullptr;
-                                       canvas["popupScale"] = popup ? Json(static_cast<int>(std::lround(
-                                                                          popup->Object().LocalScale().x * 100)))
-                                                                    : Json();
-                                       return canvas;
-                                   }});
+/// The width that the window of the popup that shows is drawn at, in canvas units, whatever scales it; null without
+/// one.
+Json PopupWindowWidth(SceneObject& popup) {
+    const Handle<SceneObject> window = popup.FindDescendant("window");
+    const Handle<Widget> frame = window ? window->GetComponent<Widget>() : nullptr;
+    const float screen = Widget::Of(popup).WorldRect().Size().x;
+    if (!frame || screen <= 0) return nullptr;
+    return static_cast<int>(std::lround(frame->WorldRect().Size().x / screen * Canvas::ScreenSize().x));
+}
+
+/// The screen canvas in whole units, the scale of the popup that shows, in hundredths (100 when it fits as made), and
+/// the width its window is drawn at.
+Json CanvasState(Driver&) {
+    const Vec2 size = Canvas::ScreenSize();
+    Json canvas;
+    canvas["width"] = static_cast<int>(std::lround(size.x));
+    canvas["height"] = static_cast<int>(std::lround(size.y));
+    const auto manager = PopupManager::Registered();
+    const auto popup = manager ? manager->CurrentPopup() : nullptr;
+    canvas["popupScale"] = popup ? Json(static_cast<int>(std::lround(popup->Object().LocalScale().x * 100))) : Json();
+    canvas["popupWindow"] = popup ? PopupWindowWidth(popup->Object()) : Json();
+    return canvas;
+}
+
+const Register<StateKey> CanvasKey("canvas", {CanvasState});
 
 /// The main line of the bar below, as the player reads it, and whether the main camp's magnet is switched on; null
 /// without a lobby.

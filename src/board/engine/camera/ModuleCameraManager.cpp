@@ -75,6 +75,9 @@ void ModuleCameraManager::Init() {
     if (!HasCamera()) return;
     SetStartView();
     SetEdgeLines();
+    // The edge zones are parts of the window: one resized while the camp runs has them where its own edges are.
+    World::Current().OnScreenResized.Remove(this, &ModuleCameraManager::SetEdgeLines);
+    World::Current().OnScreenResized.Add(this, &ModuleCameraManager::SetEdgeLines);
     SetCameraSizeForFirstUser();
 }
 
