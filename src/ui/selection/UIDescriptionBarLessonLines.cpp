@@ -87,15 +87,16 @@ constexpr int EdgeArrowHintString = 511670;
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 /// While her light shows and she comes down: her own touch comes a few seconds after she stands, so the line tells the
-/// player to tap her as she lands, and is read before she does.
-constexpr int AngelComingHintString = 512099;
+/// player, before she lands, that she waits only a moment and then goes herself, and that a tap sends the island
+/// sooner: nothing is lost by waiting, and a player who looks away for a while knows why she has gone.
+constexpr int AngelComingHintString = 512076;
 /// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
 /// has seen so far, and tells of the next island only once she has touched this one.
 constexpr int AngelToComeHintString = 511530;
 /// The same two lines on the first island, which name it as the island where Pip hatched. The player healed it with
 /// the first merge and then watched new land open beside it with the bubble whose sprout completes it: "this island"
 /// would read as that new land, where the angel comes down by the sprout.
-constexpr int FirstAngelComingHintString = 512101;
+constexpr int FirstAngelComingHintString = 512077;
 constexpr int FirstAngelToComeHintString = 512012;
 /// And once she has touched it, while it goes home and the next one is awaited, with the new land still in view.
 constexpr int FirstHealedIslandHintString = 512013;

@@ -280,12 +280,16 @@ bool ModuleCameraManager::HasTappedWithin(double seconds) const {
 }
 
 void ModuleCameraManager::AfterTapsPause(Callback<> then, double notBefore, bool isHeldBoardAPause) {
-    if (notBefore <= 0 && IsFingerStill() && !IsMenuOpen() &&
+    if (notBefore <= 0 && !IsAngelWaited() && IsFingerStill() && !IsMenuOpen() &&
         ((isHeldBoardAPause && IsBoardHeldUncovered()) ||
          (!IsTapping() && !IsPoppingBubbles() && !HasTouchedTheHudWithin(HudWordSeconds)))) {
         return then();
     }
     StartRoutine(WaitForTapsToPause(std::move(then), notBefore, isHeldBoardAPause));
+}
+
+bool ModuleCameraManager::IsAngelWaited() {
+    return CampEngine::IsShowAngel();
 }
 
 bool ModuleCameraManager::IsPoppingBubbles() const {
@@ -447,6 +451,11 @@ Routine ModuleCameraManager::WaitForTapsToPause(Callback<> then, double notBefor
         const double step = now - std::exchange(last, now);
         if (!_bInited || CampEngine::CurrentCampType() != camp) {
             since = now;
+            return true;
+        }
+        // The time she is awaited or stands is hers: none of it counts towards what waits.
+        if (IsAngelWaited()) {
+            since += step;
             return true;
         }
         if (now - since < notBefore) return true;

@@ -103,6 +103,8 @@ public:
     /// showed: over a board that is not held, what waits holds back while the menu is open or for `HudWordSeconds`
     /// after a tap on the HUD, as long as it would for a finger down. Over a held one, it waits for the open menu
     /// for `LongestStillWait` at most.
+    /// Nor does anything open while the mission angel is awaited or stands: a talk over her would hide her under its
+    /// dim for the few seconds that a tap on her counts. It opens once she has gone.
     void AfterTapsPause(Callback<> then, double notBefore = 0, bool isHeldBoardAPause = false);
     /// A finger that lifted this lately, from the board or the HUD, may still be in its tap: the release lands, or a
     /// second tap follows it.
@@ -111,6 +113,8 @@ public:
     static constexpr double LongestStillWait = 2.0;
     /// Whether no finger is down anywhere, and none has lifted from the board or the HUD within `StillSeconds`.
     bool IsFingerStill() const;
+    /// Whether the mission angel is awaited on a healed island or stands there.
+    static bool IsAngelWaited();
     /// A player popping bubbles aims at each in turn, and a gap this long between presses on them is still one run.
     static constexpr double PoppingGapSeconds = 3.0;
     /// The longest that popping holds back what waits for a pause, in real seconds, however few bubbles are up: a
