@@ -93,11 +93,10 @@ void LoaderCutScene::FetchVideo() {
 void LoaderCutScene::OnVideoError(const std::string& message) {
     SRLog::LogErrorFormat("{} {}", ModuleName, message);
     _isReSeeking = false;
-    if (Object().IsActive() && !_isFinished) ShowBufferingPopup();
+    if (Object().IsActive()) ShowBufferingPopup();
 }
 
 void LoaderCutScene::OnVideoEnded() {
-    if (_isFinished) return;
     _isEnd = true;
     SetPanelsMoving(true);
 }
@@ -155,22 +154,17 @@ void LoaderCutScene::SetPanelsMoving(bool moving) {
 }
 
 void LoaderCutScene::OnClickSkip() {
-    if (!Object().IsActive() || _isFinished) return;
+    if (!Object().IsActive()) return;
     Finish();
     AppEventManager::Instance().SendIntroSkip(static_cast<float>(Timelines().GetElapsedTime(SkipTimeline)));
 }
 
 void LoaderCutScene::Finish() {
-    _isFinished = true;
     _isEnd = true;
-    // The last picture stays up, still, and the title's fade carries it out over the island: hidden here, it would
-    // uncover the title for that moment, and a title half faded over the game would be all that is seen of the way
-    // into it.
-    _videoPlayer->Pause();
+    _videoPlayer->Stop();
     if (_hasPlayedFirstTime) Global::SoundMgr().Bgm().Stop();
-    StopAllRoutines();
-    SetPanelsMoving(false);
-    _skipButton->Object().SetActive(false);
+    // This ends the watchers too.
+    Object().SetActive(false);
     Timelines().EndTimeline(SkipTimeline);
     std::exchange(_endOfCutSceneAction, {})();
 }
@@ -234,7 +228,6 @@ void LoaderCutScene::ResumeVideo() {
 }
 
 void LoaderCutScene::OnSeekCompleted() {
-    if (_isFinished) return;
     _isReSeeking = false;
     _isBufferingPopup = false;
     _videoPlayer->Play();

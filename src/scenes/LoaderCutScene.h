@@ -57,6 +57,4 @@ private:
     bool _isReSeeking = false;
     /// The video has reached its end, or was skipped.
     bool _isEnd = false;
-    /// The intro is over, played or skipped; its last picture waits for the title's fade.
-    bool _isFinished = false;
 };

@@ -14,7 +14,6 @@
 #include "core/sound/SoundManager.h"
 #include "data/raw/RawDataManager.h"
 #include "data/specs/SpecManager.h"
-#include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Slider.h"
 #include "net/ForcingUpdateManager.h"
@@ -197,18 +196,8 @@ void Loader::DoLoaderPhaseComplete() {
     // Offline, nobody can say that the update which was demanded has been made.
     const bool isUnconfirmed = !NetworkManager::Instance().IsNetworkOn() && ForcingUpdateManager::IsUpdatePending();
     if (isUnconfirmed && !updates.IsGoLoader()) updates.SetForcingUpdateState(ForcingUpdateState::OOPS);
-    if (updates.IsGoLoader()) {
-        // The player stays on the title, which the intro's last picture would otherwise cover.
-        if (_loaderCutScene) _loaderCutScene->Object().SetActive(false);
-        return updates.CheckForcingUpdate();
-    }
+    if (updates.IsGoLoader()) return updates.CheckForcingUpdate();
 
-    // After the intro its last picture alone fades into the game: the title under it would show through the fade.
-    if (_loaderCutScene && _loaderCutScene->Object().IsActive()) {
-        for (SceneObject* part : _canvasGroupLoader->Object().Children()) {
-            if (part != &_loaderCutScene->Object()) part->SetActive(false);
-        }
-    }
     Velmora::Manager::Get<Velmora::ITimelineManager>()->EndTimeline("full_loading_time");
     VelmoraAnalyticsManagerWrapper::Instance().GameReadyEvent();
     OnClickBtnPlay();

@@ -71,8 +71,8 @@ private:
     Setting _mergeOverlap;
     Setting _mergeCombo;
     Setting _consumeConfirm;
-    /// The name of the effects switch, alone or over the note that the machine has no sound device.
-    /// A sound row's parts that change with whether the machine can play sound at all.
+    /// A sound row's parts that change with whether the machine can play sound at all: the switch's name, alone or
+    /// over the note that the machine has no sound device.
     struct SoundRow {
         Handle<SceneObject> label;
         Handle<SceneObject> labelOverNote;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "base/Ambient.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/video/VideoDecoder.h"
@@ -216,27 +214,6 @@ TEST_F(LoaderTest, SoundCarriesOnFromTheIntroIntoThePlay) {
     EXPECT_EQ(State("scene"), "Lobby");
     EXPECT_LT(longestSilence, 0.5) << "seconds of silence";
 }
-
-// The intro, played through or skipped, gives way to the island without the title screen coming back between them:
-// the intro's last picture stays over the title while the title's fade carries both out.
-class IntroEndTest : public PlayTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(IntroEndTest, TheIntroGivesWayToTheIslandWithoutTheTitleBetween) {
-    Drive(fmt::format("until intro == true within 5\n{}", GetParam()));
-    for (int frame = 0; frame < 45 * 30 && Loader::Registered(); ++frame) {
-        const Handle<Loader> loader = Loader::Registered();
-        const FadeGroup& title = *loader->Object().FindDescendant("canvasGroupLoader")->GetComponent<FadeGroup>();
-        const SceneObject& intro = *loader->Object().FindDescendant("canvasGroupLoader/cutScene");
-        if (title.Alpha() > 0.01f) ASSERT_TRUE(intro.IsActive()) << "frame " << frame;
-        // Nor may the title show through the intro while both fade.
-        if (title.Alpha() < 1)
-            ASSERT_FALSE(loader->Object().FindDescendant("canvasGroupLoader/backgrounds")->IsActive());
-        Game().Step(1);
-    }
-    EXPECT_EQ(State("scene"), "Lobby");
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayedOrSkipped, IntroEndTest, testing::Values("wait 0", "wait 4\nclick skip"));
 
 TEST_F(LoaderTest, TheIntroCanBeSkippedFromTheBufferingPopup) {
     Drive("break /content/intro.mp4 hang\nuntil popup == Popup_Video_Buffering within 5\nlobby");

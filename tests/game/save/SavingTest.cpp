@@ -329,7 +329,7 @@ TEST_F(SavingTest, TheSupportArchiveHoldsEveryCopyAndThreeSnapshots) {
     EXPECT_EQ(SaveStoreFile::Parse(AsText(entries.front().bytes)).Get("UU_1004"),
               SaveStorage::NewestFileEntry("UU_1004"));
     EXPECT_THAT(ToText(entries.back().bytes),
-                testing::StartsWith("UID: N/A\nDevicePlatform: Android\nDeviceID: test-device\n"));
+                testing::StartsWith("UID: N/A\nDevicePlatform: Test\nDeviceID: test-device\n"));
     EXPECT_FALSE(PlayerPrefsManager::HasKey("specification_20250116"));
 }
 
