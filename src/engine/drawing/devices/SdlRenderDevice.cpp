@@ -244,8 +244,9 @@ void SdlRenderDevice::GiveBackRoom() {
             page.framesShowingLittle = 0;
             continue;
         }
+        page.framesShowingLittle = std::min(page.framesShowingLittle + 1, FramesToKeepAPage + 1);
         const Vec2Int size = page.atlas.PageSize();
-        if (++page.framesShowingLittle <= FramesToKeepAPage || std::int64_t{size.x} * size.y <= firstArea) continue;
+        if (page.framesShowingLittle <= FramesToKeepAPage || std::int64_t{size.x} * size.y <= firstArea) continue;
         // The old page goes first, so that the card is never asked to hold both.
         page.texture.reset();
         page = MakePage(_firstPage);

@@ -52,7 +52,8 @@ private:
         int framesBetweenEmptyings;
         /// Since a picture on the page was last drawn or put on it.
         int framesIdle = 0;
-        /// Since a frame last drew more from the page than half of a first page holds.
+        /// Since a frame last drew more from the page than half of a first page holds, counted up to just past the
+        /// frames that make that long ago.
         int framesShowingLittle = 0;
     };
     /// Where a picture stands on the card.
