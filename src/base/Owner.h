@@ -4,22 +4,33 @@
 #include <memory>
 #include <utility>
 
+/// What the holders of one life share: whether it lasts, and whether its end is to be counted.
+struct LifeFlag {
+    bool isAlive = true;
+    /// Set by whoever keeps many lifetimes and looks them over only when one of theirs may have ended.
+    mutable bool isWatched = false;
+};
+
 /// Tells whether one life of an `Owner` still lasts. A default one is over.
 class Lifetime {
 public:
     Lifetime() = default;
 
     /// For the rare callback that captures nothing that can die.
-    static Lifetime Forever() { return Lifetime(std::make_shared<const bool>(true)); }
+    static Lifetime Forever() { return Lifetime(std::make_shared<const LifeFlag>()); }
 
-    bool IsAlive() const { return _isAlive && *_isAlive; }
+    bool IsAlive() const { return _flag && _flag->isAlive; }
+    /// Counts this life's end in `Owner::WatchedLivesEnded`, which ends that no holder watches leave as it is.
+    void Watch() const {
+        if (_flag) _flag->isWatched = true;
+    }
     friend bool operator==(const Lifetime&, const Lifetime&) = default;
 
 private:
     friend class Owner;
-    explicit Lifetime(std::shared_ptr<const bool> isAlive) : _isAlive(std::move(isAlive)) {}
+    explicit Lifetime(std::shared_ptr<const LifeFlag> flag) : _flag(std::move(flag)) {}
 
-    std::shared_ptr<const bool> _isAlive;
+    std::shared_ptr<const LifeFlag> _flag;
 };
 
 /// Something that listeners, routines, tweens, requests and handles can be tied to. They all end with its life:
@@ -33,43 +44,44 @@ public:
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
     ~Owner() {
-        if (_isAlive) End(*_isAlive);
+        if (_flag) End(*_flag);
     }
 
     Lifetime Life() const {
-        if (!_isAlive) _isAlive = std::make_shared<bool>(true);
-        return Lifetime(_isAlive);
+        if (!_flag) _flag = std::make_shared<LifeFlag>();
+        return Lifetime(_flag);
     }
 
     /// Ends everything that is tied to this owner so far. As a member, an `Owner` is thus a way to cancel a group.
     void RenewLife() {
-        if (_isAlive) End(*_isAlive);
-        _isAlive.reset();
+        if (_flag) End(*_flag);
+        _flag.reset();
     }
 
-    /// Counts the lives that ended while someone held them, so that whatever checks its lifetimes can tell when
-    /// there is nothing new to look for.
-    static std::uint64_t LivesEnded() { return _livesEnded; }
+    /// Counts the watched lives that ended while someone held them, so that whatever watches its lifetimes can tell
+    /// when there is nothing new to look for. The lives that only handles and listeners hold end by the thousand
+    /// without moving it.
+    static std::uint64_t WatchedLivesEnded() { return _watchedLivesEnded; }
 
 protected:
     /// A life that nobody was told of still has to read as over to whoever asks from now on.
     void EndLife() {
-        if (_isAlive) {
-            End(*_isAlive);
+        if (_flag) {
+            End(*_flag);
         } else {
-            _isAlive = std::make_shared<bool>(false);
+            _flag = std::make_shared<LifeFlag>(LifeFlag{.isAlive = false});
         }
     }
 
 private:
-    static void End(bool& isAlive) {
-        _livesEnded += isAlive;
-        isAlive = false;
+    static void End(LifeFlag& flag) {
+        _watchedLivesEnded += flag.isAlive && flag.isWatched;
+        flag.isAlive = false;
     }
 
-    inline static std::uint64_t _livesEnded = 0;
+    inline static std::uint64_t _watchedLivesEnded = 0;
     /// None while nobody has asked for this life; otherwise whether it lasts.
-    mutable std::shared_ptr<bool> _isAlive;
+    mutable std::shared_ptr<LifeFlag> _flag;
 };
 
 /// A parameter that names who owns something that waits: pass `this`, any `Owner`, or a `Lifetime`.

@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/Guard.h"
@@ -374,6 +376,52 @@ TEST_F(RoutineTest, OneStoppedOrLeftOwnerlessWhileWaitingForATimeOrAsleepIsFreed
         EXPECT_FALSE(asleep.IsRunning());
         Play(130);
         EXPECT_EQ(trace, "~~");
+    }
+}
+
+// The clean-up looks at routines only after a life that one of them was started with has ended, not after any life:
+// each way that such a life ends, whoever holds it, frees its routine and the routine's locals in the next frame.
+TEST_F(RoutineTest, ARoutineIsFreedTheFrameAfterItsOwnersLifeEndsHoweverThatLifeEnds) {
+    struct Mark {
+        ~Mark() { trace += '~'; }
+        std::string& trace;
+    };
+    Owner group;
+    std::optional<Owner> held;
+    Handle<Component> other;
+    const auto onHost = [&](Routine routine) { return host->StartRoutine(std::move(routine)); };
+    const struct {
+        const char* name;
+        std::function<RoutineHandle(Routine)> start;
+        std::function<void()> end;
+    } ways[] = {
+        {"its object deactivated", onHost, [&] { host->Object().SetActive(false); }},
+        {"its component's routines stopped", onHost, [&] { host->StopAllRoutines(); }},
+        {"a group renewed", [&](Routine routine) { return StartRoutine(group, std::move(routine)); },
+         [&] { group.RenewLife(); }},
+        {"an owner gone", [&](Routine routine) { return StartRoutine(held.emplace(), std::move(routine)); },
+         [&] { held.reset(); }},
+        {"the life of a handle's object, destroyed",
+         [&](Routine routine) {
+             other = SceneObject::Create().AddComponent<Component>();
+             return StartRoutine(other.Life(), std::move(routine));
+         },
+         [&] { other->Object().DestroyImmediate(); }},
+    };
+    for (const auto& way : ways) {
+        host = SceneObject::Create().AddComponent<Component>();
+        trace.clear();
+        const RoutineHandle routine = way.start(Routine::From([&]() -> Routine {
+            const Mark mark{trace};
+            co_await Seconds(60);
+            trace += 'z';
+        }));
+        Step();
+        ASSERT_TRUE(routine.IsRunning()) << way.name;
+        way.end();
+        Step();
+        EXPECT_EQ(trace, "~") << way.name;
+        EXPECT_FALSE(routine.IsRunning()) << way.name;
     }
 }
 

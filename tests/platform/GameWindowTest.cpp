@@ -475,6 +475,38 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     EXPECT_EQ(device.DrawCalls(), 1);
 }
 
+// What a zoom left on the pages is given back once the frames no longer show it. Two halvings shown together fill two
+// pages, one each; the frames then show the later alone, and the page that held the first goes, though it was the
+// first page; the frames then show a screen's few pictures, and the grown page left is made anew at the first page's
+// size. Each frame after still draws every picture whole in one call.
+TEST_P(GameWindowTest, PagesThatAZoomLeftBehindAreLetGoOrMadeSmallAgain) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const Vec2Int first = device.PageSize();
+    const std::vector<std::vector<Shown>> halvings = Halvings(first.x, 3);
+    std::vector<Shown> both = halvings[0];
+    both.insert(both.end(), halvings[1].begin(), halvings[1].end());
+    for (int frame = 0; frame < 4; ++frame) DrawInCells(device, halvings[0]);
+    for (int frame = 0; frame < 4; ++frame) DrawInCells(device, both);
+    ASSERT_EQ(device.Pages(), 2) << "the two halvings do not fill two pages";
+    ShowInCells(device, halvings[1], "the halving kept, on a page of its own");
+    ASSERT_EQ(device.DrawCalls(), 1) << "the halving kept is not on one page";
+
+    for (int frame = 0; frame < 700; ++frame) DrawInCells(device, halvings[1]);
+    EXPECT_EQ(device.Pages(), 1);
+    EXPECT_GT(device.PageSize().y, first.y);
+    ShowInCells(device, halvings[1], "the halving kept, alone");
+    EXPECT_EQ(device.DrawCalls(), 1);
+
+    const std::vector<Shown> screen(halvings[2].begin(), halvings[2].begin() + 6);
+    for (int frame = 0; frame < 700; ++frame) DrawInCells(device, screen);
+    EXPECT_EQ(device.Pages(), 1);
+    EXPECT_EQ(device.PageSize(), first);
+    ShowInCells(device, screen, "a screen after the zoom");
+    EXPECT_EQ(device.DrawCalls(), 1);
+}
+
 // Two pages hold a zoom's art: a frame that draws from them by turns makes a call for each page where what it draws
 // does not overlap, and keeps its order where it does.
 TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverlap) {

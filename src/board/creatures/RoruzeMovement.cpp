@@ -99,29 +99,53 @@ bool IsLandToStandOn(const CampCell& cell) {
            !cell.IsDeactivated() && (!cell.Isclosed() || cell.IsRequiredHeal());
 }
 
-/// Where the bubbles over the board are drawn once they come to rest, in the world.
-std::vector<Rect> BubblesAtRest() {
-    std::vector<Rect> areas;
-    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
-    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetBubbles()) {
-        if (!bubble || !bubble->Object().IsActive()) continue;
+/// Calls `isFound` with where each bubble over the board is drawn once it comes to rest, in the world, until it finds
+/// what it looks for: a creature that asks whether one lies over it makes no list of them all.
+template <class Found>
+bool AnyBubbleAtRest(Found isFound) {
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return false;
+    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().FloatingObjs()) {
+        if (!bubble || !bubble->Data() || !bubble->IsBubble() || !bubble->Object().IsActive()) continue;
         const Vec2 rest(bubble->RestingPosition());
         const Rect extent = bubble->Extent();
-        areas.push_back({rest + extent.min, rest + extent.max});
+        if (isFound(Rect{rest + extent.min, rest + extent.max})) return true;
     }
+    return false;
+}
+
+/// Every area that `any` gives its test.
+template <class Any>
+std::vector<Rect> EachArea(Any any) {
+    std::vector<Rect> areas;
+    any([&areas](const Rect& area) {
+        areas.push_back(area);
+        return false;
+    });
     return areas;
 }
 
-/// Around the things on the board that wear an arrow, with the arrow and its name: what the player is asked to tap.
-/// A hand that asks for a double tap on a tree is left out, for that tap sends a creature to stand by the tree.
-std::vector<Rect> ArrowedThings() {
-    std::vector<Rect> areas;
-    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return areas;
+/// Where the bubbles over the board are drawn once they come to rest, in the world.
+std::vector<Rect> BubblesAtRest() {
+    return EachArea([](auto isFound) { return AnyBubbleAtRest(isFound); });
+}
+
+/// Calls `isFound` with the area around each thing on the board that wears an arrow, with the arrow and its name, until
+/// it finds what it looks for: what the player is asked to tap. A hand that asks for a double tap on a tree is left
+/// out, for that tap sends a creature to stand by the tree.
+template <class Found>
+bool AnyArrowedThing(Found isFound) {
+    if (!CampModuleRegistry::running<ModuleFloatingObjectManager>) return false;
     for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
         if (!thing || !thing->Campcell() || !thing->IsArrowGuideShown()) continue;
-        if (const std::optional<Rect> area = thing->MarkedArea()) areas.push_back(*area);
+        const std::optional<Rect> area = thing->MarkedArea();
+        if (area && isFound(*area)) return true;
     }
-    return areas;
+    return false;
+}
+
+/// Those areas, each of them.
+std::vector<Rect> ArrowedThings() {
+    return EachArea([](auto isFound) { return AnyArrowedThing(isFound); });
 }
 
 /// Whether the cloud of a closed cell near by is drawn over any of the middle and the corners of `body`, in the world.
@@ -535,7 +559,7 @@ bool RoruzeBase::IsUnderACloud() const {
 
 bool RoruzeBase::IsUnderABubble() const {
     const Rect body = BodyArea();
-    return std::ranges::any_of(BubblesAtRest(), [&body](const Rect& area) { return area.Overlaps(body); });
+    return AnyBubbleAtRest([&body](const Rect& area) { return area.Overlaps(body); });
 }
 
 bool RoruzeBase::IsUnderAWidget() const {
@@ -546,7 +570,7 @@ bool RoruzeBase::IsUnderAWidget() const {
 
 bool RoruzeBase::IsOnAMarkedThing() const {
     const Rect body = BodyArea();
-    return std::ranges::any_of(ArrowedThings(), [&body](const Rect& area) { return area.Overlaps(body); });
+    return AnyArrowedThing([&body](const Rect& area) { return area.Overlaps(body); });
 }
 
 void RoruzeBase::StepAside(const Rect& area) {

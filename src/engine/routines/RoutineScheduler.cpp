@@ -23,6 +23,7 @@ RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
 
     const auto task = std::make_shared<RoutineTask>();
     task->owner = std::move(owner);
+    task->owner.Watch();
     task->routine = std::move(routine);
     task->innermost = task->routine._frame;
     task->innermost.promise().task = task.get();
@@ -151,7 +152,7 @@ void RoutineScheduler::WakeTimers() {
 }
 
 void RoutineScheduler::Sweep() {
-    const std::uint64_t livesEnded = Owner::LivesEnded();
+    const std::uint64_t livesEnded = Owner::WatchedLivesEnded();
     if (!_mayHaveEnded && livesEnded == _livesEndedAtSweep) return;
     _mayHaveEnded = false;
     _livesEndedAtSweep = livesEnded;

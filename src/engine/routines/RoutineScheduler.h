@@ -44,7 +44,8 @@ public:
     RoutineHandle Start(Lifetime owner, Routine routine);
     void Resume(ResumePoint point);
     /// Frees the routines that are over. Never called during a step, so a running frame is never freed. Looks at
-    /// them only when one may have ended since it last did: by its own end, a stop, or its owner's life ending.
+    /// them only when one may have ended since it last did: by its own end, a stop, or the end of a life that a routine
+    /// was started with, which each watches; the many other lives that end in a frame leave them be.
     void Sweep();
     void Stop(RoutineTask& task);
     /// Back into the walk at its place by the order started; within a walk, asked in it if it comes after the routine

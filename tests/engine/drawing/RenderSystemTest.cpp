@@ -383,6 +383,41 @@ TEST_F(RenderSystemTest, AnEmittersBoundsHoldEveryParticleAsItIsDrawn) {
     }
 }
 
+// Frames run a second's worth at a time throw and let go of just what frames run one by one do, at the cap on
+// particles as well as below it: the same pictures at the end, to the last corner.
+TEST_F(RenderSystemTest, AnEmittersFramesRunTogetherThrowWhatTheyThrowOneByOne) {
+    const ParticleStyle below{.sprite = SolidSprite({1, 1}, Red),
+                              .burst = 30,
+                              .rate = 300,
+                              .life = {0.1f, 0.9f},
+                              .area = {2, 1},
+                              .speed = {1, 4},
+                              .fadeIn = 0};
+    ParticleStyle atTheCap = below;
+    atTheCap.rate = 3000;
+    const auto drawnAfter = [](const ParticleStyle& style, int frames, bool isAskedEachFrame) {
+        World own;
+        auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+        emitter.SetStyle(style);
+        for (int frame = 0; frame < frames; ++frame) {
+            own.Step(0.05);
+            if (isAskedEachFrame) EXPECT_TRUE(emitter.IsPlaying());
+        }
+        DrawList list({64, 64});
+        emitter.Draw(list);
+        std::vector<Vec2> corners;
+        for (const DrawList::Vertex& vertex : list.Vertices()) corners.push_back(vertex.position);
+        return corners;
+    };
+    for (const ParticleStyle& style : {below, atTheCap}) {
+        for (const int frames : {44, 45, 46, 100}) {
+            const std::vector<Vec2> oneByOne = drawnAfter(style, frames, true);
+            ASSERT_FALSE(oneByOne.empty());
+            EXPECT_EQ(drawnAfter(style, frames, false), oneByOne) << style.rate << " a second, " << frames << " frames";
+        }
+    }
+}
+
 TEST_F(RenderSystemTest, AnUnseenEmittersBoundsFollowItsStyle) {
     // Out of view its frames wait, and its bounds are what its style can reach: a style given later counts.
     ParticleStyle slow{.sprite = SolidSprite({1, 1}, Red), .rate = 20, .life = Vec2(1), .speed = Vec2(1)};

@@ -46,6 +46,8 @@ public:
         std::int64_t placed = 0;
     };
     Use AreaInUse() const;
+    /// By the pictures that this frame has found or placed so far.
+    std::int64_t ShownThisFrame() const { return _shownThisFrame; }
 
 private:
     /// Pictures one above the other on a shelf, from its top down, none wider than the first.

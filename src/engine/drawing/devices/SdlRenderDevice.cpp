@@ -21,7 +21,10 @@ namespace {
 constexpr Vec2Int FirstPageSize{2048, 1024};
 constexpr int PageSide = 2048;
 constexpr std::size_t MostPages = 2;
-/// A page beside the first that nothing has been drawn from for this long is let go.
+/// A page that nothing has been drawn from for this long is let go while another is left: the first as well, when a
+/// zoom or a screen left it holding only what is no longer shown. A grown page of which no frame has drawn more than
+/// half of what a first page holds for this long is made anew at the first page's size: the screen that needed it is
+/// gone, and what the frames show now is uploaded again once.
 constexpr int FramesToKeepAPage = 600;
 /// A picture gets a texture of its own when it is wider or higher than this share of a square page of the first
 /// page's width: a few large pictures, such as a popup's backdrop, would otherwise take shelves that the many small
@@ -107,7 +110,7 @@ void SdlRenderDevice::Render(const DrawList& list) {
     Flush();
     _madeAhead.clear();
     _queuedTexture = nullptr;
-    if (_pages.size() > 1 && _pages.back().framesIdle > FramesToKeepAPage) _pages.pop_back();
+    GiveBackRoom();
     std::erase_if(_loneTextures, [](const auto& entry) { return entry.second.framesIdle > entry.second.framesToKeep; });
 }
 
@@ -229,6 +232,25 @@ SdlRenderDevice::PageSlot SdlRenderDevice::PlaceOnPage(const TextureVariant& var
     }
     if (const auto slot = placeOn(_pages.size() - 1)) return *slot;
     throw std::runtime_error("A picture does not fit on an empty atlas page");
+}
+
+void SdlRenderDevice::GiveBackRoom() {
+    for (std::size_t i = _pages.size(); i-- > 0 && _pages.size() > 1;) {
+        if (_pages[i].framesIdle > FramesToKeepAPage) _pages.erase(_pages.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const std::int64_t firstArea = std::int64_t{_firstPage.x} * _firstPage.y;
+    for (Page& page : _pages) {
+        if (2 * page.atlas.ShownThisFrame() > firstArea) {
+            page.framesShowingLittle = 0;
+            continue;
+        }
+        page.framesShowingLittle = std::min(page.framesShowingLittle + 1, FramesToKeepAPage + 1);
+        const Vec2Int size = page.atlas.PageSize();
+        if (page.framesShowingLittle <= FramesToKeepAPage || std::int64_t{size.x} * size.y <= firstArea) continue;
+        // The old page goes first, so that the card is never asked to hold both.
+        page.texture.reset();
+        page = MakePage(_firstPage);
+    }
 }
 
 bool SdlRenderDevice::IsPageTooSmall(const Page& onCard) {

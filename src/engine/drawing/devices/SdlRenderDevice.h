@@ -30,8 +30,8 @@ public:
     int DrawCalls() const { return _drawCalls; }
     /// Of the atlas page that most pictures are drawn from.
     Vec2Int PageSize() const { return _pages.front().atlas.PageSize(); }
-    /// Atlas pages on the card: a second is made when what the frames show does not fit the largest page, and let go
-    /// once nothing on it has been shown for a while.
+    /// Atlas pages on the card: a second is made when what the frames show does not fit the largest page. Either is let
+    /// go once nothing on it has been shown for a while, so long as the other is left.
     int Pages() const { return static_cast<int>(_pages.size()); }
 
 private:
@@ -52,6 +52,9 @@ private:
         int framesBetweenEmptyings;
         /// Since a picture on the page was last drawn or put on it.
         int framesIdle = 0;
+        /// Since a frame last drew more from the page than half of a first page holds, counted up to just past the
+        /// frames that make that long ago.
+        int framesShowingLittle = 0;
     };
     /// Where a picture stands on the card.
     struct PageSlot {
@@ -79,6 +82,9 @@ private:
     /// Whether what the frames show does not fit on the page that is full, rather than pictures no longer shown
     /// filling it.
     static bool IsPageTooSmall(const Page& page);
+    /// At the end of a frame: lets go of the pages that nothing is drawn from any more, and makes a grown page anew at
+    /// the first page's size once the frames have long shown little of it.
+    void GiveBackRoom();
     /// Adds the batch to the latest run of its texture, when nothing queued after that run overlaps it on the screen:
     /// what does not overlap may be drawn in either order, and the frame then switches textures as seldom as it can.
     void Queue(const DrawList& list, const DrawList::Batch& batch);
@@ -94,7 +100,7 @@ private:
     Vec2 _largestOnPage;
     /// Counted with the gutter that each picture on the page has.
     Atlas::TallShelves _tallShelves;
-    /// The first page is always there; it is empty when the renderer cannot blend.
+    /// There is always a page; it is empty when the renderer cannot blend.
     std::vector<Page> _pages;
     std::unordered_map<TextureVariant, LoneTexture, TextureVariant::Hash> _loneTextures;
     /// Pixels made with those of a batch before them in this frame, from the same read of the art.

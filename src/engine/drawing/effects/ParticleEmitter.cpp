@@ -1,5 +1,6 @@
 #include "engine/drawing/effects/ParticleEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Random.h"
@@ -93,13 +94,21 @@ void ParticleEmitter::LateUpdate() {
 }
 
 void ParticleEmitter::RunFramesBehind() {
-    for (const float delta : _framesBehind) Advance(delta);
+    if (_framesBehind.empty()) return;
+    // Those whose lives ran out on the way are let go once, at the end: they are let go of just the same, in the same
+    // order, and before then only an emission that might meet the cap asks how many are in the air.
+    for (const float delta : _framesBehind) Advance(delta, false);
     _framesBehind.clear();
+    LetGoOfTheSpent();
 }
 
-void ParticleEmitter::Advance(float delta) {
-    _clock += delta;
+void ParticleEmitter::LetGoOfTheSpent() {
     std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.born >= particle.life; });
+}
+
+void ParticleEmitter::Advance(float delta, bool isTidy) {
+    _clock += delta;
+    if (isTidy) LetGoOfTheSpent();
     if (!_isEmitting) return;
 
     if (std::exchange(_isBurstDue, false)) Emit(_style.burst);
@@ -113,6 +122,8 @@ void ParticleEmitter::Advance(float delta) {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // The clock only goes forward, so any left in the air past their lives would have been let go by now too.
+    if (_particles.size() + static_cast<std::size_t>(std::max(count, 0)) > MostParticles) LetGoOfTheSpent();
     const Affine space = _style.inWorld ? Object().LocalToWorld() : Affine();
     for (; count > 0 && _particles.size() < MostParticles; --count) {
         const float reach = std::sqrt(Pick({0, 1}));

@@ -99,8 +99,11 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    /// One frame of that length: the particles' lives run on, and what is due is thrown.
-    void Advance(float delta);
+    /// One frame of that length: the particles' lives run on, and what is due is thrown. Untidy, it leaves those whose
+    /// lives have run out in the air, to be let go of later.
+    void Advance(float delta, bool isTidy = true);
+    /// Lets go of the particles whose lives have run out by the clock.
+    void LetGoOfTheSpent();
     /// Runs the frames that have gone by since it last ran.
     void RunFramesBehind();
     void Emit(int count);
