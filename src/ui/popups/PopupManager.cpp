@@ -27,10 +27,23 @@ void PopupManager::CorvantaAwake() {
     Object().SetLayer(Layer("UI"));
     Object().GetOrAddComponent<Canvas>().SetOwnOrder(CanvasOrder);
     World::Current().OnScreenResized.Add(this, [this] {
-        for (const Handle<AbstractPopup>& popup : _popups) {
-            if (popup) FitPopupToScreen(popup->Object());
-        }
+        FitAllToScreen();
+        // A resize is told before the canvases are laid out in their new shape, so that what a popup keeps clear of,
+        // the side column say, may still stand where the old shape put it: once the screen is laid out, again.
+        _refit.Stop();
+        _refit = StartRoutine(FitAllAgainAtEndOfFrame());
     });
+}
+
+void PopupManager::FitAllToScreen() {
+    for (const Handle<AbstractPopup>& popup : _popups) {
+        if (popup) FitPopupToScreen(popup->Object());
+    }
+}
+
+Routine PopupManager::FitAllAgainAtEndOfFrame() {
+    co_await EndOfFrame();
+    FitAllToScreen();
 }
 
 Handle<AbstractPopup> PopupManager::Find(E_Resource id) const {

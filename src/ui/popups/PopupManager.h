@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/SingletonForGameObject.h"
+#include "engine/routines/Routine.h"
 #include "ui/popups/AbstractPopup.h"
 
 /// Makes, shows, queues and finds the popups. Each is made on first use, from the template that is named like its id.
@@ -52,6 +53,8 @@ public:
 
 private:
     void CorvantaAwake() override;
+    void FitAllToScreen();
+    Routine FitAllAgainAtEndOfFrame();
 
     Handle<AbstractPopup> Find(E_Resource id) const;
     Handle<AbstractPopup> FindOrCreate(E_Resource id);
@@ -66,4 +69,5 @@ private:
 
     /// In the order of their making, except that a new popup takes the place that a removed one left empty.
     std::vector<Handle<AbstractPopup>> _popups;
+    RoutineHandle _refit;
 };
