@@ -667,7 +667,7 @@ TEST_F(MissionIslandTest, TheAngelStandsBeforeTheIslandAndAsksForATouchOnlyWhere
     StartAt(3);
     HealIsland();
     ASSERT_TRUE(CampEngine::IsShowAngel());
-    Drive("until island.angelShown == true within 4\nwait 0.5");
+    Drive("until island.angelShown == true within 4\nwait 0.2");
     ASSERT_TRUE(angel->IsActive());
     EXPECT_FALSE(arrow->IsActive()) << "not while she comes down";
     Drive("until island.angelReady == true within 8");
