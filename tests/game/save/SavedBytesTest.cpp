@@ -74,12 +74,13 @@ TEST_F(SavedBytesTest, EverySaveStoresWhatTheStateEncodedAfreshGives) {
         Drive("click-if next\nclick-if check\nwait 1");
     }
     SaveAndCompare("new objects put down");
-    // Each is brought into view, as a player would, and the tree is tapped twice, as a player harvests it.
+    // Each is brought into view before it is tapped, as a player would pan to it; the tree is tapped twice, as a
+    // player harvests it.
     Drive(
-        fmt::format("look-at-cell {chest} 500\nwait 1\ntap-cell {chest}\nwait 2\nexpect-cell {chest} 0\n"
-                    "look-at-cell {nest} 500\nwait 1\ntap-cell {nest}\nwait 2\nlook-at-cell {globe} 500\nwait 1\n"
-                    "tap-cell {globe}\nwait 2\nlook-at-cell {tree} 500\nwait 1\ntap-cell {tree}\nwait 0.1\n"
-                    "tap-cell {tree}\nwait 5",
+        fmt::format("look-at-cell {chest} 500\nwait 0.5\ntap-cell {chest}\nwait 2\nexpect-cell {chest} 0\n"
+                    "look-at-cell {nest} 500\nwait 0.5\ntap-cell {nest}\nwait 2\n"
+                    "look-at-cell {globe} 500\nwait 0.5\ntap-cell {globe}\nwait 2\n"
+                    "look-at-cell {tree} 500\nwait 0.5\ntap-cell {tree}\nwait 0.1\ntap-cell {tree}\nwait 5",
                     fmt::arg("chest", cells[0]), fmt::arg("nest", cells[1]), fmt::arg("globe", cells[2]),
                     fmt::arg("tree", cells[4])));
     SaveAndCompare("a chest, a nest and a globe opened, a tree harvested and the snow growing");
