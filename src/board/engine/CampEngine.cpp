@@ -154,7 +154,7 @@ void CampEngine::Init(eCampType type, const std::optional<CampInitParam>& param)
     ForEachModule([](CampEngineModule& module) { module.Init(); });
     ForEachModule([](CampEngineModule& module) { module.PostInit(); });
     InitObservers();
-    ToastMessage::KeepWordsNearTheTopOff(AskedForOnScreen);
+    ToastMessage::KeepWordsOffWhatIsAskedFor(AskedForOnScreen);
     ChangeState(eEngineState::IDLE);
     InitParam(param);
     // Goods that were granted for this camp while the player was elsewhere, kept in the saved state until now.
@@ -232,7 +232,7 @@ void CampEngine::Release() {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ClearInfo();
     if (const Handle<CampObjectBase> selected = SelectedObject()) _selection->DeselectObject(selected, false);
     _isInited = false;
-    ToastMessage::KeepWordsNearTheTopOff({});
+    ToastMessage::KeepWordsOffWhatIsAskedFor({});
     ForEachModule([](CampEngineModule& module) { module.PrepareRelease(); });
     ForEachModule([](CampEngineModule& module) { module.Release(); });
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,

@@ -311,6 +311,7 @@ void ToastMessage::ShowWordsToReadOver(int keyId, Vec3 boardPos) {
     ToastEffect& toast = *_instance->_screenToastMessage;
     toast.SetText(keyId, Canvas::ScreenSize().x - 2 * _side);
     _instance->Begin(boardPos, false, 1);
+    _instance->StandOffFromTheStart();
     toast.IgniteForReading();
 }
 
@@ -319,7 +320,14 @@ void ToastMessage::ShowWordsToReadOver(std::string text, Vec3 boardPos) {
     ToastEffect& toast = *_instance->_screenToastMessage;
     toast.SetText(std::move(text), Canvas::ScreenSize().x - 2 * _side);
     _instance->Begin(boardPos, false, 1);
+    _instance->StandOffFromTheStart();
     toast.IgniteForReading();
+}
+
+void ToastMessage::StandOffFromTheStart() {
+    // At once: for a frame the words would lie over what they keep off, as a lesson's arrow or what they speak of.
+    WidgetSystem::Current().LayOutAll();
+    KeepOffTheWindow();
 }
 
 void ToastMessage::ShowWordsToReadBeside(int keyId, Vec3 overBoardPos, Vec3 underBoardPos) {
@@ -339,9 +347,7 @@ void ToastMessage::ShowWordsToReadBeside(std::string text, Vec3 overBoardPos, Ve
 void ToastMessage::KeepInSightOnTheBoard(std::function<std::vector<Rect>()> onTheBoard) {
     if (!_instance || !_instance->_targetWorldPos) return;
     _instance->_inSightOnTheBoard = std::move(onTheBoard);
-    // At once: for a frame the words would lie over what they speak of.
-    WidgetSystem::Current().LayOutAll();
-    _instance->KeepOffTheWindow();
+    _instance->StandOffFromTheStart();
 }
 
 std::vector<Rect> ToastMessage::InSight() const {
@@ -472,11 +478,15 @@ void ToastMessage::KeepOffTheWindow() {
     // words would find room over the window, under the sheet.
     if (_boardWordsHeld && _boardWordsHeld()) return HoldUnderTheWindow(true);
     // Words about the board lie over the controls of a drawer or a window that opens under them while they are read,
-    // as its close button, over the words that the player reads, as a gauge's on the board or a window's, and over
-    // the money bars. Where they hide any of it, they stand at the nearest place that hides the least.
+    // as its close button, over the words that the player reads, as a gauge's on the board or a window's, over the
+    // money bars, and over what a lesson asks the player to reach. Where they hide any of it, they stand at the nearest
+    // place that hides the least.
     const Vec2 wanted(_screenToastMessage->Object().Position());
     const bool isWindowOpen = IsWindowOpen();
-    const KeptOff keptOff{InSight(), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
+    // A lesson's arrow and what it points at are kept in sight above all: the player reads the lesson by them.
+    std::vector<Rect> inSight = InSight();
+    if (_askedFor) std::ranges::copy(_askedFor(), std::back_inserter(inSight));
+    const KeptOff keptOff{std::move(inSight), ReachableControls(), SeenWords(&_screenToastMessage->Object())};
     const auto hidesAny = [&] {
         const Rect shown = ShownRect();
         const auto isUnder = [&](const Rect& rect) { return rect.Overlaps(shown); };

@@ -124,9 +124,11 @@ public:
         _side = side;
     }
 
-    /// Where on the screen lies what the player is asked to reach, for the words near the top to keep off; the board
-    /// tells it while it is up, and without it they keep to their place under the bars.
-    static void KeepWordsNearTheTopOff(std::function<std::vector<Rect>()> askedFor) { _askedFor = std::move(askedFor); }
+    /// Where on the screen lies what the player is asked to reach, for the words near the top and the words about the
+    /// board to keep off; the board tells it while it is up, and without it they keep to their place.
+    static void KeepWordsOffWhatIsAskedFor(std::function<std::vector<Rect>()> askedFor) {
+        _askedFor = std::move(askedFor);
+    }
 
     /// While `isHeld` answers true, as while the store asks the player to pay on a sheet of its own over the shop,
     /// words about the board wait out of sight, their time stopped, as under a window that leaves them no place; words
@@ -191,6 +193,8 @@ private:
     /// that hides nothing the player sees or reaches, as over the bars that a popup covers.
     void ApplyFinalPosition(Vec2 screenPos, std::optional<Vec2> underScreenPos = std::nullopt, bool byTheBars = false);
     void KeepNearTheTopOffAskedFor();
+    /// Words about the board just shown stand where they hide nothing kept off before they are first drawn.
+    void StandOffFromTheStart();
     /// Keeps the words just shown at `wanted`, under the top bars, off what the player is asked to reach.
     void HoldNearTheTop(Vec2 wanted);
     Rect ShownRect() const;

@@ -813,6 +813,47 @@ TEST_F(BoardTouchTest, APressJustBesideABubbleKeepsThePoppingGoingAndOneFarFromT
     }
 }
 
+// A row of bubbles whose middles lie a little more than a bubble's width apart: a thing under the next one that shows
+// its arrow after the first pop leaves that bubble where the player saw it, for the next tap, whichever half of the
+// first they tapped. Measured from the finger, a tap on the far half let it move away. The parameter is where the
+// first was tapped, in bubble widths from its middle toward the next.
+class BubbleRowTest : public BoardTouchTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BubbleRowTest, TheNextBubbleOfARowHoldsWhicheverHalfOfTheFirstWasTapped) {
+    ModuleFloatingObjectManager& floating = CampEngine::Mod_FloatingObjectMgr();
+    const Camera& camera = CampEngine::WorldCamera();
+    const Handle<CampObjectBase> marked = Put(19, 15, GrassBlades);
+    ASSERT_TRUE(marked);
+    const Vec3 under = Cell(19, 15).DisplayPos() + Vec3(CampEngine::CellMiddle, 0);
+    const auto record = std::make_shared<SCampObjectData>(*Global::SpecMgr().TryGetObjectSpec(Twigs));
+    const Handle<FloatingObj> next =
+        floating.AddObject(eFloatingObjType::BUBBLE, under, SFloatingData::Objects{record});
+    ASSERT_TRUE(next);
+    const float width = next->Extent().Size().x;
+    const Handle<FloatingObj> first =
+        floating.AddObject(eFloatingObjType::BUBBLE, under - Vec3(1.4f * width, 0, 0),
+                           SFloatingData::Objects{std::make_shared<SCampObjectData>(*record)});
+    ASSERT_TRUE(first);
+    Play(2);
+    const Vec2 at(next->Position());
+    const Handle<SceneObject> glass = first->Object().FindDescendant("glass");
+    ASSERT_TRUE(glass);
+    const Vec2 tap = camera.WorldToScreen(Vec2(glass->Position()) + Vec2(GetParam() * width, 0));
+    const std::size_t before = Global::DataMgr().FloatingData()->Datas.size();
+    Press(tap);
+    Release(tap);
+    Play(1);
+    ASSERT_EQ(Global::DataMgr().FloatingData()->Datas.size(), before - 1) << "the first bubble did not pop";
+    marked->ShowArrowGuid();
+    Play(1);
+    EXPECT_EQ(Vec2(next->Position()), at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BubbleRowTest, testing::Values(-0.2f, 0.2f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::string(info.param < 0 ? "FarHalf" : "NearHalf");
+                         });
+
 // A look of the game's that comes while the player pops bubbles finds them aiming at the next bubble: a press just as
 // it settles picks nothing of what the look brought under the finger, and one a moment later picks as usual.
 TEST_F(BoardTouchTest, APressAsALookEndsThatCameWhileThePlayerPoppedBubblesPicksNothingItBrought) {

@@ -32,6 +32,25 @@ bool IsVisible(std::string_view path) {
     return static_cast<bool>(WidgetSearch::FindVisible(path));
 }
 
+/// What a lesson asks the player to reach, on the screen, for the toast to keep off while it lives, and the toast's
+/// plate.
+struct AskedFor {
+    AskedFor() {
+        ToastMessage::KeepWordsOffWhatIsAskedFor([this] { return asked; });
+    }
+    ~AskedFor() { ToastMessage::KeepWordsOffWhatIsAskedFor({}); }
+    AskedFor(const AskedFor&) = delete;
+    AskedFor& operator=(const AskedFor&) = delete;
+
+    Rect Plate() const { return Widget::Of(toast->Object()).WorldRect(); }
+    bool IsCovered() const {
+        return std::ranges::any_of(asked, [&](const Rect& area) { return area.Overlaps(Plate()); });
+    }
+
+    std::vector<Rect> asked;
+    Handle<ToastEffect> toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+};
+
 TEST_F(OverlaysTest, TheBackKeyAsksToQuitAndOnlyTheButtonQuits) {
     Drive(R"(
         key escape
@@ -200,17 +219,14 @@ TEST_F(OverlaysTest, WordsToReadOverThePointOfTheBoardStandBetweenTheButtonColum
 // pointed at for as long as they were read. They give way to what the player is asked to reach: to the bottom band
 // first, the middle being what they speak of, then to the height nearest the top; and as the view moves under them.
 TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileTheyShow) {
-    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
     constexpr float Top = 100;
     constexpr float Bottom = 125;
     constexpr int LockedViewMoves = 511891;
     ToastMessage::KeepClearOfEdges(Top, Bottom, 130);
-    std::vector<Rect> asked;
-    ToastMessage::KeepWordsNearTheTopOff([&] { return asked; });
-    const auto plate = [&] { return Widget::Of(toast->Object()).WorldRect(); };
-    const auto coversAny = [&] {
-        return std::ranges::any_of(asked, [&](const Rect& area) { return area.Overlaps(plate()); });
-    };
+    AskedFor marks;
+    std::vector<Rect>& asked = marks.asked;
+    const auto plate = [&] { return marks.Plate(); };
+    const auto coversAny = [&] { return marks.IsCovered(); };
     for (const char* screen : {"1280 800", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.2", screen));
         const float scale = Canvas::ScreenScale();
@@ -238,7 +254,43 @@ TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileThey
         ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
         EXPECT_FALSE(coversAny()) << screen;
     }
-    ToastMessage::KeepWordsNearTheTopOff({});
+    ToastMessage::KeepClearOfEdges(0, 0, 0);
+}
+
+// Words about a point of the board, as those a deep dead patch shows at its first heal, lay over the arrow of a lesson
+// beside it. They stand off the arrow as they stand off the controls, as soon as they show and as the view brings one
+// under them, and go back over their point once it has gone.
+TEST_F(OverlaysTest, WordsOverThePointOfTheBoardStandOffWhatThePlayerIsAskedToReach) {
+    constexpr int DeepPatch = 512079;
+    ToastMessage::KeepClearOfEdges(100, 125, 130);
+    AskedFor marks;
+    std::vector<Rect>& asked = marks.asked;
+    const auto plate = [&] { return marks.Plate(); };
+    const auto coversAny = [&] { return marks.IsCovered(); };
+    for (const char* screen : {"1280 800", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.2", screen));
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        const Handle<Camera> camera = Camera::Main();
+        const Vec2 point = pixels / 2.0f;
+        const Vec3 onTheBoard(camera ? camera->ScreenToWorld(point) : point, 0);
+        asked.clear();
+        ToastMessage::ShowWordsToReadOver(DeepPatch, onTheBoard);
+        Drive("wait 0.1");
+        const Rect free = plate();
+        // An arrow that the view brings under them, upright and as wide as a lesson's.
+        asked.push_back(Rect::Around(free.Centre(), Vec2(60, 120) * scale));
+        Drive("wait 0.1");
+        EXPECT_FALSE(coversAny()) << screen;
+        asked.clear();
+        Drive("wait 0.1");
+        EXPECT_EQ(plate(), free) << screen;
+        // Shown anew by an arrow, they stand off it from their first frame.
+        asked.push_back(Rect::Around(free.Centre(), Vec2(60, 120) * scale));
+        ToastMessage::ShowScreenMessage("Something else");
+        ToastMessage::ShowWordsToReadOver(DeepPatch, onTheBoard);
+        EXPECT_FALSE(coversAny()) << screen;
+    }
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
@@ -249,7 +301,7 @@ TEST_F(OverlaysTest, WordsWaitingUnderAWindowGiveWayToANoticeThatWaitsForAFreeTo
     constexpr int LockedViewMoves = 511891;
     constexpr int RewardUnavailableText = 510639;
     // Asked to keep off the whole screen, they find no place over a window.
-    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    ToastMessage::KeepWordsOffWhatIsAskedFor([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
     ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
     const Owner owner;
     PopupSystemNotice::Open(Notice::RETRY, {owner, [] {}});
@@ -260,7 +312,7 @@ TEST_F(OverlaysTest, WordsWaitingUnderAWindowGiveWayToANoticeThatWaitsForAFreeTo
     EXPECT_TRUE(toast->Object().IsActive());
     EXPECT_EQ(toast->StringID(), RewardUnavailableText);
     Drive("click RETRY/buttonClose");
-    ToastMessage::KeepWordsNearTheTopOff({});
+    ToastMessage::KeepWordsOffWhatIsAskedFor({});
 }
 
 // The answer to what the player did in a window, as what a tap in the shop bought, speaks of that window: where it
@@ -268,7 +320,7 @@ TEST_F(OverlaysTest, WordsWaitingUnderAWindowGiveWayToANoticeThatWaitsForAFreeTo
 // it as words about the board are.
 TEST_F(OverlaysTest, TheAnswerToWhatWasDoneInAWindowShowsOverItWhereNoPlaceIsFree) {
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
-    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    ToastMessage::KeepWordsOffWhatIsAskedFor([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
     const Owner owner;
     PopupSystemNotice::Open(Notice::RETRY, {owner, [] {}});
     Drive("wait 0.5");
@@ -277,14 +329,14 @@ TEST_F(OverlaysTest, TheAnswerToWhatWasDoneInAWindowShowsOverItWhereNoPlaceIsFre
     EXPECT_TRUE(toast->Object().IsActive());
     EXPECT_FALSE(toast->IsDone());
     Drive("click RETRY/buttonClose");
-    ToastMessage::KeepWordsNearTheTopOff({});
+    ToastMessage::KeepWordsOffWhatIsAskedFor({});
 }
 
 // An answer over a window waits under one opened over it since with its clock running: it comes back over its window
 // for what is left of its time, never long after it was given, and not at all once its own window has gone.
 TEST_F(OverlaysTest, AnAnswerWaitingUnderALaterWindowComesBackOnlyInItsTimeAndOverItsWindow) {
     const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
-    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    ToastMessage::KeepWordsOffWhatIsAskedFor([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
     struct Case {
         const char* name;
         const char* underTheLater;
@@ -316,7 +368,7 @@ TEST_F(OverlaysTest, AnAnswerWaitingUnderALaterWindowComesBackOnlyInItsTimeAndOv
         Drive("wait 8");
         EXPECT_TRUE(toast->IsDone()) << name;
     }
-    ToastMessage::KeepWordsNearTheTopOff({});
+    ToastMessage::KeepWordsOffWhatIsAskedFor({});
 }
 
 // A toast's words read near their size in every language and window shape: in a narrow window they take more lines,

@@ -453,13 +453,19 @@ bool ModuleFloatingObjectManager::IsPoppingBubbles(double seconds) const {
     return Time::RealNow() - _bubblePressedAt < seconds && !GetBubbles().empty();
 }
 
-bool ModuleFloatingObjectManager::IsBesideABubble(Vec2 where) const {
-    const FloatingList bubbles = GetBubbles();
-    return std::ranges::any_of(bubbles, [where](const Handle<FloatingObj>& bubble) {
-        if (!bubble) return false;
+std::optional<Vec2> ModuleFloatingObjectManager::MiddleOfTheBubbleBeside(Vec2 where) const {
+    std::optional<Vec2> middle;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Handle<FloatingObj>& bubble : GetBubbles()) {
+        if (!bubble) continue;
         const Rect covered = CoveredBy(*bubble);
-        return glm::distance(glm::clamp(where, covered.min, covered.max), where) <= bubble->Extent().Size().x / 2;
-    });
+        const float away = glm::distance(glm::clamp(where, covered.min, covered.max), where);
+        if (away <= bubble->Extent().Size().x / 2 && away < nearest) {
+            nearest = away;
+            middle = covered.Centre();
+        }
+    }
+    return middle;
 }
 
 bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const {
@@ -469,7 +475,8 @@ bool ModuleFloatingObjectManager::IsReachedFor(const FloatingObj& bubble) const 
 bool ModuleFloatingObjectManager::IsPressedNear(const FloatingObj& bubble) const {
     const Rect covered = CoveredBy(bubble);
     // A player popping a row of bubbles one by one taps the middle of the next one a bubble's width or so from the
-    // last: its neighbours of the row are the next taps'.
+    // last: its neighbours of the row are the next taps'. The press is measured from the middle of the bubble it
+    // came down on, so that a tap on either half of it holds the same neighbours.
     const Vec2 nearest = glm::clamp(_pressedWhere, covered.min, covered.max);
     return Time::RealNow() - _pressedDownAt < NearPressSeconds &&
            glm::distance(nearest, _pressedWhere) <= bubble.Extent().Size().x;

@@ -125,10 +125,11 @@ void ModuleFloatingObjectManager::OnModuleUpdate(float dt) {
             _aimedAt = Vec2(CampEngine::ScreenToWorldPoint(pointer));
         }
         if (Input::PointerDown() && !WidgetSystem::Current().IsPointerOverWidget()) {
-            _pressedWhere = _aimedAt;
             _pressedDownAt = Time::RealNow();
             // A press that just misses a bubble was aimed at it: the player is still popping.
-            if (IsBesideABubble(_aimedAt)) _bubblePressedAt = _pressedDownAt;
+            const std::optional<Vec2> bubble = MiddleOfTheBubbleBeside(_aimedAt);
+            _pressedWhere = bubble.value_or(_aimedAt);
+            if (bubble) _bubblePressedAt = _pressedDownAt;
         }
         const Vec2 coming = cameras.ComingPosition();
         const float size = cameras.ComingSize();

@@ -248,8 +248,9 @@ private:
     bool IsPressedNear(const FloatingObj& bubble) const;
     /// The pointer, over no widget, stood over the bubble when the player last moved or pressed it.
     bool IsPointedAt(const FloatingObj& bubble) const;
-    /// Whether `where`, in the world, is on a bubble or within half a bubble's width of one.
-    bool IsBesideABubble(Vec2 where) const;
+    /// The middle of the bubble that `where`, in the world, is on or within half a bubble's width of, the nearest
+    /// where there are several; none when it is beside none.
+    std::optional<Vec2> MiddleOfTheBubbleBeside(Vec2 where) const;
     /// Whether the bubble shows in the open part of a view that the player moved by hand, and the game has not moved
     /// since: the player pans to what they mean to tap, and it keeps its place.
     static bool IsInThePlayersSight(const FloatingObj& bubble);
@@ -348,7 +349,8 @@ private:
     /// stands now.
     Vec2 _aimedAt{std::numeric_limits<float>::infinity()};
     Vec2 _pointerOnScreen{std::numeric_limits<float>::infinity()};
-    /// Where in the world the last press came down, and when, in real seconds.
+    /// Where in the world the last press came down, and when, in real seconds: on or beside a bubble, the middle of
+    /// that bubble, so that whichever half of it was tapped the bubbles near it are the same.
     Vec2 _pressedWhere{std::numeric_limits<float>::infinity()};
     double _pressedDownAt = -std::numeric_limits<double>::infinity();
     /// When a press last came down on a bubble or beside one, in real seconds.
