@@ -209,6 +209,34 @@ void ExpectToastClearOf(Driver&, Arguments& arguments) {
     }
 }
 
+/// Where a visible widget shows on the screen, in pixels, whether its canvas stands on the board or on the screen.
+Rect OnTheScreen(const std::string& path) {
+    const Handle<Widget> widget = WidgetSearch::FindVisible(path);
+    if (!widget) throw DriveError(fmt::format("no {} shows", path));
+    const Handle<Canvas> canvas = widget->Object().GetComponentInParents<Canvas>();
+    const std::optional<Affine> toScreen = canvas ? canvas->ToScreenMapping() : std::nullopt;
+    if (!toScreen) throw DriveError(fmt::format("{} is on no canvas", path));
+    return toScreen->Bounds(widget->WorldRect());
+}
+
+/// Fails while two visible widgets cover each other on the screen, such as words on the board and the HUD's arrow.
+void ExpectClearOf(Driver&, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const Rect one = OnTheScreen(first);
+    const Rect other = OnTheScreen(second);
+    if (one.Intersection(other).IsEmpty()) return;
+    throw DriveError(fmt::format("{} ({:.0f} {:.0f} to {:.0f} {:.0f}) lies under {} ({:.0f} {:.0f} to {:.0f} {:.0f})",
+                                 first, one.min.x, one.min.y, one.max.x, one.max.y, second, other.min.x, other.min.y,
+                                 other.max.x, other.max.y));
+}
+
+const Register<Command> ExpectClearOfCommand("expect-clear-of",
+                                             {"PATH PATH",
+                                              "assert that two visible widgets do not cover each other "
+                                              "on the screen",
+                                              ExpectClearOf});
+
 const Register<Command> ExpectToastClearOfCommand("expect-toast-clear-of",
                                                   {"chest-island|bubbles|swirl|object ID|widget PATH",
                                                    "assert that the toast that shows lies over none of these pictures, "
