@@ -13,6 +13,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
 #include "board/objects/chestisland/ChestIslandManager.h"
@@ -80,17 +81,22 @@ constexpr int EdgeArrowHintString = 511670;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
-constexpr int AngelComingHintString = 511470;
+/// While her light shows and she comes down: her own touch comes a few seconds after she stands, so the line tells the
+/// player to tap her as she lands, and is read before she does.
+constexpr int AngelComingHintString = 512099;
 /// From the clear until her light comes down, as while a clear's talk comes first: the line keeps to what the player
 /// has seen so far, and tells of the next island only once she has touched this one.
 constexpr int AngelToComeHintString = 511530;
 /// The same two lines on the first island, which name it as the island where Pip hatched. The player healed it with
 /// the first merge and then watched new land open beside it with the bubble whose sprout completes it: "this island"
 /// would read as that new land, where the angel comes down by the sprout.
-constexpr int FirstAngelComingHintString = 512011;
+constexpr int FirstAngelComingHintString = 512101;
 constexpr int FirstAngelToComeHintString = 512012;
 /// And once she has touched it, while it goes home and the next one is awaited, with the new land still in view.
 constexpr int FirstHealedIslandHintString = 512013;
+/// Once she stands ready her own touch is a few seconds off: the line is a few words read at a glance, pointing at the
+/// clock under her, and on every island the same, since she is then in plain sight.
+constexpr int AngelReadyHintString = 512098;
 constexpr int FirstMission = 1;
 /// The second mission's tree has grown, and the island it heals is not healed yet.
 constexpr int TreeGrownHintString = 511980;
@@ -149,6 +155,13 @@ bool IsPipsIsland(int mission) {
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
 bool IsMissionIslandHealed() {
     return CampEngine::Mod_CampMgr().IsMissionIslandHealed();
+}
+
+/// She is down on the healed island and a tap on her counts.
+bool IsAngelWaitingForATap() {
+    if (!CampEngine::IsConstructed()) return false;
+    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
+    return angel && angel->IsReadyToClick();
 }
 
 /// Whether a lesson's arrow stands over a thing of this kind on the board.
@@ -276,13 +289,14 @@ int UIDescriptionBar::IdleHintString() const {
         case Arrowed::None: break;
     }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
-    // angel is awaited or there, the line says where she comes and that she does not wait for a touch for ever.
+    // angel is awaited or there, the line says where she comes, and once she stands, in a few words, to tap her now.
     if (IsMissionIslandHealed()) {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         const bool isFirst = IsPipsIsland(mission);
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
             return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
         }
+        if (IsAngelWaitingForATap()) return AngelReadyHintString;
         if (CampEngine::IsShowAngel()) return isFirst ? FirstAngelComingHintString : AngelComingHintString;
         return isFirst ? FirstAngelToComeHintString : AngelToComeHintString;
     }

@@ -496,9 +496,9 @@ TEST_F(DescriptionBarSelectedObjectTest, TheIdleHintSaysWhatEachOfTheFirstMissio
     }
     // Each line fits, in each language.
     Label& main = *Bar().Object().FindDescendant("textMain")->GetComponent<Label>();
-    for (const int line :
-         {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948, 510949, 510951, 510952, 510953,
-          510954, 510955, 510956, 510981, 510982, 510984, 511470, 511530, 511980, 511981, 512011, 512012, 512013}) {
+    for (const int line : {510940, 510941, 510942, 510943, 510944, 510945, 510946, 510947, 510948,
+                           510949, 510951, 510952, 510953, 510954, 510955, 510956, 510981, 510982,
+                           510984, 511530, 511980, 511981, 512012, 512013, 512098, 512099, 512101}) {
         for (const auto& [language, column, button] : WrittenLanguages) {
             Global::LocalizationMgr().SetCurrentLanuage(language);
             main.SetText(Utils::GetLocalString(line));
@@ -522,7 +522,7 @@ TEST_F(DescriptionBarSelectedObjectTest, TheBarAsksForTheTapThatTheCoinsArrowAsk
     Drive("heal-island\nwait 1");
     EXPECT_EQ(Bar().MainText(), coins) << "the island is healed and the arrow still asks for the tap";
     Drive("tap-cell 19 13\nwait 0.5");
-    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(511470)) << "the angel is on her way";
+    EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(512099)) << "the angel is on her way";
     Drive("until island.angelReady == true within 8\ntap-angel\nwait 0.3");
     EXPECT_EQ(Bar().MainText(), Utils::GetLocalString(510955))
         << "she is touched and flies up with the island's things";

@@ -28,15 +28,16 @@ class Camp final : public CampBase {
 public:
     using ClusterList = std::vector<std::shared_ptr<LevelTemplateCluster>>;
 
-    /// What her going says: that the player's tap sent the island home, or that she did it of herself.
+    /// What her going says: that the player's tap sent the island home, or that she did it of herself and nothing of
+    /// it is lost for want of a tap.
     static constexpr int SentHomeByYourTouchText = 511821;
     static constexpr int SentHomeByHerselfText = 511822;
     /// A tap while the words on the nappers that her coming woke are still read: it says both.
     static constexpr int SentHomeByYourTouchWithTheWokenText = 511823;
     /// A tap on her while she still comes down does not count: it says so, and when it will.
     static constexpr int StillComingDownText = 511970;
-    /// A tap on her while she already rises of herself, her wait over, comes too late: it says so, and those words
-    /// stand in for the ones her going would say.
+    /// A tap on her while she already rises of herself, her wait over, comes too late: it says she is on her way and
+    /// that nothing is lost, and those words stand in for the ones her going would say.
     static constexpr int TooLateForATapText = 512045;
 
     Camp();

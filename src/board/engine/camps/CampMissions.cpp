@@ -643,9 +643,9 @@ void Camp::SayStillComingDown() {
 }
 
 void Camp::SayTooLateForATap() {
-    // A tap made as she rises would seem to have sent her, and the words that she did not wait, once she has gone, to
-    // answer it: these say at once that her own time ran out first. A second tap, or one in the rise that the player's
-    // own tap began, finds its words already said.
+    // A tap made as she rises would seem to have sent her, and the words that she went herself, once she has gone, to
+    // answer it: these say at once that she was already on her way, and that nothing is lost. A second tap, or one in
+    // the rise that the player's own tap began, finds its words already said.
     const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
     if (!angel || !angel->IsActive() || !_sayingSheWent.IsRunning()) return;
     _sayingSheWent.Stop();
@@ -653,7 +653,7 @@ void Camp::SayTooLateForATap() {
 }
 
 Routine Camp::SayOnceSheHasGone(Handle<Module_missionAngel> angel) {
-    // Words that she did not wait, read while she still rises and fades, tell of what has not happened yet.
+    // Words that she went herself, read while she still rises and fades, tell of what has not happened yet.
     while (angel && angel->IsActive()) co_await NextFrame();
     SayWhoSentTheIslandHome(angel, false);
 }
