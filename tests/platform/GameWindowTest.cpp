@@ -96,6 +96,22 @@ protected:
 
     static constexpr int Columns = 6;
 
+    /// Sets of pictures that each nearly fill a square page of that width, as a zoom's halvings of a camp's art do:
+    /// two to a shelf of 112 rows, with their gutters, on every shelf.
+    static std::vector<std::vector<Shown>> Halvings(int width, std::size_t count) {
+        std::vector<std::vector<Shown>> halvings(count);
+        for (int i = 0; i < 2 * (width / 112); ++i) {
+            for (std::size_t halving = 0; halving < count; ++halving) {
+                const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
+                                   .g = static_cast<std::uint8_t>(20 + i * 5),
+                                   .r = 160,
+                                   .a = 255};
+                halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
+            }
+        }
+        return halvings;
+    }
+
     static Vec2 CellFor(const std::vector<Shown>& shown) {
         // The last row may be part filled.
         const std::size_t rows = (shown.size() + Columns - 1) / Columns;
@@ -422,19 +438,9 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     SdlRenderDevice device(SDL_GetRenderer(Window()));
-    // Two to a shelf of 112 rows, with their gutters, on every shelf of a square page.
     const int width = device.PageSize().x;
     const int eachSet = 2 * (width / 112);
-    std::array<std::vector<Shown>, 4> halvings;
-    for (int i = 0; i < eachSet; ++i) {
-        for (std::size_t halving = 0; halving < halvings.size(); ++halving) {
-            const Pixel colour{.b = static_cast<std::uint8_t>(40 + 90 * halving),
-                               .g = static_cast<std::uint8_t>(20 + i * 5),
-                               .r = 160,
-                               .a = 255};
-            halvings[halving].push_back({Sprite::FromBitmap(Bitmap({width / 2 - 24, 100}, colour)), colour});
-        }
-    }
+    const std::vector<std::vector<Shown>> halvings = Halvings(width, 4);
     constexpr int FramesAtAHalving = 4;
     const std::vector<std::size_t> zoom{0, 1, 2, 1, 0, 1, 2, 1, 0};
     for (std::size_t step = 0; step < zoom.size(); ++step) {
@@ -454,6 +460,48 @@ TEST_P(GameWindowTest, AZoomOverACampThatFillsThePageDrawsFromASecondPageRatherT
     EXPECT_EQ(device.Pages(), 1);
     ShowInCells(device, screen, "a screen after the zoom");
     EXPECT_EQ(device.DrawCalls(), 1);
+}
+
+// Two pages hold a zoom's art: a frame that draws from them by turns makes a call for each page where what it draws
+// does not overlap, and keeps its order where it does.
+TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverlap) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const int width = device.PageSize().x;
+    const int eachSet = 2 * (width / 112);
+    const std::vector<std::vector<Shown>> halvings = Halvings(width, 2);
+    // Both halvings in one frame, by turns, fill the two pages.
+    std::vector<Shown> byTurns;
+    for (int i = 0; i < eachSet; ++i) {
+        byTurns.push_back(halvings[0][i]);
+        byTurns.push_back(halvings[1][i]);
+    }
+    for (int frame = 0; frame < 8; ++frame) ShowInCells(device, byTurns, "frame " + std::to_string(frame));
+    ASSERT_EQ(device.Pages(), 2);
+    EXPECT_EQ(device.DrawCalls(), 2);
+    // The same pictures, each first drawn beside one from the other page.
+    const std::vector<Shown> firstRun(byTurns.begin(), byTurns.begin() + eachSet);
+    const std::vector<Shown> secondRun(byTurns.begin() + eachSet, byTurns.end());
+    std::vector<Shown> mixed;
+    for (int i = 0; i < eachSet; ++i) {
+        mixed.push_back(firstRun[i]);
+        mixed.push_back(secondRun[i]);
+    }
+    ShowInCells(device, mixed, "the pages by turns");
+    EXPECT_EQ(device.DrawCalls(), 2);
+
+    // All of them one over another at the same place: the last drawn shows.
+    list.Reset({320, 200});
+    for (const Shown& shown : mixed)
+        list.DrawStretched(shown.picture, Rect::FromSize(Vec2(0), Vec2(shown.picture.Size())), {});
+    device.Render(list);
+    std::uint8_t rgba[4] = {};
+    const SDL_Rect spot{20, 180, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0);
+    EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
+              (std::array<int, 3>{mixed.back().colour.r, mixed.back().colour.g, mixed.back().colour.b}));
+    EXPECT_GT(device.DrawCalls(), 2);
 }
 
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,

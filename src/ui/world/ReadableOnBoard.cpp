@@ -235,18 +235,16 @@ std::optional<Selection> SelectedThing(const Rect& view) {
     return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
 }
 
-/// The picture of the board's thing that carries `widget`, as a house its clock; nothing for a widget that no thing
-/// carries.
-std::optional<Rect> PictureOfItsThing(const SceneObject& widget) {
-    const Handle<CampObjectBase> thing = widget.GetComponentInParents<CampObjectBase>();
+/// The picture of the board's thing `thing`; nothing for no thing.
+std::optional<Rect> PictureOf(const Handle<CampObjectBase>& thing) {
     const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
     return picture ? picture->Bounds() : std::nullopt;
 }
 
-/// Whether a sideways move leaves the middle half of `laid` still over the picture of the board's thing that carries
-/// `widget`, as a clock's panel stands over its house; nothing for a widget that no thing carries.
-std::function<bool(float)> StillOver(const Rect& laid, const SceneObject& widget) {
-    const std::optional<Rect> drawn = PictureOfItsThing(widget);
+/// Whether a sideways move leaves the middle half of `laid` still over the picture of `thing`, the board's thing that
+/// carries the widget, as a clock's panel stands over its house; nothing for a widget that no thing carries.
+std::function<bool(float)> StillOver(const Rect& laid, const Handle<CampObjectBase>& thing) {
+    const std::optional<Rect> drawn = PictureOf(thing);
     if (!drawn) return {};
     return [laid, drawn = *drawn](float by) {
         const float quarter = laid.Size().x / 4;
@@ -485,6 +483,12 @@ private:
             if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
+        // Around the view and all that meets it, which is all that a widget may give way to or slide along.
+        Rect about = view;
+        const auto takeIn = [&about](const Rect& rect) { about = about.Including(rect.min).Including(rect.max); };
+        for (const BoardWidget& widget : placed) takeIn(widget.shown);
+        for (const BoardWidget& widget : marks) takeIn(widget.shown);
+        for (const BoardWidget& widget : objects) takeIn(widget.shown);
         const std::vector<BoardWidget> noMarks;
         // The pinned come first, and share the room between them before the others give way to them.
         // One that no other covers steps sideways off the pictures of the things about it, which the player looks at,
@@ -528,7 +532,7 @@ private:
             if (widget.widget->_standsOver && !widget.widget->_pinned) {
                 const Rect laid = widget.widget->ShownRect();
                 const bool mayShow = MayShowSteppedAside(laid, view, objects);
-                if (const auto over = mayShow ? StillOver(laid, widget.widget->Object()) : nullptr) {
+                if (const auto over = mayShow ? StillOver(laid, widget.widget->ItsThing()) : nullptr) {
                     std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
                     std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
                     nudge = BesidePictures(laid, behind, over);
@@ -543,8 +547,8 @@ private:
                 others = placed;
                 others.erase(others.begin() + static_cast<std::ptrdiff_t>(selectedAt));
             }
-            const Rect shown = widget.widget->Place(view, clear, widget.place, staysOverSelected ? others : placed,
-                                                    itsMarks, objects, nudge);
+            const Rect shown = widget.widget->Place(view, clear, about, widget.place,
+                                                    staysOverSelected ? others : placed, itsMarks, objects, nudge);
             if (widget.widget->_standsOver) widget.widget->PointTailAtItsThing();
             // Only a panel in view can be pressed: one out of it is spared the search of what lies under it.
             if (widget.widget->_solid) {
@@ -559,6 +563,7 @@ private:
             }
             if (shown.Overlaps(view)) {
                 placed.push_back({shown, widget.place});
+                takeIn(shown);
                 if (widget.widget->Alpha() > 0 && widget.widget->_keptClear) shownAreas.push_back(shown);
             }
             widget.widget->_fade.shade = ShadeAt(widget.place);
@@ -680,9 +685,9 @@ bool ReadableOnBoard::Rest(const Handle<Camera>& camera) {
     return true;
 }
 
-Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-                            const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects,
-                            float nudge) {
+Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& about, Vec2 place,
+                            const std::vector<BoardWidget>& placed, const std::vector<BoardWidget>& marks,
+                            const std::vector<BoardWidget>& objects, float nudge) {
     // The widget slides out from under the HUD's bands while it shows, and leaves the screen smoothly with its land.
     // Where the slide would bring it over the land's objects it slides along one axis only, or stays under the band.
     SceneObject& object = Object();
@@ -708,7 +713,11 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     const Rect rect = Moved(ShownRect(), aside);
     const Vec2 slide(Slide(rect.min.x, rect.max.x, view.min.x, view.max.x, clear.min.x, clear.max.x),
                      Slide(rect.min.y, rect.max.y, view.min.y, view.max.y, clear.min.y, clear.max.y));
-    Vec2 shift = SlideClearOf(rect, slide, clear, objects, _standsOver);
+    // One that lies beyond all that meets the view, as the widgets of a far part of the camp do, is beside the view
+    // on one axis and slides only along the other: it comes over nothing, gives way to nothing and cannot come out
+    // into the open, so the searches of what it might meet are spared.
+    const bool isApart = !rect.Overlaps(about);
+    Vec2 shift = isApart ? slide : SlideClearOf(rect, slide, clear, objects, _standsOver);
     Rect shown = Moved(rect, shift);
     shift += aside;
     std::vector<BoardWidget> withMarks;
@@ -735,7 +744,7 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, Vec2 place, con
     _lastView = view;
     _lastPlace = place;
     Vec2 opening(0);
-    if (still && Showing(shown, clear) < 1) {
+    if (still && !isApart && Showing(shown, clear) < 1) {
         // One that the objects held under a band starts from where its slide would bring it on bare land.
         const Rect slid = Moved(rect, slide);
         const Rect from = Showing(shown, clear) > 0 ? shown : Moved(slid, GiveWay(slid, place, besides));
@@ -802,9 +811,19 @@ void ReadableOnBoard::PointTailAtItsThing() {
     }
     // Stepped aside off what stands behind its thing, it may stand as much over the next cell as over its own, and
     // would read as that cell's: its tail says whose it is. Where its owner put it, it needs none.
-    const std::optional<Rect> thing = PictureOfItsThing(Object());
+    const std::optional<Rect> thing = PictureOf(ItsThing());
     const bool isAside = thing && SteppedAside() > AsideShare;
     PointTailAt(*_tailPart, Object(), isAside ? std::optional(thing->Centre()) : std::nullopt, _tailBeyond);
+}
+
+const Handle<CampObjectBase>& ReadableOnBoard::ItsThing() const {
+    // Only a change of parents or components somewhere in the scene can give it another.
+    if (_thingAt != TreeShape::Current() || (_thingFound && !_thing)) {
+        _thing = Object().GetComponentInParents<CampObjectBase>();
+        _thingFound = static_cast<bool>(_thing);
+        _thingAt = TreeShape::Current();
+    }
+    return _thing;
 }
 
 Rect ReadableOnBoard::ShownRect() const {

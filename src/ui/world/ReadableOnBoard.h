@@ -10,6 +10,7 @@
 #include "engine/widgets/WidgetComponent.h"
 
 class Camera;
+class CampObjectBase;
 class Canvas;
 /// A widget placed this frame: all of it that shows, and its place on the board. Or a bubble at rest, which the
 /// widgets step off by the shortest way rather than give way to as to a neighbour.
@@ -119,18 +120,21 @@ private:
     bool Rest(const Handle<Camera>& camera);
     /// Slides the widget, whose place on the board is `place`, clear of the bands and of `placed`, the widgets already
     /// placed this frame, and of `marks` by no more than a short way, and fades it by how much the bands still cover;
-    /// gives what it then shows. A slide, or a way out into the open, keeps it off `objects`, the land's objects that
-    /// the player sees and works with, save at rest on land so crowded that no way out is clear of them. A pinned
-    /// widget only moves sideways: `nudge`, to make room for another pinned one beside it, and into the open part of
-    /// the view, by no more than half its width. One that stands over its thing starts `nudge` aside, off the pictures
-    /// that stand behind that thing.
-    Rect Place(const Rect& view, const Rect& clear, Vec2 place, const std::vector<BoardWidget>& placed,
-               const std::vector<BoardWidget>& marks, const std::vector<BoardWidget>& objects, float nudge);
+    /// gives what it then shows. `about` holds the view and all of those, and the objects. A slide, or a way out into
+    /// the open, keeps it off `objects`, the land's objects that the player sees and works with, save at rest on land
+    /// so crowded that no way out is clear of them. A pinned widget only moves sideways: `nudge`, to make room for
+    /// another pinned one beside it, and into the open part of the view, by no more than half its width. One that
+    /// stands over its thing starts `nudge` aside, off the pictures that stand behind that thing.
+    Rect Place(const Rect& view, const Rect& clear, const Rect& about, Vec2 place,
+               const std::vector<BoardWidget>& placed, const std::vector<BoardWidget>& marks,
+               const std::vector<BoardWidget>& objects, float nudge);
     /// Thins the widget, placed at `shown`, toward a shadow while it lies over one of `asked`, what the player is asked
     /// to reach, and lets touches through; brings it back once it lies over none.
     void ThinOver(const Rect& shown, const std::vector<Rect>& asked);
     /// Points its tail at the thing that it stands over, while it stands aside from where its owner put it.
     void PointTailAtItsThing();
+    /// The board's thing that carries it, as a house its clock; empty for one that no thing carries.
+    const Handle<CampObjectBase>& ItsThing() const;
     /// Around all of the widget that a player reads, with any parts that stand out of its own rectangle.
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
@@ -184,6 +188,10 @@ private:
         std::optional<Rect> bounds;
     };
     mutable std::optional<KeptBounds> _kept;
+    /// That thing, as of the scene's shape then.
+    mutable Handle<CampObjectBase> _thing;
+    mutable bool _thingFound = false;
+    mutable std::optional<std::uint64_t> _thingAt;
     /// Whether its object has a widget, as of that object's shape then.
     std::optional<std::uint64_t> _widgetAt;
     bool _hasWidget = false;

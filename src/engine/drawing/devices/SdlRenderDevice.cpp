@@ -256,29 +256,67 @@ SdlRenderDevice::Source SdlRenderDevice::OnPage(const PageSlot& onPage) const {
 
 void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) {
     const Source source = SourceOf(list, batch);
-    if (source.texture != _queuedTexture) Flush();
     _queuedTexture = source.texture;
-
-    const int shift = static_cast<int>(_queuedVertices.size()) - batch.firstVertex;
-    for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
-        _queuedIndices.push_back(index + shift);
-    }
+    const auto vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+    if (vertices.empty()) return;
     const auto height = static_cast<float>(list.TargetSize().y);
-    for (const auto& [position, ownUv, color] : list.Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+    Rect covered{Vec2(vertices.front().position), Vec2(vertices.front().position)};
+    for (const auto& vertex : vertices) covered = covered.Including(vertex.position);
+    covered = {{covered.min.x, height - covered.max.y}, {covered.max.x, height - covered.min.y}};
+    // Only a pixel whose middle lies in both can take from both: bounds that touch, or that overlap by what sums of
+    // floats leave, share none.
+    const auto middles = [](const Rect& rect) {
+        return std::pair(glm::ceil(rect.min - 0.5f), glm::floor(rect.max - 0.5f));
+    };
+    const auto [first, last] = middles(covered);
+    const auto meets = [&](const Rect& other) {
+        const auto [otherFirst, otherLast] = middles(other);
+        return glm::all(glm::lessThanEqual(first, otherLast)) && glm::all(glm::lessThanEqual(otherFirst, last));
+    };
+    // A run's bounds as a whole take in the gaps between its batches.
+    const auto meetsRun = [&](const Run& run) { return meets(run.covered) && std::ranges::any_of(run.parts, meets); };
+    std::size_t into = _runsQueued;
+    for (std::size_t i = _runsQueued; i-- > 0;) {
+        if (_runs[i].texture == source.texture) {
+            into = i;
+            break;
+        }
+        if (meetsRun(_runs[i])) break;
+    }
+    if (into == _runsQueued) {
+        if (_runsQueued == _runs.size()) _runs.emplace_back();
+        Run& run = _runs[_runsQueued++];
+        run.texture = source.texture;
+        run.covered = covered;
+    }
+    Run& run = _runs[into];
+    run.covered = run.covered.Including(covered.min).Including(covered.max);
+    run.parts.push_back(covered);
+
+    const int shift = static_cast<int>(run.vertices.size()) - batch.firstVertex;
+    for (const int index : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+        run.indices.push_back(index + shift);
+    }
+    for (const auto& [position, ownUv, color] : vertices) {
         // SDL refuses the whole call for a coordinate that rounding has left just outside the texture.
         const Vec2 uv = glm::clamp(source.uv.min + ownUv * source.uv.Size(), 0.0f, 1.0f);
-        _queuedVertices.push_back(
-            {{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        run.vertices.push_back({{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
 }
 
 void SdlRenderDevice::Flush() {
-    if (_queuedIndices.empty()) return;
-    SDL_RenderGeometry(_renderer, _queuedTexture, _queuedVertices.data(), static_cast<int>(_queuedVertices.size()),
-                       _queuedIndices.data(), static_cast<int>(_queuedIndices.size()));
-    ++_drawCalls;
-    _queuedVertices.clear();
-    _queuedIndices.clear();
+    for (std::size_t i = 0; i < _runsQueued; ++i) {
+        Run& run = _runs[i];
+        if (!run.indices.empty()) {
+            SDL_RenderGeometry(_renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
+            ++_drawCalls;
+        }
+        run.vertices.clear();
+        run.indices.clear();
+        run.parts.clear();
+    }
+    _runsQueued = 0;
 }
 
 void SdlRenderDevice::ShowBitmap(const Bitmap& bitmap) {

@@ -79,7 +79,10 @@ private:
     /// Whether what the frames show does not fit on the page that is full, rather than pictures no longer shown
     /// filling it.
     static bool IsPageTooSmall(const Page& page);
+    /// Adds the batch to the latest run of its texture, when nothing queued after that run overlaps it on the screen:
+    /// what does not overlap may be drawn in either order, and the frame then switches textures as seldom as it can.
     void Queue(const DrawList& list, const DrawList::Batch& batch);
+    /// Draws the queued runs in their order.
     void Flush();
     void ShowBitmap(const Bitmap& bitmap);
 
@@ -97,8 +100,19 @@ private:
     /// Pixels made with those of a batch before them in this frame, from the same read of the art.
     std::unordered_map<TextureVariant, std::shared_ptr<const Bitmap>, TextureVariant::Hash> _madeAhead;
 
+    /// Triangles of one texture, drawn in one call, and the part of the screen they cover.
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        /// Around each batch in it, and around them all.
+        std::vector<Rect> parts;
+        Rect covered;
+    };
+    /// The texture of the batch queued last.
     SDL_Texture* _queuedTexture = nullptr;
-    std::vector<SDL_Vertex> _queuedVertices;
-    std::vector<int> _queuedIndices;
+    /// The first `_runsQueued` are queued; the rest keep their room for the frames after.
+    std::vector<Run> _runs;
+    std::size_t _runsQueued = 0;
     int _drawCalls = 0;
 };
