@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/resources/E_Resource.h"
 
 /// The popups by their ids, for the code beneath them that shows one without filling it, hides one, or waits until
@@ -14,6 +16,8 @@ public:
     virtual bool IsShow(E_Resource id) const = 0;
     /// Whether any popup shows.
     virtual bool IsShowingPopup() const = 0;
+    /// The one drawn on top; none while none shows.
+    virtual std::optional<E_Resource> TopPopup() const = 0;
     /// Whether a popup that shows holds the board still: one that lets the player's taps through for its first moment
     /// does not, yet.
     virtual bool IsHoldingTheBoard() const = 0;

@@ -199,6 +199,7 @@ void ToastMessage::ShowAnswerOverTheWindow(std::string text) {
     ShowWordsAt(std::move(text), wanted);
     if (!_instance) return;
     _instance->_isTheWindowsAnswer = true;
+    _instance->_answeredWindow = TopWindow();
     _instance->HoldNearTheTop(wanted);
 }
 
@@ -231,6 +232,11 @@ int ToastMessage::KeptInSightHidden() const {
 bool ToastMessage::IsWindowOpen() {
     const Popups* popups = ServiceSlot<Popups>::Get();
     return popups && popups->IsShowingPopup();
+}
+
+std::optional<E_Resource> ToastMessage::TopWindow() {
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return popups ? popups->TopPopup() : std::nullopt;
 }
 
 void ToastMessage::KeepNearTheTopOffAskedFor() {
@@ -273,8 +279,9 @@ void ToastMessage::KeepNearTheTopOffAskedFor() {
     ApplyFinalPosition(best, std::nullopt, isOverAWindow);
     // A window that opens while they are read, as the shop just after the view turned, may leave them no place: what
     // they say is about the board behind it, and they wait out of sight until it closes or leaves one. The window's own
-    // answer, as what a tap in the shop bought, is read there and then, where it hides the least.
-    HoldUnderTheWindow(isOverAWindow && !_isTheWindowsAnswer);
+    // answer, as what a tap in the shop bought, is read there and then, where it hides the least; but a window opened
+    // over that one since, as the list of what a claim paid, is not what it speaks of, and it waits under that too.
+    HoldUnderTheWindow(isOverAWindow && !(_isTheWindowsAnswer && TopWindow() == _answeredWindow));
 }
 
 void ToastMessage::HoldUnderTheWindow(bool isHeld) {

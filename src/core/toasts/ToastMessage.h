@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/resources/E_Resource.h"
 #include "core/toasts/ToastMessageType.h"
 #include "engine/scene/Component.h"
 
@@ -160,6 +161,7 @@ private:
     /// Puts the words out of sight, their time stopped, or brings them back.
     void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
+    static std::optional<E_Resource> TopWindow();
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     /// Points the plate's tail at the point of the board that the words speak of, where it lies beyond the plate.
@@ -178,6 +180,9 @@ private:
     bool _isHeldUnderTheWindow = false;
     /// The words near the top answer what was done in the window on top, and never wait under it.
     bool _isTheWindowsAnswer = false;
+    /// The window that was on top when they answered it. One opened over it since, as the list of what a claim paid,
+    /// is not what they speak of: they wait under it, as words about the board do, rather than hide what it shows.
+    std::optional<E_Resource> _answeredWindow;
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};
     static inline float _side = 0;

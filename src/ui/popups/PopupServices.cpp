@@ -23,6 +23,11 @@ bool PopupServices::IsShowingPopup() const {
     return PopupManager::Instance().IsShowingPopup();
 }
 
+std::optional<E_Resource> PopupServices::TopPopup() const {
+    const Handle<AbstractPopup> top = PopupManager::Instance().CurrentPopup();
+    return top ? std::optional(top->Resource()) : std::nullopt;
+}
+
 bool PopupServices::IsHoldingTheBoard() const {
     return std::ranges::any_of(PopupManager::Instance().GetShowingPopupList(),
                                [](const Handle<AbstractPopup>& popup) { return !popup->LetsTapsThrough(); });

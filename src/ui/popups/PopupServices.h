@@ -19,6 +19,7 @@ public:
     void Hide(E_Resource id) override;
     bool IsShow(E_Resource id) const override;
     bool IsShowingPopup() const override;
+    std::optional<E_Resource> TopPopup() const override;
     bool IsHoldingTheBoard() const override;
 
     Handle<Component> Open(E_SYSTEMNOTICE_TYPE type, Callback<> closeCallback) override;

@@ -493,20 +493,37 @@ const Register<StateKey> LandingOverWidgetsKey(
         }
         return over;
     }});
+/// The ids of the objects that the saved bubbles hold, in order.
+std::vector<int> BubbledIds() {
+    std::vector<int> ids;
+    for (const auto& bubble : Global::DataMgr().FloatingData()->Datas) {
+        if (!bubble) continue;
+        for (const auto* list : {&bubble->ObjectDatas, &bubble->OverlappingData}) {
+            for (const auto& record : *list) {
+                if (record) ids.push_back(record->ObjectID);
+            }
+        }
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
 const Register<StateKey> BubbledKey("bubbled", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};
-                                        std::vector<int> ids;
-                                        for (const auto& bubble : Global::DataMgr().FloatingData()->Datas) {
-                                            if (!bubble) continue;
-                                            for (const auto* list : {&bubble->ObjectDatas, &bubble->OverlappingData}) {
-                                                for (const auto& record : *list) {
-                                                    if (record) ids.push_back(record->ObjectID);
-                                                }
-                                            }
-                                        }
-                                        std::ranges::sort(ids);
+                                        const std::vector<int> ids = BubbledIds();
                                         return Json::Array(ids.begin(), ids.end());
                                     }});
+/// How many of each object the saved bubbles hold, by id, so that a script can tell that a gift came exactly once
+/// among bubbles that the sky keeps bringing: bubbledCount.1210103 is 1, or null for none.
+const Register<StateKey> BubbledCountKey("bubbledCount", {[](Driver&) -> Json {
+                                             if (!CampEngine::IsInited()) return {};
+                                             Json counts = Json::Object{};
+                                             for (const int id : BubbledIds()) {
+                                                 Json& count = counts[fmt::format("{}", id)];
+                                                 count = count.IsNull() ? 1 : count.AsInt() + 1;
+                                             }
+                                             return counts;
+                                         }});
 /// What each bubble that pulses to be picked out among the others holds, by object ids, in order.
 const Register<StateKey> PulsingKey("pulsing", {[](Driver&) -> Json {
                                         if (!CampEngine::IsInited()) return {};

@@ -119,6 +119,8 @@ void BasicAttendanceRewardCondition::EarnReward() {
     entry->attendanceCount = day;
     entry->earnTick = DateTime::UtcNow().Ticks();
     entry->lastRewardDayId = day;
+    // The popup says at once what came: the day and its gift reach the disk together first.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     _claimed.OnNext();
 }
 

@@ -357,6 +357,8 @@ bool ModuleDiamondPassManager::ClaimBasicReward(int milestoneIndex) {
         Global::RewardedMgr().AddDiapassReward(false, milestone->rewardID, milestone->rewardCount);
     }
     AppEventManager::Instance().SendSeasonQuestGotAReward(milestoneIndex, false);
+    // The popup that says what came opens as this returns: the claim and its goods reach the disk first.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     _rewardClaimed.Emit();
     CheckSpeechBubbleRelease(milestoneIndex);
     return true;
@@ -372,6 +374,7 @@ bool ModuleDiamondPassManager::ClaimPremiumReward(int milestoneIndex) {
         Wallet::EarnDiamonds(milestone->premiumDiamondCount, DiamondEarn::WHERE::DIAMONDPASS, "DiamondPass");
     }
     AppEventManager::Instance().SendSeasonQuestGotAReward(milestoneIndex, true);
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     _rewardClaimed.Emit();
     return true;
 }

@@ -309,6 +309,8 @@ bool ModuleWeeklyPassManager::ClaimBasicReward(int index) {
         AppEventManager::Instance().SendFresh<MileStoneRewardClaim>(index, false, milestone.rewardID);
     }
     AppEventManager::Instance().SendSeasonQuestGotAReward(index, false);
+    // The popup that says what came opens as this returns: the claim and its goods reach the disk first.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     _rewardClaimed.Emit();
     return true;
 }
@@ -332,6 +334,7 @@ bool ModuleWeeklyPassManager::ClaimPremiumReward(int index) {
         events.SendFresh<MileStoneRewardClaim>(index, true, milestone.premiumRewardID);
     }
     events.SendSeasonQuestGotAReward(index, true);
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     _rewardClaimed.Emit();
     return true;
 }

@@ -38,6 +38,7 @@
 #include "save/player/MPUserData.h"
 #include "save/player/SUserData.h"
 #include "support/LastSave.h"
+#include "support/SavedCopies.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -165,29 +166,6 @@ protected:
             if (state && state->IsCollected) cards += 1 + state->DuplicateCount;
         }
         return cards;
-    }
-
-    /// Copies of an object that the last save holds on the board, in bubbles or still queued as a reward.
-    static int SavedCopies(int objectID) {
-        int copies = 0;
-        const auto countIn = [&](const SFloatingData::Objects& objects) {
-            copies += static_cast<int>(std::ranges::count_if(
-                objects, [objectID](const auto& object) { return object && object->ObjectID == objectID; }));
-        };
-        if (const auto floating = LastSaved<MPFloatingObj>(StorageKeys::FLOATING_FILENAME)) {
-            for (const auto& bubble : floating->Datas) {
-                if (!bubble) continue;
-                countIn(bubble->ObjectDatas);
-                countIn(bubble->OverlappingData);
-            }
-        }
-        if (const auto objects = LastSaved<MPCampObject>(StorageKeys::CAMP_OBJ_FILENAME)) countIn(objects->Datas);
-        if (const auto queue = LastSaved<MPRewardData>(StorageKeys::REWARD_DATA_FILENAME)) {
-            for (const auto& entry : queue->Datas) {
-                if (entry && entry->_reward.RewardObjectID == objectID) copies += entry->_reward.Count;
-            }
-        }
-        return copies;
     }
 
     static Handle<PopupRewardList> RewardList() {

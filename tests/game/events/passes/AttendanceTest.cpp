@@ -3,8 +3,12 @@
 #include "core/events/EventManager.h"
 #include "events/passes/attendance/ModuleAttendance.h"
 #include "game/events/passes/LiveEventTest.h"
+#include "save/DataManager.h"
+#include "save/containers/StorageKeys.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/SUserData.h"
+#include "support/LastSave.h"
+#include "support/SavedCopies.h"
 
 namespace {
 
@@ -54,6 +58,19 @@ TEST_F(AttendanceTest, OneClaimAUtcDayUntilTheRowsRunOut) {
     }
     Step(60);
     EXPECT_FALSE(Module().Available.Value());
+}
+
+// The claim's words say at once what came: by then the day and its gift are on disk together.
+TEST_F(AttendanceTest, AClaimIsSavedWithItsGiftBeforeItReturns) {
+    Start({Basic(3, 1100103)});
+    ASSERT_TRUE(Module().CanClaimReward());
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    const int before = SavedCopies(1100103);
+    Module().EarnReward();
+    const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->attendance->ActiveAttendanceData[AttendanceType::Basic]->attendanceCount, 1);
+    EXPECT_EQ(SavedCopies(1100103) - before, 1);
 }
 
 // An absent reward list, a day without a row, a row without items and a negative count: the claim logs and changes

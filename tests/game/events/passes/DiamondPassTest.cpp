@@ -12,14 +12,18 @@
 #include "events/passes/diamond/ModuleDiamondPassManager.h"
 #include "platform/store/DesktopStore.h"
 #include "save/DataManager.h"
+#include "save/containers/StorageKeys.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/features/PassUserData.h"
 #include "save/player/MPInAppPurchaseData.h"
+#include "save/player/MPUserData.h"
 #include "save/player/SUserData.h"
 #include "shop/InAppPurchaser.h"
 #include "shop/PurchaseGrants.h"
 #include "shop/popups/PopupItempayment.h"
+#include "support/LastSave.h"
 #include "support/MainCampTest.h"
+#include "support/SavedCopies.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -98,6 +102,32 @@ TEST_F(DiamondPassTest, ClaimsPayOnceAndThePremiumTrackWaitsForThePass) {
               Pass().SpecData()->GetMileStoneSpec(0)->premiumDiamondCount);
     for (const int i : {1, 2, 3}) EXPECT_TRUE(Pass().ClaimBasicReward(i));
     EXPECT_EQ(Pass().GetRemainedRewardCount(), 6 * 2 - 4 - 1);
+}
+
+// The reward popup says what came as soon as the claim returns: by then the claim, its goods and its diamonds are on
+// disk together, so a kill under the popup neither loses them nor offers the claim again.
+TEST_F(DiamondPassTest, AClaimIsSavedWithWhatItPaysBeforeItReturns) {
+    ClearMilestones(1);
+    ASSERT_TRUE(Pass().PurchasePremiumPassForMail());
+    const auto milestone = Pass().SpecData()->GetMileStoneSpec(0);
+    ASSERT_NE(milestone, nullptr);
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    const int goodsBefore = SavedCopies(milestone->rewardID);
+    const int premiumBefore = SavedCopies(milestone->premiumRewardID);
+
+    ASSERT_TRUE(Pass().ClaimBasicReward(0));
+    auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->diamondPass->IsBasicRewardAlreadyClaimed(0));
+    EXPECT_EQ(SavedCopies(milestone->rewardID) - goodsBefore, milestone->rewardCount);
+
+    ASSERT_TRUE(Pass().ClaimPremiumReward(0));
+    contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    EXPECT_TRUE(contents->diamondPass->IsPremiumRewardAlreadyClaimed(0));
+    EXPECT_EQ(SavedCopies(milestone->premiumRewardID) - premiumBefore, milestone->premiumRewardCount);
+    const auto user = LastSaved<MPUserData>(StorageKeys::USER_DATA_FILENAME);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->Data->Diamond, Global::DataMgr().CurUserData()->Diamond);
 }
 
 TEST_F(DiamondPassTest, TheSeasonEndsWhenTheClockPassesItsEndNotBeforeAndTheNextOneWaits) {

@@ -17,6 +17,7 @@
 #include "events/passes/weekly/PopupWeeklyPassProgress.h"
 #include "events/passes/weekly/WeeklyPassButton.h"
 #include "platform/store/DesktopStore.h"
+#include "save/containers/StorageKeys.h"
 #include "save/creatures/MPCreature.h"
 #include "save/creatures/SCreatureData.h"
 #include "save/features/MPSystemContentsData.h"
@@ -29,7 +30,9 @@
 #include "shop/InAppPurchaser.h"
 #include "shop/PurchaseGrants.h"
 #include "support/BoardTest.h"
+#include "support/LastSave.h"
 #include "support/MainCampCells.h"
+#include "support/SavedCopies.h"
 #include "support/SentEvents.h"
 #include "ui/popups/PopupManager.h"
 
@@ -137,6 +140,20 @@ TEST_F(WeeklyPassTest, PremiumClaimsAddFeverAndTheClaimsPayOnce) {
     EXPECT_TRUE(Pass().ClaimPremiumReward(1));
     EXPECT_EQ(DateTime(Record().feverTime), firstEnd.AddSeconds(180)) << "counted on from the first claim's end";
     EXPECT_TRUE(Record().IsFeverTime());
+}
+
+// As with the diamond pass: what the claim's popup then says came is on disk with the claim.
+TEST_F(WeeklyPassTest, AClaimIsSavedWithWhatItPaysBeforeItReturns) {
+    Start(FirstWeek);
+    Pass().TestClearQuest();
+    const WeeklyPassMilestoneSpec& milestone = *Pass().SpecData()->Milestones.at(0);
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    const int before = SavedCopies(milestone.rewardID);
+    ASSERT_TRUE(Pass().ClaimBasicReward(0));
+    const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->weeklyPass->IsBasicRewardAlreadyClaimed(0));
+    EXPECT_EQ(SavedCopies(milestone.rewardID) - before, milestone.rewardCount);
 }
 
 TEST_F(WeeklyPassTest, ThePremiumPassGrantsItsCreatureAndHouseAndTheEndTakesOnlyThoseBack) {
