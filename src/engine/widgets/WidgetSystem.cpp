@@ -113,6 +113,13 @@ void WidgetSystem::Select(Handle<Control> control) {
     if (previous && previous != control) previous->HandleDeselect();
 }
 
+void WidgetSystem::ForgetPress() {
+    _pressed = nullptr;
+    _refused = nullptr;
+    if (const Handle<Control> dragged = std::exchange(_dragged, nullptr)) dragged->EndDrag();
+    _pressedObject = nullptr;
+}
+
 void WidgetSystem::Tick() {
     if (!Input::PointerHeld() && !Input::PointerUp()) _didPressHit = false;
     Guard("the pointer on a widget", [this] {

@@ -29,6 +29,9 @@ public:
     Handle<Control> Pressed() const { return _pressed; }
     /// The control on which the latest press began, if it began on one.
     Handle<Control> Selected() const { return _selected; }
+    /// The press that is still held is no longer a tap or a drag of the control it began on: something that came up
+    /// under the finger took it. It stays off the board all the same.
+    void ForgetPress();
     void Select(Handle<Control> control);
 
     /// The language that labels are set in, as a tag such as "ja" or "zh-TW".

@@ -91,13 +91,14 @@ void PopupDialogue::Show() {
     AbstractPopup::Show();
     ShowDescriptionBar(false);
     _openedAt = Time::RealNow();
-    // An open menu under the talk would take the first tap after it only to fold shut. A tap let through in the
-    // talk's first moment may open it again: that one the player aimed.
+    // An open menu under the talk would take the first tap after it only to fold shut.
     if (HudServices* const hud = ServiceSlot<HudServices>::Get()) hud->ShutMenu();
+    // A press held on the HUD as it shows lifts over the talk.
+    TakeBackHudPress();
     // Opening amid the player's taps or pans on the board, it lets the next one through to what it covers, and gives
     // the board back for that moment; it takes the board again once the finger has lifted. In a pause of them, the
-    // press that begins in its first moment still reaches the HUD through the dim, while the board stays held and
-    // its own panel takes its own taps.
+    // press that begins in its first moment is not the dim's, while the board stays held. A HUD button under it never
+    // takes such a press (see `RefusePressAsItOpens`).
     const bool isAmidPlay = std::exchange(_letsFirstTapsThrough, false);
     if (!IsOpeningAmidTaps()) {
         _isHudMomentOn = true;
@@ -163,6 +164,40 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
 }
 
+bool PopupDialogue::IsGrowingIn() const {
+    return !IsHide() && Time::RealNow() - _openedAt < GrowsInSeconds;
+}
+
+bool PopupDialogue::RefusePressAsItOpens(double open) {
+    WidgetSystem& widgets = WidgetSystem::Current();
+    const Handle<Control> pressed = widgets.Pressed();
+    if (!pressed) return false;
+    if (pressed->Object().IsWithin(Object())) {
+        // Its buttons grow into place under a finger that was aimed before they stood there: a page turned by such a
+        // press is a page the player never saw.
+        if (!Input::PointerDown() || open >= GrowsInSeconds) return false;
+        widgets.ForgetPress();
+        ShowWord(TapTakenReadOnText);
+        return true;
+    }
+    if (!LetsHudTapsThrough()) return false;
+    return TakeBackHudPress();
+}
+
+bool PopupDialogue::TakeBackHudPress() {
+    WidgetSystem& widgets = WidgetSystem::Current();
+    const Handle<Control> pressed = widgets.Pressed();
+    if (!pressed || pressed->Object().IsWithin(Object())) return false;
+    // A control that stands on the board, such as a padlock, is the board's, where a tap on its way still lands.
+    const Handle<Canvas> canvas = pressed->Object().GetComponentInParents<Canvas>();
+    if (!canvas || !canvas->IsInScreenSpace()) return false;
+    // A HUD button that the press reached would answer under the talk, a menu folding out or a window waiting behind
+    // it, and the player would see it only once the talk has closed, as if the tap came late.
+    widgets.ForgetPress();
+    ShowWord(TapTakenAsItOpenedText);
+    return true;
+}
+
 bool PopupDialogue::IsWhereThePanelRests() const {
     // The panel grows into place as it opens, about its own origin: where it rests is its laid-out rect at full size.
     const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
@@ -181,7 +216,7 @@ void PopupDialogue::Update() {
     const double open = Time::RealNow() - _openedAt;
     // It takes a press on the held board, or on its panel where that came up under the finger, in its first moments:
     // the player aimed it before the talk showed, and would find the board not answering.
-    if (!IsHide()) TellOfATapTakenAsItOpened(open);
+    if (!IsHide() && !RefusePressAsItOpens(open)) TellOfATapTakenAsItOpened(open);
     if (_holdsToTake == 0 && !_isHudMomentOn) return;
     if (IsDraggingUnderItsFirstMoment()) {
         TakeTheTaps();

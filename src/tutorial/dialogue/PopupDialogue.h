@@ -26,14 +26,20 @@ public:
     int CurrentIndex() const { return _currentIndex.Value(); }
     DialogueType CurrentType() const { return _currentType; }
 
+    /// Whether its panel still grows into place, and its buttons do not answer yet.
+    bool IsGrowingIn() const;
+
     /// How high the panel, with its ribbon and speaker, reaches from the bottom of the screen at rest, in canvas units.
     float PanelReach();
 
     /// A press that begins this soon after the conversation opens amid the player's taps was aimed at what it covers:
-    /// no one stops a tap already on its way. Such a press goes through to the board or the HUD, and the conversation
-    /// holds the board only once that tap has landed. Opening in a pause of the taps, it still lets such a press
-    /// through to a HUD button beneath it, and the button does what it was asked.
+    /// no one stops a tap already on its way. Such a press goes through to the board, and the conversation holds the
+    /// board only once that tap has landed. A HUD button beneath it does not take such a press: it would answer under
+    /// the conversation, unseen until it closes. The press is told to come again once it has closed.
     static constexpr double LetThroughSeconds = 0.3;
+    /// Its panel grows into place this long as it opens: a press on its buttons meanwhile was aimed before they stood
+    /// there, and turns no page.
+    static constexpr double GrowsInSeconds = 0.3;
     /// However fast the player taps on, the conversation takes the taps that come after this long.
     static constexpr double LongestLetThroughSeconds = 1.0;
     /// A press that lands on no button this soon after the conversation opens, on the board or on the panel that came
@@ -76,6 +82,11 @@ private:
     /// Says so when a press that the conversation took as it opened was aimed at what it covers, and later, when one
     /// lands on its dim or on its panel away from the buttons, how the talk goes on.
     void TellOfATapTakenAsItOpened(double open);
+    /// Takes back, and tells of, a press begun on one of its buttons while they grow into place, or one let through
+    /// in its first moment to a HUD button; whether it did.
+    bool RefusePressAsItOpens(double open);
+    /// Takes back a press on a HUD button beneath it, and tells of it; whether there was one.
+    bool TakeBackHudPress();
     /// Whether the pointer is where the panel stands once it has opened, drawn there yet or not.
     bool IsWhereThePanelRests() const;
     /// Whether the pointer is on the dim that takes the presses beside the panel.
@@ -123,8 +134,7 @@ private:
     /// it takes the taps: its own and its callers'.
     double _openedAt = 0;
     int _holdsToTake = 0;
-    /// Opened in a pause of the taps, it still lets a press on the HUD through in its first moment, and the board
-    /// stays held.
+    /// Opened in a pause of the taps, its dim lets a press through in its first moment, and the board stays held.
     bool _isHudMomentOn = false;
     bool _letsFirstTapsThrough = false;
     /// When a press on the dim was last told how the talk goes on.

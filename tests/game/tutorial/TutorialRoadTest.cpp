@@ -638,9 +638,11 @@ TEST_F(TutorialRoadTest, ATapAroundTheFrameATalkOpensLandsOrIsToldThatTheTalkToo
     Drive("expect errors == 0");
 }
 
-// A tap on the HUD is on its way as much as one on the board: a player tapping the menu at a beat as the talk opens
-// has the next tap open or shut the menu. Once the talk has been up a moment, the HUD is under its dim too.
-TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
+// A player tapping the menu at a beat as the talk opens has the next tap on its way to it. The menu would fold out or
+// shut under the talk, seen only once the talk closes, as if the tap came late: it stays as the talk left it, and
+// the talk says to tap again once it closes. Once the talk has been up a moment, the HUD is under its dim; once the
+// talk has closed, one tap works the menu.
+TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensIsToldToComeAgain) {
     Drive("lobby\nskip-lessons\nwait 1");
     Handle<SceneObject> part(Lobby::Registered()->Object());
     for (const char* name : {"mainTopBars", "menu", "toggle"}) part = part->FindDescendant(name);
@@ -656,14 +658,16 @@ TEST_F(TutorialRoadTest, AHudTapOnItsWayAsATalkOpensDoesWhatItWasAimedAt) {
     }
     ASSERT_EQ(State("popup").AsString(), "Popup_Dialogue");
     const bool wasOpen = menu.IsOn();
-    Drive(tap + "\nwait 0.1");
-    EXPECT_NE(menu.IsOn(), wasOpen) << "the talk's dim took the tap on its way";
-    Drive("wait 1");
-    const bool held = menu.IsOn();
     Drive(tap + "\nwait 0.3");
-    EXPECT_EQ(menu.IsOn(), held) << "a tap went through the talk to the HUD";
+    EXPECT_EQ(menu.IsOn(), wasOpen) << "the menu answered under the talk";
+    Drive("expect-text screenToastMessage The talk opened just as you tapped: tap again once it closes.");
+    Drive("wait 1");
+    Drive(tap + "\nwait 0.3");
+    EXPECT_EQ(menu.IsOn(), wasOpen) << "a tap went through the talk to the HUD";
     Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
     EXPECT_TRUE(IsDone(TUTORIALCOINAPPEAR));
+    Drive(tap + "\nwait 0.3");
+    EXPECT_NE(menu.IsOn(), wasOpen) << "the menu did not answer once the talk had closed";
 }
 
 // A talk that opens in a pause lets a press through its dim to the HUD for a moment, but a press there over open land
@@ -676,13 +680,13 @@ TEST_F(TutorialRoadTest, APressOnATalksDimInItsFirstMomentIsNoTapOnTheBoard) {
     Tutorials().StartCoinAppear();
     Drive("until popup == Popup_Dialogue within 3\ntap 640 300\nwait 0.1");
     EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
-    Drive("click next\nclick check");
+    Drive("wait 0.3\nclick next\nclick check");
     Global::DataMgr().KeyValuePair()->SetValue("TUTORIALCOINAPPEAR", "");
     Tutorials().StartCoinAppear();
     Drive("until popup == Popup_Dialogue within 3\ntap-floating\nwait 0.1");
     EXPECT_EQ(State("floating").AsInt(), bubbles) << "a tap went through the next talk to the board";
     EXPECT_EQ(CampEngine::EngineState(), eEngineState::SUSPEND);
-    Drive("click next\nclick check\nwait 0.5\nexpect errors == 0");
+    Drive("wait 0.3\nclick next\nclick check\nwait 0.5\nexpect errors == 0");
 }
 
 // A lesson that holds the board before its talk opens leaves the player's taps nothing to do there: its talk, which

@@ -46,6 +46,7 @@
 #include "rewards/inventory/popups/PopupInventory.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialHand.h"
+#include "tutorial/dialogue/PopupDialogue.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -364,6 +365,13 @@ private:
         // Other popups show ticks of the same name.
         const std::string popup = _driver.State("popup").AsString();
         if (!popup.empty() && popup != "Popup_Dialogue") return false;
+        // A player reads a talk once its panel stands, and does nothing else meanwhile: its buttons do not answer
+        // while it grows in.
+        using Quillmara::UI::Dialogue::PopupDialogue;
+        const auto talk = PopupManager::Registered()
+                              ? PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue)
+                              : nullptr;
+        if (talk && talk->IsGrowingIn()) return true;
         for (const char* button : {"next", "check"}) {
             const Handle<Widget> widget = Find(button);
             if (widget && !WidgetSearch::CoverOf(*widget)) {
