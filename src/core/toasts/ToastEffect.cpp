@@ -25,6 +25,8 @@ constexpr float WidestText = 900;
 /// Words that hold an address, which no space breaks: on lines as long as a wide window allows they take two or three
 /// rather than four or five, and find a place by the button pressed that hides none of the controls about it.
 constexpr float WidestAddressText = 1300;
+/// In a column, four lines of them take a plate about a third as wide as a low, wide window.
+constexpr float ColumnAddressText = 680;
 /// What the plate adds to its text's width and height.
 constexpr float Padding = 150;
 constexpr float VerticalPadding = 20;
@@ -118,12 +120,16 @@ void ToastEffect::SetText(std::string text, float widest) {
     Reveal(widest, std::min(WidestText, Canvas::ScreenSize().x - Padding - 2 * WindowMargin));
 }
 
-void ToastEffect::SetTextWithAddress(std::string text, float scale, bool acrossTheWindow) {
+void ToastEffect::SetTextWithAddress(std::string text, float scale, AddressLines lines) {
     _text->SetStringID(0);
     _text->SetText(std::move(text));
     // Shown smaller, the plate has the room of a wider window.
     const float room = (Canvas::ScreenSize().x - 2 * WindowMargin) / scale - Padding;
-    Reveal(0, acrossTheWindow ? room : std::min(WidestAddressText, room));
+    switch (lines) {
+        case AddressLines::Long: return Reveal(0, std::min(WidestAddressText, room));
+        case AddressLines::AcrossTheWindow: return Reveal(0, room);
+        case AddressLines::Column: return Reveal(0, std::min(ColumnAddressText, room));
+    }
 }
 
 void ToastEffect::Reveal(float widestPlate, float widestText) {

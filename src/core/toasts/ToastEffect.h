@@ -25,9 +25,17 @@ public:
     /// interface, its text wrapping sooner.
     void SetText(int localizationId, float widest = 0);
     void SetText(std::string text, float widest = 0);
-    /// For words that hold an address to copy, which no space breaks: on longer lines, which take fewer of them, as
-    /// long as a wide window allows at `scale`, or with `acrossTheWindow` as long as this one has room for.
-    void SetTextWithAddress(std::string text, float scale, bool acrossTheWindow = false);
+    /// How long the lines of words that hold an address run.
+    enum class AddressLines {
+        /// As long as a wide window allows: they take fewer lines.
+        Long,
+        /// As long as this window has room for.
+        AcrossTheWindow,
+        /// A narrow column, the address broken over lines where it must, for a corner that a full window leaves.
+        Column,
+    };
+    /// For words that hold an address to copy, which no space breaks: on lines as `lines` says at `scale`.
+    void SetTextWithAddress(std::string text, float scale, AddressLines lines = AddressLines::Long);
     void SetScale(float scale) { Object().SetLocalScale(scale); }
     void UpdateMe(float deltaTime);
     /// Hides it at once, as words that no longer apply.

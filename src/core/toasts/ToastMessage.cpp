@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ constexpr float WordsBelowTop = 120;
 
 /// How finely the places for a toast that must hide no control are tried, in units of the interface.
 constexpr float SearchStep = 4;
+/// A column of words that hold an address is shown this much smaller than their long lines: small enough for a
+/// corner of a full window, as large as the words of the settings about it.
+constexpr float ColumnScale = 0.72f;
 
 bool IsWithin(Handle<SceneObject> part, const SceneObject& whole) {
     for (; part; part = part->Parent()) {
@@ -362,23 +366,50 @@ void ToastMessage::ShowAnswerToPress(int keyId, Vec2 press, float gap, float sca
 
 void ToastMessage::ShowAnswerToPressToRead(std::string text, Vec2 press, float gap, float scale) {
     if (!_instance) return;
-    const auto showOnLines = [&](bool acrossTheWindow) {
-        return [&, acrossTheWindow](Vec2 wanted) {
-            _instance->_screenToastMessage->SetTextWithAddress(text, scale, acrossTheWindow);
-            _instance->Begin(Vec3(wanted, 0), true, scale);
-        };
+    using Lines = ToastEffect::AddressLines;
+    struct Shape {
+        Lines lines;
+        float scale;
+        std::vector<float> columns;
     };
+    const float width = World::Current().ScreenSize().x;
     // Where every place by the button hides something, as three lines of a long address over a window that fills the
     // screen, lines across the whole window take fewer of them, and the shorter plate may find a place over the dim
-    // about the window, as under its foot, rather than over its title or its buttons.
-    const Hidden hidden = _instance->ShowAbovePress(showOnLines(false), press, gap);
-    if (hidden != NothingHidden && _instance->ShowAbovePress(showOnLines(true), press, gap) >= hidden) {
-        _instance->ShowAbovePress(showOnLines(false), press, gap);
+    // about the window, as under its foot, rather than over its title or its buttons. Where that too hides some of
+    // it, as the settings in a low, wide window, a narrow column of smaller lines may still find a corner that the
+    // window leaves free, wherever it lies across the screen.
+    std::vector<float> across;
+    for (int eighth = 1; eighth < 8; ++eighth) across.push_back(width * static_cast<float>(eighth) / 8);
+    const Shape shapes[] = {
+        {Lines::Long, scale, {}},
+        {Lines::AcrossTheWindow, scale, {}},
+        {Lines::Column, scale * ColumnScale, across},
+    };
+    const auto show = [&](const Shape& shape) {
+        const auto showAt = [&](Vec2 wanted) {
+            _instance->_screenToastMessage->SetTextWithAddress(text, shape.scale, shape.lines);
+            _instance->Begin(Vec3(wanted, 0), true, shape.scale);
+        };
+        return _instance->ShowAbovePress(showAt, press, gap, shape.columns);
+    };
+    const Shape* best = &shapes[0];
+    const Shape* last = best;
+    Hidden leastHidden = show(*best);
+    for (const Shape& shape : std::span(shapes).subspan(1)) {
+        if (leastHidden == NothingHidden) break;
+        last = &shape;
+        const Hidden hidden = show(shape);
+        if (hidden < leastHidden) {
+            leastHidden = hidden;
+            best = &shape;
+        }
     }
+    if (best != last) show(*best);
     _instance->_screenToastMessage->IgniteForReading();
 }
 
-ToastMessage::Hidden ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap) {
+ToastMessage::Hidden ToastMessage::ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap,
+                                                  const std::vector<float>& columns) {
     // The toast of a moment ago would stand in the way of what it covers.
     _screenToastMessage->Object().SetActive(false);
     WidgetSystem::Current().LayOutAll();
@@ -388,10 +419,12 @@ ToastMessage::Hidden ToastMessage::ShowAbovePress(const std::function<void(Vec2)
     const Vec2 wanted = press + Vec2(0, gap);
     show(wanted);
     WidgetSystem::Current().LayOutAll();
-    return PlaceHidingLeast(wanted, {press.x, World::Current().ScreenSize().x / 2.0f}, {inSight, controls, words});
+    std::vector<float> searched{press.x, World::Current().ScreenSize().x / 2.0f};
+    searched.insert(searched.end(), columns.begin(), columns.end());
+    return PlaceHidingLeast(wanted, searched, {inSight, controls, words});
 }
 
-ToastMessage::Hidden ToastMessage::PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns,
+ToastMessage::Hidden ToastMessage::PlaceHidingLeast(Vec2 wanted, const std::vector<float>& columns,
                                                     const KeptOff& keptOff) {
     // Of the places that hide the least of any control, the one nearest to the one wanted: where every place covers
     // some control, as on a wide screen full of settings, a sliver of one rather than a whole button. Of those that

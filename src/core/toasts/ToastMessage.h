@@ -144,7 +144,8 @@ private:
     static constexpr Hidden NothingHidden{0.0f, 0.0f, 0.0f};
     /// Shows the toast by `show`, which is given the place `gap` above `press`, then moves it where it hides the least
     /// of the controls in reach; answers what it hides there.
-    Hidden ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap);
+    Hidden ShowAbovePress(const std::function<void(Vec2)>& show, Vec2 press, float gap,
+                          const std::vector<float>& columns = {});
     /// What a toast keeps off, weighed in this order: the controls in reach, the parts kept in sight, the seen words.
     struct KeptOff {
         std::vector<Rect> inSight;
@@ -154,7 +155,7 @@ private:
 
     /// Puts the toast at the place, on one of `columns` at any height, that hides the least of what it keeps off, and
     /// of those the nearest to `wanted`.
-    Hidden PlaceHidingLeast(Vec2 wanted, std::initializer_list<float> columns, const KeptOff& keptOff);
+    Hidden PlaceHidingLeast(Vec2 wanted, const std::vector<float>& columns, const KeptOff& keptOff);
     /// Moves words about the board off the controls in reach, and off a window that opens over them; while the window
     /// leaves no place that hides none of its title, close button or words, holds them out of sight.
     void KeepOffTheWindow();

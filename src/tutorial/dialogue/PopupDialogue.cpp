@@ -34,7 +34,7 @@ namespace Quillmara::UI::Dialogue {
 namespace {
 
 constexpr Color DimColor{0x23 / 255.f, 0x19 / 255.f, 0x38 / 255.f, 230 / 255.f};
-/// "Tap the green arrow to read on: this closes on its last page."
+/// "Tap the green arrow to hear the rest."
 constexpr int ReadOnText = 510991;
 /// "That opens once this talk is over."
 constexpr int OpensAfterTalkText = 510998;

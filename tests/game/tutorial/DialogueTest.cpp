@@ -43,6 +43,16 @@ TEST_F(DialogueTest, EveryScriptHasItsPagesInOrder) {
     EXPECT_EQ(DialoguePages(DialogueType::Tutorial_Coin)[1].DescriptionId, 510620);
 }
 
+// The talk that greets the first Truffle names it on its plate, so its picture is the Truffle's own, not Pip's.
+TEST_F(DialogueTest, TheTalkThatGreetsANewCreatureShowsThatCreature) {
+    Dialogues().ShowDialogue(DialogueType::Tutorial_Pig_Creature, {}, true, true);
+    Drive("wait 0.5\nexpect-text type Truffle");
+    const Handle<SceneObject> truffle = Popup()->Object().FindDescendant("figures/Tutorial_Pig_Creature");
+    ASSERT_TRUE(truffle);
+    EXPECT_TRUE(truffle->IsActive());
+    EXPECT_FALSE(Popup()->Object().FindDescendant("figures/FreeIslandUnlock")->IsActive());
+}
+
 TEST_F(DialogueTest, ThePlayerPagesBackAndForthAndOnlyTheLastPageCloses) {
     Dialogues().ShowDialogue(DialogueType::Merge, Note("done"), true, true);
     Drive("wait 0.5\nexpect-text state 1/3");

@@ -2284,7 +2284,7 @@ TEST_F(TutorialRoadTest, APressJustAfterATalkOpensOnNoButtonIsToldTheTalkTookIt)
             until toast == null within 5
             tap {0}
             wait 3
-            expect-text screenToastMessage Tap the green arrow to read on: this closes on its last page.
+            expect-text screenToastMessage Tap the green arrow to hear the rest.
             expect toastOverControls == 0
             expect popup == Popup_Dialogue)",
                           where));

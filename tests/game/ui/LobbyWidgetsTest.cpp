@@ -56,7 +56,7 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeFillsByPowerAndIsFullWithNothingRequired) {
     }
 }
 
-// On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 96.
+// On a camera of size 720 at the origin a pixel of the 1280 x 720 screen is two world units; the gauge is 330 x 108.
 TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheHud) {
     Camera& camera = MakeWorldCamera(720);
     UIAreaUnlock& gauge = Template::Get("UIAreaUnlock").Instantiate<UIAreaUnlock>(SceneObject::Create());
@@ -76,9 +76,9 @@ TEST_F(LobbyWidgetsTest, TheAreaGaugeKeepsAReadableSizeAndSlidesOutFromUnderTheH
         Vec2 at;
         Vec2 shownMin, shownMax;
     } places[] = {
-        {{-1000, 560}, {left, top - 96}, {left + 330, top}},
-        {{-1050, 0}, {left, -48}, {left + 330, 48}},
-        {{-1600, 0}, {-1765, -48}, {-1435, 48}},
+        {{-1000, 560}, {left, top - 108}, {left + 330, top}},
+        {{-1050, 0}, {left, -54}, {left + 330, 54}},
+        {{-1600, 0}, {-1765, -54}, {-1435, 54}},
     };
     for (const auto& place : places) {
         object.SetLocalPosition(place.at);
@@ -142,9 +142,9 @@ TEST_F(LobbyWidgetsTest, GaugesThatSlideIntoOneStretchStackInTheOrderOfTheirPlac
         lower->Object().SetLocalPosition(Vec2(-1050, -40));
         for (int frame = 0; frame < 2; ++frame) {
             Step();
-            // 16 of overlap: the lower one moves down by that.
-            EXPECT_EQ(shown(upper).min, Vec2(left, -8)) << lowerFirst << " frame " << frame;
-            EXPECT_EQ(shown(lower).min, Vec2(left, -104)) << lowerFirst << " frame " << frame;
+            // 28 of overlap: the lower one moves down by that.
+            EXPECT_EQ(shown(upper).min, Vec2(left, -14)) << lowerFirst << " frame " << frame;
+            EXPECT_EQ(shown(lower).min, Vec2(left, -122)) << lowerFirst << " frame " << frame;
         }
         upper->Object().Destroy();
         lower->Object().Destroy();
@@ -288,12 +288,12 @@ TEST_F(LobbyWidgetsTest, AWidgetSlidToABandsEdgeTakesATapWhereverTheCameraStands
 TEST_F(LobbyWidgetsTest, AWidgetThatABandCoversFadesAndThenTakesNoTouch) {
     Camera& camera = MakeWorldCamera(720);
     const float clearBottom = camera.ViewRect().min.y + 2 * HudBands::Bottom;
-    // The gauge is 96 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
+    // The gauge is 108 high and the padlock's button 150, the bar 250 of the world here: from a place 595 below the
     // middle neither can slide clear any more, and every 10 lower leaves 20 more under the bar.
     const struct {
         const char* name;
         float height;
-    } widgets[] = {{"UIAreaUnlock", 96}, {"TabToUnlcokArea", 150}};
+    } widgets[] = {{"UIAreaUnlock", 108}, {"TabToUnlcokArea", 150}};
     for (const auto& made : widgets) {
         SceneObject& root = Template::Get(made.name).Instantiate(SceneObject::Create());
         const ReadableOnBoard& readable = *root.GetComponent<ReadableOnBoard>();

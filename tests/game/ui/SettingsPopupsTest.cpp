@@ -355,11 +355,12 @@ TEST_F(SettingsPopupsTest, AQuestChangeWhoseQuestIsGoneLogsAndStillCallsBack) {
 // the upright window it lay over the small print under "Confirm Before Using".
 TEST_F(SettingsOverTheBoardTest, TheAddressOfAPageThatDidNotOpenHidesNoneOfTheSettingsWords) {
     Drive("lobby\nskip-lessons\nwait 2\nlinks refuse");
-    for (const char* shape : {"1280 800", "1024 768", "720 1280"}) {
+    // In a low, wide window the settings fill the screen and leave only a corner free.
+    for (const char* shape : {"1280 800", "1280 720", "1024 768", "720 1280"}) {
         Drive(fmt::format("resize {}\nwait 0.5\nclick menu/toggle\nwait 0.5\nclick btnOption\nwait 1", shape));
         const Handle<Widget> rows = WidgetSearch::FindVisible("PopupOption/Well");
         ASSERT_TRUE(rows) << shape;
-        for (const char* page : {"btnPolicy", "btnService", "btnFAQ", "btnFanPage"}) {
+        for (const char* page : {"btnPolicy", "btnService", "btnDeleteAccount", "btnFAQ", "btnFanPage"}) {
             Drive(fmt::format("click {}\nwait 0.4", page));
             const Handle<Widget> toast = WidgetSearch::FindVisible("screenToastMessage/plate");
             ASSERT_TRUE(toast) << shape << ", " << page;

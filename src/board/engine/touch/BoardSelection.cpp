@@ -35,7 +35,7 @@ constexpr int NoCreatureFreeText = 510997;
 constexpr int TapTwiceQuicklyText = 511310;
 /// "This is resting now: it can be harvested again soon."
 constexpr int HarvestRestingText = 511311;
-/// "As many creatures as this takes are already at work on it."
+/// "It's already being harvested: there's no room for one more creature."
 constexpr int HarvestFullText = 511312;
 /// "No creature lives here yet: hatch one from an egg, and it will harvest this."
 constexpr int NoCreatureYetText = 511371;
@@ -74,6 +74,18 @@ bool IsWorkBegunAmidTheTaps(const CampObjectBase& object, double firstTapAt) {
     const Handle<HarvestBehaviour> harvest = object.GetHarvestBehaviour();
     const std::optional<double> joined = harvest ? harvest->LatestJoinedAt() : std::nullopt;
     return joined && *joined >= firstTapAt - BoardSelection::LongTapSeconds - SeenJustBeforeSeconds;
+}
+
+/// Whether every creature at work on the thing went there of its own accord: the harvest a double tap asks for is
+/// then already under way, though nobody ordered it.
+bool IsWorkedOnlyUnasked(const CampObjectBase& object) {
+    const Handle<HarvestBehaviour> harvest = object.GetHarvestBehaviour();
+    if (!harvest || harvest->Workers().empty()) return false;
+    return std::ranges::all_of(harvest->Workers(), [](const Handle<RoruzeBase>& creature) {
+        if (!creature) return false;
+        const RoruzeBase::STATE state = creature->CurrentStateID();
+        return state == RoruzeBase::STATE::A_HARVEST_MOVE_TARGET || state == RoruzeBase::STATE::A_HARVEST_ING;
+    });
 }
 
 /// A new event camp has no creature until one of its eggs hatches: no tap sends one there, busy or not.
@@ -235,6 +247,14 @@ void BoardSelection::SayWhyNotHarvestable(const CampObjectBase& object, std::opt
 void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     _hasDoubleTapped = true;
     _tapTwiceWords.Kill();
+    if (!object.IsHarvestable() && object.IsOpenToHarvest() && object.IsHarvestableForDrag() &&
+        IsWorkedOnlyUnasked(object)) {
+        // A creature went to it on its own while the player read the hand's words or the bar: the double tap asked for
+        // just that, so it is answered as a granted one rather than refused.
+        object.DeductDoubleTabCount();
+        object.ShowDoubleTabEffect();
+        return;
+    }
     if (!object.IsHarvestable()) {
         const bool isSecondHalf = _previousTabObject.Get() == &object;
         SayWhyNotHarvestable(object, isSecondHalf ? std::optional(_previousTapAt) : std::nullopt);

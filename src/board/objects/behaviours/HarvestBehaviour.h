@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/objects/behaviours/ObjectBehaviour.h"
@@ -23,6 +24,8 @@ public:
     /// Has harvests left.
     bool IsRemain() const;
     int GetHarvestAmount() const { return static_cast<int>(_harvestCreatures.size()); }
+    /// The creatures at work on it now.
+    std::span<const Handle<RoruzeBase>> Workers() const { return _harvestCreatures; }
     float GetHarvestTime() const;
     void AddHarvestCreature(Handle<RoruzeBase> creature);
     /// When, by the scene's clock, the latest creature set to work on it; none while none has.

@@ -1874,7 +1874,7 @@ TEST_F(CreatureLifeTest, ADoubleTapOnATreeThatACreatureTookAmidItsTapsSaysNothin
     ASSERT_TRUE(tree);
     const std::string tap = fmt::format("tap-cell {} {}", cell.PosX(), cell.PosY());
     constexpr std::string_view Taken =
-        "expect-text screenToastMessage As many creatures as this takes are already at work on it.";
+        "expect-text screenToastMessage It's already being harvested: there's no room for one more creature.";
 
     Drive(tap);
     tree->AssignHarvestCreature(creature);
