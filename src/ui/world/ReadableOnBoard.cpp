@@ -51,9 +51,6 @@ namespace {
 /// A widget that shows at least this much, with no more than a sliver of it under a band, still reads as whole: it
 /// takes a touch on what of it lies in the open.
 constexpr float ShowsAsWhole = 0.75f;
-/// Around a bubble's glass, from its place.
-constexpr Vec2 BubbleMiddle{0, 10};
-constexpr Vec2 BubbleSize{170, 170};
 /// How fast a widget left under a band comes out into the open once the view and the widget rest, and goes back once
 /// either moves: the share of the way left that it covers in a second.
 constexpr float OpenRate = 8;
@@ -113,7 +110,7 @@ std::vector<Rect> RestingBubbles() {
     std::vector<Rect> areas;
     if (!CampEngine::IsInited()) return areas;
     for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-        areas.push_back(Rect::Around(Vec2(bubble->Object().Position()) + BubbleMiddle, BubbleSize));
+        areas.push_back(ModuleFloatingObjectManager::GlassAt(Vec2(bubble->Object().Position())));
     }
     return areas;
 }

@@ -144,8 +144,13 @@ float LandingRules::ShownShare(Vec2 point) const {
 }
 
 bool LandingRules::HidesNothing(Vec2 point) const {
+    // A gauge or a name steps aside from a bubble's glass, which shows a little wider than the bubble takes a touch:
+    // on crowded land it would step over the bubbles about it.
     const Rect whole = Whole(point);
-    return std::ranges::none_of(_around.shown, [&](const Rect& area) { return whole.Overlaps(area); });
+    const Rect glass = ModuleFloatingObjectManager::GlassAt(point);
+    const auto covers = [](const Rect& over) { return [&over](const Rect& area) { return over.Overlaps(area); }; };
+    return std::ranges::none_of(_around.shown, covers(whole)) && std::ranges::none_of(_around.widgets, covers(whole)) &&
+           std::ranges::none_of(_around.widgets, covers(glass));
 }
 
 bool LandingRules::IsIslandCell(Vec2Int cell) const {

@@ -31,10 +31,11 @@ public:
     static float DrawnWidth(const FloatingObj& bubble);
 
     /// What the landing keeps clear of: the other bubbles' resting places, what the player reads or watches on the
-    /// board, and the things a lesson marks.
+    /// board, the gauges and names there among it, and the things a lesson marks.
     struct Around {
         std::vector<Vec2> others;
         std::vector<Rect> shown;
+        std::vector<Rect> widgets;
         std::vector<Handle<CampObjectBase>> marked;
     };
 

@@ -56,6 +56,9 @@ constexpr float AsideReach = 2;
 constexpr float NearAsideReach = 3;
 /// The mission level of the first lessons.
 constexpr int FirstLessonsMission = 1;
+/// Around a bubble's glass, from its place.
+constexpr Vec2 GlassMiddle{0, 10};
+constexpr Vec2 GlassSize{170, 170};
 /// Where a creature shows, from its feet: its body to each side, its head, and the gauge over it while it works.
 constexpr float CreatureHalfWidth = 40;
 constexpr float CreatureHeight = 160;
@@ -226,7 +229,7 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     const float widgetScale =
         cameras.HasCamera() ? cameras.ComingSize() / cameras.GetMainCamera().OrthographicSize() : 1;
     for (const Rect& area : ShownBoardWidgets::Current().Areas()) {
-        around.shown.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
+        around.widgets.push_back(Rect::Around(area.Centre(), area.Size() * widgetScale));
     }
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
@@ -434,6 +437,10 @@ bool ModuleFloatingObjectManager::IsWholeInTheOpen(const Rect& covered) {
 Rect ModuleFloatingObjectManager::CoveredBy(const FloatingObj& bubble) {
     const Vec2 at(bubble.Position());
     return {at + bubble.Extent().min, at + bubble.Extent().max};
+}
+
+Rect ModuleFloatingObjectManager::GlassAt(Vec2 at) {
+    return Rect::Around(at + GlassMiddle, GlassSize);
 }
 
 bool ModuleFloatingObjectManager::IsPlayerTapping() const {

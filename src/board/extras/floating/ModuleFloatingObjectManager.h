@@ -181,6 +181,9 @@ public:
     static std::vector<Rect> HeldAreas();
     /// Where a bubble takes a touch.
     static Rect CoveredBy(const FloatingObj& bubble);
+    /// Where the glass of a bubble at rest at `at` shows, a little wider than it takes a touch: the gauges and names on
+    /// the board step aside from it, so a landing keeps it off them.
+    static Rect GlassAt(Vec2 at);
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
     std::vector<Rect> MarkedAreas() const;
 
