@@ -146,10 +146,21 @@ bool IsLessonDone(eTutorialType type) {
     return CampEngine::IsInited() && BoardTutorial::Running().IsTutorialDone(type);
 }
 
+/// The island of the missions that stands on the main camp, if one does.
+const MissionIsland* CurrentMissionIsland() {
+    if (!CampEngine::IsInited()) return nullptr;
+    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
+    return camp ? camp->CurrentMissionIsland() : nullptr;
+}
+
 /// Whether the lines about a healed island name it as the first one, where Pip hatched from the first merge's eggs:
-/// without a creature the island has no such name.
-bool IsPipsIsland(int mission) {
-    return mission == FirstMission && CampEngine::Mod_CreatureMgr().Totalpower() != 0;
+/// without a creature the island has no such name. The mission level moves on once her healing has spread over the
+/// island, which stays in view until the next one rises: the island itself says whether it is the first one, as an
+/// island of the missions is numbered by its mission level.
+bool IsPipsIsland() {
+    if (CampEngine::Mod_CreatureMgr().Totalpower() == 0) return false;
+    const MissionIsland* island = CurrentMissionIsland();
+    return island && !island->IsBonusMission() && island->UID == FirstMission;
 }
 
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
@@ -247,9 +258,7 @@ Arrowed WhereWakeArrowIs() {
 /// The uid of the island that stands on the main camp, or this while none does.
 constexpr int NoIsland = -1;
 int MissionIslandUid() {
-    if (!CampEngine::IsInited()) return NoIsland;
-    const Camp* camp = CampEngine::Mod_CampMgr().GetMainCamp();
-    const MissionIsland* island = camp ? camp->CurrentMissionIsland() : nullptr;
+    const MissionIsland* island = CurrentMissionIsland();
     return island ? island->UID : NoIsland;
 }
 
@@ -292,7 +301,7 @@ int UIDescriptionBar::IdleHintString() const {
     // angel is awaited or there, the line says where she comes, and once she stands, in a few words, to tap her now.
     if (IsMissionIslandHealed()) {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
-        const bool isFirst = IsPipsIsland(mission);
+        const bool isFirst = IsPipsIsland();
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
             return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
         }
@@ -305,7 +314,7 @@ int UIDescriptionBar::IdleHintString() const {
         const int island = MissionIslandUid();
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
         if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
-        return IsPipsIsland(mission) ? FirstHealedIslandHintString : HealedIslandHintString;
+        return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
     }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
     if (IsArrowOnBubble()) return FirstLessonHintString;
