@@ -576,11 +576,25 @@ void ToastMessage::ShowNextInTurn() {
 void ToastMessage::Update() {
     ShowNextInTurn();
     if (_screenToastMessage->IsDone()) return;
+    if (IsAnswerToAClosedWindow()) {
+        _screenToastMessage->End();
+        _isHeldUnderTheWindow = false;
+        return;
+    }
     if (_targetWorldPos) FollowTarget();
     KeepOffTheWindow();
     KeepNearTheTopOffAskedFor();
     PointAtTheTarget();
-    if (!_isHeldUnderTheWindow) _screenToastMessage->UpdateMe(Time::Delta());
+    // Words about the board wait out their window with their time stopped. A window's answer that waits under another
+    // opened over it keeps its time, so that it comes back for what is left of it and never long after it was given.
+    if (!_isHeldUnderTheWindow || _isTheWindowsAnswer) _screenToastMessage->UpdateMe(Time::Delta());
+}
+
+bool ToastMessage::IsAnswerToAClosedWindow() const {
+    // Waiting under a later window, they cannot be read while their own closes; after, they would speak of nothing.
+    if (!_isTheWindowsAnswer || !_isHeldUnderTheWindow || !_answeredWindow) return false;
+    const Popups* popups = ServiceSlot<Popups>::Get();
+    return popups && !popups->IsShow(*_answeredWindow);
 }
 
 void ToastMessage::FollowTarget() {

@@ -163,6 +163,8 @@ private:
     void HoldUnderTheWindow(bool isHeld);
     static bool IsWindowOpen();
     static std::optional<E_Resource> TopWindow();
+    /// Whether they answer a window that closed while they waited under one opened over it.
+    bool IsAnswerToAClosedWindow() const;
     void Begin(Vec3 targetPos, bool isUI, float scale);
     void FollowTarget();
     /// Points the plate's tail at the point of the board that the words speak of, where it lies beyond the plate.
@@ -182,7 +184,8 @@ private:
     /// The words near the top answer what was done in the window on top, and never wait under it.
     bool _isTheWindowsAnswer = false;
     /// The window that was on top when they answered it. One opened over it since, as the list of what a claim paid,
-    /// is not what they speak of: they wait under it, as words about the board do, rather than hide what it shows.
+    /// is not what they speak of: they wait under it rather than hide what it shows, their time running, and end if
+    /// their own window closes meanwhile.
     std::optional<E_Resource> _answeredWindow;
     static inline Handle<ToastMessage> _instance;
     static inline Vec2 _edges{0};

@@ -35,12 +35,15 @@
 #include "events/temple_gacha/temple/popups/PopupAncientTemple.h"
 #include "net/NetworkManager.h"
 #include "save/DataManager.h"
+#include "save/containers/StorageKeys.h"
 #include "save/features/MPAncientTempleData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
+#include "support/LastSave.h"
 #include "support/MainCampCells.h"
 #include "support/MainCampTest.h"
+#include "support/SavedCopies.h"
 #include "ui/icons/ItemNameButton.h"
 #include "ui/popups/PopupManager.h"
 
@@ -239,6 +242,28 @@ TEST_F(AncientTempleTest, InTheIconWindowNothingIsBoundSoMailKeysAndMissionClear
     EventManager::TriggerEvent(QuestEvent(QuestType::CLEAR_MISSION));
     EXPECT_EQ(Temple().Currency.Value(), 0);
     EXPECT_FALSE(Saved().EventUserData.count(1));
+}
+
+// The popup shows what a box gave as it opens: by then the keys it cost, the box and its goods are on disk together.
+TEST_F(AncientTempleTest, AnOpenedBoxIsSavedWithItsKeysAndGoodsBeforeItShows) {
+    StartV1();
+    Temple().GetUserData()->Step = 3;
+    Temple().AddCurrency(2, AncientTempleAcquisitionSource::cheat);
+    const AncientRewardData& step3 = *Temple().GetAncientRewardData(3);
+    ASSERT_FALSE(step3.RewardData.RewardIdList.empty());
+    const int good = step3.RewardData.RewardIdList.front();
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    const int before = SavedCopies(good);
+    ASSERT_TRUE(Temple().TryEarnReward(step3, true));
+    const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    ASSERT_NE(contents, nullptr);
+    const auto saved = std::ranges::find_if(contents->ancientTempleEventData->EventUserData, [](const auto& entry) {
+        return entry.second && entry.second->ClaimedRewards.count(3) > 0;
+    });
+    ASSERT_NE(saved, contents->ancientTempleEventData->EventUserData.end());
+    EXPECT_EQ(saved->second->Currency, 1);
+    EXPECT_EQ(saved->second->Step, 4);
+    EXPECT_GT(SavedCopies(good), before);
 }
 
 TEST_F(AncientTempleTest, BoxesCostKeysAndTheMainBoxMovesTheStepOn) {

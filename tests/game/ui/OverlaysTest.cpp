@@ -14,10 +14,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "events/passes/diamond/PopupDiamondPassRewardClaimed.h"
 #include "save/DataManager.h"
 #include "save/player/SUserData.h"
 #include "support/PopupTest.h"
 #include "ui/popups/CoverManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupSystemNotice.h"
 #include "ui/screen/DynamicScreen.h"
 
@@ -275,6 +277,45 @@ TEST_F(OverlaysTest, TheAnswerToWhatWasDoneInAWindowShowsOverItWhereNoPlaceIsFre
     EXPECT_TRUE(toast->Object().IsActive());
     EXPECT_FALSE(toast->IsDone());
     Drive("click RETRY/buttonClose");
+    ToastMessage::KeepWordsNearTheTopOff({});
+}
+
+// An answer over a window waits under one opened over it since with its clock running: it comes back over its window
+// for what is left of its time, never long after it was given, and not at all once its own window has gone.
+TEST_F(OverlaysTest, AnAnswerWaitingUnderALaterWindowComesBackOnlyInItsTimeAndOverItsWindow) {
+    const auto toast = ToastMessage::Instance()->Object().GetComponentInChildren<ToastEffect>(Search::All);
+    ToastMessage::KeepWordsNearTheTopOff([] { return std::vector{Rect::Around(Vec2(0), Vec2(100000))}; });
+    struct Case {
+        const char* name;
+        const char* underTheLater;
+        bool isOwnClosedFirst;
+        bool comesBack;
+    };
+    for (const auto& [name, underTheLater, isOwnClosedFirst, comesBack] : {
+             Case{"the later window read briefly", "wait 0.5", false, true},
+             Case{"the later window left open a minute", "wait 60", false, false},
+             Case{"its own window closed under the later one", "wait 0.5", true, false},
+         }) {
+        const Owner owner;
+        PopupSystemNotice::Open(Notice::RETRY, {owner, [] {}});
+        Drive("wait 0.5");
+        ToastMessage::ShowAnswerOverTheWindow("The premium pass is yours!");
+        Drive("wait 0.2");
+        ASSERT_TRUE(toast->Object().IsActive()) << name;
+        PopupManager& popups = PopupManager::Instance();
+        ASSERT_TRUE(popups.ForceShow<PopupDiamondPassRewardClaimed>(E_Resource::DiamondPass_PopupReward)) << name;
+        Drive("wait 0.2");
+        EXPECT_FALSE(toast->Object().IsActive()) << name;
+        Drive(underTheLater);
+        if (isOwnClosedFirst) popups.Hide(E_Resource::PopupSystemNotice);
+        Drive("wait 0.5");
+        popups.Hide(E_Resource::DiamondPass_PopupReward);
+        Drive("wait 0.5");
+        EXPECT_EQ(toast->Object().IsActive(), comesBack) << name;
+        popups.HideAll();
+        Drive("wait 8");
+        EXPECT_TRUE(toast->IsDone()) << name;
+    }
     ToastMessage::KeepWordsNearTheTopOff({});
 }
 

@@ -343,6 +343,13 @@ std::vector<int> ModuleChestEvent::RewardNeedPowerList() const {
 }
 
 bool ModuleChestEvent::ReceiveReward() {
+    if (!GrantNextReward()) return false;
+    // The popup marks the step claimed as this returns: the step and its bubble reach the disk first.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
+    return true;
+}
+
+bool ModuleChestEvent::GrantNextReward() {
     const int index = ClaimedCount();
     if (!_chestUserData || index >= _stepCount || CampEngine::CurrentCampType() != eCampType::MAIN) return false;
     const int objectId = _chestData.reward_object_id_list[index];
@@ -361,9 +368,10 @@ bool ModuleChestEvent::ReceiveReward() {
 }
 
 void ModuleChestEvent::GetPendingReward() {
-    while (CanReceiveReward()) {
-        if (!ReceiveReward()) return;
-    }
+    // What the end hands out at once is saved once, after the last step.
+    bool isGranted = false;
+    while (CanReceiveReward() && GrantNextReward()) isGranted = true;
+    if (isGranted) Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
 }
 
 // Packages.

@@ -74,7 +74,7 @@ public:
     int StepCount() const { return _stepCount; }
     std::vector<int> RewardObjectIdList() const;
     std::vector<int> RewardNeedPowerList() const;
-    /// Claims the next reward, in the main camp only; whether one was claimed.
+    /// Claims the next reward, in the main camp only, and saves it with its bubble; whether one was claimed.
     bool ReceiveReward();
 
     int Level() const override { return _level; }
@@ -134,6 +134,8 @@ private:
     void CheckNetworkNoticePopup();
     void CheckNoticePopup();
     void GetPendingReward();
+    /// Claims the next reward into its bubble, unsaved; whether one was claimed.
+    bool GrantNextReward();
     bool IsPackageValid(int index) const;
     void OnCreaturePowerChanged();
     void OnMissionCleared();

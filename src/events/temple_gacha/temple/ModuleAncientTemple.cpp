@@ -276,6 +276,8 @@ bool ModuleAncientTemple::TryEarnReward(const AncientRewardData& data, bool isMa
     UseCurrency(box->RequiredKeyCount);
     EarnReward(data, isMainReward);
     SetRewardBoxIndex(data.Index);
+    // The popup shows what came as this returns: the keys spent, the box and its goods reach the disk first.
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
     return true;
 }
 

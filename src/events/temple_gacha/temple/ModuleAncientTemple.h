@@ -58,7 +58,8 @@ public:
 
     void AddCurrency(int amount, AncientTempleAcquisitionSource acquisitionSource) override;
     void UseCurrency(int amount);
-    /// Opens the main or the optional box of a step when the keys suffice. The screens see to the step and repeats.
+    /// Opens the main or the optional box of a step when the keys suffice, and saves it. The screens see to the step
+    /// and repeats.
     bool TryEarnReward(const AncientRewardData& data, bool isMainReward);
     std::pair<bool, bool> CheckAlreadyEarned(int rewardDataIndex) const;
     /// How many boxes of the current step the keys open now: 0, 1 or 2.

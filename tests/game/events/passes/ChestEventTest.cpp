@@ -11,8 +11,12 @@
 #include "events/passes/chest/popups/PopupChestEvent.h"
 #include "game/events/passes/LiveEventTest.h"
 #include "platform/store/DesktopStore.h"
+#include "save/DataManager.h"
+#include "save/containers/StorageKeys.h"
 #include "save/features/MPSystemContentsData.h"
 #include "shop/InAppPurchaser.h"
+#include "support/LastSave.h"
+#include "support/SavedCopies.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -80,6 +84,21 @@ TEST_F(ChestEventTest, ClaimsGoOutAsBubblesOneStepAtATime) {
     EXPECT_EQ(Chest().GetTargetRewardIndex(), 2);
     EXPECT_EQ(Bubbles(), before + 2);
     EXPECT_EQ(Chest().UserData()->ClaimedRewards, (std::vector{Reward, Reward}));
+}
+
+// The popup marks the step claimed as the claim returns: by then the step and its bubble are on disk together.
+TEST_F(ChestEventTest, AClaimIsSavedWithItsBubbleBeforeItReturns) {
+    Start(Running({5, 5, 5}));
+    Chest().IncreaseScore(11, 3);
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    const int before = SavedCopies(Reward);
+    ASSERT_TRUE(Chest().ReceiveReward());
+    const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+    ASSERT_NE(contents, nullptr);
+    const auto saved = contents->chestEventData->GetChestEventUserData(Chest().GetCurrentType(), 3, false);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->ClaimedRewards, std::vector{Reward});
+    EXPECT_EQ(SavedCopies(Reward) - before, 1);
 }
 
 // A list that is short, empty or negative gives a log line and no such step or package; nothing of it is sold or
