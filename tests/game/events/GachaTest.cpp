@@ -17,12 +17,16 @@
 #include "events/temple_gacha/gacha/popups/GachaQuestViews.h"
 #include "events/temple_gacha/gacha/popups/halloween/PopupHalloween.h"
 #include "save/DataManager.h"
+#include "save/containers/StorageKeys.h"
+#include "save/creatures/MPCreature.h"
 #include "save/features/MPGachaData.h"
 #include "save/features/MPSystemContentsData.h"
 #include "save/player/MPRewardData.h"
 #include "save/player/SUserData.h"
 #include "support/CapturedLog.h"
+#include "support/LastSave.h"
 #include "support/MainCampTest.h"
+#include "support/SavedCopies.h"
 #include "support/SentEvents.h"
 #include "ui/popups/PopupManager.h"
 
@@ -186,6 +190,82 @@ TEST_F(GachaTest, DrawsRunThroughEveryStepToTheFinalReward) {
     EXPECT_TRUE(Gacha().IsEarnFinalReward());
     EXPECT_EQ(Events("GachaEvent_Step1_GuaranteedReward_Triggered").size(), 1u);
     EXPECT_EQ(Events("GATCHA_FINAL_REWARD_EARNED").size(), 1u);
+}
+
+/// A prize as the last save holds it: as objects (on the board, in bubbles, queued) or as creatures hatched.
+int SavedPrizes(int id) {
+    int copies = SavedCopies(id);
+    if (const auto creatures = LastSaved<MPCreature>(StorageKeys::CREATURE_FILENAME)) {
+        copies += static_cast<int>(std::ranges::count_if(
+            creatures->Datas, [id](const auto& creature) { return creature && creature->CreatureID == id; }));
+    }
+    return copies;
+}
+
+// The pages show what came as soon as an action returns: by then the currency it cost or paid, its counters and its
+// goods are on disk in one save, and a run of draws held together is saved once, after the last.
+TEST_F(GachaTest, EachGrantIsSavedOnceBeforeItReturns) {
+    StartAt(halloweenDay3);
+    Gacha().AddCurrency(1000, "quest");
+    const auto user = Gacha().GetUserData();
+    const IGachaBaseData& table = *Gacha().GetCurrentData();
+    Global::DataMgr().SaveAll(eSaveOrigin::CHEAT);
+    int saves = 0;
+    AtEverySave(services, [&saves] { ++saves; });
+    const auto stored = [&table] {
+        const auto contents = LastSaved<MPSystemContentsData>(StorageKeys::SYSTEMCONTENTS_DATA_FILENAME);
+        return contents && contents->gacha ? contents->gacha->GetCurrentData(table.GachaType(), table.Version())
+                                           : nullptr;
+    };
+    const auto expectStoredAsHeld = [&](int savesMade, const char* action) {
+        SCOPED_TRACE(action);
+        EXPECT_EQ(saves, savesMade);
+        const auto record = stored();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->GachaCurrency, user->GachaCurrency);
+        EXPECT_EQ(record->GetGachaCount(), user->GetGachaCount());
+        EXPECT_EQ(record->ShowAdsCount, user->ShowAdsCount);
+        EXPECT_EQ(record->GachaCurrentStep, user->GachaCurrentStep);
+    };
+
+    bool cleared = false;
+    std::map<int, int> copiesBefore;
+    for (const GachaRewardData& row : table.RewardData().at(1)) copiesBefore[row.RewardId] = SavedPrizes(row.RewardId);
+    const auto first = Gacha().Draw(cleared, nullptr);
+    ASSERT_TRUE(first);
+    expectStoredAsHeld(1, "one draw");
+    EXPECT_EQ(stored()->GachaCurrency, 1000 - table.RequiredGachaPrice());
+    EXPECT_GT(SavedPrizes(first->RewardId), copiesBefore[first->RewardId]);
+
+    {
+        const ModuleGacha::SaveOnce run(Gacha());
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(Gacha().Draw(cleared, nullptr));
+        EXPECT_EQ(saves, 1);
+    }
+    expectStoredAsHeld(2, "a run of four draws");
+    EXPECT_EQ(stored()->GetGachaCount(), 5);
+
+    std::optional<std::pair<int, GachaQuestType>> ready;
+    for (int day = 1; day <= Gacha().GetCurrentDay() && !ready; ++day) {
+        for (const GachaQuestData& quest : table.QuestData().at(day)) {
+            if (Gacha().CanClaimQuest(day, quest.QuestType)) ready = {day, quest.QuestType};
+        }
+    }
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Gacha().ClaimQuest(ready->first, ready->second));
+    expectStoredAsHeld(3, "a quest claim");
+    EXPECT_TRUE(stored()->QuestRewardData.at(ready->first)->EarnedRewardDict.at(ready->second));
+
+    ASSERT_TRUE(Gacha().CheckAds());
+    Gacha().ShowAds();
+    expectStoredAsHeld(4, "a video");
+
+    user->GachaCurrentStep = table.MaxStep() + 1;
+    const int finalBefore = SavedPrizes(table.FinalRewardData().RewardId);
+    Gacha().EarnFinalReward();
+    expectStoredAsHeld(5, "the final reward");
+    EXPECT_EQ(stored()->GachaData.at(table.MaxStep() + 1)->EarnedRewards, (std::vector{1}));
+    EXPECT_GT(SavedPrizes(table.FinalRewardData().RewardId), finalBefore);
 }
 
 TEST_F(GachaTest, TheNewYearFixesItsFirstAndSixthDraw) {

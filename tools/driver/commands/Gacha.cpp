@@ -44,6 +44,7 @@ void Run(Driver& driver, Arguments& arguments) {
     if (word == "draw-step") {
         // Draws until the step moves on, as a player tapping on would.
         const int step = gacha.CurrentStep.Value();
+        const ModuleGacha::SaveOnce save(gacha);
         int draws = 0;
         bool cleared = false;
         while (!cleared) {
@@ -73,6 +74,7 @@ void Run(Driver& driver, Arguments& arguments) {
     }
     if (word == "attend") return gacha.CheckAttendance();
     if (word == "claim") {
+        const ModuleGacha::SaveOnce save(gacha);
         int claimed = 0;
         for (int day = 1; day <= gacha.GetCurrentDay(); ++day) {
             for (const GachaQuestType type : EnumValues<GachaQuestType>()) claimed += gacha.ClaimQuest(day, type);

@@ -42,6 +42,18 @@ int PurchaseIndex(int pid) {
 
 }  // namespace
 
+ModuleGacha::SaveOnce::~SaveOnce() {
+    if (--_gacha._heldSaves == 0 && std::exchange(_gacha._isSaveOwed, false)) _gacha.SaveGrant();
+}
+
+void ModuleGacha::SaveGrant() {
+    if (_heldSaves > 0) {
+        _isSaveOwed = true;
+        return;
+    }
+    Global::DataMgr().SaveAll(eSaveOrigin::AFTER_REWARD_DATA_HANDLE);
+}
+
 void ModuleGacha::Init() {
     if (std::exchange(_bInited, true)) return;
     // The bubble of ready quests follows the count for as long as a camp runs.
@@ -308,6 +320,7 @@ std::optional<GachaRewardData> ModuleGacha::GachaExecute(bool& allReceivedReward
     }
     EarnGachaReward(*reward);
     allReceivedReward = CheckAllRewardReceived(*reward);
+    SaveGrant();
     return reward;
 }
 
@@ -347,6 +360,8 @@ bool ModuleGacha::CheckAllRewardReceived(const GachaRewardData& reward) {
 std::optional<GachaRewardData> ModuleGacha::Draw(bool& allReceivedReward, const IGachaFixData* fixData) {
     allReceivedReward = false;
     if (!CheckGachaCurrency()) return std::nullopt;
+    // The prize and its price go to the disk in one save, before the page shows what came.
+    const SaveOnce save(*this);
     const int before = _gachaUserData->GachaCurrency;
     const std::optional<GachaRewardData> reward = GachaExecute(allReceivedReward, fixData);
     if (!reward) return std::nullopt;
@@ -354,6 +369,7 @@ std::optional<GachaRewardData> ModuleGacha::Draw(bool& allReceivedReward, const 
                                                        _gachaUserData->GetGachaCount(), reward->Index,
                                                        allReceivedReward);
     UseCurrency();
+    SaveGrant();
     return reward;
 }
 
@@ -380,6 +396,7 @@ bool ModuleGacha::ClaimQuest(int day, GachaQuestType type) {
         }
     }
     RefreshQuestRewardClaim();
+    SaveGrant();
     return true;
 }
 
@@ -394,6 +411,7 @@ void ModuleGacha::EarnFinalReward() {
     AppEventManager::Instance().SendGachaFinalRewardEarned(_gachaUserData->GetGachaCount(), _currentGachaData);
     EarnGachaReward(_currentGachaData->FinalRewardData());
     _gachaUserData->EarnGachaReward(0);
+    SaveGrant();
 }
 
 bool ModuleGacha::CheckAds() {
@@ -416,6 +434,7 @@ void ModuleGacha::ShowAds() {
                                                   _currentGachaData->MaxDailyAdCount() - _gachaUserData->ShowAdsCount);
     // Paid with the video, so that a quit before the currency's flight lands keeps it.
     AddCurrency(AdsCurrency, "ads");
+    SaveGrant();
 }
 
 void ModuleGacha::CheckAttendance() {

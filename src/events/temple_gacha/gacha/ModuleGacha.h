@@ -19,13 +19,28 @@
 /// The seasonal gacha events. While one runs the module binds its table and the player's record of it, and owns every
 /// rule of play: the event currency, the weighted draws step by step, the final prize, the daily videos, the daily
 /// quests and the board's speech bubbles about the event. The schedule decides which event runs; the popups ask, the
-/// module decides, spends and grants. It never saves by itself: the record goes out with the next save.
+/// module decides, spends and grants. Each action that grants (a draw, a quest claim, the final prize, a video) saves
+/// the game once it has granted all it gives, so that what the screen then shows is on disk; the rest of the record
+/// goes out with the next save.
 class ModuleGacha final : public CampEngineModule, public GachaCurrency {
 public:
     static constexpr std::string_view NoticePopupOpenKey = GachaScheduler::NoticePopupOpenKey;
     static constexpr std::string_view LogHeader = "[ModuleGacha]";
     /// Event currency for one watched video.
     static constexpr int AdsCurrency = 5;
+
+    /// While one lives, the grants made save nothing; the last to end saves once if any was made. A run of draws or
+    /// claims made at once is so saved once, after all of it.
+    class SaveOnce {
+    public:
+        explicit SaveOnce(ModuleGacha& gacha) : _gacha(gacha) { ++_gacha._heldSaves; }
+        ~SaveOnce();
+        SaveOnce(const SaveOnce&) = delete;
+        SaveOnce& operator=(const SaveOnce&) = delete;
+
+    private:
+        ModuleGacha& _gacha;
+    };
 
     void Construct() override { _state = ServiceSlot<GachaState>::Binding(*this); }
     void Init() override;
@@ -57,20 +72,21 @@ public:
     // What the popups and the grants do.
     void AddCurrency(int count, const std::string& source) override;
     void UseCurrency();
-    /// One draw, granted and counted: the drawn row, or none when nothing could be drawn. `allReceivedReward` tells
-    /// whether the draw ended its step.
+    /// One draw, granted, counted and saved: the drawn row, or none when nothing could be drawn. `allReceivedReward`
+    /// tells whether the draw ended its step.
     std::optional<GachaRewardData> GachaExecute(bool& allReceivedReward, const IGachaFixData* fixData);
     /// A draw as the draw pages make it: the price checked, the draw, then the price taken. None when short of
-    /// currency or when nothing could be drawn; then nothing is spent.
+    /// currency or when nothing could be drawn; then nothing is spent. The prize and the price are saved together.
     std::optional<GachaRewardData> Draw(bool& allReceivedReward, const IGachaFixData* fixData);
+    /// The final prize, once, after the last step; saved before this returns.
     void EarnFinalReward();
     /// Whether a day's quest of a type is met and not yet claimed, its day having begun.
     bool CanClaimQuest(int day, GachaQuestType type) const;
-    /// Claims it, as the quest page does: marked claimed, its currency paid, the ready quests counted again.
+    /// Claims it, as the quest page does: marked claimed, its currency paid, the ready quests counted again, and saved.
     bool ClaimQuest(int day, GachaQuestType type);
     /// Restores the day's videos on a new UTC day of the device clock; whether one is left.
     bool CheckAds();
-    /// A video was watched to its end: uses one of the day's and pays its currency at once.
+    /// A video was watched to its end: uses one of the day's and pays its currency at once, saved.
     void ShowAds();
     void CheckAttendance();
     void RefreshQuestRewardClaim();
@@ -116,8 +132,12 @@ private:
     /// The step's counters, or null.
     const std::vector<int>* StepCounters(int step) const;
     int LimitLeft() const;
+    /// Saves what a grant gave, or leaves it to the outermost `SaveOnce` that holds saves now.
+    void SaveGrant();
 
     bool _bInited = false;
+    int _heldSaves = 0;
+    bool _isSaveOwed = false;
     SubscriptionBag _disposables;
     std::unique_ptr<GachaScheduler> _gachaScheduler;
     std::unique_ptr<GachaQuestController> _gachaQuestController;
