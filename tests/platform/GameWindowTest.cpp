@@ -150,6 +150,18 @@ protected:
         }
     }
 
+    /// Two halvings, drawn by turns in cells for a few frames, fill two pages; gives them in that order.
+    std::vector<Shown> FillTwoPages(SdlRenderDevice& device) {
+        const std::vector<std::vector<Shown>> halvings = Halvings(device.PageSize().x, 2);
+        std::vector<Shown> byTurns;
+        for (std::size_t i = 0; i < halvings[0].size(); ++i) {
+            byTurns.push_back(halvings[0][i]);
+            byTurns.push_back(halvings[1][i]);
+        }
+        for (int frame = 0; frame < 8; ++frame) ShowInCells(device, byTurns, "frame " + std::to_string(frame));
+        return byTurns;
+    }
+
     DrawList list{Vec2Int(320, 200)};
 };
 
@@ -468,16 +480,8 @@ TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverla
     const std::unique_ptr<GameWindow> window = OpenWithPage();
     if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
     SdlRenderDevice device(SDL_GetRenderer(Window()));
-    const int width = device.PageSize().x;
-    const int eachSet = 2 * (width / 112);
-    const std::vector<std::vector<Shown>> halvings = Halvings(width, 2);
-    // Both halvings in one frame, by turns, fill the two pages.
-    std::vector<Shown> byTurns;
-    for (int i = 0; i < eachSet; ++i) {
-        byTurns.push_back(halvings[0][i]);
-        byTurns.push_back(halvings[1][i]);
-    }
-    for (int frame = 0; frame < 8; ++frame) ShowInCells(device, byTurns, "frame " + std::to_string(frame));
+    const int eachSet = 2 * (device.PageSize().x / 112);
+    const std::vector<Shown> byTurns = FillTwoPages(device);
     ASSERT_EQ(device.Pages(), 2);
     EXPECT_EQ(device.DrawCalls(), 2);
     // The same pictures, each first drawn beside one from the other page.
@@ -502,6 +506,74 @@ TEST_P(GameWindowTest, AFrameFromTwoPagesSwitchesPagesOnlyWhereItsPicturesOverla
     EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}),
               (std::array<int, 3>{mixed.back().colour.r, mixed.back().colour.g, mixed.back().colour.b}));
     EXPECT_GT(device.DrawCalls(), 2);
+}
+
+// Pictures from two pages, turned, clipped and with a plain rectangle among them: each part of the window shows the
+// last drawn there, however the device gathers the pages' pictures into calls.
+TEST_P(GameWindowTest, PicturesFromTwoPagesOverlappingByTheirTurnedOrClippedShapesKeepTheirOrder) {
+    const std::unique_ptr<GameWindow> window = OpenWithPage();
+    if (!window) GTEST_SKIP() << GetParam() << " keeps no atlas page on this machine";
+    SdlRenderDevice device(SDL_GetRenderer(Window()));
+    const std::vector<Shown> byTurns = FillTwoPages(device);
+    ASSERT_EQ(device.Pages(), 2);
+    // Two pictures drawn one over the other take one call when they share a page.
+    const auto callsOver = [&](const Shown& under, const Shown& over) {
+        list.Reset({320, 200});
+        for (const Shown* shown : {&under, &over})
+            list.DrawStretched(shown->picture, Rect::FromSize(Vec2(0), Vec2(shown->picture.Size())), {});
+        device.Render(list);
+        return device.DrawCalls();
+    };
+    const Shown& first = byTurns.front();
+    const auto same = std::ranges::find_if(byTurns.begin() + 1, byTurns.end(),
+                                           [&](const Shown& shown) { return callsOver(first, shown) == 1; });
+    const auto other = std::ranges::find_if(byTurns, [&](const Shown& shown) { return callsOver(first, shown) == 2; });
+    ASSERT_NE(same, byTurns.end());
+    ASSERT_NE(other, byTurns.end());
+    ASSERT_EQ(device.Pages(), 2);
+
+    struct Drawn {
+        const Shown* shown;
+        Rect clip;
+        float degrees;
+    };
+    const Color plain{0.1f, 0.9f, 0.3f, 1};
+    // From the bottom left, in the list's pixels: `first` over the left half; `other` turned, its upright box
+    // reaching past the middle; `same` over the right of that; a plain rectangle; and `first` again over its top.
+    const std::vector<Drawn> drawn{{&first, {{0, 0}, {160, 200}}, 0},
+                                   {&*other, {{100, 40}, {230, 160}}, 30},
+                                   {&*same, {{200, 0}, {320, 200}}, 0},
+                                   {nullptr, {{140, 120}, {260, 180}}, 0},
+                                   {&first, {{240, 150}, {320, 200}}, 0}};
+    list.Reset({320, 200});
+    for (const Drawn& each : drawn) {
+        list.PushClip(each.clip);
+        if (!each.shown) {
+            list.DrawRect(each.clip, {}, {.tint = plain});
+        } else {
+            const Vec2 size(each.shown->picture.Size());
+            list.DrawStretched(each.shown->picture, Rect::FromSize(-size / 2.0f, size),
+                               Affine::From(each.clip.Centre(), each.degrees, Vec2(1)));
+        }
+        list.PopClip();
+    }
+    device.Render(list);
+    EXPECT_EQ(device.Pages(), 2);
+    const Pixel plainPixel = Pixel::From(plain);
+    const struct {
+        Vec2Int at;
+        Pixel colour;
+    } spots[] = {{{50, 100}, first.colour},  {{130, 100}, other->colour}, {{215, 100}, same->colour},
+                 {{290, 60}, same->colour},  {{150, 150}, plainPixel},    {{230, 140}, plainPixel},
+                 {{250, 170}, first.colour}, {{300, 190}, first.colour}};
+    for (const auto& [at, colour] : spots) {
+        std::uint8_t rgba[4] = {};
+        const SDL_Rect spot{at.x, 200 - 1 - at.y, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Window()), &spot, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0)
+            << SDL_GetError();
+        EXPECT_EQ((std::array<int, 3>{rgba[0], rgba[1], rgba[2]}), (std::array<int, 3>{colour.r, colour.g, colour.b}))
+            << "at " << at.x << ", " << at.y;
+    }
 }
 
 // What a late camp's frames put on the page while an object is dragged across it, in the order that they come: art,

@@ -260,18 +260,15 @@ void SdlRenderDevice::Queue(const DrawList& list, const DrawList::Batch& batch) 
     const auto vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
     if (vertices.empty()) return;
     const auto height = static_cast<float>(list.TargetSize().y);
-    Rect covered{Vec2(vertices.front().position), Vec2(vertices.front().position)};
-    for (const auto& vertex : vertices) covered = covered.Including(vertex.position);
-    covered = {{covered.min.x, height - covered.max.y}, {covered.max.x, height - covered.min.y}};
+    Rect bounds{Vec2(vertices.front().position), Vec2(vertices.front().position)};
+    for (const auto& vertex : vertices) bounds = bounds.Including(vertex.position);
     // Only a pixel whose middle lies in both can take from both: bounds that touch, or that overlap by what sums of
     // floats leave, share none.
-    const auto middles = [](const Rect& rect) {
-        return std::pair(glm::ceil(rect.min - 0.5f), glm::floor(rect.max - 0.5f));
-    };
-    const auto [first, last] = middles(covered);
-    const auto meets = [&](const Rect& other) {
-        const auto [otherFirst, otherLast] = middles(other);
-        return glm::all(glm::lessThanEqual(first, otherLast)) && glm::all(glm::lessThanEqual(otherFirst, last));
+    const Rect covered{glm::ceil(Vec2(bounds.min.x, height - bounds.max.y) - 0.5f),
+                       glm::floor(Vec2(bounds.max.x, height - bounds.min.y) - 0.5f)};
+    const auto meets = [&covered](const Rect& other) {
+        return glm::all(glm::lessThanEqual(covered.min, other.max)) &&
+               glm::all(glm::lessThanEqual(other.min, covered.max));
     };
     // A run's bounds as a whole take in the gaps between its batches.
     const auto meetsRun = [&](const Run& run) { return meets(run.covered) && std::ranges::any_of(run.parts, meets); };

@@ -105,7 +105,8 @@ private:
         SDL_Texture* texture = nullptr;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        /// Around each batch in it, and around them all.
+        /// The first and last pixels whose middles each batch in it covers, and those of them all, as the screen
+        /// counts them.
         std::vector<Rect> parts;
         Rect covered;
     };
