@@ -546,8 +546,11 @@ void InAppPurchaser::OnPurchaseFailed(std::string_view productId, PurchaseFailur
     StopAwaitingTheStore();
     LogPurchaseFailure(reason, fmt::format("[IN-APP] the purchase of {} failed: {} ({})", productId, reason, message));
     // The screen that asked only sounds its refusal and stays as it was: without a word the player cannot tell a
-    // cancel that took nothing from a tap that went astray.
-    if (reason == PurchaseFailureReason::UserCancelled) ToastMessage::ShowWordsToReadNearTheTop(CancelledText);
+    // cancel that took nothing from a tap that went astray. The words answer the window that asked, as the shop, and
+    // show over it as the sheet closes rather than wait under it until it is closed.
+    if (reason == PurchaseFailureReason::UserCancelled) {
+        ToastMessage::ShowAnswerOverTheWindow(CancelledText);
+    }
     // With an earlier purchase still open the store hands that one back, and it is delivered from the queue.
     const bool isRequested = _requestedFail && (productId.empty() || productId == _requestedProductId);
     if (isRequested) {

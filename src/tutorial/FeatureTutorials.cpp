@@ -12,6 +12,8 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/services/InventoryIsland.h"
+#include "board/extras/skills/CampSkillThrows.h"
+#include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "core/SRLog.h"
 #include "core/resources/E_Resource.h"
@@ -30,9 +32,19 @@ constexpr float ManaStoneHold = 0.3f;
 /// "Your Mana Stone went to the chest on the Chest Island. A look at it, and the view comes back to your stones."
 constexpr int ManaStoneLookText = 511790;
 constexpr float PageGap = 0.2f;
+/// How often the coins' talk looks whether the gain over the coin tapped still shows.
+constexpr float GainLookSeconds = 0.1f;
 constexpr int WelcomePages = 5;
 /// "Someone woke up, so the green button has gone. It comes back the next time everyone naps."
 constexpr int NapWakeWithdrawnText = 511500;
+
+/// Whether a "+" and an amount rise over the board.
+bool IsAGainRising() {
+    if (!CampEngine::IsInited()) return false;
+    return std::ranges::any_of(CampEngine::Mod_SkillMgr().RunningSkills(), [](const auto& skill) {
+        return dynamic_cast<const CampSkillCurrencyFX*>(skill.get()) != nullptr && !skill->IsDone();
+    });
+}
 
 AppEventManager& Events() {
     return AppEventManager::Instance();
@@ -88,6 +100,17 @@ void ModuleTutorialManager::StartCoinAppear() {
 
 void ModuleTutorialManager::ShowCoinConsumePopup1() {
     _isTutorialPlaying = true;
+    TalkOfTheCoinsOnceTheirGainIsSeen();
+}
+
+void ModuleTutorialManager::TalkOfTheCoinsOnceTheirGainIsSeen() {
+    // The talk's dim would cover the "+" and the amount that rise over the coin just tapped: the player sees what the
+    // tap paid before the talk opens.
+    if (IsAGainRising()) {
+        Tweens::DelayedCall(GainLookSeconds, Step(&ModuleTutorialManager::TalkOfTheCoinsOnceTheirGainIsSeen))
+            .InRealTime();
+        return;
+    }
     HoldBoardAndTalk(DialogueType::Tutorial_Coin, {this, [this] {
                                                        SetTutorialDone(TUTORIALCOINAPPEAR);
                                                        FinishTutorial();

@@ -288,6 +288,7 @@ private:
     // The feature scripts' steps.
     void ShowFirstManaStoneConsumePopup1();
     void ShowCoinConsumePopup1();
+    void TalkOfTheCoinsOnceTheirGainIsSeen();
     void ShowPearlConsumePopup();
     void ShowFirstAncientEarn();
     void ShowTuto18();

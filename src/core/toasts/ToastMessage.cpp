@@ -207,6 +207,14 @@ void ToastMessage::ShowAnswerOverTheWindow(std::string text) {
     _instance->HoldNearTheTop(wanted);
 }
 
+void ToastMessage::ShowAnswerOverTheWindow(int keyId) {
+    const Vec2 wanted = NearTheTop();
+    ShowWordsToRead(keyId, wanted);
+    if (!_instance) return;
+    _instance->_isTheWindowsAnswer = true;
+    _instance->HoldNearTheTop(wanted);
+}
+
 void ToastMessage::HoldNearTheTop(Vec2 wanted) {
     _nearTheTop = wanted;
     WidgetSystem::Current().LayOutAll();

@@ -57,6 +57,8 @@ public:
     /// tap in the shop bought. They speak of that window, so where it leaves no place that hides nothing they stand
     /// where they hide the least, rather than wait out of sight under it as words about the board do.
     static void ShowAnswerOverTheWindow(std::string text);
+    /// As `ShowAnswerOverTheWindow`, for the words of a string id, which `IsStillReading` knows.
+    static void ShowAnswerOverTheWindow(int keyId);
     /// As `ShowAnswerOverTheWindow`, for words that follow an answer just shown: once no other toast is being read.
     /// `text` puts them together as they show.
     static void ShowAnswerOverTheWindowInTurn(std::function<std::string()> text);

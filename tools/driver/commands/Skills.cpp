@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "base/TypeName.h"
@@ -21,6 +23,7 @@
 #include "driver/commands/CellPoints.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/controls/Button.h"
 #include "save/DataManager.h"
@@ -217,6 +220,17 @@ Json HealNeeded(Driver&) {
     return needed;
 }
 
+/// How tall the letters of the gain that rises over the board stand on the screen, in window pixels, as a "+4" over
+/// a coin just tapped; null while none shows.
+Json GainPixels(Driver&) {
+    if (!CampEngine::IsInited()) return {};
+    const Handle<Widget> amount = WidgetSearch::FindVisible("textAmount");
+    const Handle<Label> label = amount ? amount->Object().GetComponent<Label>() : nullptr;
+    if (!label) return {};
+    const float pixelsPerUnit = CampEngine::WorldCamera().WorldToScreenMapping().xAxis.x;
+    return static_cast<int>(std::lround(WidgetSearch::ShownPixelSize(*label) * pixelsPerUnit));
+}
+
 const Register<Command> OpenAreaCommand(
     "open-area", {"N",
                   "open an area of the camp: in the main camp, tap its padlock (set up: the padlock shows even while "
@@ -229,6 +243,7 @@ const Register<Command> HealCellCommand("heal-cell", {"X Y", "set up: heal one d
 const Register<Command> LookAtCellCommand("look-at-cell",
                                           {"X Y SIZE", "put the camera over a cell, at a zoom", LookAtCell});
 const Register<Command> AnnounceCommand("announce", {"N", "play the announcement of this kind", Announce});
+const Register<StateKey> GainPixelsKey("gainPixels", {GainPixels});
 const Register<StateKey> SkillsRunningKey("skillsRunning", {SkillsRunning});
 const Register<StateKey> SkillsKey("skills", {Skills});
 const Register<StateKey> HealNeededKey("healNeeded", {HealNeeded});

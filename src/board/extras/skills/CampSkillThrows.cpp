@@ -1,5 +1,6 @@
 #include "board/extras/skills/CampSkillThrows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Random.h"
@@ -26,6 +27,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 
 REGISTER_COMPONENT(ManaSetter);
@@ -44,6 +46,19 @@ constexpr float ManaCollectSeconds = 5;
 constexpr float GainHeight = 100;
 constexpr float BarDrop = 70;
 constexpr float FlyInSeconds = 0.4f;
+
+/// The gain's amount is drawn this tall in the world at its own size.
+constexpr float GainWordsHeight = 34;
+/// ... and never shorter on the screen than this, in the interface's units, so that the sum stays readable as the
+/// view draws back: seen from afar, as the board opens on a new island, it would be a speck over a speck of a coin.
+constexpr float GainWordsLeastHeight = 30;
+
+/// The gain's own size, or larger as far as the view is drawn back.
+float GainScale() {
+    const float pixelsPerUnit = CampEngine::WorldCamera().WorldToScreenMapping().xAxis.x;
+    if (pixelsPerUnit <= 0) return 1;
+    return std::max(1.0f, GainWordsLeastHeight * Canvas::ScreenScale() / (GainWordsHeight * pixelsPerUnit));
+}
 
 /// From `s` to `e`, bent to a random side by a fifth of the way, and lifted halfway by half the change in depth.
 std::vector<Vec3> BentPath(Vec3 s, Vec3 e) {
@@ -313,6 +328,7 @@ void CurrencySkillSetter::SetCurrencyType(eCurrencyType type) {
 
 CampSkillCurrencyFX::CampSkillCurrencyFX(eCurrencyType type, int amount, Vec3 worldPos) : _effectItem("Eff_Get") {
     _effectItem.SetPosition(worldPos + Vec3(0, GainHeight, 0));
+    if (_effectItem) _effectItem.Object().SetLocalScale(GainScale());
     _setter = _effectItem.Get<CurrencySkillSetter>();
     if (!_setter) return;
     _setter->SetAmount(amount);

@@ -53,8 +53,9 @@ void CoinConsume::OnConsumeConfirmed(const ConsumeSpec& spec, Callback<bool> onF
     }
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_common_getcoin);
     Wallet::EarnCoins(spec.Amount, "Object");
-    tutorials.StartCoinAppear();
+    // The gain rises first: the first coins' talk waits for the player to have seen it.
     ShowEarning(*host, eCurrencyType::COIN, spec.Amount, CoinLook(*host));
+    tutorials.StartCoinAppear();
     onFinished(true);
 }
 
