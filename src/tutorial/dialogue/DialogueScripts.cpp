@@ -31,7 +31,7 @@ constexpr Script Scripts[] = {
     {Tutorial_Clear_3,        3, 510571, 510572, 510651, FreeIslandUnlock, true},
     {Tutorial_Start_4,        3, 510575, 510576, 200008, FreeIslandUnlock, true},
     {Tutorial_Start_5,        3, 510579, 510580, 510460, FreeIslandUnlock, true},
-    {Tutorial_Pig_Creature,   2, 510583, 510584, 300001, Tutorial_Pig_Creature, true},
+    {Tutorial_Pig_Creature,   2, 510583, 510584, 300001, FreeIslandUnlock, true},
     {UnLockArea_1,            3, 510586, 510587, 200037, FreeIslandUnlock, true},
     {Tutorial_Start_6,        2, 510590, 510591, 200104, FreeIslandUnlock, true},
     {Tutorial_Start_7,        2, 510593, 510594, 20001,  FreeIslandUnlock, true},

@@ -1228,6 +1228,28 @@ TEST_F(BoardTouchTest, ACreatureInFrontOfATreeThatALessonsHandAsksToDoubleTapLea
     EXPECT_FALSE(tree->IsDoubleTabGuideShown()) << "the double tap the hand asked for was made";
 }
 
+// A creature that set to work on a tree of its own accord fills it: a double tap there sends nobody, so it is not the
+// double tap a lesson's hand counts, and the hand stays for one that does.
+TEST_F(BoardTouchTest, ADoubleTapOnATreeACreatureWorksUnaskedLeavesTheHandsCount) {
+    const auto [tree, creature, trunk, screen] = PutTreeAndCreatureBeside();
+    ASSERT_TRUE(tree && creature);
+    Play(0.6f);
+    ASSERT_TRUE(tree->ShowDoubleTabGuideGuid(1));
+    creature->ActivateFSM(RoruzeBase::STATE::INIT_HATCH);
+    for (int frame = 0; frame < 300 && creature->CurrentStateID() != RoruzeBase::STATE::IDLE; ++frame) Step();
+    ASSERT_TRUE(creature->OrderAutoHarvest());
+    for (int step = 0; step < 100 && creature->CurrentStateID() != RoruzeBase::STATE::A_HARVEST_ING; ++step) Play(0.1f);
+    ASSERT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::A_HARVEST_ING);
+    ASSERT_FALSE(tree->IsHarvestable()) << "the creature fills the tree";
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(screen);
+        Release(screen);
+        Play(0.1f);
+    }
+    EXPECT_TRUE(tree->IsDoubleTabGuideShown());
+    EXPECT_EQ(creature->CurrentStateID(), RoruzeBase::STATE::A_HARVEST_ING);
+}
+
 // A touch box is a rectangle around a picture: where a tree's box holds only the sky beside its trunk, a creature seen
 // there is what the finger means, and where a creature's box holds only the trunk behind it, the tree is. Where
 // neither picture shows, the one drawn in front is meant, as by the boxes alone.

@@ -1,3 +1,6 @@
+#include <map>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "core/Global.h"
@@ -43,14 +46,36 @@ TEST_F(DialogueTest, EveryScriptHasItsPagesInOrder) {
     EXPECT_EQ(DialoguePages(DialogueType::Tutorial_Coin)[1].DescriptionId, 510620);
 }
 
-// The talk that greets the first Truffle names it on its plate, so its picture is the Truffle's own, not Pip's.
-TEST_F(DialogueTest, TheTalkThatGreetsANewCreatureShowsThatCreature) {
+// The talk that greets the first Truffle is Pip's, as the others are, under a plate that says "Truffle": its first
+// page names the Truffle and points to it on the board, in every language, so that Pip's face is not taken for the
+// newcomer's.
+TEST_F(DialogueTest, PipGreetsTheFirstTruffleByNameAndPointsToItOnTheBoard) {
     Dialogues().ShowDialogue(DialogueType::Tutorial_Pig_Creature, {}, true, true);
     Drive("wait 0.5\nexpect-text type Truffle");
-    const Handle<SceneObject> truffle = Popup()->Object().FindDescendant("figures/Tutorial_Pig_Creature");
-    ASSERT_TRUE(truffle);
-    EXPECT_TRUE(truffle->IsActive());
-    EXPECT_FALSE(Popup()->Object().FindDescendant("figures/FreeIslandUnlock")->IsActive());
+    const SceneObject& figures = *Popup()->Object().FindDescendant("figures");
+    EXPECT_TRUE(figures.FindDescendant("FreeIslandUnlock")->IsActive());
+    EXPECT_FALSE(figures.FindDescendant("Tutorial_Pig_Creature"));
+    // The board as the game's other words call it.
+    const std::map<SystemLanguage, std::string_view> board{
+        {SystemLanguage::English, "board"},
+        {SystemLanguage::Korean, "보드"},
+        {SystemLanguage::French, "plateau"},
+        {SystemLanguage::German, "Spielfeld"},
+        {SystemLanguage::Spanish, "tablero"},
+        {SystemLanguage::Italian, "tabellone"},
+        {SystemLanguage::Russian, "поле"},
+        {SystemLanguage::Japanese, "ボード"},
+        {SystemLanguage::ChineseTraditional, "棋盤"},
+        {SystemLanguage::ChineseSimplified, "棋盘"},
+    };
+    const int firstPage = DialoguePages(DialogueType::Tutorial_Pig_Creature)[0].DescriptionId;
+    for (const auto& [language, column, button] : WrittenLanguages) {
+        Global::LocalizationMgr().SetCurrentLanuage(language);
+        const std::string words = Utils::GetLocalString(firstPage);
+        EXPECT_NE(words.find(Utils::GetLocalString(300001)), std::string::npos) << EnumName(language) << ": " << words;
+        EXPECT_NE(words.find(board.at(language)), std::string::npos) << EnumName(language) << ": " << words;
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
 TEST_F(DialogueTest, ThePlayerPagesBackAndForthAndOnlyTheLastPageCloses) {

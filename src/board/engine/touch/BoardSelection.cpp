@@ -249,9 +249,9 @@ void BoardSelection::OnDoubleTapExtractableObject(CampObjectBase& object) {
     _tapTwiceWords.Kill();
     if (!object.IsHarvestable() && object.IsOpenToHarvest() && object.IsHarvestableForDrag() &&
         IsWorkedOnlyUnasked(object)) {
-        // A creature went to it on its own while the player read the hand's words or the bar: the double tap asked for
-        // just that, so it is answered as a granted one rather than refused.
-        object.DeductDoubleTabCount();
+        // A creature went to it on its own while the player read the hand's words or the bar: the harvest the double
+        // tap asks for is under way, so the tap is answered as a granted one rather than refused. It sends nobody,
+        // so it is not the double tap a hand counts.
         object.ShowDoubleTabEffect();
         return;
     }
