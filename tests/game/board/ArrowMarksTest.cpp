@@ -522,12 +522,21 @@ TEST_F(ArrowMarksTest, AViewOnWhichThePlayerMovedAThingIsTheirs) {
         const char* input;
         bool isTheirs;
     };
+    // The thing at 18 17 goes to 17 17 on open land and the tap is on 16 15: the locked areas' gauges at the view's
+    // left cover the cells of the land's edge under them, and the script would press a gauge instead.
+    const auto isOpenAndFree = [](Vec2Int at) {
+        const CampCell* cell = CampEngine::GetCampCellOnCoordinate(at);
+        return cell && !cell->IsLocked() && cell->IsEmpty();
+    };
     for (const Case& c :
-         {Case{"a thing moved", "drag-cell 18 17 16 17 0.3", true}, Case{"a tap", "tap-cell 16 17", false}}) {
+         {Case{"a thing moved", "drag-cell 18 17 17 17 0.3", true}, Case{"a tap", "tap-cell 16 15", false}}) {
         SCOPED_TRACE(c.name);
         Drive("look-at-cell 18 16 500\nwait 1");
         ASSERT_FALSE(cameras.IsViewMovedByHand());
+        ASSERT_TRUE(isOpenAndFree(c.isTheirs ? Vec2Int(17, 17) : Vec2Int(16, 15)));
+        if (c.isTheirs) ASSERT_TRUE(On(18, 17));
         Drive(fmt::format("{}\nwait 1", c.input));
+        if (c.isTheirs) EXPECT_TRUE(On(17, 17) && !On(18, 17)) << "the thing did not move";
         EXPECT_EQ(cameras.IsViewMovedByHand(), c.isTheirs);
     }
     Drive("look-at-cell 18 16 500");

@@ -547,7 +547,7 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         int inSight;
     } windows[] = {
         {{1280, 800}, {1900, 1850}, false, 2},
-        {{1280, 800}, {1500, 2000}, true, 4},
+        {{1280, 800}, {1500, 2000}, true, 3},
         {{720, 1280}, {1250, 2000}, true, 3},
     };
     // The land of this mission's island and of the next.
@@ -584,6 +584,10 @@ TEST_F(FloatingTest, SixteenBubblesOfClearedIslandsLandApartByTheLandAndClearOfT
         }
         Play(0.5f);
         const std::vector<Rect> shown = ShownBoardWidgets::Current().Areas();
+        // The counts in sight are what the land has room for beside the locked areas' gauges at the height they have
+        // here: in the 1280-wide view on its way the upper one lies along the foot of the open view, and from this
+        // height on it leaves no room for a fourth bubble above it.
+        for (const Rect& area : shown) ASSERT_LE(area.Size().y, 108.5f) << "a gauge taller than the counts allow for";
         for (const int count : {10, 6}) {
             for (int i = 0; i < count; ++i) {
                 Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
