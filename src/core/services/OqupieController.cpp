@@ -59,11 +59,13 @@ Json AccountSnapshot(std::string_view languageCode) {
 
 }  // namespace
 
-void OqupieController::OnClickFAQ() {
+void OqupieController::OnClickFAQ(int notOpenedText) {
     const PortalPage page = PageForDevice();
     // The portal reads the Base64 as it stands, not escaped.
     const std::string snapshot = EncodingBase64(AccountSnapshot(page.languageCode).Dump());
-    OutsidePages::Open(fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot));
+    const std::string address = fmt::format("{}{}?app=quillmara&data={}", CSURL(), page.Id(), snapshot);
+    if (notOpenedText == 0) return OutsidePages::Open(address);
+    OutsidePages::Open(address, notOpenedText);
 }
 
 void OqupieController::OnClickCS() {

@@ -8,9 +8,9 @@
 /// host is the backend's, which serves a short help page of its own.
 class OqupieController {
 public:
-    /// The link carries a snapshot of the player's account. Where no page opens, `also` follows the answer that says
-    /// so.
-    static void OnClickFAQ();
+    /// The link carries a snapshot of the player's account. Where no page opens, the player is told so with
+    /// `notOpenedText`, whose {0} is the page's address, or with the words for any page when it is 0.
+    static void OnClickFAQ(int notOpenedText = 0);
     /// The form for a request.
     static void OnClickCS();
 

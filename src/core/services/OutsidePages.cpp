@@ -63,16 +63,20 @@ LocalPages::Copy CopyOf(std::string_view url) {
 }
 
 /// With the address, so that the player can open the page on another device or a browser of their own.
-void TellNotOpened(std::string_view url) {
+void TellNotOpened(std::string_view url, int withAddressText) {
     if (!IsWebAddress(url)) return TellNotOpened();
     ToastMessage::ShowAnswerToPressToRead(
-        Text::Format(Utils::GetLocalString(OpenItYourselfText), std::string(PageAddress(url))), Input::PressPosition(),
+        Text::Format(Utils::GetLocalString(withAddressText), std::string(PageAddress(url))), Input::PressPosition(),
         AboveThePress * Canvas::ScreenScale(), AddressScale);
 }
 
 }  // namespace
 
 void OutsidePages::Open(std::string_view url) {
+    Open(url, OpenItYourselfText);
+}
+
+void OutsidePages::Open(std::string_view url, int notOpenedText) {
     const LocalPages::Copy copy = CopyOf(url);
     if (copy.outcome == LocalPages::Copy::Outcome::NotWritten) {
         // Its own address leads nowhere, and the log says why the copy is missing.
@@ -80,10 +84,10 @@ void OutsidePages::Open(std::string_view url) {
     }
     const bool isCopy = copy.outcome == LocalPages::Copy::Outcome::Written;
     const std::string address = isCopy ? LinkOpener::FileAddress(copy.file) : std::string(url);
-    const LinkOpener::NotOpened notOpened = [address] {
+    const LinkOpener::NotOpened notOpened = [address, notOpenedText] {
         // Without its query, which may carry a key or the player's data.
         Log::Warning("The page {} was not opened", PageAddress(address));
-        TellNotOpened(address);
+        TellNotOpened(address, notOpenedText);
     };
     LinkOpener& opener = Ambient<LinkOpener>::Get();
     if (isCopy) {

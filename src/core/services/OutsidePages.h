@@ -29,6 +29,8 @@ std::string DefaultAddress(std::string_view setting);
 
 /// Opens a link; when no browser takes it, a toast tells the player.
 void Open(std::string_view url);
+/// The same, with words of its own for the page that did not open: `notOpenedText` has the page's address for {0}.
+void Open(std::string_view url, int notOpenedText);
 
 /// Words on what followed the press that opened a page, put together as they show.
 using WordsAfterThePage = std::function<std::string()>;

@@ -43,6 +43,8 @@ namespace Prefs = PlayerPrefsManager;
 constexpr int VersionLabelId = 500169;
 constexpr int GameIdLabelId = 500170;
 constexpr std::size_t CouponLength = 8;
+/// "Contact Us leads through the help page ... You can open it yourself at {0}".
+constexpr int ContactNotOpenedText = 512102;
 /// "Our support team has your save files, with your Player ID {0}."
 constexpr int SaveFilesSentText = 512075;
 /// "Your save files could not be sent to our support team."
@@ -279,7 +281,9 @@ void PopupOption::OnFAQ() {
 }
 
 void PopupOption::OnContact() {
-    OqupieController::OnClickFAQ();
+    // The way to us is the help page: should it not open, the words say so, or the player who asked to contact us
+    // reads of help.
+    OqupieController::OnClickFAQ(ContactNotOpenedText);
     SendSaveFilesToSupport();
     AppEventManager::Instance().SendTapContactUsButton();
 }
