@@ -195,6 +195,7 @@ void Lobby::Show() {
     _isMagnetOn = false;
     const auto player = Global::DataMgr().CurUserData();
     SetMagnetUI(!player || player->Missionlevel > MagnetMaxHiddenLevel);
+    StartRoutine(TellMagnetWentOffAtTheStart());
     // The first merge of a new player opens the navigation lock; until then the lock is out of reach.
     if (player && player->Missionlevel == 1 &&
         !CampEngine::Mod_TutorialMgr().IsTutorialDone(eTutorialType::TUTORIALMISSION1)) {

@@ -199,6 +199,8 @@ private:
     void ShowMagnetButtons();
     /// Tells a player who left the magnet on before this start that it is off, at the first movable object selected.
     void TellMagnetWentOff(const CampObjectBase& object);
+    void TellMagnetWentOff();
+    Routine TellMagnetWentOffAtTheStart();
     void ShowCreatureCampMagnetButtons();
 
     void InitInAppPurchaseModules();

@@ -39,9 +39,12 @@ constexpr int IOSRewardMinMissionLevel = 13;
 constexpr int IOSRewardMinPower = 29;
 /// What the magnet mode does, said as it is turned on.
 constexpr int MagnetOnWords = 511315;
-/// The magnet goes off whenever the game starts. A player who left it on is told so at the first object they select
-/// after a start, since the magnet that they expect under it does not come.
+/// The magnet goes off whenever the game starts. A player who left it on is told so once the island shows after a
+/// start and nothing else is on screen, or at the first object they select if that comes sooner: the switch they left
+/// on looks off, and the magnet that they expect under an object does not come.
 constexpr int MagnetOffAfterStartWords = 512042;
+/// From the start of the island to the words: the loader has faded, and the player has the island in view.
+constexpr double MagnetOffAfterStartDelay = 2.0;
 /// Set on the device while the player has left the magnet on, for the next start to read.
 constexpr char MagnetLeftOnKey[] = "magnet_left_on";
 // The lock lasts only while the game runs: it says so when it goes on, so that a start without it surprises no one.
@@ -172,11 +175,24 @@ void Lobby::OnMagnet() {
 }
 
 void Lobby::TellMagnetWentOff(const CampObjectBase& object) {
-    if (_isMagnetOn || !object.IsMoveable() || !_magnetUI || !_magnetUI->IsActive()) return;
+    if (!object.IsMoveable()) return;
+    TellMagnetWentOff();
+}
+
+void Lobby::TellMagnetWentOff() {
+    if (_isMagnetOn || !_magnetUI || !_magnetUI->IsActive()) return;
     if (PlayerPrefsManager::GetInt(MagnetLeftOnKey) == 0) return;
     PlayerPrefsManager::SetInt(MagnetLeftOnKey, 0);
     // Near the top, clear of the object just selected and of its bar below.
     ToastMessage::ShowWordsToReadNearTheTop(MagnetOffAfterStartWords);
+}
+
+Routine Lobby::TellMagnetWentOffAtTheStart() {
+    // Not over the loader, a popup of the start, or a talk or the angel that the player is busy with.
+    co_await RealSeconds(MagnetOffAfterStartDelay);
+    co_await Until([] { return !PopupManager::Instance().IsShowingPopup(); });
+    if (PlayerPrefsManager::GetInt(MagnetLeftOnKey) == 0) co_return;
+    CampEngine::Mod_CameraMgr().AfterTapsPause({this, [this] { TellMagnetWentOff(); }});
 }
 
 void Lobby::ShowMagnetButtons() {
