@@ -1,5 +1,6 @@
 #include "ui/hud/FeatureButtons.h"
 
+#include "base/text/Format.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camps/Camp.h"
 #include "board/engine/camps/ModuleCampManager.h"
@@ -56,6 +57,8 @@ PopupManager& Popups() {
 constexpr int NothingNewFoundText = 511920;
 /// "More finds wait in other chains: tap Found! again to add them."
 constexpr int MoreFindsWaitText = 512078;
+/// "Found! still marks {0}, a find of another chain: tap Found! again to add it.": the find it opens next, by name.
+constexpr int NextFindWaitsText = 512103;
 
 }  // namespace
 
@@ -272,7 +275,13 @@ void UIDiscoveryAlertButton::OnChainClosed(int chainId) {
     const bool shownChainWaits = std::ranges::any_of(
         _targetObjectIds, [chainId](int id) { return Utils::ParseObjectID(id).chainID == chainId; });
     if (_targetObjectIds.empty() || shownChainWaits) return;
-    ToastMessage::ShowAnswerOverTheWindowInTurn([] { return Utils::GetLocalString(MoreFindsWaitText); });
+    // The next tap opens the chain of the first find listed: it is the one named.
+    const auto next = Global::SpecMgr().TryGetObjectSpec(_targetObjectIds.front());
+    const std::string name = next ? Utils::GetLocalString(next->StrIdObjName) : std::string();
+    ToastMessage::ShowAnswerOverTheWindowInTurn([name] {
+        return name.empty() ? Utils::GetLocalString(MoreFindsWaitText)
+                            : Text::Format(Utils::GetLocalString(NextFindWaitsText), name);
+    });
 }
 
 // New content.
