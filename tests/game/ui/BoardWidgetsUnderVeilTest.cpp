@@ -30,10 +30,10 @@ float ShadeOf(const UIAreaUnlock& gauge) {
     return WidgetTree::StyleOf(gauge.Object()).shade;
 }
 
-// The "Hatch creatures to open" gauges are drawn over the lesson's veil, so that the orbs flying under them never hide
-// their count. While the lesson's hand shows they darken with the land all the same, and light up again once the move
-// is made: bright over the veil, they read as what the lesson is about. Dark, they still read: their plate stays
-// nearly whole behind the words, which keep enough light to stand out from it.
+// The "Creature Power to open: hatch creatures" gauges are drawn over the lesson's veil, so that the orbs flying under
+// them never hide their count. While the lesson's hand shows they darken with the land all the same, and light up again
+// once the move is made: bright over the veil, they read as what the lesson is about. Dark, they still read: their
+// plate stays nearly whole behind the words, which keep enough light to stand out from it.
 TEST_F(BoardWidgetsUnderVeilTest, ThePowerGaugesDarkenWithTheLandWhileALessonsHandShows) {
     Drive(
         "resize 1280 800\nlobby\nskip-lessons\nset-value TUTORIALMISSION7 \"\"\nlook-at-cell 17 16 1100\nwait 0.3\n"

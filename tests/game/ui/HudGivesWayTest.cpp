@@ -694,10 +694,10 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToTheAngelAndHerArrow) {
     Drive("expect errors == 0");
 }
 
-// "Hatch creatures to open" stood by its locked area with bubbles resting about it, and jumped 110 px up when they
-// were popped, while the camera stood still: a bubble that only grazed its edge had pushed it the whole way past the
-// glass. It steps off a bubble by the shortest way, and where bubbles lie thicker than it is tall it keeps its place
-// over them; when they go it is back where it stood.
+// "Creature Power to open: hatch creatures" stood by its locked area with bubbles resting about it, and jumped 110 px
+// up when they were popped, while the camera stood still: a bubble that only grazed its edge had pushed it the whole
+// way past the glass. It steps off a bubble by the shortest way, and where bubbles lie thicker than it is tall it keeps
+// its place over them; when they go it is back where it stood.
 TEST_F(HudGivesWayTest, APowerGaugeStepsOffABubbleByAShortWayAndKeepsByItsPlace) {
     Drive("lobby\nskip-lessons\nwait 1");
     Handle<UIAreaUnlock> gauge;
@@ -876,10 +876,10 @@ TEST_F(HudGivesWayTest, APowerGaugeGivesWayToAnArrowAndWhatItPoints) {
     EXPECT_TRUE(back.x > 1 && back.y > 1) << "the gauge stayed out of the way of an arrow that has gone";
 }
 
-// "Hatch creatures to open" stood by its locked area, and an arrow came over a thing beside it: the gauge was pushed
-// down past the arrow and the thing, over other land and bubbles, and jumped back when the arrow moved on, while the
-// camera stood still. Wherever along the mark it stands, it moves off it by a short way at most, and stays by its
-// place.
+// "Creature Power to open: hatch creatures" stood by its locked area, and an arrow came over a thing beside it: the
+// gauge was pushed down past the arrow and the thing, over other land and bubbles, and jumped back when the arrow moved
+// on, while the camera stood still. Wherever along the mark it stands, it moves off it by a short way at most, and
+// stays by its place.
 TEST_F(HudGivesWayTest, APowerGaugeStaysByItsPlaceWhenAMarkComesOverIt) {
     Drive(fmt::format("lobby\nskip-lessons\nmission 5\nwait 4\nput 17 16 {}\nlook-at-cell 17 16 700\nwait 1", 1200101));
     const Handle<CampObjectBase> spark = CampEngine::GetCampCell(17, 16)->Campobject();
