@@ -18,9 +18,10 @@ REGISTER_COMPONENT(Module_missionAngel);
 
 namespace {
 
-/// From wing tip to wing tip and from her shadow to her halo: the player sees all of it, and a wing tip under a column
-/// of the HUD's buttons reads as her standing behind them.
-constexpr Vec2 FigureLow{-130, -40};
+/// From wing tip to wing tip and from the clock under her hem to her halo: the player sees all of it, and a wing tip
+/// under a column of the HUD's buttons reads as her standing behind them. Her clock says how long a tap on her counts,
+/// so the lesson's bar over it would hide the one thing the bar's words point at.
+constexpr Vec2 FigureLow{-130, -95};
 constexpr Vec2 FigureHigh{130, 250};
 constexpr float ArrowTop = 410;
 
