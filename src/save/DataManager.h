@@ -334,7 +334,14 @@ private:
     LocalLoadResult _localLoadResult;
     std::shared_ptr<MPSpecification> _specification;
     /// The bytes of each container's records as last saved, which a save takes again for those that have not changed.
-    std::map<eDataType, Codec::RecordCache> _saveCaches;
+    /// What each container's last save wrote, for the next to take where nothing changed.
+    struct SaveCache {
+        Codec::RecordCache records;
+        /// The stored bytes, and the text they were given in the preferences.
+        Bytes stored;
+        std::string text;
+    };
+    std::map<eDataType, SaveCache> _saveCaches;
 
     double _serverTime = 0;
     /// The monotonic clock's reading when `_serverTime` arrived.

@@ -417,42 +417,51 @@ TEST(CodecTest, ACacheWritesTheSameBytesAndTakesOnlyRecordsThatDidNotChange) {
     Ground ground;
     for (int i = 0; i < 8; ++i) ground.shared.push_back(std::make_shared<Tile>(i));
     ground.held.resize(3);
+    constexpr auto Always = Lz4Envelope::Compress::Always;
     Codec::RecordCache cache;
-    Codec::WriteMessagePack(Codec::RefTo(ground), &cache);
+    EXPECT_EQ(cache.Wrap(Codec::WriteMessagePack(Codec::RefTo(ground), &cache), Always), Codec::Encode(ground, Always));
     EXPECT_EQ(cache.Found(), 0u);
     EXPECT_EQ(cache.Written(), 11u);
+    EXPECT_FALSE(cache.IsEnvelopeKept());
 
+    // The whole compressed form is kept for the same plain bytes, however the records came to hold them.
     const struct {
         const char* change;
         std::function<void()> make;
         std::size_t found;
+        bool isEnvelopeKept;
     } changes[] = {
-        {"none", [] {}, 11},
-        {"a setter", [&] { ground.shared[2]->SetHeight(40); }, 10},
-        {"an assignment", [&] { *ground.shared[3] = *ground.shared[0]; }, 10},
-        {"a copy of its fields", [&] { Codec::CopyFields(*ground.shared[1], *ground.shared[4]); }, 10},
+        {"none", [] {}, 11, true},
+        {"a setter", [&] { ground.shared[2]->SetHeight(40); }, 10, false},
+        {"an assignment", [&] { *ground.shared[3] = *ground.shared[0]; }, 10, false},
+        {"a copy of its fields", [&] { Codec::CopyFields(*ground.shared[1], *ground.shared[4]); }, 10, false},
         {"a read",
          [&] {
              Codec::ReadMessagePack(Codec::WriteMessagePack(Codec::RefTo(Tile(9))), Codec::RefTo(*ground.shared[5]));
          },
-         10},
-        {"a read of the whole", [&] { ground = Codec::Decode<Ground>(Codec::Encode(ground)); }, 0},
-        {"one added in front", [&] { ground.shared.insert(ground.shared.begin(), std::make_shared<Tile>(70)); }, 11},
-        {"one removed", [&] { ground.shared.erase(ground.shared.begin() + 4); }, 11},
-        {"two swapped", [&] { std::swap(ground.shared[1], ground.shared[6]); }, 11},
-        {"records moved", [&] { ground.held.erase(ground.held.begin()); }, 8},
+         10, false},
+        {"a read of the whole", [&] { ground = Codec::Decode<Ground>(Codec::Encode(ground)); }, 0, true},
+        {"one added in front", [&] { ground.shared.insert(ground.shared.begin(), std::make_shared<Tile>(70)); }, 11,
+         false},
+        {"one removed", [&] { ground.shared.erase(ground.shared.begin() + 4); }, 11, false},
+        {"two swapped", [&] { std::swap(ground.shared[1], ground.shared[6]); }, 11, false},
+        {"records moved", [&] { ground.held.erase(ground.held.begin()); }, 8, false},
         {"the same copy changed twice",
          [&] {
              ground.shared[0]->SetHeight(1);
              ground.shared[0]->SetHeight(0);
          },
-         9},
+         9, false},
+        {"none after changes", [] {}, 10, true},
     };
-    for (const auto& [change, make, found] : changes) {
+    for (const auto& [change, make, found, isEnvelopeKept] : changes) {
         SCOPED_TRACE(change);
         make();
-        EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(ground), &cache), Codec::WriteMessagePack(Codec::RefTo(ground)));
+        const Bytes plain = Codec::WriteMessagePack(Codec::RefTo(ground), &cache);
+        EXPECT_EQ(plain, Codec::WriteMessagePack(Codec::RefTo(ground)));
         EXPECT_EQ(cache.Found(), found);
+        EXPECT_EQ(cache.Wrap(plain, Always), Codec::Encode(ground, Always));
+        EXPECT_EQ(cache.IsEnvelopeKept(), isEnvelopeKept);
     }
 }
 

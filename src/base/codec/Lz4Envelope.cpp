@@ -79,12 +79,17 @@ std::optional<Bytes> UnwrapBlockArray(PackReader reader) {
 
 Bytes Wrap(Bytes plain, Compress compress) {
     if (compress == Compress::UnlessTiny && plain.size() < MinCompressedSize) return plain;
+    return WrapCopy(plain, compress);
+}
+
+Bytes WrapCopy(ByteView plain, Compress compress) {
+    if (compress == Compress::UnlessTiny && plain.size() < MinCompressedSize) return {plain.begin(), plain.end()};
     if (plain.size() > MaxPlainSize) throw Error("the data is too large");
 
     PackWriter lengths;
     std::vector<Bytes> blocks;
     for (std::size_t start = 0; start < plain.size(); start += ChunkSize) {
-        const ByteView chunk = ByteView(plain).subspan(start, std::min(ChunkSize, plain.size() - start));
+        const ByteView chunk = plain.subspan(start, std::min(ChunkSize, plain.size() - start));
         lengths.Integer(std::ssize(chunk));
         blocks.push_back(CompressBlock(chunk));
     }

@@ -19,6 +19,8 @@ inline constexpr std::size_t MaxPlainSize = 64 << 20;
 
 /// Writes the block-array form.
 Bytes Wrap(Bytes plain, Compress compress = Compress::UnlessTiny);
+/// The same, leaving the plain bytes to the caller.
+Bytes WrapCopy(ByteView plain, Compress compress = Compress::UnlessTiny);
 
 /// The plain MessagePack. Throws `Codec::Error` when the envelope is damaged or too large.
 Bytes Unwrap(ByteView stored);

@@ -56,6 +56,17 @@ void RecordCache::Keep(std::uint64_t stamp, ByteView bytes) {
     _next.bytes.insert(_next.bytes.end(), bytes.begin(), bytes.end());
 }
 
+Bytes RecordCache::Wrap(Bytes plain, Lz4Envelope::Compress compress) {
+    // LZ4 gives the same blocks for the same bytes, so an envelope kept stands for them alone.
+    _isEnvelopeKept = _wrappedAs == compress && plain == _wrappedPlain;
+    if (!_isEnvelopeKept) {
+        _envelope = Lz4Envelope::WrapCopy(plain, compress);
+        _wrappedAs = compress;
+        _wrappedPlain = std::move(plain);
+    }
+    return _envelope;
+}
+
 void RecordCache::Finish() {
     _written = _next.entries.size() - _foundNow;
     _found = std::exchange(_foundNow, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/codec/Lz4Envelope.h"
 
 namespace Codec {
 
@@ -24,9 +25,15 @@ public:
     /// Ends an encoding: what it kept replaces what the one before it kept.
     void Finish();
 
+    /// The stored form of what the last encoding wrote: the envelope made last time when the plain bytes are the
+    /// same, bit for bit, or else a new one, kept for the next time.
+    Bytes Wrap(Bytes plain, Lz4Envelope::Compress compress);
+
     /// How many records the last encoding took from the cache, and how many it wrote anew.
     std::size_t Found() const { return _found; }
     std::size_t Written() const { return _written; }
+    /// Whether the last `Wrap` gave the envelope it had kept.
+    bool IsEnvelopeKept() const { return _isEnvelopeKept; }
 
 private:
     struct Entry {
@@ -54,6 +61,12 @@ private:
     std::size_t _found = 0;
     std::size_t _written = 0;
     std::size_t _foundNow = 0;
+
+    /// What the last `Wrap` was given and what it gave.
+    Bytes _wrappedPlain;
+    std::optional<Lz4Envelope::Compress> _wrappedAs;
+    Bytes _envelope;
+    bool _isEnvelopeKept = false;
 };
 
 }  // namespace Codec

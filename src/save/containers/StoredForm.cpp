@@ -3,6 +3,7 @@
 #include <concepts>
 
 #include "base/codec/Codec.h"
+#include "base/codec/RecordCache.h"
 #include "save/containers/MPCloudDataContainer.h"
 #include "save/logs/MPSpecification.h"
 
@@ -39,7 +40,8 @@ void RequireProfile(const MPUserData* container) {
 
 template <class T>
 Bytes Serialize(const T& value, Codec::RecordCache* cache) {
-    return Codec::Encode(value, Lz4Envelope::Compress::Always, cache);
+    if (!cache) return Codec::Encode(value, Lz4Envelope::Compress::Always);
+    return cache->Wrap(Codec::WriteMessagePack(Codec::RefTo(value), cache), Lz4Envelope::Compress::Always);
 }
 
 template <class T>

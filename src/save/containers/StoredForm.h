@@ -11,7 +11,8 @@ class RecordCache;
 /// The bytes of a container, of the cloud container or of the footprint: its bare record, always compressed.
 namespace StoredForm {
 
-/// A cache takes the bytes of the records that have not changed since it was last given the same value.
+/// A cache takes the bytes of the records that have not changed since it was last given the same value, and the whole
+/// compressed form when none has.
 template <class T>
 Bytes Serialize(const T& value, Codec::RecordCache* cache = nullptr);
 

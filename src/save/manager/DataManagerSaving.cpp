@@ -56,7 +56,7 @@ std::optional<Bytes> DataManager::Serialize(const ContainerKind& kind) {
     try {
         const ContainerKind::Pointer container = kind.operations.get(*this);
         if (!container) throw std::logic_error(fmt::format("The container {} is not loaded", kind.key));
-        return kind.operations.serialize(*container, &_saveCaches[kind.type]);
+        return kind.operations.serialize(*container, &_saveCaches[kind.type].records);
     } catch (const std::exception& error) {
         SRLog::LogException(error);
         return std::nullopt;
@@ -119,9 +119,17 @@ bool DataManager::SaveUserDataOnceInternal(eDataType mask, eSaveOrigin requestFr
 }
 
 std::optional<std::string> DataManager::SaveToPref(const ContainerKind& kind) {
-    const std::optional<Bytes> bytes = Serialize(kind);
+    std::optional<Bytes> bytes = Serialize(kind);
+    SaveCache& cache = _saveCaches[kind.type];
+    if (bytes && !bytes->empty() && *bytes == cache.stored) {
+        PlayerPrefsManager::SetString(kind.key, cache.text);
+        return cache.text;
+    }
     std::string text = SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
-    return text.empty() ? std::nullopt : std::optional(std::move(text));
+    if (text.empty()) return std::nullopt;
+    cache.stored = std::move(*bytes);
+    cache.text = text;
+    return text;
 }
 
 void DataManager::WriteDailyFile(const SaveStoreFile& file, eSaveOrigin requestFrom) {

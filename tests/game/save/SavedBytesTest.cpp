@@ -12,12 +12,14 @@
 #include "core/PlayerPrefsManager.h"
 #include "save/DataManager.h"
 #include "save/storage/ContainerKind.h"
+#include "save/storage/SaveStorage.h"
 #include "support/PlayTest.h"
 
 namespace {
 
-/// A save keeps the bytes of the records that did not change since the one before; what it stores must still be
-/// what the state encoded afresh gives, after every kind of play.
+/// A save keeps the bytes of the records that did not change since the one before, and the compressed form and text of
+/// the containers that came out the same; what it stores, in the preferences and in the day's file, must still be what
+/// the state encoded afresh gives, after every kind of play.
 class SavedBytesTest : public PlayTest {
 protected:
     void SaveAndCompare(std::string_view after) {
@@ -27,9 +29,11 @@ protected:
         for (const ContainerKind& kind : ContainerKind::All()) {
             const ContainerKind::Pointer container = kind.operations.get(data);
             if (!container) continue;
+            const Bytes afresh = kind.operations.serialize(*container, nullptr);
             const std::optional<Bytes> stored = Base64::TryDecode(PlayerPrefsManager::GetString(kind.key));
             ASSERT_TRUE(stored) << kind.key;
-            EXPECT_TRUE(*stored == kind.operations.serialize(*container, nullptr)) << kind.key;
+            EXPECT_TRUE(*stored == afresh) << kind.key;
+            EXPECT_TRUE(SaveStorage::NewestFileEntry(kind.key) == afresh) << kind.key << " in the day's file";
         }
     }
 };
