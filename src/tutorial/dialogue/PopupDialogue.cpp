@@ -24,6 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/controls/Control.h"
 #include "ui/popups/PopupFit.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
@@ -46,6 +47,10 @@ constexpr int TapTakenReadOnText = 512085;
 constexpr int BackKeyOnLastPageText = 512083;
 /// "Tap OK to close this talk and play on."
 constexpr int CloseWithOkText = 512043;
+/// "The talk covers the buttons for now: tap yours again once it closes, and the green arrow to read on."
+constexpr int ButtonCoveredReadOnText = 512086;
+/// "The talk covers the buttons for now: tap OK to close it, then tap yours again."
+constexpr int ButtonCoveredCloseText = 512087;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
@@ -163,6 +168,11 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
+    // A press on a button that the dim covers was meant for that button, not for the talk: the player is told where
+    // their tap went and how to have it, rather than only how the talk goes on.
+    if (IsOnTheDim() && IsOverAButtonUnderTheDim()) {
+        return ShowWordToRead(isLastPage ? ButtonCoveredCloseText : ButtonCoveredReadOnText);
+    }
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
 }
 
@@ -212,6 +222,18 @@ bool PopupDialogue::IsWhereThePanelRests() const {
 
 bool PopupDialogue::IsOnTheDim() const {
     return WidgetSystem::Current().HitTest(Input::PointerPosition()).Get() == &_blocker->Object();
+}
+
+bool PopupDialogue::IsOverAButtonUnderTheDim() {
+    // The dim takes every press beside the panel: what it covers there is looked up with the dim let through.
+    const bool blocks = _blocker->BlocksHits();
+    _blocker->SetBlocksHits(false);
+    const Handle<SceneObject> under = WidgetSystem::Current().HitTest(Input::PointerPosition());
+    _blocker->SetBlocksHits(blocks);
+    if (!under || under->IsWithin(Object())) return false;
+    // A control that stands on the board, such as a padlock, is part of the land that the talk holds.
+    const Handle<Canvas> canvas = under->GetComponentInParents<Canvas>();
+    return canvas && canvas->IsInScreenSpace() && under->GetComponentInParents<Control>();
 }
 
 void PopupDialogue::Update() {
