@@ -24,6 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Control.h"
 #include "ui/popups/PopupFit.h"
 
@@ -168,9 +169,9 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
-    // A press on a button that the dim covers was meant for that button, not for the talk: the player is told where
-    // their tap went and how to have it, rather than only how the talk goes on.
-    if (IsOnTheDim() && IsOverAButtonUnderTheDim()) {
+    // A press over a button of the screen that the talk covers was meant for that button: the player is told where
+    // their tap went and how to have it, and how the talk goes on.
+    if (IsOverAButtonUnderIt()) {
         return ShowWordToRead(isLastPage ? ButtonCoveredCloseText : ButtonCoveredReadOnText);
     }
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
@@ -224,16 +225,17 @@ bool PopupDialogue::IsOnTheDim() const {
     return WidgetSystem::Current().HitTest(Input::PointerPosition()).Get() == &_blocker->Object();
 }
 
-bool PopupDialogue::IsOverAButtonUnderTheDim() {
-    // The dim takes every press beside the panel: what it covers there is looked up with the dim let through.
-    const bool blocks = _blocker->BlocksHits();
-    _blocker->SetBlocksHits(false);
-    const Handle<SceneObject> under = WidgetSystem::Current().HitTest(Input::PointerPosition());
-    _blocker->SetBlocksHits(blocks);
-    if (!under || under->IsWithin(Object())) return false;
-    // A control that stands on the board, such as a padlock, is part of the land that the talk holds.
-    const Handle<Canvas> canvas = under->GetComponentInParents<Canvas>();
-    return canvas && canvas->IsInScreenSpace() && under->GetComponentInParents<Control>();
+bool PopupDialogue::IsOverAButtonUnderIt() const {
+    // The talk takes every press that lands on it: what it covers there is looked up in the canvases under its own.
+    const Vec2 pointer = Input::PointerPosition();
+    for (Canvas* canvas : WidgetSystem::Current().CanvasesFromTop()) {
+        const std::optional<Vec2> point = canvas->FromScreen(pointer);
+        SceneObject* const hit = point ? WidgetTree::HitTest(canvas->Object(), *point) : nullptr;
+        if (!hit || hit->IsWithin(Object())) continue;
+        // A control that stands on the board, such as a padlock, is part of the land that the talk holds.
+        return canvas->IsInScreenSpace() && hit->GetComponentInParents<Control>();
+    }
+    return false;
 }
 
 void PopupDialogue::Update() {
