@@ -24,6 +24,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/controls/Control.h"
 #include "ui/popups/PopupFit.h"
 
 using Quillmara::UI::Dialogue::PopupDialogue;
@@ -46,6 +48,10 @@ constexpr int TapTakenReadOnText = 512085;
 constexpr int BackKeyOnLastPageText = 512083;
 /// "Tap OK to close this talk and play on."
 constexpr int CloseWithOkText = 512043;
+/// "The talk covers the buttons for now: tap yours again once it closes, and the green arrow to read on."
+constexpr int ButtonCoveredReadOnText = 512086;
+/// "The talk covers the buttons for now: tap OK to close it, then tap yours again."
+constexpr int ButtonCoveredCloseText = 512087;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
@@ -163,6 +169,11 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
+    // A press over a button of the screen that the talk covers was meant for that button: the player is told where
+    // their tap went and how to have it, and how the talk goes on.
+    if (IsOverAButtonUnderIt()) {
+        return ShowWordToRead(isLastPage ? ButtonCoveredCloseText : ButtonCoveredReadOnText);
+    }
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
 }
 
@@ -212,6 +223,19 @@ bool PopupDialogue::IsWhereThePanelRests() const {
 
 bool PopupDialogue::IsOnTheDim() const {
     return WidgetSystem::Current().HitTest(Input::PointerPosition()).Get() == &_blocker->Object();
+}
+
+bool PopupDialogue::IsOverAButtonUnderIt() const {
+    // The talk takes every press that lands on it: what it covers there is looked up in the canvases under its own.
+    const Vec2 pointer = Input::PointerPosition();
+    for (Canvas* canvas : WidgetSystem::Current().CanvasesFromTop()) {
+        const std::optional<Vec2> point = canvas->FromScreen(pointer);
+        SceneObject* const hit = point ? WidgetTree::HitTest(canvas->Object(), *point) : nullptr;
+        if (!hit || hit->IsWithin(Object())) continue;
+        // A control that stands on the board, such as a padlock, is part of the land that the talk holds.
+        return canvas->IsInScreenSpace() && hit->GetComponentInParents<Control>();
+    }
+    return false;
 }
 
 void PopupDialogue::Update() {

@@ -91,6 +91,8 @@ private:
     bool IsWhereThePanelRests() const;
     /// Whether the pointer is on the dim that takes the presses beside the panel.
     bool IsOnTheDim() const;
+    /// Whether, under the talk at the pointer, a button of the screen stands: the HUD's, covered by its dim.
+    bool IsOverAButtonUnderIt() const;
     /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag
     /// of a thing or a creature.
     bool IsDraggingUnderItsFirstMoment() const;
