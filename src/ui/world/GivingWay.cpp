@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ranges>
 
@@ -164,6 +165,46 @@ std::vector<float> SpreadApart(std::vector<Rect> rects) {
         if (!moved) break;
     }
     return by;
+}
+
+float BesidePictures(const Rect& name, const std::vector<Rect>& pictures, const std::function<bool(float)>& allowed) {
+    constexpr int Steps = 4;
+    // A move sideways changes no height that the name shares with a picture, and takes it no farther than half its
+    // width: a picture that it shares no height with, or that lies a width or more aside, it covers after no move.
+    struct Near {
+        Rect picture;
+        float commonHeight;
+    };
+    std::vector<Near> near;
+    const float width = name.Size().x;
+    for (const Rect& picture : pictures) {
+        const float commonHeight = std::min(name.max.y, picture.max.y) - std::max(name.min.y, picture.min.y);
+        if (commonHeight > 0 && picture.max.x > name.min.x - width && picture.min.x < name.max.x + width) {
+            near.push_back({picture, commonHeight});
+        }
+    }
+    const auto covered = [&](float by) {
+        float sum = 0;
+        for (const Near& each : near) {
+            const float commonWidth =
+                std::min(name.max.x + by, each.picture.max.x) - std::max(name.min.x + by, each.picture.min.x);
+            if (commonWidth > 0) sum += commonWidth * each.commonHeight;
+        }
+        return sum;
+    };
+    float best = 0;
+    float least = covered(0);
+    for (int step = 1; step <= Steps && least > 0; ++step) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            const float by = sign * name.Size().x / 2 * step / Steps;
+            if (allowed && !allowed(by)) continue;
+            if (const float area = covered(by); area < least) {
+                least = area;
+                best = by;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace GivingWay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,5 +77,11 @@ std::optional<Rect> OpenPlace(const Rect& rect, const Rect& clear, const std::ve
 /// two neighbouring arrows would: two that overlap move apart by half of it each, away from each other's middle, the
 /// later in the order to the right where the middles stand level. A few rounds settle a row of three.
 std::vector<float> SpreadApart(std::vector<Rect> rects);
+
+/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark, and
+/// only by moves that `allowed` takes, to cover as little as it can of the pictures of the things about it: the least
+/// move of those that cover least.
+float BesidePictures(const Rect& name, const std::vector<Rect>& pictures,
+                     const std::function<bool(float)>& allowed = {});
 
 }  // namespace GivingWay

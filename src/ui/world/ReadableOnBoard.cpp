@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,17 @@ constexpr float ThinRate = 10;
 /// Closer than this to where it is going, in opacity, it is there.
 constexpr float ThinSnap = 0.01f;
 
+/// Whether two places are the same to the bit, so that what is worked out from one holds for the other exactly: equal
+/// floats may still differ in the sign of a zero.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+bool SameBits(const Rect& a, const Rect& b) {
+    return SameBits(a.min, b.min) && SameBits(a.max, b.max);
+}
+
 /// What a widget says, with all of its labels; empty for one that says nothing.
 std::string WordsOf(const SceneObject& widget) {
     std::string words;
@@ -109,6 +121,19 @@ bool IsWithin(const SceneObject& widget, const SceneObject& object) {
     return false;
 }
 
+/// A widget and the objects above it, looked up once for the many things asked whether it lies within them.
+class Ancestry {
+public:
+    explicit Ancestry(const SceneObject& widget) {
+        for (const SceneObject* up = &widget; up; up = up->Parent().Get()) _chain.push_back(up);
+    }
+    /// Whether the widget is `object` or lies below it.
+    bool IsWithin(const SceneObject& object) const { return std::ranges::find(_chain, &object) != _chain.end(); }
+
+private:
+    std::vector<const SceneObject*> _chain;
+};
+
 /// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
 /// aside from them. Those that drift, fly or follow a finger are left to move on.
 std::vector<Rect> RestingBubbles() {
@@ -120,28 +145,31 @@ std::vector<Rect> RestingBubbles() {
     return areas;
 }
 
-/// Around the lessons' arrows and hands over the board's things, with the things they point at: a widget over one
+/// A lesson's arrow or hand over a board's thing: the thing, and around the mark with what it points at.
+struct ShownMark {
+    const SceneObject* thing;
+    Rect reach;
+};
+
+/// The lessons' arrows and hands over the board's things, in the order the lessons marked them: a widget over one
 /// would hide what the lesson asks for, and the mark the widget's words.
-std::vector<Rect> ShownMarks() {
-    std::vector<Rect> areas;
-    if (!CampEngine::IsInited()) return areas;
+std::vector<ShownMark> ShownMarks() {
+    std::vector<ShownMark> marks;
+    if (!CampEngine::IsInited()) return marks;
     for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
         if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
-            areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
+            marks.push_back({&thing->Object(), thing->ReachOfGuide(thing->IsArrowGuideShown())});
         }
     }
-    return areas;
+    return marks;
 }
 
-/// The arrows and hands over the board's things but the one that `widget` belongs to, down to what they point at: a
-/// name over a mark in the row in front may come over them, and the player would not see where they point.
-std::vector<Rect> OtherMarks(const SceneObject& widget) {
+/// The arrows and hands of `marks` but the one that `widget` belongs to, down to what they point at: a name over a
+/// mark in the row in front may come over them, and the player would not see where they point.
+std::vector<Rect> OtherMarks(const std::vector<ShownMark>& marks, const Ancestry& widget) {
     std::vector<Rect> areas;
-    if (!CampEngine::IsInited()) return areas;
-    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
-        if (!thing || !thing->Campcell() || !thing->ShownGuidePosition()) continue;
-        if (IsWithin(widget, thing->Object())) continue;
-        areas.push_back(thing->ReachOfGuide(thing->IsArrowGuideShown()));
+    for (const ShownMark& mark : marks) {
+        if (!widget.IsWithin(*mark.thing)) areas.push_back(mark.reach);
     }
     return areas;
 }
@@ -158,7 +186,7 @@ std::optional<Rect> ShowingAngel() {
 /// arrows and hands with what they point at, the move that a lesson's hand shows, and the angel waiting for her
 /// touch. An arrow at the widget's own button, such as the one at a house's wake-up, asks for the widget itself.
 std::vector<Rect> AskedFor(const SceneObject& widget, const Rect& view) {
-    std::vector<Rect> asked = OtherMarks(widget);
+    std::vector<Rect> asked = OtherMarks(ShownMarks(), Ancestry(widget));
     const Handle<CampObjectBase> own = widget.GetComponentInParents<CampObjectBase>();
     if (CampEngine::IsInited()) {
         const std::optional<Rect>& move = CampEngine::Mod_FloatingObjectMgr().LessonMove();
@@ -202,13 +230,13 @@ void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
 
 /// The pictures of the things on open land about `area`, but for the one that `widget` belongs to: a tree's crown or
 /// a tent's roof rises above its cell, where a name over a mark in the row in front may come.
-std::vector<Rect> PicturesAbout(const Rect& area, const SceneObject& widget) {
+std::vector<Rect> PicturesAbout(const Rect& area, const Ancestry& widget) {
     // A thing whose picture rises into the area stands on land below it, and one beside it may be stepped onto.
     constexpr float Rise = 400;
     const Rect about{area.min - Vec2(area.Size().x, Rise), area.max + Vec2(area.Size().x, 0)};
     std::vector<Rect> pictures;
     ForEachObjectOnOpenLand(about, [&](const CampObjectBase& object, const Rect&) {
-        if (IsWithin(widget, object.Object())) return;
+        if (widget.IsWithin(object.Object())) return;
         const Handle<SpriteRenderer> picture = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) pictures.push_back(*drawn);
     });
@@ -271,7 +299,7 @@ bool MayShowSteppedAside(const Rect& laid, const Rect& view, const std::vector<B
 /// The pictures of the things on open land and the resting bubbles that `shown`, where `widget` stands, lies over: a
 /// press there is meant for what the player sees under it.
 std::vector<Rect> LandUnder(const Rect& shown, const SceneObject& widget) {
-    std::vector<Rect> under = PicturesAbout(shown, widget);
+    std::vector<Rect> under = PicturesAbout(shown, Ancestry(widget));
     std::ranges::copy(RestingBubbles(), std::back_inserter(under));
     std::erase_if(under, [&](const Rect& picture) { return !Overlap(picture, shown); });
     return under;
@@ -292,35 +320,6 @@ std::vector<Rect> BandsOf(const Rect& view, const Rect& clear) {
             {{clear.max.x, view.min.y}, view.max},
             {{clear.min.x, view.min.y}, {clear.max.x, clear.min.y}},
             {{clear.min.x, clear.max.y}, {clear.max.x, view.max.y}}};
-}
-
-/// How far a pinned name moves sideways, by no more than half its width so that it still stands over its mark, and
-/// only by moves that `allowed` takes, to cover as little as it can of the pictures of the things about it: the least
-/// move of those that cover least.
-float BesidePictures(const Rect& name, const std::vector<Rect>& pictures,
-                     const std::function<bool(float)>& allowed = {}) {
-    constexpr int Steps = 4;
-    const auto covered = [&](float by) {
-        float sum = 0;
-        for (const Rect& picture : pictures) {
-            const Vec2 common = Moved(name, Vec2(by, 0)).Intersection(picture).Size();
-            if (common.x > 0 && common.y > 0) sum += common.x * common.y;
-        }
-        return sum;
-    };
-    float best = 0;
-    float least = covered(0);
-    for (int step = 1; step <= Steps && least > 0; ++step) {
-        for (const float sign : {-1.0f, 1.0f}) {
-            const float by = sign * name.Size().x / 2 * step / Steps;
-            if (allowed && !allowed(by)) continue;
-            if (const float area = covered(by); area < least) {
-                least = area;
-                best = by;
-            }
-        }
-    }
-    return best;
 }
 
 /// Whether `moved` lies over one of `objects` that `rect` leaves free.
@@ -488,9 +487,10 @@ private:
         if (const std::optional<Rect> angel = ShowingAngel(); angel && angel->Overlaps(view)) {
             placed.push_back({*angel, angel->Centre()});
         }
+        const std::vector<ShownMark> shownMarks = ShownMarks();
         std::vector<BoardWidget> marks;
-        for (const Rect& mark : ShownMarks()) {
-            if (mark.Overlaps(view)) marks.push_back({mark, mark.Centre()});
+        for (const ShownMark& mark : shownMarks) {
+            if (mark.reach.Overlaps(view)) marks.push_back({mark.reach, mark.reach.Centre()});
         }
         const std::vector<BoardWidget> objects = ObjectsOnOpenLand(view);
         // Around the view and all that meets it, which is all that a widget may give way to or slide along.
@@ -530,9 +530,9 @@ private:
         std::vector<float> spread = SpreadApart(pinned);
         for (size_t i = 0; i < spread.size(); ++i) {
             if (spread[i] != 0) continue;
-            const SceneObject& name = resting[i].widget->Object();
+            const Ancestry name(resting[i].widget->Object());
             std::vector<Rect> covered = PicturesAbout(pinned[i], name);
-            std::ranges::copy(OtherMarks(name), std::back_inserter(covered));
+            std::ranges::copy(OtherMarks(shownMarks, name), std::back_inserter(covered));
             const Rect reach{pinned[i].min - Vec2(pinned[i].Size().x / 2, 0),
                              pinned[i].max + Vec2(pinned[i].Size().x / 2, 0)};
             std::ranges::copy_if(plates, std::back_inserter(covered),
@@ -550,7 +550,7 @@ private:
                 const Rect laid = widget.widget->ShownRect();
                 const bool mayShow = MayShowSteppedAside(laid, view, objects);
                 if (const auto over = mayShow ? StillOver(laid, widget.widget->ItsThing()) : nullptr) {
-                    std::vector<Rect> behind = PicturesAbout(laid, widget.widget->Object());
+                    std::vector<Rect> behind = PicturesAbout(laid, Ancestry(widget.widget->Object()));
                     std::ranges::copy(BandsOf(view, clear), std::back_inserter(behind));
                     nudge = BesidePictures(laid, behind, over);
                 }
@@ -655,8 +655,21 @@ void ReadableOnBoard::OnRecycle() {
     _open.reset();
     _landUnder.clear();
     ForgetWayOut();
+    _openPlaces = {};
     _kept.reset();
     _widgetAt.reset();
+}
+
+std::optional<Rect> ReadableOnBoard::OpenPlaceFor(int way, const Rect& rect, const Rect& clear,
+                                                  const std::vector<BoardWidget>& avoided) {
+    std::optional<KeptOpenPlace>& kept = _openPlaces[static_cast<std::size_t>(way)];
+    const bool isAsKept =
+        kept && SameBits(kept->rect, rect) && SameBits(kept->clear, clear) &&
+        std::ranges::equal(kept->avoided, avoided, [](const BoardWidget& a, const BoardWidget& b) {
+            return SameBits(a.shown, b.shown) && SameBits(a.place, b.place) && a.isBubble == b.isBubble;
+        });
+    if (!isAsKept) kept = KeptOpenPlace{rect, clear, avoided, OpenPlace(rect, clear, avoided)};
+    return kept->open;
 }
 
 void ReadableOnBoard::ForgetWayOut() {
@@ -781,16 +794,16 @@ Rect ReadableOnBoard::Place(const Rect& view, const Rect& clear, const Rect& abo
         if (Showing(from, clear) > 0) {
             std::vector<BoardWidget> avoided = besides;
             avoided.insert(avoided.end(), objects.begin(), objects.end());
-            std::optional<Rect> open = OpenPlace(from, clear, avoided);
+            std::optional<Rect> open = OpenPlaceFor(0, from, clear, avoided);
             // Land crowded with objects may leave no way out clear of them all: the widget then comes out over some
             // of them, as a button that the player sees at rest still answers.
-            if (!open) open = OpenPlace(from, clear, besides);
+            if (!open) open = OpenPlaceFor(1, from, clear, besides);
             // One that stands over its thing comes down onto it rather than past it, by no more than the band hides
             // of it while it still shows, and rises by no more than its height: still over what it tells of, and
             // answering its tap. One that the band covers further is gone from sight, and stays so until the view
             // moves.
             if (_standsOver && open && (open->min.y < rect.min.y || RisesOffItsThing(*open, rect))) {
-                const std::optional<Rect> onto = OpenPlace(from, clear, besides);
+                const std::optional<Rect> onto = OpenPlaceFor(1, from, clear, besides);
                 const float most = rect.Size().y * CoveredWhenGone;
                 open = onto && onto->min.y >= rect.min.y - most && !RisesOffItsThing(*onto, rect) ? onto : std::nullopt;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +145,11 @@ private:
     Rect ShownRect() const;
     /// Drops the slide and the way out into the open, which belong to the view and place it last stood in.
     void ForgetWayOut();
+    /// `GivingWay::OpenPlace` for `rect` within `clear` off `avoided`, worked out again only when one of those is not
+    /// to the bit what it was the last time this `way` was asked: a widget at rest under a band asks the same each
+    /// frame while nothing about it moves.
+    std::optional<Rect> OpenPlaceFor(int way, const Rect& rect, const Rect& clear,
+                                     const std::vector<BoardWidget>& avoided);
 
     float _growFrom = 750;
     float _growMost = 2.5f;
@@ -183,6 +189,14 @@ private:
     std::optional<Rect> _lastView;
     std::optional<Vec2> _lastPlace;
     Vec2 _opening{0};
+    /// What each way of asking for a place in the open was last given, and what it found.
+    struct KeptOpenPlace {
+        Rect rect;
+        Rect clear;
+        std::vector<BoardWidget> avoided;
+        std::optional<Rect> open;
+    };
+    std::array<std::optional<KeptOpenPlace>, 2> _openPlaces;
     std::optional<Owner> _listed;
     /// The parts' bounds in this object's space, and what they were worked out with: the outermost canvas, its count
     /// of layout requests and the shape of its tree, and the whole scene's shape when it was last seen that no widget

@@ -410,6 +410,50 @@ TEST_F(LobbyWidgetsTest, AWidgetLeftUnderABandComesIntoTheOpenAtRest) {
     }
 }
 
+// Where a widget at rest comes out into the open hangs on what it gives way to now, not on what it found there the
+// first time: a place kept clear after it has settled, where it came out but clear of where it stood under the band,
+// sends it where it would have gone had that place been kept from the start, while the view and its land stay still.
+TEST_F(LobbyWidgetsTest, AWidgetAtRestInTheOpenGivesWayToAPlaceKeptAfterItSettled) {
+    MakeWorldCamera(720);
+    const auto make = [] {
+        SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+        root.SetActive(true);
+        root.SetLocalPosition(Vec2(0, -610));
+        return &root;
+    };
+    const auto settle = [&](SceneObject& root) {
+        for (int frame = 0; frame < 2 * std::lround(1 / FrameSeconds); ++frame) Step();
+        return root.Position();
+    };
+    SceneObject* root = make();
+    Step();
+    const Vec3 underBand = root->Position();
+    const Rect tap = root->FindDescendant("tap")->GetComponent<Widget>()->WorldRect();
+    const Vec3 alone = settle(*root);
+    root->DestroyImmediate();
+    // A strip that it covers once out in the open, above all of it while it stood under the band.
+    const float rise = alone.y - underBand.y;
+    ASSERT_GT(rise, 20) << "it hardly comes out";
+    const Rect strip{{tap.Centre().x - 20, tap.max.y + rise / 2}, {tap.Centre().x + 20, tap.max.y + rise * 5 / 6}};
+
+    Owner lesson;
+    ReadableOnBoard::KeepClear(strip, lesson);
+    root = make();
+    const Vec3 keptFirst = settle(*root);
+    ASSERT_NE(keptFirst, alone) << "the strip does not move it";
+    root->DestroyImmediate();
+    lesson.RenewLife();
+
+    root = make();
+    ASSERT_EQ(settle(*root), alone);
+    Owner later;
+    ReadableOnBoard::KeepClear(strip, later);
+    EXPECT_EQ(settle(*root), keptFirst);
+    later.RenewLife();
+    EXPECT_EQ(settle(*root), alone);
+    root->DestroyImmediate();
+}
+
 // A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
 // ends clear of the right-hand column and the bottom bar, and stays there while it pulses. As its land leaves the
 // screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
