@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <span>
 
 #include "base/Random.h"
 #include "board/creatures/ModuleCreatureManager.h"
@@ -328,19 +327,19 @@ CampCell* CampBase::FindNearestCellToPutDown(const CampCell* origin, Vec2Int siz
         99999);
 }
 
-CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
+CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object, bool isClearOfWhatHangsOver) const {
     const Vec2Int size = object.ObjSize();
     const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
     for (const CellList& likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
-        // The first like's side, unless what stands or hangs over the board would hide what lands there, or the HUD
-        // over the view, and a later like has a side that shows. A like out of view is no worse than one in it: the
-        // player finds it on looking there.
+        // The first like's side, unless a crown or a creature would hide what lands there, and, where asked, what
+        // hangs over the board or the HUD over the view, and a later like has a side that shows. A like out of view is
+        // no worse than one in it: the player finds it on looking there.
         CampCell* first = nullptr;
         for (const CampCell* like : likes) {
             const CellList sides = SidesThatFit(like, size, excludeMissionCell);
             if (sides.empty()) continue;
-            const auto shows = std::ranges::find_if(sides, [this](const CampCell* cell) {
-                return !IsDrawnOver(*cell) && !IsHungOver(*cell) && !IsUnderTheHud(*cell);
+            const auto shows = std::ranges::find_if(sides, [&](const CampCell* cell) {
+                return !IsDrawnOver(*cell) && !(isClearOfWhatHangsOver && (IsHungOver(*cell) || IsUnderTheHud(*cell)));
             });
             if (shows != sides.end()) return *shows;
             if (!first) first = sides.front();
@@ -351,7 +350,7 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
 }
 
 CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
-    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    if (CampCell* cell = FindCellBesideItsLike(dropObject, /*isClearOfWhatHangsOver=*/true)) return cell;
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
     const Vec2Int size = dropObject.ObjSize();
     const CampCell* origin = GetCell(near);
@@ -447,7 +446,7 @@ CampCell* CampBase::FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {
-    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    if (CampCell* cell = FindCellBesideItsLike(dropObject, /*isClearOfWhatHangsOver=*/false)) return cell;
     // The caller deals with a cell that is taken or locked.
     if (CampCell* under = GetCell(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(worldPosition))) return under;
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());

@@ -156,7 +156,9 @@ protected:
     CellList OccupiedCellsWhere(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
 
 private:
-    CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// Beside the first like with a free side that shows: with `isClearOfWhatHangsOver`, clear too of what hangs over
+    /// the board and of the HUD.
+    CampCell* FindCellBesideItsLike(const CampObjectBase& object, bool isClearOfWhatHangsOver) const;
     /// Of `fits`, the nearest to `origin` that no area cloud hides, and of those about as near, one that shows clear of
     /// the HUD and of the pictures drawn over it, and with `isClearOfWhatHangsOver` of what hangs over the board; the
     /// nearest of all when clouds hide every one.
