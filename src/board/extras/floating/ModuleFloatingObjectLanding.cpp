@@ -376,7 +376,7 @@ bool ModuleFloatingObjectManager::LiesByLand(Vec2 point, float margin, const std
 void ModuleFloatingObjectManager::MoveBubblesAsideFrom(const Rect& area) {
     for (const auto& bubble : GetRestingBubbles()) {
         if (CoveredBy(*bubble).Overlaps(area)) {
-            MoveAside(bubble, std::span(&area, 1), "a lesson asks for a press under it", false, true);
+            MoveAside(bubble, std::span(&area, 1), "a lesson asks for a press under it", false, true, false, true);
         }
     }
 }
@@ -392,7 +392,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffTheLessonMove() {
 
 bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                                             std::string_view reason, bool staysNear, bool isPressAskedUnder,
-                                            bool isNewToThePlayer) {
+                                            bool isNewToThePlayer, bool isLessonsTarget) {
     const Vec2 at(bubble->Position());
     const bool isHeld = std::ranges::any_of(
         _staysOverMark, [&](const auto& held) { return held.first == bubble && held.second == at; });
@@ -400,7 +400,8 @@ bool ModuleFloatingObjectManager::MoveAside(const Handle<FloatingObj>& bubble, s
     // Asked again at the next look: once the pointer has left it, or the game has moved the view, it moves. A press
     // beside it a moment ago may have begun a row of pops, unless a lesson now asks for the next press under it.
     const bool isPressedNear = !isPressAskedUnder && IsPressedNear(*bubble);
-    if (isPressedNear || (!isNewToThePlayer && (IsPointedAt(*bubble) || IsInThePlayersSight(*bubble)))) return false;
+    const bool isLookedFor = isNewToThePlayer || isLessonsTarget;
+    if (isPressedNear || (!isLookedFor && (IsPointedAt(*bubble) || IsInThePlayersSight(*bubble)))) return false;
     // A mark's name grows as the view zooms out: the bubble keeps half its own width further off, so that it does not
     // come under the name again at the next zoom and move once more.
     const float room = bubble->Extent().Size().x / 2;
@@ -535,6 +536,10 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
         if (!object->Campcell()) continue;  // off the board, in a bubble or in the hand
         if (const std::optional<Rect> area = object->MarkedArea()) marks.emplace_back(object, *area);
     }
+    // While a lesson points, what wears its arrow is what the player is asked to act on next: a bubble over it goes,
+    // even in a view the player moved. The board's own hints wait meanwhile, and their arrows leave a bubble that the
+    // player may be aiming at where it is.
+    const bool isLessonPointing = BoardTutorial::Running().IsLessonPointing();
     std::vector<Rect> areas;
     areas.reserve(marks.size());
     for (const auto& mark : marks) areas.push_back(mark.second);
@@ -544,7 +549,10 @@ void ModuleFloatingObjectManager::KeepBubblesOffMarkedThings() {
             return covered.Overlaps(mark.second) &&
                    std::ranges::find(_movedAsideFrom, std::pair(bubble, mark.first)) == _movedAsideFrom.end();
         });
-        if (mark != marks.end() && MoveAside(bubble, areas)) _movedAsideFrom.emplace_back(bubble, mark->first);
+        if (mark != marks.end() &&
+            MoveAside(bubble, areas, "a lesson marks what lies under it", false, false, false, isLessonPointing)) {
+            _movedAsideFrom.emplace_back(bubble, mark->first);
+        }
     }
 }
 

@@ -230,10 +230,11 @@ private:
     /// moves. One that `staysNear` goes only the least way, and only where it shows whole in the open part of the view.
     /// Where `isPressAskedUnder`, a lesson asks for the next press there, and a press beside the bubble a moment ago
     /// does not keep it. Where `isNewToThePlayer`, what it covers has just come out and the player looks for it: the
-    /// player's sight and the pointer do not keep it.
+    /// player's sight and the pointer do not keep it. Where `isLessonsTarget`, a lesson asks the player to act on what
+    /// it covers: the player looks for that, not for the bubble, and neither their sight nor the pointer keeps it.
     bool MoveAside(const Handle<FloatingObj>& bubble, std::span<const Rect> areas,
                    std::string_view reason = "a lesson marks what lies under it", bool staysNear = false,
-                   bool isPressAskedUnder = false, bool isNewToThePlayer = false);
+                   bool isPressAskedUnder = false, bool isNewToThePlayer = false, bool isLessonsTarget = false);
     /// Whether a bubble taking a touch over `covered` lies whole in the open part of the view.
     static bool IsWholeInTheOpen(const Rect& covered);
     /// Whether the player is pressing, or pressed so lately that they may be tapping on: the game's own moves of a
