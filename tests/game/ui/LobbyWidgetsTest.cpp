@@ -454,6 +454,46 @@ TEST_F(LobbyWidgetsTest, AWidgetAtRestInTheOpenGivesWayToAPlaceKeptAfterItSettle
     root->DestroyImmediate();
 }
 
+// So does where it stands and what of the view is open: moved a little along the bar, or the view raised a little,
+// after it has settled, it ends where it would have ended had it stood there, or the view been there, from the start.
+TEST_F(LobbyWidgetsTest, AWidgetAtRestInTheOpenFollowsItsPlaceAndTheViewAfterItSettled) {
+    Camera& camera = MakeWorldCamera(720);
+    const Vec2 at(0, -610);
+    const struct {
+        const char* name;
+        Vec2 moved;
+        Vec2 pan;
+    } cases[] = {
+        {"its place moved along the bar", {30, 0}, {0, 0}},
+        {"the view raised", {0, 0}, {0, 40}},
+    };
+    const auto settled = [&](SceneObject& root) {
+        for (int frame = 0; frame < 2 * std::lround(1 / FrameSeconds); ++frame) Step();
+        return Vec2(root.Position());
+    };
+    for (const auto& c : cases) {
+        const auto make = [&](Vec2 place, Vec2 view) -> SceneObject& {
+            camera.Object().SetPosition(Vec3(view, 0));
+            SceneObject& root = Template::Get("TabToUnlcokArea").Instantiate(SceneObject::Create());
+            root.SetActive(true);
+            root.SetLocalPosition(place);
+            return root;
+        };
+        SceneObject& fresh = make(at + c.moved, c.pan);
+        const Vec2 fromTheStart = settled(fresh);
+        fresh.DestroyImmediate();
+
+        SceneObject& root = make(at, Vec2(0));
+        const Vec2 before = settled(root);
+        ASSERT_GT(before.y, at.y + 20) << c.name << ": it hardly comes out";
+        ASSERT_NE(fromTheStart, before) << c.name << ": the change does not move it";
+        root.SetLocalPosition(at + c.moved);
+        camera.Object().SetPosition(Vec3(c.pan, 0));
+        EXPECT_EQ(settled(root), fromTheStart) << c.name;
+        root.DestroyImmediate();
+    }
+}
+
 // A widget slides by all of what it shows, with the parts that stand out of its own rectangle: the timer's button
 // ends clear of the right-hand column and the bottom bar, and stays there while it pulses. As its land leaves the
 // screen, to the right or below (the timer is shorter than the bottom band), it goes with it smoothly, never racing
