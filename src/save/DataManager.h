@@ -333,9 +333,9 @@ private:
     int _readyFlag = 0;
     LocalLoadResult _localLoadResult;
     std::shared_ptr<MPSpecification> _specification;
-    /// The bytes of each container's records as last saved, which a save takes again for those that have not changed.
-    /// What each container's last save wrote, for the next to take where nothing changed.
+    /// What a container's last save wrote, for the next to take where nothing changed.
     struct SaveCache {
+        /// The bytes of its records, and its compressed form.
         Codec::RecordCache records;
         /// The stored bytes, and the text they were given in the preferences.
         Bytes stored;

@@ -191,6 +191,36 @@ TEST_F(SavingTest, ASaveTellsWhetherItHeld) {
     EXPECT_FALSE(Data().SaveAll(eSaveOrigin::CHEAT));
 }
 
+TEST_F(SavingTest, ASaveAfterFailedOnesStoresItsOwnState) {
+    // The stamps are all one byte long, so each state differs from the others only in its bytes, not in its size.
+    PlayDays(1);
+    const auto failPreferences = [&](bool isFailing) {
+        services.files.onOperation = [isFailing](std::string_view operation, const Path& path) {
+            if (isFailing && operation == "write" && Text::Contains(path.string(), "preferences"))
+                throw FileError(operation, path, "No space left on device");
+        };
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, bool>> saves;
+    } cases[] = {
+        {"the state of a failed save saved again", {{12, true}, {12, false}}},
+        {"a state saved after failed saves of others", {{13, false}, {14, true}, {15, true}, {13, false}}},
+        {"the state before a failed save", {{16, false}, {17, true}, {16, false}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& [stamp, isFailing] : test.saves) {
+            failPreferences(isFailing);
+            SaveStamped(stamp);
+        }
+        failPreferences(false);
+        Start();
+        EXPECT_EQ(Result(), eLocalLoadResult::SUCCESS_PREF);
+        EXPECT_EQ(Stamp(), test.saves.back().first);
+    }
+}
+
 TEST_F(SavingTest, AContainerThatCannotBeWrittenKeepsItsLastCopy) {
     PlayDays(1);
     Data().SetUserData(nullptr);
