@@ -136,6 +136,7 @@ public:
     void SetObjectExtensionTutorialArrow(bool enable) override;
     /// Shows or hides the bar; shown, it restores which of its parts are visible.
     void ShowDescriptionBar(bool show) override;
+    bool IsWhereThePutAwayQuestButtonStood(Vec2 screenPoint) const override;
     Handle<UIDescriptionBar> DescriptionBar() const { return _uiDescription; }
 
     // Services of the HUD.
@@ -251,6 +252,8 @@ private:
     eCampType _curCampType = eCampType::MAIN;
     bool _isChangingCamp = false;
     bool _isMagnetOn = false;
+    /// Whether hiding the description bar put away a quest button that was showing.
+    bool _isQuestButtonPutAway = false;
     bool _isCreatureCampMagnetOn = false;
     bool _isNavigateLocked = false;
     bool _paused = false;

@@ -98,6 +98,10 @@ void Lobby::ShowFloatingObjectExtensionUI(const Handle<FloatingObj>& target) {
     if (_isMagnetOn && Utils::IsMagneticFloatingObject(target)) _objectExtension->Show(target);
 }
 
+bool Lobby::IsWhereThePutAwayQuestButtonStood(Vec2 screenPoint) const {
+    return _isQuestButtonPutAway && _questButton && _questButton->StandsAt(screenPoint);
+}
+
 void Lobby::ResetExtensionUI() {
     if (_objectExtension) _objectExtension->ResetParent();
 }
@@ -107,7 +111,10 @@ void Lobby::SetObjectExtensionTutorialArrow(bool enable) {
 }
 
 void Lobby::ShowDescriptionBar(bool show) {
-    if (_questButton) _questButton->Object().SetActive(show);
+    if (_questButton) {
+        _isQuestButtonPutAway = !show && (_isQuestButtonPutAway || _questButton->Object().IsActive());
+        _questButton->Object().SetActive(show);
+    }
     if (!_uiDescription) return;
     _uiDescription->Object().SetActive(show);
     if (show) _uiDescription->SetShowUIs();

@@ -48,10 +48,14 @@ constexpr int TapTakenReadOnText = 512085;
 constexpr int BackKeyOnLastPageText = 512083;
 /// "Tap OK to close this talk and play on."
 constexpr int CloseWithOkText = 512043;
-/// "The talk covers the buttons for now: tap yours again once it closes, and the green arrow to read on."
+/// "The talk covers the buttons for now: tap the green arrow to read on."
 constexpr int ButtonCoveredReadOnText = 512086;
-/// "The talk covers the buttons for now: tap OK to close it, then tap yours again."
+/// "The talk covers the buttons for now: tap OK to close it."
 constexpr int ButtonCoveredCloseText = 512087;
+/// "Quests is hidden while a talk shows: tap the green arrow to read on."
+constexpr int QuestsHiddenReadOnText = 512113;
+/// "Quests is hidden while a talk shows: tap OK to close it."
+constexpr int QuestsHiddenCloseText = 512114;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
 
@@ -169,10 +173,14 @@ void PopupDialogue::TellOfATapTakenAsItOpened(double open) {
     if (now - _dimWordAt < DimWordEverySeconds) return;
     _dimWordAt = now;
     const bool isLastPage = _data && CurrentIndex() + 1 >= static_cast<int>(_data->size());
-    // A press over a button of the screen that the talk covers was meant for that button: the player is told where
-    // their tap went and how to have it, and how the talk goes on.
+    // A press over a button of the screen that the talk covers, or where the Quests button stood before the talk put
+    // it away, was meant for that button: the player is told where it is and how the talk goes on. What comes after
+    // the talk may keep the buttons away for longer, so the words promise nothing of them.
     if (IsOverAButtonUnderIt()) {
         return ShowWordToRead(isLastPage ? ButtonCoveredCloseText : ButtonCoveredReadOnText);
+    }
+    if (IsWhereTheQuestButtonStood()) {
+        return ShowWordToRead(isLastPage ? QuestsHiddenCloseText : QuestsHiddenReadOnText);
     }
     ShowWordToRead(isLastPage ? CloseWithOkText : ReadOnText);
 }
@@ -236,6 +244,11 @@ bool PopupDialogue::IsOverAButtonUnderIt() const {
         return canvas->IsInScreenSpace() && hit->GetComponentInParents<Control>();
     }
     return false;
+}
+
+bool PopupDialogue::IsWhereTheQuestButtonStood() const {
+    const SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get();
+    return panes && panes->IsWhereThePutAwayQuestButtonStood(Input::PointerPosition());
 }
 
 void PopupDialogue::Update() {

@@ -93,6 +93,8 @@ private:
     bool IsOnTheDim() const;
     /// Whether, under the talk at the pointer, a button of the screen stands: the HUD's, covered by its dim.
     bool IsOverAButtonUnderIt() const;
+    /// Whether the pointer is where the Quests button stood before the talk put it away with the description bar.
+    bool IsWhereTheQuestButtonStood() const;
     /// Whether, opened in a pause with the board given back for its first moment, a press there has become the drag
     /// of a thing or a creature.
     bool IsDraggingUnderItsFirstMoment() const;

@@ -18,8 +18,10 @@
 #include "core/utils/DisplayTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 
 REGISTER_COMPONENT(UIQuestButton);
@@ -94,6 +96,12 @@ std::vector<Handle<CampObjectBase>> UIQuestButton::GetQuestBehaviourSortedList()
         return Progress(*a) > Progress(*b);
     });
     return list;
+}
+
+bool UIQuestButton::StandsAt(Vec2 screenPoint) const {
+    const Handle<Canvas> canvas = Object().GetComponentInParents<Canvas>();
+    const std::optional<Affine> toScreen = canvas ? canvas->ToScreenMapping() : std::nullopt;
+    return toScreen && toScreen->Bounds(Widget::Of(Object()).WorldRect()).Contains(screenPoint);
 }
 
 bool UIQuestButton::HasCompleteQuest(std::optional<std::vector<Handle<CampObjectBase>>> list) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +32,8 @@ public:
     bool HasCompleteQuest(std::optional<std::vector<Handle<CampObjectBase>>> list = std::nullopt);
 
     void OnClick();
+    /// Whether a point of the screen, in pixels, falls on the button: where it was last laid out, also while hidden.
+    bool StandsAt(Vec2 screenPoint) const;
 
 private:
     void Bind() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Handle.h"
 
 class CampObjectBase;
@@ -41,4 +42,6 @@ public:
     virtual void SetObjectExtensionTutorialArrow(bool enable) = 0;
     /// Shows or hides the bar; shown, it restores which of its parts are visible.
     virtual void ShowDescriptionBar(bool show) = 0;
+    /// Whether a point of the screen, in pixels, falls where the quest button stood when hiding the bar put it away.
+    virtual bool IsWhereThePutAwayQuestButtonStood(Vec2 screenPoint) const = 0;
 };
