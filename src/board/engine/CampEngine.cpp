@@ -1,12 +1,16 @@
 #include "board/engine/CampEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "analytics/AppEventManager.h"
 #include "analytics/UserInputSignal.h"
 #include "base/Guard.h"
+#include "base/text/Format.h"
 #include "board/creatures/CreatureHouse.h"
+#include "board/creatures/ModuleCreatureManager.h"
+#include "board/creatures/RoruzeBase.h"
 #include "board/creatures/fever/FeverBoostController.h"
 #include "board/engine/ModuleObjectFactory.h"
 #include "board/engine/WaitingCampRewards.h"
@@ -33,6 +37,7 @@
 #include "core/utils/DisplayTexts.h"
 #include "core/utils/SceneObjects.h"
 #include "data/specs/SpecManager.h"
+#include "data/specs/creatures/CreatureSpec.h"
 #include "data/specs/events/EventCampSpec.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
@@ -48,6 +53,13 @@
 REGISTER_COMPONENT(CampEngine);
 
 namespace {
+
+/// "Fast asleep: {0}", with the sleepers' names.
+constexpr int AllAsleepNamedText = 512108;
+/// "All {0} are fast asleep", with how many there are.
+constexpr int AllAsleepCountedText = 512109;
+/// How many kinds of sleeper the banner's ribbon has room to name.
+constexpr std::size_t MostSleepersNamed = 2;
 
 constexpr int FirstPlayTextID = 510336;
 constexpr std::string_view FirstPlayFallbackText = "All your creatures miss you! Come and PLAY!";
@@ -306,8 +318,8 @@ void CampEngine::SetPlayActivateMissionAngelModule() {
     if (const auto angel = MissionAngel()) angel->PlayActivate();
 }
 
-void CampEngine::SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete) {
-    Mod_CanvasEffectMgr().PlayCanvasEffect(type, std::move(onComplete));
+void CampEngine::SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete, std::string words) {
+    Mod_CanvasEffectMgr().PlayCanvasEffect(type, std::move(onComplete), std::move(words));
 }
 
 void CampEngine::SetMissionCleared(Callback<> onComplete) {
@@ -319,8 +331,24 @@ void CampEngine::SetMissionCleared(Callback<> onComplete) {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
 }
 
+std::string CampEngine::AllAsleepWords() {
+    // "Fast asleep..." alone does not say who: the banner names the sleepers, kind by kind, while the names fit on
+    // its ribbon, and counts them when there are more.
+    std::vector<std::string> names;
+    int sleepers = 0;
+    for (const Handle<RoruzeBase>& creature : Mod_CreatureMgr().TryGetAllCreatureList()) {
+        if (!creature || !creature->Spec()) continue;
+        ++sleepers;
+        std::string name = Utils::GetLocalString(creature->Spec()->StrIdName);
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+    if (names.empty()) return {};
+    if (names.size() > MostSleepersNamed) return Text::Format(Utils::GetLocalString(AllAsleepCountedText), sleepers);
+    return Text::Format(Utils::GetLocalString(AllAsleepNamedText), Text::Join(names, ", "));
+}
+
 void CampEngine::SetAllCreatureAlseep() {
-    SetPlayCanvasEffect(ModuleCanvasEffectManager::eType::CREATURE_ASLEEP);
+    SetPlayCanvasEffect(ModuleCanvasEffectManager::eType::CREATURE_ASLEEP, {}, AllAsleepWords());
     BoardTutorial::Running().StartTuto_19();
     if (CurrentCampType() == eCampType::MAIN) AppEventManager::Instance().AllCreatureSleep();
     if (!AppEventManager::isRoruzeAlseepOnce) AppEventManager::isRoruzeAlseepOnce = true;

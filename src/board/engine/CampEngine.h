@@ -388,8 +388,11 @@ public:
     // Effects.
     /// Deselects everything, and asks the HUD to hide or to come back.
     static void DispatchUIEnableEvent(bool enable);
-    static void SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete = {});
+    static void SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete = {},
+                                    std::string words = {});
     static void SetAllCreatureAlseep();
+    /// What the all-asleep banner says: who sleeps, by name.
+    static std::string AllAsleepWords();
     /// These three hide the HUD until their announcement has played.
     static void PlayMakeDioramaEffect(Vec3 target, std::vector<int> areaIDs, Callback<> callback);
     static void PlayTier2DiscoverEffect(const CampObjectBase& nest);

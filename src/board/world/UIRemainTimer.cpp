@@ -1,5 +1,6 @@
 #include "board/world/UIRemainTimer.h"
 
+#include "base/text/Format.h"
 #include "board/creatures/CreatureWakeCostCalculator.h"
 #include "board/creatures/ModuleCreatureManager.h"
 #include "board/creatures/RoruzeBase.h"
@@ -9,6 +10,7 @@
 #include "board/icons/IconManager.h"
 #include "core/ServiceSlot.h"
 #include "core/language/LocalizationText.h"
+#include "core/utils/DisplayTexts.h"
 #include "core/utils/Times.h"
 #include "data/specs/creatures/CreatureSpec.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,6 +21,13 @@
 
 REGISTER_COMPONENT(UIRemainTimer);
 REGISTER_COMPONENT(UIPotRemainTimer);
+
+namespace {
+
+/// "{0}'s nap ends in": over a house's time, once the panel knows whose nap it counts.
+constexpr int NamedNapCaptionText = 512107;
+
+}  // namespace
 
 void UIRemainTimer::Bind() {
     _txtTimer = Require<Label>("txtTimer");
@@ -47,6 +56,7 @@ void UIRemainTimer::OnRecycle() {
     _roruzeUID = 0;
     _isShowAdButton = false;
     _toldAdButtonArea.reset();
+    _captionID = 0;
     SetSleeper(0);
 }
 
@@ -109,10 +119,27 @@ bool UIRemainTimer::IsShowAdButton() const {
 }
 
 void UIRemainTimer::SetCaption(int stringID) {
+    _captionID = stringID;
+    RefreshCaption();
+}
+
+void UIRemainTimer::RefreshCaption() {
     if (!_caption) return;
-    _caption->SetActive(stringID != 0);
-    if (stringID == 0) return;
-    if (const auto words = _caption->GetComponentInChildren<LocalizationText>()) words->SetStringID(stringID);
+    _caption->SetActive(_captionID != 0);
+    const auto words = _caption->GetComponentInChildren<LocalizationText>();
+    if (_captionID == 0 || !words) return;
+    // The face alone does not say who sleeps to one who has not met the creature yet: the caption names it.
+    const Handle<RoruzeBase> sleeper =
+        _sleeperUID != 0 ? CampEngine::Mod_CreatureMgr().TryGetCreature(_sleeperUID) : nullptr;
+    if (!sleeper || !sleeper->Spec()) return words->SetStringID(_captionID);
+    words->SetStringID(0);
+    words->SetText(
+        Text::Format(Utils::GetLocalString(NamedNapCaptionText), Utils::GetLocalString(sleeper->Spec()->StrIdName)));
+}
+
+std::string UIRemainTimer::CaptionText() const {
+    const auto words = _caption ? _caption->GetComponentInChildren<LocalizationText>() : nullptr;
+    return words && _caption->IsActiveSelf() ? words->Text() : std::string();
 }
 
 void UIRemainTimer::SetSleeper(int uID) {
@@ -126,6 +153,7 @@ void UIRemainTimer::SetSleeper(int uID) {
     if (_sleeperRing) _sleeperRing->SetActive(hasFace);
     if (_clock) _clock->SetActive(!hasFace);
     if (_btnPlate) _btnPlate->Object().SetActive(uID != 0);
+    RefreshCaption();
     RefreshAdButtonFace();
 }
 
@@ -134,8 +162,18 @@ std::optional<Rect> UIRemainTimer::AdButtonArea() const {
     return Widget::Of(_btnAd->Object()).WorldRect();
 }
 
+int UIRemainTimer::WhomTheButtonOffers() const {
+    // Only the video wakes the one it was offered for, whose face the button then wears. Free and for diamonds every
+    // sleeper wakes, and the popup pictures the one whose face the panel shows, not another that the player has not
+    // seen named here.
+    if (_sleeperUID == 0 || CreatureWakeWay(_isShowAdButton) == eCreatureWakeWay::AD) return _roruzeUID;
+    return _sleeperUID;
+}
+
 void UIRemainTimer::OnClickAd() {
-    if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) offers->OfferCreatureWake(_roruzeUID, _isShowAdButton);
+    if (BoardOffers* offers = ServiceSlot<BoardOffers>::Get()) {
+        offers->OfferCreatureWake(WhomTheButtonOffers(), _isShowAdButton);
+    }
 }
 
 void UIRemainTimer::OnClickPlate() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "base/Geometry.h"
 #include "base/Signal.h"
@@ -28,6 +29,10 @@ public:
     /// panel offer to wake it; 0 for a timer that counts down to something else.
     void SetSleeper(int uID);
     int Sleeper() const { return _sleeperUID; }
+    /// The words over the time, as they read; empty with no caption.
+    std::string CaptionText() const;
+    /// The creature whose wake-up the button offers: the one that the popup it opens pictures.
+    int WhomTheButtonOffers() const;
     /// Where the advertisement button stands in the board's world, when it shows.
     std::optional<Rect> AdButtonArea() const;
     /// The advertisement button has come to another place, as the panel steps aside off what stands about it.
@@ -50,6 +55,8 @@ private:
     /// Puts on the button the face of the creature `uID` that its video wakes, when the panel shows another; 0 for
     /// none.
     void ShowWhomTheVideoWakes(int uID);
+    /// Names the sleeper over its time, when there is a caption and the panel knows whose nap it is.
+    void RefreshCaption();
 
     Handle<Label> _txtTimer;
     Handle<SceneObject> _caption;
@@ -67,6 +74,7 @@ private:
     int displayedSec = std::numeric_limits<int>::max();
     int _roruzeUID = 0;
     int _sleeperUID = 0;
+    int _captionID = 0;
     bool _isShowAdButton = false;
     /// Where the advertisement button was told to stand last.
     std::optional<Rect> _toldAdButtonArea;

@@ -8,6 +8,7 @@
 #include "board/engine/lobby/HudBands.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "core/language/LocalizationText.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
@@ -46,6 +47,12 @@ constexpr float LargestSwell = 1.15f;
 constexpr float ThinOverBubbles = 0.35f;
 constexpr float ThinningSeconds = 0.2f;
 
+/// The words of a banner's ribbon.
+Handle<LocalizationText> RibbonWordsOf(const SceneObject& announcement) {
+    const Handle<SceneObject> ribbon = announcement.FindDescendant("ribbon");
+    return ribbon ? ribbon->GetComponentInChildren<LocalizationText>() : nullptr;
+}
+
 /// The part of a banner that is drawn smaller on an upright screen, and thins over bubbles.
 Handle<SceneObject> FitOf(const SceneObject& banner) {
     return banner.FindDescendant("fit");
@@ -75,11 +82,12 @@ void FitBetweenTheButtonColumns(const SceneObject& announcement) {
 
 }  // namespace
 
-void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete) {
+void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete, std::string words) {
     const auto announcement = std::ranges::find(Announcements, type, &Announcement::type);
     if (announcement == std::end(Announcements)) return onComplete();
 
     const Handle<Animator> animator = AnimatorOf(announcement->templateName);
+    SetRibbonWords(announcement->templateName, std::move(words));
     FitBetweenTheButtonColumns(animator->Object());
     animator->Object().SetActive(true);
     animator->SetTrigger(announcement->trigger);
@@ -90,6 +98,24 @@ Handle<Animator> ModuleCanvasEffectManager::AnimatorOf(const std::string& templa
     Handle<Animator>& animator = _animators[templateName];
     if (!animator) animator = Template::Get(templateName).Instantiate<Animator>(Object());
     return animator;
+}
+
+void ModuleCanvasEffectManager::SetRibbonWords(const std::string& templateName, std::string words) {
+    const Handle<Animator>& animator = _animators[templateName];
+    const Handle<LocalizationText> ribbon = animator ? RibbonWordsOf(animator->Object()) : nullptr;
+    if (!ribbon) return;
+    // The template's own words, kept from its first play, come back whenever a play brings none.
+    const auto own = _ownRibbonWords.try_emplace(templateName, ribbon->StringID()).first->second;
+    if (words.empty()) return ribbon->SetStringID(own);
+    ribbon->SetStringID(0);
+    ribbon->SetText(std::move(words));
+}
+
+std::string ModuleCanvasEffectManager::RibbonWords(const std::string& templateName) const {
+    const auto found = _animators.find(templateName);
+    const Handle<LocalizationText> ribbon =
+        found != _animators.end() && found->second ? RibbonWordsOf(found->second->Object()) : nullptr;
+    return ribbon ? ribbon->Text() : std::string();
 }
 
 Routine ModuleCanvasEffectManager::HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete) {

@@ -28,7 +28,10 @@ public:
     void Release() override { _bInited = false; }
     void Destroy() override {}
 
-    void PlayCanvasEffect(eType type, Callback<> onComplete = {});
+    /// Plays the announcement of `type`; `words`, when given, take the place of its own on the ribbon.
+    void PlayCanvasEffect(eType type, Callback<> onComplete = {}, std::string words = {});
+    /// What the ribbon of the announcement made from `templateName` reads, as it last played; empty when it has not.
+    std::string RibbonWords(const std::string& templateName) const;
 
     /// Where the icons and ribbons of the banners that play now stand on the screen, each with how much of it shows
     /// beside the rest of its animation: over a bubble it thins.
@@ -42,9 +45,13 @@ public:
 
 private:
     Handle<Animator> AnimatorOf(const std::string& templateName);
+    /// Writes `words` on the announcement's ribbon, or its own words back when there are none.
+    void SetRibbonWords(const std::string& templateName, std::string words);
     Routine HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete);
     /// Thins each banner of `announcement` while a bubble lies under it, and brings it back once none does.
     static void GiveWayToBubbles(const SceneObject& announcement);
 
     std::map<std::string, Handle<Animator>> _animators;
+    /// The string id that each template's ribbon was made with.
+    std::map<std::string, int> _ownRibbonWords;
 };

@@ -31,6 +31,7 @@
 #include "board/engine/cells/CampCell.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/engine/modules/ModuleCanvasEffectManager.h"
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
@@ -305,6 +306,65 @@ TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWe
         Drive("key Escape\nwait 1");
     }
     Drive("expect errors == 0");
+}
+
+// Free, in the lesson, and for diamonds, a wake wakes every sleeper: its button offers it for the sleeper whose face
+// and name the panel shows, and the popup pictures that one, not another picked for a video.
+TEST_F(CreatureLifeTest, AWakeOfEverySleeperIsOfferedForThePanelsSleeperWhomItsCaptionNames) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> first = PutToSleep(Give());
+    const Handle<RoruzeBase> second = Give();
+    Drive("wait 10");
+    PutToSleep(second);
+    const Handle<SceneObject> panel = house->Pivot().FindDescendant("uiRemainTimer");
+    const Handle<UIRemainTimer> timer = panel ? panel->GetComponent<UIRemainTimer>() : nullptr;
+    ASSERT_TRUE(timer && house->InSleepingCount() == 2);
+    ASSERT_EQ(timer->Sleeper(), first->UID());
+    EXPECT_EQ(timer->CaptionText(), Utils::GetLocalString(first->Spec()->StrIdName) + "'s nap ends in");
+
+    struct Way {
+        const char* setUp;
+        const char* button;
+        const Handle<RoruzeBase>& offered;
+    };
+    const Way ways[] = {
+        {"set-value TUTO_19_FREE \"\"", "btnAd/txtFree", first},
+        {"set-value TUTO_19_FREE 99\nnetwork off", "btnAd/iconDiamond", first},
+        {"network on", "btnAd/iconVideo", second},
+    };
+    for (const Way& way : ways) {
+        Drive(way.setUp);
+        second->SetAdAwakeRoruze();
+        Drive(fmt::format("wait 0.5\nlook-at-cell {} {} 600\nwait 1.5", house->Campcell()->PosX(),
+                          house->Campcell()->PosY()));
+        ASSERT_TRUE(timer->Object().FindDescendant(way.button)->IsActive()) << way.button;
+        EXPECT_EQ(timer->WhomTheButtonOffers(), way.offered->UID()) << way.button;
+        Drive("click btnAd\nwait 1\nexpect popup == PopupRoruzeAwake");
+        const auto popup = PopupManager::Instance().Get<PopupRoruzeAwake>(E_Resource::PopupRoruzeAwake);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->AwakeRoruzeUID(), way.offered->UID()) << way.button;
+        Drive("key Escape\nwait 1");
+    }
+    Drive("expect errors == 0");
+}
+
+// "Fast asleep..." says who: the sleepers by name, each kind once, or how many when there are too many kinds.
+TEST_F(CreatureLifeTest, TheAllAsleepBannerNamesTheSleepers) {
+    PutHouse();
+    PutToSleep(Give());
+    PutToSleep(Give());
+    const std::string emberkit = Utils::GetLocalString(Creatures().TryGetAllCreatureList().front()->Spec()->StrIdName);
+    EXPECT_TRUE(PlayUntil([] { return !CampEngine::Mod_CanvasEffectMgr().RibbonWords("CreatureStatusText").empty(); }));
+    EXPECT_EQ(CampEngine::Mod_CanvasEffectMgr().RibbonWords("CreatureStatusText"), "Fast asleep: " + emberkit);
+
+    const auto giveKind = [&](int creatureID) {
+        Drive(fmt::format("give-creature {}", creatureID));
+        return Utils::GetLocalString(Creatures().TryGetAllCreatureList().back()->Spec()->StrIdName);
+    };
+    const std::string truffle = giveKind(2500101);
+    EXPECT_EQ(CampEngine::AllAsleepWords(), "Fast asleep: " + emberkit + ", " + truffle);
+    giveKind(2503601);
+    EXPECT_EQ(CampEngine::AllAsleepWords(), "All 4 are fast asleep...");
 }
 
 TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThePress) {
