@@ -318,7 +318,8 @@ void CampEngine::SetPlayActivateMissionAngelModule() {
     if (const auto angel = MissionAngel()) angel->PlayActivate();
 }
 
-void CampEngine::SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete, std::string words) {
+void CampEngine::SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete,
+                                     std::function<std::string()> words) {
     Mod_CanvasEffectMgr().PlayCanvasEffect(type, std::move(onComplete), std::move(words));
 }
 
@@ -331,20 +332,26 @@ void CampEngine::SetMissionCleared(Callback<> onComplete) {
     Global::SoundMgr().Sfx().Play(E_SFX::tovo_sfx_island_clear);
 }
 
-std::string CampEngine::AllAsleepWords() {
+std::function<std::string()> CampEngine::AllAsleepWords() {
     // "Fast asleep..." alone does not say who: the banner names the sleepers, kind by kind, while the names fit on
-    // its ribbon, and counts them when there are more.
-    std::vector<std::string> names;
+    // its ribbon, and counts them when there are more. The names are read in the language that shows the banner.
+    std::vector<int> names;
     int sleepers = 0;
     for (const Handle<RoruzeBase>& creature : Mod_CreatureMgr().TryGetAllCreatureList()) {
         if (!creature || !creature->Spec()) continue;
         ++sleepers;
-        std::string name = Utils::GetLocalString(creature->Spec()->StrIdName);
-        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+        if (std::ranges::find(names, creature->Spec()->StrIdName) == names.end()) {
+            names.push_back(creature->Spec()->StrIdName);
+        }
     }
     if (names.empty()) return {};
-    if (names.size() > MostSleepersNamed) return Text::Format(Utils::GetLocalString(AllAsleepCountedText), sleepers);
-    return Text::Format(Utils::GetLocalString(AllAsleepNamedText), Text::Join(names, ", "));
+    return [names, sleepers] {
+        if (names.size() > MostSleepersNamed)
+            return Text::Format(Utils::GetLocalString(AllAsleepCountedText), sleepers);
+        std::vector<std::string> words;
+        for (const int name : names) words.push_back(Utils::GetLocalString(name));
+        return Text::Format(Utils::GetLocalString(AllAsleepNamedText), Text::Join(words, ", "));
+    };
 }
 
 void CampEngine::SetAllCreatureAlseep() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -389,10 +390,10 @@ public:
     /// Deselects everything, and asks the HUD to hide or to come back.
     static void DispatchUIEnableEvent(bool enable);
     static void SetPlayCanvasEffect(ModuleCanvasEffectManager::eType type, Callback<> onComplete = {},
-                                    std::string words = {});
+                                    std::function<std::string()> words = {});
     static void SetAllCreatureAlseep();
-    /// What the all-asleep banner says: who sleeps, by name.
-    static std::string AllAsleepWords();
+    /// What the all-asleep banner says, in the language shown: who sleeps now, by name.
+    static std::function<std::string()> AllAsleepWords();
     /// These three hide the HUD until their announcement has played.
     static void PlayMakeDioramaEffect(Vec3 target, std::vector<int> areaIDs, Callback<> callback);
     static void PlayTier2DiscoverEffect(const CampObjectBase& nest);

@@ -132,9 +132,9 @@ void UIRemainTimer::RefreshCaption() {
     const Handle<RoruzeBase> sleeper =
         _sleeperUID != 0 ? CampEngine::Mod_CreatureMgr().TryGetCreature(_sleeperUID) : nullptr;
     if (!sleeper || !sleeper->Spec()) return words->SetStringID(_captionID);
-    words->SetStringID(0);
-    words->SetText(
-        Text::Format(Utils::GetLocalString(NamedNapCaptionText), Utils::GetLocalString(sleeper->Spec()->StrIdName)));
+    words->SetWords([name = sleeper->Spec()->StrIdName] {
+        return Text::Format(Utils::GetLocalString(NamedNapCaptionText), Utils::GetLocalString(name));
+    });
 }
 
 std::string UIRemainTimer::CaptionText() const {

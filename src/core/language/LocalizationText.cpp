@@ -30,6 +30,7 @@ void LocalizationText::CopyState(const Component& original) {
     Label::CopyState(original);
     const auto& text = static_cast<const LocalizationText&>(original);
     _stringTableID = text._stringTableID;
+    _makeWords = text._makeWords;
     _originalFontMinSize = text._originalFontMinSize;
 }
 
@@ -46,13 +47,21 @@ void LocalizationText::OnDisable() {
 
 void LocalizationText::SetStringID(int id) {
     _stringTableID = id;
+    _makeWords = {};
     OnChangeLanguage();
 }
 
 void LocalizationText::SetText(std::string text) {
     if (_stringTableID != 0) return SRLog::LogErrorFormat("{} set stringTableId", Object().Name());
+    _makeWords = {};
     Label::SetText(std::move(text));
     FitFontSize();
+}
+
+void LocalizationText::SetWords(std::function<std::string()> make) {
+    _stringTableID = 0;
+    _makeWords = std::move(make);
+    OnChangeLanguage();
 }
 
 void LocalizationText::Arrange() {
@@ -61,7 +70,11 @@ void LocalizationText::Arrange() {
 }
 
 void LocalizationText::OnChangeLanguage() {
-    if (_stringTableID != 0) Label::SetText(Utils::GetLocalString(_stringTableID));
+    if (_stringTableID != 0) {
+        Label::SetText(Utils::GetLocalString(_stringTableID));
+    } else if (_makeWords) {
+        Label::SetText(_makeWords());
+    }
     FitFontSize();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/widgets/Label.h"
 
-/// A label that shows a text of the string table and follows the language. With no string id it is a free text.
+/// A label that shows a text of the string table and follows the language. With no string id it is a free text, or
+/// words made from the table, such as a line with a creature's name in it, that are made again in each language.
 ///
 /// Properties: `stringTableID`, and those of `Label`.
 class LocalizationText : public Label {
@@ -15,6 +17,9 @@ public:
     void SetStringID(int id);
     /// Logged and ignored while there is a string id.
     void SetText(std::string text) override;
+    /// Shows what `make` returns, in place of a string id, and asks it again whenever the language changes. A string id
+    /// or a free text set afterwards takes its place.
+    void SetWords(std::function<std::string()> make);
     void Arrange() override;
 
 protected:
@@ -35,6 +40,8 @@ private:
     void SettleMinFontSize(float size);
 
     int _stringTableID = 0;
+    /// Words made from the string table in the language shown; empty for a string id or a free text.
+    std::function<std::string()> _makeWords;
     /// Unset until the size has first been fitted.
     std::optional<float> _originalFontMinSize;
     /// The box that the size was last fitted to: one resized since, by a layout or by its owner, is fitted again.

@@ -82,7 +82,8 @@ void FitBetweenTheButtonColumns(const SceneObject& announcement) {
 
 }  // namespace
 
-void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete, std::string words) {
+void ModuleCanvasEffectManager::PlayCanvasEffect(eType type, Callback<> onComplete,
+                                                 std::function<std::string()> words) {
     const auto announcement = std::ranges::find(Announcements, type, &Announcement::type);
     if (announcement == std::end(Announcements)) return onComplete();
 
@@ -100,15 +101,14 @@ Handle<Animator> ModuleCanvasEffectManager::AnimatorOf(const std::string& templa
     return animator;
 }
 
-void ModuleCanvasEffectManager::SetRibbonWords(const std::string& templateName, std::string words) {
+void ModuleCanvasEffectManager::SetRibbonWords(const std::string& templateName, std::function<std::string()> words) {
     const Handle<Animator>& animator = _animators[templateName];
     const Handle<LocalizationText> ribbon = animator ? RibbonWordsOf(animator->Object()) : nullptr;
     if (!ribbon) return;
     // The template's own words, kept from its first play, come back whenever a play brings none.
     const auto own = _ownRibbonWords.try_emplace(templateName, ribbon->StringID()).first->second;
-    if (words.empty()) return ribbon->SetStringID(own);
-    ribbon->SetStringID(0);
-    ribbon->SetText(std::move(words));
+    if (!words) return ribbon->SetStringID(own);
+    ribbon->SetWords(std::move(words));
 }
 
 std::string ModuleCanvasEffectManager::RibbonWords(const std::string& templateName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     void Release() override { _bInited = false; }
     void Destroy() override {}
 
-    /// Plays the announcement of `type`; `words`, when given, take the place of its own on the ribbon.
-    void PlayCanvasEffect(eType type, Callback<> onComplete = {}, std::string words = {});
+    /// Plays the announcement of `type`; `words`, when given, make the words of its ribbon in place of its own, in
+    /// whichever language shows.
+    void PlayCanvasEffect(eType type, Callback<> onComplete = {}, std::function<std::string()> words = {});
     /// What the ribbon of the announcement made from `templateName` reads, as it last played; empty when it has not.
     std::string RibbonWords(const std::string& templateName) const;
 
@@ -46,7 +48,7 @@ public:
 private:
     Handle<Animator> AnimatorOf(const std::string& templateName);
     /// Writes `words` on the announcement's ribbon, or its own words back when there are none.
-    void SetRibbonWords(const std::string& templateName, std::string words);
+    void SetRibbonWords(const std::string& templateName, std::function<std::string()> words);
     Routine HideWhenPlayed(Handle<Animator> animator, Callback<> onComplete);
     /// Thins each banner of `announcement` while a bubble lies under it, and brings it back once none does.
     static void GiveWayToBubbles(const SceneObject& announcement);

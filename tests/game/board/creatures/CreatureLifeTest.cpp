@@ -362,9 +362,34 @@ TEST_F(CreatureLifeTest, TheAllAsleepBannerNamesTheSleepers) {
         return Utils::GetLocalString(Creatures().TryGetAllCreatureList().back()->Spec()->StrIdName);
     };
     const std::string truffle = giveKind(2500101);
-    EXPECT_EQ(CampEngine::AllAsleepWords(), "Fast asleep: " + emberkit + ", " + truffle);
+    EXPECT_EQ(CampEngine::AllAsleepWords()(), "Fast asleep: " + emberkit + ", " + truffle);
     giveKind(2503601);
-    EXPECT_EQ(CampEngine::AllAsleepWords(), "All 4 are fast asleep...");
+    EXPECT_EQ(CampEngine::AllAsleepWords()(), "All 4 are fast asleep...");
+}
+
+// The words that name a sleeper follow a change of language while they show, as every other word on the board does.
+TEST_F(CreatureLifeTest, TheWordsThatNameTheSleepersSpeakTheLanguageChosenWhileTheyShow) {
+    const Handle<CreatureHouse> house = PutHouse();
+    const Handle<RoruzeBase> sleeper = PutToSleep(Give());
+    const Handle<SceneObject> panel = house->Pivot().FindDescendant("uiRemainTimer");
+    const Handle<UIRemainTimer> timer = panel ? panel->GetComponent<UIRemainTimer>() : nullptr;
+    ASSERT_TRUE(timer);
+    ModuleCanvasEffectManager& banners = CampEngine::Mod_CanvasEffectMgr();
+    ASSERT_TRUE(PlayUntil([&] { return !banners.RibbonWords("CreatureStatusText").empty(); }));
+    const auto named = [&](int words) {
+        return Text::Format(Utils::GetLocalString(words), Utils::GetLocalString(sleeper->Spec()->StrIdName));
+    };
+    const std::string english = timer->CaptionText();
+    ASSERT_EQ(english, named(512107));
+
+    LocalizationManager& languages = Global::LocalizationMgr();
+    languages.SetCurrentLanuage(SystemLanguage::German);
+    EXPECT_NE(timer->CaptionText(), english);
+    EXPECT_EQ(timer->CaptionText(), named(512107));
+    EXPECT_EQ(banners.RibbonWords("CreatureStatusText"), named(512108));
+    languages.SetCurrentLanuage(SystemLanguage::English);
+    EXPECT_EQ(timer->CaptionText(), english);
+    Drive("expect errors == 0");
 }
 
 TEST_F(CreatureLifeTest, TheWakePriceTakenIsTheOneShownAsItFallsAtTheMomentOfThePress) {
