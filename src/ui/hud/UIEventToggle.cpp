@@ -12,6 +12,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "platform/PreferenceStore.h"
 #include "ui/hud/EventButtonContract.h"
+#include "ui/hud/EventSideButton.h"
 
 REGISTER_COMPONENT(UIEventToggle);
 
@@ -130,7 +131,18 @@ int UIEventToggle::ActiveMask() const {
 }
 
 bool UIEventToggle::AnyEventVisible() const {
-    return std::ranges::any_of(_redDots, IsVisible);
+    if (std::ranges::any_of(_redDots, IsVisible)) return true;
+    // The way into the event camp carries no red dot, yet while it shows the menu has an event to offer.
+    if (!_menu) return false;
+    const auto isShownInMenu = [this](const SceneObject* object) {
+        for (; object && object != _menu.Get(); object = object->Parent().Get()) {
+            if (!object->IsActiveSelf()) return false;
+        }
+        return object != nullptr;
+    };
+    return std::ranges::any_of(_menu->GetComponentsInChildren<Component>(Search::All), [&](const auto& component) {
+        return dynamic_cast<const IJoinEventButton*>(component.Get()) && isShownInMenu(&component->Object());
+    });
 }
 
 bool UIEventToggle::HasNewBit(int mask) const {

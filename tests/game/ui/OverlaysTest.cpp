@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,7 +28,19 @@
 namespace {
 
 using Notice = E_SYSTEMNOTICE_TYPE;
-using OverlaysTest = PopupTest;
+/// The popups' stage, shown at several shapes of the screen in turn.
+class OverlaysTest : public PopupTest {
+protected:
+    /// Runs the body at each shape, with the canvas's scale and the screen's size in pixels.
+    void AtEachShape(std::initializer_list<const char*> screens,
+                     const std::function<void(const char* screen, float scale, Vec2 pixels)>& body) {
+        for (const char* screen : screens) {
+            Drive(fmt::format("resize {}\nwait 0.2", screen));
+            const float scale = Canvas::ScreenScale();
+            body(screen, scale, Canvas::ScreenSize() * scale);
+        }
+    }
+};
 
 bool IsVisible(std::string_view path) {
     return static_cast<bool>(WidgetSearch::FindVisible(path));
@@ -160,10 +174,7 @@ TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
     ToastMessage::KeepClearOfEdges(Top, Bottom, Side);
     // Two lines in portrait.
     constexpr int LongText = 510991;
-    for (const char* screen : {"1280 800", "1024 768", "720 1280"}) {
-        Drive(fmt::format("resize {}\nwait 0.2", screen));
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
+    AtEachShape({"1280 800", "1024 768", "720 1280"}, [&](const char* screen, float scale, Vec2 pixels) {
         for (const float from : {20.f, 120.f}) {
             ToastMessage::ShowToastMessage(LongText, Vec3(pixels.x / 2, pixels.y - from * scale, 0), true);
             const Rect plate = Widget::Of(toast->Object()).WorldRect();
@@ -184,7 +195,7 @@ TEST_F(OverlaysTest, AToastAboutAPointKeepsClearOfTheBarsAndTheCaption) {
             EXPECT_GE(left.min.x, Side * scale - 0.5f) << screen << ", " << from << " from the left";
             EXPECT_LE(right.max.x, pixels.x - Side * scale + 0.5f) << screen << ", " << from << " from the right";
         }
-    }
+    });
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
@@ -196,10 +207,7 @@ TEST_F(OverlaysTest, WordsToReadOverThePointOfTheBoardStandBetweenTheButtonColum
     const Label& words = *toast->Object().FindDescendant("label")->GetComponent<Label>();
     constexpr float Side = 130;
     ToastMessage::KeepClearOfEdges(100, 125, Side);
-    for (const char* screen : {"1280 800", "1024 768", "720 1280"}) {
-        Drive(fmt::format("resize {}\nwait 0.2", screen));
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
+    AtEachShape({"1280 800", "1024 768", "720 1280"}, [&](const char* screen, float scale, Vec2 pixels) {
         for (const float x : {0.0f, pixels.x / 2, pixels.x}) {
             const Vec2 point(x, pixels.y * 0.7f);
             const Handle<Camera> camera = Camera::Main();
@@ -211,7 +219,7 @@ TEST_F(OverlaysTest, WordsToReadOverThePointOfTheBoardStandBetweenTheButtonColum
             EXPECT_GE(words.ShownFontSize(), 0.9f * words.MaxFontSize()) << screen;
             EXPECT_FALSE(words.Overflows()) << screen;
         }
-    }
+    });
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
@@ -227,10 +235,7 @@ TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileThey
     std::vector<Rect>& asked = marks.asked;
     const auto plate = [&] { return marks.Plate(); };
     const auto coversAny = [&] { return marks.IsCovered(); };
-    for (const char* screen : {"1280 800", "720 1280"}) {
-        Drive(fmt::format("resize {}\nwait 0.2", screen));
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
+    AtEachShape({"1280 800", "720 1280"}, [&](const char* screen, float scale, Vec2 pixels) {
         asked.clear();
         ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
         const Rect atTop = plate();
@@ -253,7 +258,7 @@ TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileThey
         ToastMessage::ShowScreenMessage("Something else");
         ToastMessage::ShowWordsToReadNearTheTop(LockedViewMoves);
         EXPECT_FALSE(coversAny()) << screen;
-    }
+    });
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
@@ -267,10 +272,7 @@ TEST_F(OverlaysTest, WordsOverThePointOfTheBoardStandOffWhatThePlayerIsAskedToRe
     std::vector<Rect>& asked = marks.asked;
     const auto plate = [&] { return marks.Plate(); };
     const auto coversAny = [&] { return marks.IsCovered(); };
-    for (const char* screen : {"1280 800", "720 1280"}) {
-        Drive(fmt::format("resize {}\nwait 0.2", screen));
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
+    AtEachShape({"1280 800", "720 1280"}, [&](const char* screen, float scale, Vec2 pixels) {
         const Handle<Camera> camera = Camera::Main();
         const Vec2 point = pixels / 2.0f;
         const Vec3 onTheBoard(camera ? camera->ScreenToWorld(point) : point, 0);
@@ -290,7 +292,7 @@ TEST_F(OverlaysTest, WordsOverThePointOfTheBoardStandOffWhatThePlayerIsAskedToRe
         ToastMessage::ShowScreenMessage("Something else");
         ToastMessage::ShowWordsToReadOver(DeepPatch, onTheBoard);
         EXPECT_FALSE(coversAny()) << screen;
-    }
+    });
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 

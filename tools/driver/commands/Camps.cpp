@@ -110,6 +110,15 @@ const Register<Command> SetDiamondsCommand("set-diamonds", {"N", "set up: the pl
 const Register<Command> CampCommand("camp",
                                     {"MAIN|EVENT|SUB_CREATURE", "change the board to another camp", ChangeCamp});
 const Register<StateKey> CampKey("camp", {Camp});
+/// Whether the lobby is still on its way to another camp, which for the event camp waits for a download first.
+const Register<StateKey> CampChangingKey("campChanging", {[](Driver&) -> Json {
+                                             const Handle<Lobby> lobby = Lobby::Registered();
+                                             return lobby ? Json(lobby->IsChangingCamp()) : Json(nullptr);
+                                         }});
+const Register<StateKey> CreatureCampOpenKey("creatureCampOpen", {[](Driver&) {
+                                                 return FromUser(
+                                                     [](const SUserData& u) { return u.IsPlayableCreatureCamp(); });
+                                             }});
 const Register<StateKey> ObjectsKey("objects", {Objects});
 const Register<StateKey> SideCampsKey("sideCamps", {SideCamps});
 const Register<StateKey> MissionLevelKey("missionLevel", {[](Driver&) {

@@ -166,6 +166,23 @@ protected:
         return creature;
     }
 
+    /// A house with two sleepers in it, the first put to sleep ten seconds before the second, and its naps panel.
+    struct TwoSleepers {
+        Handle<CreatureHouse> house;
+        Handle<RoruzeBase> first;
+        Handle<RoruzeBase> second;
+        Handle<UIRemainTimer> timer;
+    };
+    TwoSleepers PutTwoToSleep() {
+        TwoSleepers sleepers{.house = PutHouse()};
+        sleepers.first = PutToSleep(Give());
+        Drive("wait 10");
+        sleepers.second = PutToSleep(Give());
+        Drive("wait 1");
+        sleepers.timer = sleepers.house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
+        return sleepers;
+    }
+
     Handle<RoruzeBase> SendToWait(const Handle<RoruzeBase>& creature) {
         EXPECT_TRUE(PlayUntilState(creature, STATE::IDLE)) << creature->ToString();
         creature->OrderWaiting();
@@ -235,13 +252,8 @@ TEST_F(CreatureLifeTest, AnEggHatchesRoamsSleepsInAHouseAndWakesByTimeAcrossAQui
 }
 
 TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWakeThatSleeper) {
-    const Handle<CreatureHouse> house = PutHouse();
-    const Handle<RoruzeBase> first = PutToSleep(Give());
-    Drive("wait 10");
-    const Handle<RoruzeBase> second = PutToSleep(Give());
-    Drive("wait 1");
+    const auto [house, first, second, timer] = PutTwoToSleep();
     ASSERT_EQ(house->InSleepingCount(), 2);
-    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
     ASSERT_TRUE(timer);
     // The first sleeper has the shorter time left: the time and the face are its own.
     EXPECT_EQ(timer->Sleeper(), first->UID());
@@ -274,13 +286,8 @@ TEST_F(CreatureLifeTest, TheNapsPanelShowsWhoseNapItCountsAndATapOnItOffersToWak
 }
 
 TEST_F(CreatureLifeTest, AWakeButtonWhoseVideoWakesAnotherThanThePanelsSleeperWearsThatOnesFaceAndItsPopupNamesIt) {
-    const Handle<CreatureHouse> house = PutHouse();
-    const Handle<RoruzeBase> first = PutToSleep(Give());
-    Drive("wait 10");
-    const Handle<RoruzeBase> second = PutToSleep(Give());
-    Drive("wait 1");
+    const auto [house, first, second, timer] = PutTwoToSleep();
     ASSERT_EQ(house->InSleepingCount(), 2);
-    const Handle<UIRemainTimer> timer = house->Pivot().FindDescendant("uiRemainTimer")->GetComponent<UIRemainTimer>();
     ASSERT_TRUE(timer);
     const Handle<SceneObject> face = timer->Object().FindDescendant("imgWakes");
     ASSERT_TRUE(face);
