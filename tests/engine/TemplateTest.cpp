@@ -4,6 +4,7 @@
 #include "engine/scene/ExpectedPart.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/templates/Xml.h"
 #include "support/CapturedLog.h"
 #include "support/WorldTest.h"
 
@@ -126,6 +127,22 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
         EXPECT_THAT(make, testing::ThrowsMessage<ContentError>(
                               testing::AllOf(testing::StartsWith("test:2: "), testing::EndsWith(message))));
         EXPECT_TRUE(world.Scenes().Active().Roots().empty());
+    }
+}
+
+// Downloaded templates are read like shipped ones; one nested far deeper than any template used up the stack.
+TEST_F(TemplateTest, ElementsNestedFarDeeperThanAnyTemplateAreRefused) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += "<Object>";
+        for (int level = 0; level < depth; ++level) text += "</Object>";
+        return text;
+    };
+    EXPECT_EQ(Xml::Parse(nested(64), "test").size(), 1U);
+    for (const int depth : {65, 1'000'000}) {
+        EXPECT_THAT([&] { Xml::Parse(nested(depth), "test"); },
+                    testing::ThrowsMessage<ContentError>(testing::EndsWith("elements are nested more than 64 deep")))
+            << depth;
     }
 }
 

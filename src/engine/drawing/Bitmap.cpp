@@ -52,6 +52,23 @@ void Bitmap::KeepFirst(Vec2Int size) {
 }
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
+    // The reader makes the whole picture's pixels as soon as it has read the header, so a few bytes that claim a huge
+    // picture would cost gigabytes before their rows were found missing; and well-packed empty rows, a few megabytes,
+    // unpack to that much for real. The header comes first in every PNG: its size is checked before the reader starts.
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t SizeEnd = 24;
+    if (!bytes.starts_with(Signature) || bytes.size() < SizeEnd || bytes.substr(12, 4) != "IHDR") {
+        throw std::runtime_error("Not a PNG picture");
+    }
+    const auto side = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char letter : bytes.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(letter);
+        return value;
+    };
+    if (side(16) > LargestDecodedSide || side(20) > LargestDecodedSide) {
+        throw std::runtime_error("The PNG picture is too large");
+    }
+
     const Cairo::Surface decoded(cairo_image_surface_create_from_png_stream(TakeBytes, &bytes), cairo_surface_destroy);
     if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Not a PNG picture");
 

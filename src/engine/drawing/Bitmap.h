@@ -28,7 +28,10 @@ public:
     Bitmap() = default;
     explicit Bitmap(Vec2Int size, Pixel fill = {});
 
-    /// Throws `std::runtime_error` when the bytes are not a PNG.
+    /// Pictures that come from outside may be no larger than this a side.
+    static constexpr int LargestDecodedSide = 4096;
+
+    /// Throws `std::runtime_error` when the bytes are not a PNG, or are one larger than `LargestDecodedSide` a side.
     static Bitmap FromPng(std::string_view bytes);
     std::string ToPng() const;
     /// Throws `std::runtime_error` when the file cannot be written.

@@ -10,6 +10,10 @@
 
 namespace {
 
+/// Far deeper than any template nests. Elements are read within one another, so a downloaded text nested some
+/// hundred thousand deep would use up the stack.
+constexpr int DeepestNesting = 64;
+
 class Reader {
 public:
     Reader(std::string_view text, std::string_view source) : _source(std::make_shared<const std::string>(source)) {
@@ -24,15 +28,16 @@ public:
 
     std::string LocationOf(std::ptrdiff_t offset) const { return fmt::format("{}:{}", *_source, LineOf(offset)); }
 
-    Properties Read(const pugi::xml_node& node) const {
+    Properties Read(const pugi::xml_node& node, int depth = 1) const {
         Properties element(node.name(), _source, LineOf(node.offset_debug()));
         if (node.type() != pugi::node_element) element.Fail("there is text outside any element");
+        if (depth > DeepestNesting) element.Fail(fmt::format("elements are nested more than {} deep", DeepestNesting));
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             SetOnce(element, attribute.name(), attribute.value());
         }
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() == pugi::node_element) {
-                element.AddChild(Read(child));
+                element.AddChild(Read(child, depth + 1));
             } else {
                 SetOnce(element, "text", child.value());
             }

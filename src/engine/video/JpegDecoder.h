@@ -9,7 +9,7 @@
 /// `std::runtime_error`.
 namespace JpegDecoder {
 
-inline constexpr int LargestSide = 4096;
+inline constexpr int LargestSide = Bitmap::LargestDecodedSide;
 
 /// Whether the bytes begin as a JPEG file does.
 bool LooksLikeJpeg(std::string_view bytes);

@@ -61,6 +61,22 @@ TEST(SpriteLibraryTest, PackedPixelsComeBackAsTheyWereAndDamagedOnesCostOnlyThei
     EXPECT_EQ(library.Get("Leaf").GetTexture()->Pixels()->Size(), Vec2Int(3, 2));
 }
 
+// Downloaded pictures and the promotion server's come as PNG. The reader makes a picture's pixels as soon as it has
+// read its header, so one that claims a huge picture was made whole before anything else was looked at.
+TEST(SpriteLibraryTest, APngLargerThanAPictureFromOutsideMayBeIsRefused) {
+    constexpr int Largest = Bitmap::LargestDecodedSide;
+    EXPECT_EQ(Bitmap::FromPng(Bitmap({Largest, 2}).ToPng()).Size(), Vec2Int(Largest, 2));
+    for (const Vec2Int size : {Vec2Int(Largest + 1, 2), Vec2Int(2, Largest + 1)}) {
+        EXPECT_THROW(Bitmap::FromPng(Bitmap(size).ToPng()), std::runtime_error) << size.x << "x" << size.y;
+    }
+    // What is no PNG at all, or is cut off in its header.
+    const std::string png = Bitmap({3, 2}).ToPng();
+    for (const std::string_view bytes : {std::string_view(), std::string_view(png).substr(0, 20),
+                                         std::string_view("\x89PNG\r\n\x1a\n not a picture at all")}) {
+        EXPECT_THROW(Bitmap::FromPng(bytes), std::runtime_error) << bytes.size();
+    }
+}
+
 // A damaged index line can give a picture any size up to two gigabytes. Where that much memory cannot be had, making
 // its pixels before the block is looked at threw an error that no picture's reader catches, and the game ended.
 TEST(SpriteLibraryTest, ASizeNoBlockCouldUnpackToIsRefusedBeforeItsPixelsAreMade) {
