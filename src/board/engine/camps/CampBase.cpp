@@ -10,11 +10,16 @@
 #include "board/engine/BoardGeometry.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/CampModuleRegistry.h"
+#include "board/engine/camera/ModuleCameraManager.h"
+#include "board/engine/lobby/ShownBoardWidgets.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/skins/CreatureSkin.h"
 #include "board/objects/skins/ObjectSkin.h"
 #include "core/SRLog.h"
 #include "core/services/FirebaseWrapper.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/PictureHit.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "save/camps/CampCellData.h"
@@ -208,8 +213,8 @@ CellList CampBase::ClearOfCloudsIfAny(const CellList& cells) const {
     return clear.empty() ? cells : clear;
 }
 
-CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
-    if (!origin) return nullptr;
+CellList CampBase::SidesThatFit(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
+    if (!origin) return {};
     CellList sides;
     for (const Vec2Int side : {Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
         CampCell* cell = GetEmptyCell(origin->PosX() + side.x, origin->PosY() + side.y);
@@ -217,11 +222,16 @@ CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int si
     }
     Random::Shuffle(sides);
     PutTheSeenFirst(sides);
-    for (CampCell* cell : sides) {
-        if (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) continue;
-        if (CheckSizeFit(*cell, size, excludeMissionCell)) return cell;
-    }
-    return nullptr;
+    std::erase_if(sides, [&](const CampCell* cell) {
+        return (excludeMissionCell && Utils::IsOnMissionIsland(*cell)) ||
+               !CheckSizeFit(*cell, size, excludeMissionCell);
+    });
+    return sides;
+}
+
+CampCell* CampBase::FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
+    const CellList sides = SidesThatFit(origin, size, excludeMissionCell);
+    return sides.empty() ? nullptr : sides.front();
 }
 
 CampCell* CampBase::FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const {
@@ -317,18 +327,22 @@ CampCell* CampBase::FindNearestCellToPutDown(const CampCell* origin, Vec2Int siz
         99999);
 }
 
-CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
+CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object, bool isClearOfWhatHangsOver) const {
     const Vec2Int size = object.ObjSize();
     const bool excludeMissionCell = object.ChainType() == eChainType::CREATURE_HOUSE;
     for (const CellList& likes : {TryGetSameObjectIDCells(object.ObjectID()), TryGetSameChainCells(object.ChainID())}) {
-        // The first like's side, unless a crown or a creature would hide what lands there and a later like has a side
-        // that shows.
+        // The first like's side, unless a crown or a creature would hide what lands there, and, where asked, what
+        // hangs over the board or the HUD over the view, and a later like has a side that shows. A like out of view is
+        // no worse than one in it: the player finds it on looking there.
         CampCell* first = nullptr;
         for (const CampCell* like : likes) {
-            CampCell* cell = FindSideEmptyCellWithSize(like, size, excludeMissionCell);
-            if (!cell) continue;
-            if (!IsDrawnOver(*cell)) return cell;
-            if (!first) first = cell;
+            const CellList sides = SidesThatFit(like, size, excludeMissionCell);
+            if (sides.empty()) continue;
+            const auto shows = std::ranges::find_if(sides, [&](const CampCell* cell) {
+                return !IsDrawnOver(*cell) && !(isClearOfWhatHangsOver && (IsHungOver(*cell) || IsUnderTheHud(*cell)));
+            });
+            if (shows != sides.end()) return *shows;
+            if (!first) first = sides.front();
         }
         if (first) return first;
     }
@@ -336,7 +350,7 @@ CampCell* CampBase::FindCellBesideItsLike(const CampObjectBase& object) const {
 }
 
 CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) const {
-    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    if (CampCell* cell = FindCellBesideItsLike(dropObject, /*isClearOfWhatHangsOver=*/true)) return cell;
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());
     const Vec2Int size = dropObject.ObjSize();
     const CampCell* origin = GetCell(near);
@@ -345,10 +359,10 @@ CampCell* CampBase::FindHarvestObjectDropZone(const CampObjectBase& dropObject) 
         return &cell != origin && SquaredDistance(cell, *origin) < NearestBound && cell.IsEmptyAndActive() &&
                CheckSizeFit(cell, size, false);
     });
-    return NearestSeen(fits, *origin);
+    return NearestSeen(fits, *origin, /*isClearOfWhatHangsOver=*/true);
 }
 
-CampCell* CampBase::NearestSeen(CellList fits, const CampCell& origin) const {
+CampCell* CampBase::NearestSeen(CellList fits, const CampCell& origin, bool isClearOfWhatHangsOver) const {
     // Land at the edge of the open part can lie under the cloud of a locked cell beside it, where what comes down
     // would be hidden: the nearest cell that no cloud hides, and of the cells about as near, one that shows clear of
     // the HUD when there is one. Nearest first, the board's order among equals, so that clouds are looked for only as
@@ -365,8 +379,9 @@ CampCell* CampBase::NearestSeen(CellList fits, const CampCell& origin) const {
         return CampEngine::ShowsInTheOpen(*cell) && AreaCloudsOver(*cell).empty();
     };
     // Behind a crown or a creature it would be hidden as much as under the HUD.
-    const auto seenWhole =
-        std::ranges::find_if(inRing, [&](const CampCell* cell) { return isSeen(cell) && !IsDrawnOver(*cell); });
+    const auto seenWhole = std::ranges::find_if(inRing, [&](const CampCell* cell) {
+        return isSeen(cell) && !IsDrawnOver(*cell) && !(isClearOfWhatHangsOver && IsHungOver(*cell));
+    });
     if (seenWhole != inRing.end()) return *seenWhole;
     const auto seen = std::ranges::find_if(inRing, isSeen);
     return seen != inRing.end() ? *seen : *unclouded;
@@ -399,6 +414,27 @@ bool CampBase::IsDrawnOver(const CampCell& cell) const {
     });
 }
 
+bool CampBase::IsHungOver(const CampCell& cell) {
+    const Vec2 middle = Vec2(cell.DisplayPos()) + CampEngine::CellMiddle;
+    const auto isUnder = [&](const Rect& area) {
+        return std::ranges::any_of(SmallThingShowsAt, [&](Vec2 up) { return area.Contains(middle + up); });
+    };
+    if (std::ranges::any_of(ShownBoardWidgets::Current().Areas(), isUnder)) return true;
+    const Handle<ModuleFloatingObjectManager> floating = CampModuleRegistry::running<ModuleFloatingObjectManager>;
+    if (!floating) return false;
+    return std::ranges::any_of(floating->FloatingObjs(), [&](const Handle<FloatingObj>& bubble) {
+        if (!bubble || !bubble->Data() || !bubble->IsBubble() || !bubble->Object().IsActive()) return false;
+        const Vec2 rest(bubble->RestingPosition());
+        return isUnder(Rect{rest + bubble->Extent().min, rest + bubble->Extent().max});
+    });
+}
+
+bool CampBase::IsUnderTheHud(const CampCell& cell) {
+    if (!CampEngine::IsConstructed() || !CampEngine::Mod_CameraMgr().HasCamera()) return false;
+    const Vec2 middle = Vec2(cell.DisplayPos()) + CampEngine::CellMiddle;
+    return CampEngine::Mod_CameraMgr().GetMainCamera().ViewRect().Contains(middle) && !CampEngine::ShowsInTheOpen(cell);
+}
+
 CampCell* CampBase::FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec2Int size,
                                                      bool excludeMissionCell) const {
     if (!origin) return nullptr;
@@ -406,11 +442,11 @@ CampCell* CampBase::FindNearestSeenEmptyCellWithSize(const CampCell* origin, Vec
         return cell.IsEmptyAndActive() && !(excludeMissionCell && Utils::IsOnMissionIsland(cell)) &&
                CheckSizeFit(cell, size, excludeMissionCell);
     });
-    return NearestSeen(fits, *origin);
+    return NearestSeen(fits, *origin, /*isClearOfWhatHangsOver=*/false);
 }
 
 CampCell* CampBase::FindFloatingObjectDropZone(const CampObjectBase& dropObject, Vec3 worldPosition) const {
-    if (CampCell* cell = FindCellBesideItsLike(dropObject)) return cell;
+    if (CampCell* cell = FindCellBesideItsLike(dropObject, /*isClearOfWhatHangsOver=*/false)) return cell;
     // The caller deals with a cell that is taken or locked.
     if (CampCell* under = GetCell(Utils::ConvertWorldPositionToNearlistCampCellCoordinate(worldPosition))) return under;
     const Vec2Int near = Utils::ConvertWorldPositionToNearlistCampCellCoordinate(dropObject.Object().Position());

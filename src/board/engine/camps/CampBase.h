@@ -66,12 +66,19 @@ public:
     /// Whether a small thing put on this cell would show behind another picture: the crown of a taller thing on a
     /// cell in front of it, or a creature's body.
     bool IsDrawnOver(const CampCell& cell) const;
+    /// Whether it would lie under what hangs over the board: a widget such as a creature's nap clock, a gauge or a
+    /// thing's name, or a bubble where it comes to rest.
+    static bool IsHungOver(const CampCell& cell);
+    /// Whether the cell lies in the view but under the HUD along its edges.
+    static bool IsUnderTheHud(const CampCell& cell);
     /// Of these cells, those whose middle no area cloud hides, when there are any; else all of them.
     CellList ClearOfCloudsIfAny(const CellList& cells) const;
     /// Every cell of the footprint is empty and active.
     bool CheckSizeFit(const CampCell& cell, Vec2Int size, bool excludeMissionCell) const;
     /// One of the four neighbours, at random.
     CampCell* FindSideEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
+    /// All four neighbours where the footprint fits, the seen first, else at random.
+    CellList SidesThatFit(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     /// The nearest free cell where the footprint fits; of the equally near, the one seen best, as the side search.
     CampCell* FindNearlistEmptyCellWithSize(const CampCell* origin, Vec2Int size, bool excludeMissionCell) const;
     /// The same, but where the nearest lies under an area cloud or the HUD, the nearest that shows, if about as near:
@@ -149,10 +156,13 @@ protected:
     CellList OccupiedCellsWhere(const std::function<bool(const CampCell&, const CampObjectBase&)>& match) const;
 
 private:
-    CampCell* FindCellBesideItsLike(const CampObjectBase& object) const;
+    /// Beside the first like with a free side that shows: with `isClearOfWhatHangsOver`, clear too of what hangs over
+    /// the board and of the HUD.
+    CampCell* FindCellBesideItsLike(const CampObjectBase& object, bool isClearOfWhatHangsOver) const;
     /// Of `fits`, the nearest to `origin` that no area cloud hides, and of those about as near, one that shows clear of
-    /// the HUD and of the pictures drawn over it; the nearest of all when clouds hide every one.
-    CampCell* NearestSeen(CellList fits, const CampCell& origin) const;
+    /// the HUD and of the pictures drawn over it, and with `isClearOfWhatHangsOver` of what hangs over the board; the
+    /// nearest of all when clouds hide every one.
+    CampCell* NearestSeen(CellList fits, const CampCell& origin, bool isClearOfWhatHangsOver) const;
     /// Puts first, keeping their order otherwise, the cells that no area cloud hides; of each kind first those that
     /// show clear of the HUD, and of those first the ones that no crown or creature is drawn over: what lands there is
     /// seen and can be tapped.

@@ -1729,6 +1729,94 @@ TEST_F(CreatureLifeTest, AHarvestsResultGoesBesideTheFirstOfItsLikesWhereverItWa
     Drive("expect errors == 0");
 }
 
+// What hangs over the board hides a spark as a crown does: a bubble at rest, a widget such as a creature's nap clock,
+// and the HUD over the part of the view it stands along. What a harvest puts beside its like goes to a side that none
+// of them hides, and to a later like's side rather than to a first like's under the HUD.
+TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoBubbleWidgetOrHudHidesIt) {
+    constexpr int Spark = 1200101;
+    constexpr int Bubbled = 1110401;
+    constexpr Vec2 SparkShows{0, 25};
+    CampBase& camp = *CampEngine::GetCamp();
+    const auto isFree = [](const CampCell* cell) { return cell && cell->IsEmptyAndActive(); };
+    const auto middle = [](const CampCell& cell) { return Vec2(cell.DisplayPos()) + CampEngine::CellMiddle; };
+    const std::array<Vec2Int, 4> sides{Vec2Int(-1, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(0, -1)};
+    const auto freeSides = [&](const CampCell& cell) {
+        std::vector<CampCell*> found;
+        for (const Vec2Int side : sides) {
+            if (CampCell* near = camp.GetCell(cell.Pos() + side); isFree(near)) found.push_back(near);
+        }
+        return found;
+    };
+    const auto isOpen = [&](const CampCell* cell) {
+        return cell && cell->IsActiveGrid() && !cell->IsClouded() && !cell->IsRequiredHeal() &&
+               camp.AreaCloudsOver(*cell).empty();
+    };
+    const auto roomy = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        return isOpen(cell) &&
+               std::ranges::all_of(sides, [&](Vec2Int side) { return isOpen(camp.GetCell(cell->Pos() + side)); });
+    });
+    ASSERT_NE(roomy, camp.Cells().end()) << "no open land with four open sides";
+    const CampCell& like = **roomy;
+    Drive(fmt::format("clear-cell {} {}", like.PosX(), like.PosY()));
+    for (const Vec2Int side : sides) Drive(fmt::format("clear-cell {} {}", like.PosX() + side.x, like.PosY() + side.y));
+    Drive(fmt::format("put {} {} {}\nlook-at-cell {} {} 500\nbubble {} 1\nwait 3", like.PosX(), like.PosY(), Spark,
+                      like.PosX(), like.PosY(), Bubbled));
+    const std::vector<CampCell*> open = freeSides(like);
+    ASSERT_EQ(open.size(), 4u);
+
+    // A bubble comes to rest over one side, a widget stands over another.
+    const CampCell& underBubble = *open[0];
+    const CampCell& underWidget = *open[1];
+    const auto bubble = std::ranges::find_if(CampEngine::Mod_FloatingObjectMgr().FloatingObjs(),
+                                             [](const Handle<FloatingObj>& obj) { return obj && obj->IsBubble(); });
+    ASSERT_NE(bubble, CampEngine::Mod_FloatingObjectMgr().FloatingObjs().end());
+    ASSERT_FALSE((*bubble)->IsFlying());
+    const Vec2 glass = (*bubble)->Extent().Centre();
+    const Vec2 at = middle(underBubble) + SparkShows - glass;
+    (*bubble)->Object().SetPosition(Vec3(at, (*bubble)->Position().z));
+    ShownBoardWidgets::Current().SetAreas({Rect::Around(middle(underWidget) + SparkShows, Vec2(80, 60))});
+
+    const Handle<CampObjectBase> result = CampEngine::Mod_ObjectFct().Make(Spark);
+    ASSERT_TRUE(result);
+    for (int draw = 0; draw < 20; ++draw) {
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_NE(put, &underBubble) << "put under a bubble at rest";
+        EXPECT_NE(put, &underWidget) << "put under a widget on the board";
+    }
+
+    // The first like, in the board's order, has its free sides in view under the HUD; a later one has a side in the
+    // open.
+    like.Campobject()->Despawn();
+    (*bubble)->Object().SetPosition(Vec3(middle(like) + Vec2(5000, 5000), (*bubble)->Position().z));
+    ShownBoardWidgets::Current().SetAreas({});
+    Drive(fmt::format("look-at-cell {} {} 250", like.PosX(), like.PosY()));
+    const auto hidden = std::ranges::find_if(camp.Cells(), [&](const CampCell* cell) {
+        const std::vector<CampCell*> free = freeSides(*cell);
+        return isFree(cell) &&
+               std::ranges::any_of(free, [](const CampCell* side) { return CampBase::IsUnderTheHud(*side); });
+    });
+    ASSERT_NE(hidden, camp.Cells().end()) << "no free land under the HUD in view";
+    for (const CampCell* side : freeSides(**hidden)) {
+        if (!CampBase::IsUnderTheHud(*side)) Drive(fmt::format("put {} {} {}", side->PosX(), side->PosY(), Bubbled));
+    }
+    const auto seen = std::find_if(std::next(hidden), camp.Cells().end(), [&](const CampCell* cell) {
+        const std::vector<CampCell*> free = freeSides(*cell);
+        return isFree(cell) &&
+               std::abs(cell->PosX() - (*hidden)->PosX()) + std::abs(cell->PosY() - (*hidden)->PosY()) > 2 &&
+               std::ranges::any_of(free, [](const CampCell* side) { return CampEngine::ShowsInTheOpen(*side); });
+    });
+    ASSERT_NE(seen, camp.Cells().end()) << "no later free land in the open";
+    Drive(fmt::format("put {} {} {}\nput {} {} {}", (*hidden)->PosX(), (*hidden)->PosY(), Spark, (*seen)->PosX(),
+                      (*seen)->PosY(), Spark));
+    for (int draw = 0; draw < 20; ++draw) {
+        const CampCell* put = camp.FindHarvestObjectDropZone(*result);
+        ASSERT_TRUE(put);
+        EXPECT_FALSE(CampBase::IsUnderTheHud(*put)) << "put under the HUD at " << put->PosX() << ", " << put->PosY();
+    }
+    Drive("expect errors == 0");
+}
+
 // A harvest's result that lands beside its like goes where it shows: not on a side that a tree's crown in front of it
 // is drawn over, nor on one where a creature's body stands, while the like has a side that shows.
 TEST_F(CreatureLifeTest, AHarvestsResultLandsWhereNoCrownOrCreatureHidesIt) {
