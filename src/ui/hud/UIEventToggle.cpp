@@ -132,7 +132,8 @@ int UIEventToggle::ActiveMask() const {
 
 bool UIEventToggle::AnyEventVisible() const {
     if (std::ranges::any_of(_redDots, IsVisible)) return true;
-    // The way into the event camp carries no red dot, yet while it shows the menu has an event to offer.
+    // Not every event button carries a red dot (the way into the event camp carries none), yet any one that shows in
+    // the menu is an event to offer.
     if (!_menu) return false;
     const auto isShownInMenu = [this](const SceneObject* object) {
         for (; object && object != _menu.Get(); object = object->Parent().Get()) {
@@ -141,7 +142,7 @@ bool UIEventToggle::AnyEventVisible() const {
         return object != nullptr;
     };
     return std::ranges::any_of(_menu->GetComponentsInChildren<Component>(Search::All), [&](const auto& component) {
-        return dynamic_cast<const IJoinEventButton*>(component.Get()) && isShownInMenu(&component->Object());
+        return dynamic_cast<const IEventSideButton*>(component.Get()) && isShownInMenu(&component->Object());
     });
 }
 
