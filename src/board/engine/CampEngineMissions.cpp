@@ -81,7 +81,7 @@ Vec3 PlaceInSight(Vec3 displayPos) {
     // On an empty cell first, then over what she covers, then how far she is moved from her own cell.
     const auto cost = [&](Vec3 place) {
         const CampCell* under = CampEngine::GetCampCellOnCoordinate(CampEngine::WorldPositionToCellPosition(place));
-        return std::tuple(under && under->Campobject(), CoveredBy(figureAt(place), drawn),
+        return std::tuple(under && under->Campobject(), CoveredBy(Module_missionAngel::FigureAt(Vec2(place)), drawn),
                           glm::distance(Vec2(place), Vec2(displayPos)));
     };
     std::optional<Vec3> best;

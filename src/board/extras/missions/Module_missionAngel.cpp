@@ -22,6 +22,8 @@ namespace {
 /// under a column of the HUD's buttons reads as her standing behind them. Her clock says how long a tap on her counts,
 /// so the lesson's bar over it would hide the one thing the bar's words point at.
 constexpr Vec2 FigureLow{-130, -95};
+/// The foot of her figure itself: her hem's shadow, above the clock.
+constexpr float ShadowBottom = -40;
 constexpr Vec2 FigureHigh{130, 250};
 constexpr float ArrowTop = 410;
 
@@ -29,6 +31,10 @@ constexpr float ArrowTop = 410;
 
 Rect Module_missionAngel::AreaAt(Vec2 place, bool withArrow) {
     return {place + FigureLow, place + Vec2(FigureHigh.x, withArrow ? ArrowTop : FigureHigh.y)};
+}
+
+Rect Module_missionAngel::FigureAt(Vec2 place) {
+    return {place + Vec2(FigureLow.x, ShadowBottom), place + FigureHigh};
 }
 
 void Module_missionAngel::Bind() {

@@ -30,6 +30,8 @@ public:
     /// What shows of her about the cell at `place`, in the world: her wings across, from her hem's shadow to her halo,
     /// or up to the top of the arrow that bounces over her head.
     static Rect AreaAt(Vec2 place, bool withArrow);
+    /// Her figure alone about the cell at `place`, from her hem's shadow to her halo: what she hides of the board.
+    static Rect FigureAt(Vec2 place);
     /// Where she stands now, with the arrow when her coming asks for a touch, whether or not it has come yet.
     Rect Area() const { return AreaAt(Vec2(Object().Position()), _asksForTouch); }
     /// Just over her halo, where words about her stand clear of her.

@@ -912,7 +912,7 @@ TEST_F(MissionIslandTest, TheAngelComesDownWhereSheHidesNoTree) {
     CampEngine::ShowMissionAngel(sentTo, 0);
     Drive("until island.angelReady == true within 8");
     const auto covered = [&](Vec3 place) {
-        const Rect figure = Module_missionAngel::AreaAt(Vec2(place), angel->AsksForTouch());
+        const Rect figure = Module_missionAngel::FigureAt(Vec2(place));
         float area = 0;
         for (const Rect& tree : trees) {
             const Rect both = tree.Intersection(figure);
