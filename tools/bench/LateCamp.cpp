@@ -24,6 +24,7 @@
 #include "board/engine/camps/CampBase.h"
 #include "board/engine/camps/ModuleCampManager.h"
 #include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/skills/ModuleSkillManager.h"
 #include "board/objects/CampObjectBase.h"
@@ -107,9 +108,24 @@ Vec2 CarryReach(Vec2 origin) {
 /// The least reach, as a share of the screen, with which a carry crosses cells each way.
 constexpr float ShortestCarry = 0.08f;
 
-/// Whether a press on the cell's middle meets only the objects of the board: no bubble, creature or angel over it.
+/// Whether a lesson's arrow over a drifting thing, such as one of a player's first Life Seeds, or the words beside it,
+/// lies at a point of the world: a press there takes that thing, though its touch box lies further up.
+bool IsUnderAFloatingArrow(Vec2 world) {
+    return std::ranges::any_of(CampEngine::Mod_FloatingObjectMgr().FloatingObjs(),
+                               [world](const Handle<FloatingObj>& floating) {
+                                   if (!floating || !floating->Object().IsActive()) return false;
+                                   const std::optional<Rect> arrow = floating->ArrowBounds();
+                                   const std::optional<Rect> words = floating->ArrowWordsBounds();
+                                   return (arrow && arrow->Contains(world)) || (words && words->Contains(world));
+                               });
+}
+
+/// Whether a press on the cell's middle meets only the objects of the board: no bubble, creature or angel over it,
+/// and no drifting thing's arrow.
 bool IsAloneUnderAFinger(const CampCell& cell) {
-    return std::ranges::all_of(Collider::PickAll(Vec2(CampEngine::CellMiddlePosition(cell.Pos()))),
+    const Vec2 middle(CampEngine::CellMiddlePosition(cell.Pos()));
+    return !IsUnderAFloatingArrow(middle) &&
+           std::ranges::all_of(Collider::PickAll(middle),
                                [](const Handle<Collider>& hit) { return hit->Tag() == "CampObject"; });
 }
 
@@ -542,7 +558,9 @@ ObjectCarry::ObjectCarry(Driver& driver) : _driver(driver) {
         // Past the distance after which the object follows the finger.
         _driver.Send(FingerEvent{FingerEvent::Action::Move, *point + Vec2(12, 0)});
         _driver.Step(2);
-        if (CampEngine::HoveringObject() == candidate) {
+        // The drag keeps the last object it carried after the drop: only the board's state says that this press
+        // picked the candidate up rather than something in front of it.
+        if (candidate && CampEngine::IsHoveringObject(*candidate)) {
             _object = candidate;
             _origin = *point;
         } else {
@@ -570,7 +588,7 @@ void ObjectCarry::Move() {
 }
 
 void ObjectCarry::Check() {
-    if (!_object || CampEngine::HoveringObject() != _object) throw DriveError("the dragged object was let go");
+    if (!_object || !CampEngine::IsHoveringObject(*_object)) throw DriveError("the dragged object was let go");
     const Vec3 position = _object->GetPosition();
     if (position != _lastPosition) ++_movingFrames;
     _lastPosition = position;

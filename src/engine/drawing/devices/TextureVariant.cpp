@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <list>
@@ -109,10 +110,38 @@ std::vector<Span> SpansOfHalf(int side) {
     return spans;
 }
 
+#if defined(__SSE2__)
+/// A pixel's four channels as floats, in the order they lie in memory, opacity last.
+__m128 ChannelsOf(Pixel pixel) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(std::bit_cast<std::int32_t>(pixel));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+}
+
+/// `ToPixel` of channels in memory's order: each held within 0 and the opacity, and rounded from a half.
+Pixel PixelOf(__m128 channels) {
+    const __m128 opacity = _mm_shuffle_ps(channels, channels, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 held = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), opacity);
+    const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(held, _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+#endif
+
+// Most art has an odd side somewhere, and the lobby's first frame halves some four hundred pictures: the four channels
+// go together, with the same products, sums and quotient in the same order as one at a time, so the same bytes.
 Pixel MeanOver(const Span& span, auto&& pixelAt) {
+#if defined(__SSE2__)
+    __m128 sum = _mm_setzero_ps();
+    for (int i = 0; i < span.count; ++i) {
+        sum = _mm_add_ps(sum, _mm_mul_ps(ChannelsOf(pixelAt(span.first + i)), _mm_set1_ps(span.shares[i])));
+    }
+    return PixelOf(_mm_div_ps(sum, _mm_set1_ps(span.length)));
+#else
     Vec4 sum(0);
     for (int i = 0; i < span.count; ++i) sum += ToVector(pixelAt(span.first + i)) * span.shares[i];
     return ToPixel(sum / span.length);
+#endif
 }
 
 // Both halvings go along the rows as they lie in memory, and write the half into the front of the picture's own
