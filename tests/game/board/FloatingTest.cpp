@@ -24,6 +24,7 @@
 #include "board/icons/IconManager.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/consume/containers/ChestContents.h"
+#include "board/objects/skins/ObjectSkin.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/language/LocalizationText.h"
 #include "data/specs/CampEngineConfig.h"
@@ -548,6 +549,56 @@ TEST_F(FloatingTest, AClearedIslandsBubblesComeDownApartWithinTheirPlace) {
     }
     // A bubble is drawn about 140 across: none hides another.
     EXPECT_GT(nearest, 100);
+}
+
+// A cleared island's bubbles come home where Life Sparks lie among the player's things, in a view the player moved by
+// hand, where a bubble at rest keeps its place: none comes down over a spark, which would show through its glass but
+// which a tap there would not take.
+TEST_F(FloatingTest, AClearedIslandsBubblesComeDownOffTheLifeSparks) {
+    const Vec3 place{1100, 2250, 0};
+    Play(4);  // the first lesson's camera move
+    CampEngine::Mod_CameraMgr().SetMainCameraProperty(place.x, place.y, 500);
+    CampEngine::Mod_CameraMgr().OnViewUsedByHand();
+    // The land about the place is healed, as it is by then, and every third thing on it is a spark, so that no bubble
+    // there finds the land free. The islands' land is left to them.
+    std::set<std::pair<int, int>> island;
+    for (const int mission : {1, 2}) {
+        for (const MissionCellSpec& cell : Global::SpecMgr().TryGetMissionSpec(false, mission)->MissionCells) {
+            if (cell.Energy != MissionEnergy::NoCell) island.emplace(cell.Coordinate.x, cell.Coordinate.y);
+        }
+    }
+    std::vector<Vec2> sparks;
+    int other = 0;
+    for (CampCell* cell : Camp().Cells()) {
+        if (!cell->IsActiveGrid() || island.contains({cell->PosX(), cell->PosY()}) ||
+            glm::distance(Vec2(cell->DisplayPos()), Vec2(place)) > 400) {
+            continue;
+        }
+        MainCampCells::Open(cell->PosX(), cell->PosY());
+        const bool isSpark = other++ % 3 == 0;
+        const auto thing = CampEngine::Mod_ObjectFct().Make(isSpark ? LifeSpark : Twigs);
+        ASSERT_TRUE(thing->TryAttachToActiveCampCellOnly(cell, eAttachType::RELEASE_FLOATING_OBJECT));
+        thing->RefreshPosition();
+        if (!isSpark) continue;
+        // Where the spark shows, above its cell.
+        const Handle<ObjectSkin> skin = thing->NewSkin();
+        const std::optional<Rect> drawn =
+            skin && skin->GetSpriteRenderer() ? skin->GetSpriteRenderer()->Bounds() : std::nullopt;
+        ASSERT_TRUE(drawn);
+        sparks.push_back(drawn->Centre());
+    }
+    ASSERT_GE(sparks.size(), 8u);
+    for (int i = 0; i < 6; ++i) Floating().AddBubbleAndThrow(BubbleSpawnInfo(Somewhere(), NewRecord()), place, 200);
+    Play(4);
+
+    ASSERT_EQ(Floating().FloatingObjs().size(), 6u);
+    for (const auto& bubble : Floating().FloatingObjs()) {
+        ASSERT_FALSE(bubble->IsFlying());
+        const Vec2 at(bubble->Position());
+        const Rect whole{at + bubble->Extent().min, at + bubble->Extent().max};
+        EXPECT_TRUE(std::ranges::none_of(sparks, [&](Vec2 spark) { return whole.Contains(spark); }))
+            << "a bubble at " << at.x << ", " << at.y << " lies over a Life Spark";
+    }
 }
 
 // Sixteen, as missions 4 and 5 throw them, in the view that the player has when they land: there the place lies at

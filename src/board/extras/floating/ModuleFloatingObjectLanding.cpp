@@ -199,7 +199,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     // - for a thrown bubble, and one that moves on in the player's sight from by the land in sight: by the land in
     //   sight, its shell clear of every other's;
     // - whole on the screen and clear of the HUD, or wholly off it;
-    // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks;
+    // - off what the player reads or watches: the creatures, the gauges and names on the board, a lesson's marks, and
+    //   for one coming down the Life Sparks, which show through the glass but which a tap there would not take;
     // - for one that moves on from a place whole in view: whole in view still, its shell clear of the others';
     // - its shell clear of every other's, rims and all, at the widest of their sway;
     // - by the land in sight rather than over the cloud bank, which the player takes for lost in the sky, and at
@@ -234,6 +235,8 @@ Vec2 ModuleFloatingObjectManager::ChooseLanding(const FloatingObj& thrown, Vec2 
     around.shown = CreatureAreas();
     around.widgets = ShownBoardWidgets::Current().RestingAreas();
     std::ranges::copy(MarkedAreas(), std::back_inserter(around.shown));
+    // One coming down keeps off the Life Sparks as well; one at rest makes room for a spark by its own rule.
+    if (!isMovingOn) std::ranges::copy(SparkAreas(), std::back_inserter(around.shown));
     around.marked = _marked;
     const LandingRules weigh(thrown, throwPos, isMovingOn, asideFromItsMark, hudFirst, std::move(around));
 
@@ -561,7 +564,13 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
     if (!camp || IsPlayerTapping()) return;
     const FloatingList resting = GetRestingBubbles();
     if (resting.empty()) return;
+    MoveRestingAsideFrom(resting, SparkAreas(), "a Life Spark lies under it");
+}
+
+std::vector<Rect> ModuleFloatingObjectManager::SparkAreas() {
     std::vector<Rect> sparks;
+    const CampBase* camp = CampEngine::GetCamp();
+    if (!camp) return sparks;
     for (const CampCell* cell : camp->Cells()) {
         const Handle<CampObjectBase>& object = cell->Campobject();
         if (!object || object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
@@ -569,7 +578,7 @@ void ModuleFloatingObjectManager::KeepBubblesOffSparks() {
         const Handle<SpriteRenderer> picture = skin ? skin->GetSpriteRenderer() : nullptr;
         if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) sparks.push_back(*drawn);
     }
-    MoveRestingAsideFrom(resting, sparks, "a Life Spark lies under it");
+    return sparks;
 }
 
 void ModuleFloatingObjectManager::MakeRoomFor(const Handle<CampObjectBase>& thing) {

@@ -186,6 +186,9 @@ public:
     static Rect GlassAt(Vec2 at);
     /// The areas of the things that wear a lesson's arrow or hand and stand on the board, which bubbles keep off.
     std::vector<Rect> MarkedAreas() const;
+    /// Where the Life Sparks on open land show. A spark shows through a bubble's glass, yet a tap there pops the
+    /// bubble: bubbles come down off them and make room for them.
+    static std::vector<Rect> SparkAreas();
 
 private:
     /// Where a bubble comes down about `throwPos`; never with its touch area over any of `uncovered`. A bubble that
