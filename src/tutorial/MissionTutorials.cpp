@@ -667,8 +667,9 @@ void ModuleTutorialManager::OnPigCreatureTalked() {
     _isHatchingTalkAhead = false;
     SetHarvest(false);
     // This look stays: the padlock that it shows is the player's next tap, and the land that it opens comes out of the
-    // clouds there, with its talk.
-    Focus({14, 17});
+    // clouds there, with its talk. The board takes no pan until then, so whatever else moves the view meanwhile, it
+    // comes back here.
+    _padlockWait.Start({14, 17}, FirstArea);
     _isTutorialPlaying = false;
     ResumeTutorial();
     _areaWatch.RenewLife();
@@ -681,6 +682,7 @@ void ModuleTutorialManager::OnPigCreatureTalked() {
 void ModuleTutorialManager::CheckOpenMainIsland_1() {
     if (!Global::DataMgr().IsAreaUnlocked(eCampType::MAIN, FirstArea)) return;
     _areaWatch.RenewLife();
+    _padlockWait.Stop();
     CampEngine::SetStateUnsuspended();
     SetHarvest(true);
 }

@@ -16,6 +16,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "engine/streams/Subscription.h"
 #include "engine/tweens/Tween.h"
+#include "tutorial/PadlockWait.h"
 #include "tutorial/TutorialAnimationController.h"
 #include "tutorial/dialogue/DialogueData.h"
 
@@ -332,6 +333,9 @@ private:
     /// From the magnet's gathering of the eggs until they merge.
     bool _isGuidingEggMerge = false;
     Owner _areaWatch;
+    /// From the hatching talk of the fifth mission until the land beyond opens, the padlock that opens it stays in
+    /// view.
+    PadlockWait _padlockWait;
     Owner _mission7Watch;
     Owner _mission10Watch;
 };

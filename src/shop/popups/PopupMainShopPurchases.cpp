@@ -234,14 +234,7 @@ void PopupMainShop::ShowAllPurchaseEffect() {
             if (IsViewLocked() && glm::distance(from, Vec2(last)) >= LeastTurn) {
                 ToastMessage::ShowWordsToReadNearTheTop(LockedViewTurnsText);
             }
-            // A board still held once the look is over (a lesson that waits for a tap on what it showed) takes no pan
-            // or zoom: the view goes back to where it was, or the player could never reach what the lesson asks for.
-            CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, last.x, last.y, CampEngine::KeepZoom,
-                                              {&*CampEngine::Registered(), [from] {
-                                                   if (CampEngine::SuspendCount() <= 0) return;
-                                                   CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, from.x, from.y,
-                                                                                     CampEngine::KeepZoom);
-                                               }});
+            CampEngine::SetCameraFocusOnPoint(0.3f, 0.3f, last.x, last.y, CampEngine::KeepZoom);
         }
     }
     _boughtItemPositions.clear();

@@ -64,6 +64,10 @@ public:
     void GiveBackView(float duration, Vec2 centre, float size);
     /// Whether such a move is under way.
     bool IsGivingBackView() const { return _isGivingBack; }
+    /// Whether the camera's move or zoom is under way, whoever began it.
+    bool IsViewMoving() const { return _moveTween.IsPlaying() || _zoomTween.IsPlaying(); }
+    /// Whether one of the game's own looks holds the board now, from its start until it settles or is dropped.
+    bool IsLookUnderWay() const { return _looksUnderWay > 0; }
     /// Where the view comes to rest: the end of the camera's move or zoom while one is under way, else where it is.
     Vec2 ComingPosition() const;
     float ComingSize() const;
