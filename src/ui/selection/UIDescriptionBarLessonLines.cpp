@@ -14,6 +14,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -86,6 +87,10 @@ constexpr int EdgeArrowHintString = 511670;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
+/// The same, while the swirl where islands rise shows at the edge of the view: too briefly there for words of its own,
+/// it would stand as a huge purple blur beside a line that speaks only of clouds.
+constexpr int RisingFromTheSwirlHintString = 512129;
+constexpr int HealedBesideTheSwirlHintString = 512130;
 /// While her light shows and she comes down: her own touch comes a few seconds after she stands, so the line tells the
 /// player, before she lands, that she waits only a moment and then goes herself, and that a tap sends the island
 /// sooner: nothing is lost by waiting, and a player who looks away for a while knows why she has gone.
@@ -172,6 +177,11 @@ bool IsPipsIsland() {
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
 bool IsMissionIslandHealed() {
     return CampEngine::Mod_CampMgr().IsMissionIslandHealed();
+}
+
+/// Whether the swirl where the next island rises shows its rim in the open view.
+bool IsSwirlInSight() {
+    return CampEngine::IsInited() && CampEngine::Mod_BlackHoleMgr().IsRimInSight();
 }
 
 /// She is down on the healed island and a tap on her counts.
@@ -312,6 +322,7 @@ int UIDescriptionBar::IdleHintString() const {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         const bool isFirst = IsPipsIsland();
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
+            if (IsSwirlInSight()) return HealedBesideTheSwirlHintString;
             return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
         }
         if (IsAngelWaitingForATap()) return AngelReadyHintString;
@@ -322,7 +333,10 @@ int UIDescriptionBar::IdleHintString() const {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
-        if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
+        if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) {
+            return IsSwirlInSight() ? RisingFromTheSwirlHintString : RisingIslandHintString;
+        }
+        if (IsSwirlInSight()) return HealedBesideTheSwirlHintString;
         return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
     }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
@@ -384,6 +398,8 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
         case EventCampListHintString:
         case RisingIslandHintString:
         case HealedIslandHintString:
+        case RisingFromTheSwirlHintString:
+        case HealedBesideTheSwirlHintString:
         case FirstHealedIslandHintString: return false;
         default: break;
     }
