@@ -87,10 +87,12 @@ constexpr int EdgeArrowHintString = 511670;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
-/// The same, while the swirl where islands rise shows at the edge of the view: too briefly there for words of its own,
+/// Either, while the swirl where islands rise shows at the edge of the view: too briefly there for words of its own,
 /// it would stand as a huge purple blur beside a line that speaks only of clouds.
-constexpr int RisingFromTheSwirlHintString = 512129;
-constexpr int HealedBesideTheSwirlHintString = 512130;
+constexpr int SwirlInSightHintString = 512129;
+/// Once the angel has touched an island whose things the clear sent home in bubbles: the clear gives those, and no
+/// coins, so the line says where they went.
+constexpr int BubbledHomeHintString = 512130;
 /// While her light shows and she comes down: her own touch comes a few seconds after she stands, so the line tells the
 /// player, before she lands, that she waits only a moment and then goes herself, and that a tap sends the island
 /// sooner: nothing is lost by waiting, and a player who looks away for a while knows why she has gone.
@@ -322,7 +324,9 @@ int UIDescriptionBar::IdleHintString() const {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         const bool isFirst = IsPipsIsland();
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
-            if (IsSwirlInSight()) return HealedBesideTheSwirlHintString;
+            if (IsSwirlInSight()) return SwirlInSightHintString;
+            const MissionIsland* island = CurrentMissionIsland();
+            if (island && island->BubbledHome() > 0) return BubbledHomeHintString;
             return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
         }
         if (IsAngelWaitingForATap()) return AngelReadyHintString;
@@ -333,10 +337,8 @@ int UIDescriptionBar::IdleHintString() const {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
-        if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) {
-            return IsSwirlInSight() ? RisingFromTheSwirlHintString : RisingIslandHintString;
-        }
-        if (IsSwirlInSight()) return HealedBesideTheSwirlHintString;
+        if (IsSwirlInSight()) return SwirlInSightHintString;
+        if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
         return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
     }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
@@ -398,8 +400,8 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
         case EventCampListHintString:
         case RisingIslandHintString:
         case HealedIslandHintString:
-        case RisingFromTheSwirlHintString:
-        case HealedBesideTheSwirlHintString:
+        case SwirlInSightHintString:
+        case BubbledHomeHintString:
         case FirstHealedIslandHintString: return false;
         default: break;
     }
