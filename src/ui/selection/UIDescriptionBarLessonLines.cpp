@@ -89,7 +89,7 @@ constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
 /// Either, while the swirl where islands rise shows at the edge of the view: too briefly there for words of its own,
 /// it would stand as a huge purple blur beside a line that speaks only of clouds.
-constexpr int SwirlInSightHintString = 512129;
+constexpr int SwirlInSightHintString = ModuleBlackHoleManager::SwirlAtTheEdgeText;
 /// Once the angel has touched an island whose things the clear sent home in bubbles: the clear gives those, and no
 /// coins, so the line says where they went.
 constexpr int BubbledHomeHintString = 512130;
