@@ -3,3 +3,4 @@
 #include "engine/scene/ComponentRegistry.h"
 
 REGISTER_COMPONENT(KeptInSight);
+REGISTER_COMPONENT(ReadBeforeThePress);

@@ -82,11 +82,13 @@ std::vector<Rect> ReachableControls() {
 }
 
 /// Where the words that the player sees stand on the screen: a toast over them, such as a setting's note in small
-/// print or the power a gauge on the board asks for, would leave them unread.
+/// print or the power a gauge on the board asks for, would leave them unread. Small print read before a press is not
+/// counted.
 std::vector<Rect> SeenWords(const SceneObject* apartFrom = nullptr) {
     std::vector<Rect> words;
     for (const Handle<Label>& label : WidgetSearch::SeenLabels()) {
         if (label->Text().empty() || (apartFrom && IsWithin(label->Object(), *apartFrom))) continue;
+        if (label->Object().GetComponent<ReadBeforeThePress>()) continue;
         const auto shown = OnTheScreen(label->GetWidget(), label->Object().LocalToWorld().Bounds(label->ShownRect()));
         if (shown) words.push_back(*shown);
     }

@@ -19,6 +19,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "core/pools/ModulePrefabFactory.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastMessage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -48,6 +49,10 @@ constexpr auto TopBarHide = SimpleEventType::DEFAULT_TOPBAR_HIDE_REQUESTED;
 constexpr auto TopBarShow = SimpleEventType::DEFAULT_TOPBAR_SHOW_REQUESTED;
 
 constexpr int DIAMONDPASS_MINCREATUREPOWER = 10;
+/// "The Diamond Pass opens at 10 Creature Power: its quests count what you do from now on, so the first starts at 0."
+constexpr int DiamondPassOpenedText = 512129;
+/// How far under the screen's top those words stand, in canvas units: under the panel.
+constexpr float PassWordsBelowTop = 240;
 constexpr int WEEKLYPASS_THRESHOLD_CREATUREPOWER = 30;
 constexpr int WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT = 13;
 
@@ -160,7 +165,15 @@ void UITopBars::InitDiamondPassPanel() {
 
 void UITopBars::OnCheckCreaturePower() {
     if (!IsDiamondPassPanelDue()) return;
-    SetDiamondPassPanelVisible(CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning());
+    const bool isRunning = CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning();
+    SetDiamondPassPanelVisible(isRunning);
+    // It comes in the middle of play, at a quest's start: without a word the merges made before would seem lost. The
+    // words stand just under the top bar, where the panel has come.
+    if (isRunning) {
+        const float scale = Canvas::ScreenScale();
+        const Vec2 pixels = Canvas::ScreenSize() * scale;
+        ToastMessage::ShowWordsToRead(DiamondPassOpenedText, Vec2(pixels.x / 2, pixels.y - PassWordsBelowTop * scale));
+    }
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
                                             &UITopBars::OnCheckCreaturePower);
 }

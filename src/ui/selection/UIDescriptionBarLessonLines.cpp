@@ -14,6 +14,7 @@
 #include "board/extras/floating/FloatingObj.h"
 #include "board/extras/floating/ModuleFloatingObjectManager.h"
 #include "board/extras/missions/MissionIsland.h"
+#include "board/extras/missions/ModuleBlackHoleManager.h"
 #include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
 #include "board/objects/behaviours/QuestBehaviour.h"
@@ -86,6 +87,12 @@ constexpr int EdgeArrowHintString = 511670;
 /// from its being healed until the next one rises, the bar says so.
 constexpr int RisingIslandHintString = 510954;
 constexpr int HealedIslandHintString = 510955;
+/// Either, while the swirl where islands rise shows at the edge of the view: too briefly there for words of its own,
+/// it would stand as a huge purple blur beside a line that speaks only of clouds.
+constexpr int SwirlInSightHintString = ModuleBlackHoleManager::SwirlAtTheEdgeText;
+/// Once the angel has touched an island whose things the clear sent home in bubbles: the clear gives those, and no
+/// coins, so the line says where they went.
+constexpr int BubbledHomeHintString = 512130;
 /// While her light shows and she comes down: her own touch comes a few seconds after she stands, so the line tells the
 /// player, before she lands, that she waits only a moment and then goes herself, and that a tap sends the island
 /// sooner: nothing is lost by waiting, and a player who looks away for a while knows why she has gone.
@@ -172,6 +179,11 @@ bool IsPipsIsland() {
 /// The island of the mission has been healed: its lesson is over, though the angel has not yet taken it away.
 bool IsMissionIslandHealed() {
     return CampEngine::Mod_CampMgr().IsMissionIslandHealed();
+}
+
+/// Whether the swirl where the next island rises shows its rim in the open view.
+bool IsSwirlInSight() {
+    return CampEngine::IsInited() && CampEngine::Mod_BlackHoleMgr().IsRimInSight();
 }
 
 /// She is down on the healed island and a tap on her counts.
@@ -312,6 +324,9 @@ int UIDescriptionBar::IdleHintString() const {
         // Once touched she asks for nothing more: the line goes on to the next island as she flies up.
         const bool isFirst = IsPipsIsland();
         if (!CampEngine::Mod_CampMgr().IsAngelStillToCome()) {
+            if (IsSwirlInSight()) return SwirlInSightHintString;
+            const MissionIsland* island = CurrentMissionIsland();
+            if (island && island->BubbledHome() > 0) return BubbledHomeHintString;
             return isFirst ? FirstHealedIslandHintString : HealedIslandHintString;
         }
         if (IsAngelWaitingForATap()) return AngelReadyHintString;
@@ -322,6 +337,7 @@ int UIDescriptionBar::IdleHintString() const {
         // The cleared island stays a while after its clear; the next one rises once another stands in its place.
         const int island = MissionIslandUid();
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
+        if (IsSwirlInSight()) return SwirlInSightHintString;
         if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
         return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
     }
@@ -384,6 +400,8 @@ bool UIDescriptionBar::IsStepUnderWay(int line) const {
         case EventCampListHintString:
         case RisingIslandHintString:
         case HealedIslandHintString:
+        case SwirlInSightHintString:
+        case BubbledHomeHintString:
         case FirstHealedIslandHintString: return false;
         default: break;
     }

@@ -96,50 +96,64 @@ TEST_F(CellOnBoardTest, OrbsHealDeadLandOnceTheyReachItsNeed) {
     EXPECT_EQ(clarified, 1);
 }
 
-// Most dead land heals at one touch; the first patch that needs more says so at its first, or its gauge reads as a heal
-// lost. A player told once is not told again.
-TEST_F(CellOnBoardTest, TheFirstPatchThatNeedsMoreThanOneHealSaysSoAtItsFirstOnly) {
-    OpenWith([](CampCellData& record) {
-        record.SetRequiredHeal(true);
-        record.SetRequiredHealCount(5);
-    });
-    Drive("wait 0.5");
-    ASSERT_EQ(State("toast"), Json());
-    closed->ClarifyBySkill(1);
+// Most dead land heals at one touch. The first patch that a heal leaves short says how far its gauge has come of what
+// it needs, or the gauge reads as a heal lost; an orb pours a point at a time, so only once the heal is over. A player
+// told once is not told again, and a patch healed whole says nothing.
+TEST_F(CellOnBoardTest, TheFirstPatchAHealLeavesShortSaysHowFarItsGaugeHasCome) {
+    const auto heal = [this](int power) {
+        Drive(fmt::format("throw-orbs {} {} {} 1\nuntil skillsRunning == false within 20\nwait 0.3", closed->PosX(),
+                          closed->PosY(), power));
+    };
+    const auto deadPatch = [this](int need) {
+        if (need == 5) {
+            OpenWith([](CampCellData& record) {
+                record.SetRequiredHeal(true);
+                record.SetRequiredHealCount(5);
+            });
+        } else {
+            OpenWith([](CampCellData& record) {
+                record.SetRequiredHeal(true);
+                record.SetRequiredHealCount(1);
+            });
+        }
+        Drive("wait 0.5");
+    };
+    const auto nextClosed = [this] {
+        for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
+            if (!cell->Celldata() && cell->IsActiveGrid() && cell != closed) {
+                closed = cell;
+                return;
+            }
+        }
+        FAIL() << "no closed cell is left";
+    };
+
+    for (const int need : {1, 5}) {
+        deadPatch(need);
+        ASSERT_EQ(State("toast"), Json());
+        heal(need);
+        EXPECT_FALSE(closed->IsRequiredHeal()) << need;
+        EXPECT_EQ(State("toast"), Json()) << "a patch of " << need << " healed whole by as much";
+        nextClosed();
+    }
+
+    deadPatch(5);
+    heal(2);
+    ASSERT_TRUE(closed->IsRequiredHeal());
     Drive(
-        "wait 0.3\nexpect-text screenToastMessage This dead patch runs deep: it needs 5 healing, from Life Sparks "
-        "or merges on it.");
-    Drive("wait 8");
-    ASSERT_EQ(State("toast"), Json());
-    closed->ClarifyBySkill(1);
-    Drive("wait 0.3");
-    EXPECT_EQ(State("toast"), Json()) << "only the first touch tells";
+        "expect-text screenToastMessage This dead patch runs deep: its gauge shows 2 of the 5 healing it needs. More "
+        "Life Sparks, or a merge on it, heal the rest.");
+    Drive("until toast == null within 20");
+    heal(1);
+    EXPECT_EQ(closed->CurrentHealCnt(), 3);
+    EXPECT_EQ(State("toast"), Json()) << "only the first patch left short tells";
 
     Drive("relaunch\nuntil scene == Lobby within 5\nwait 1");
-    CampCell* other = nullptr;
-    for (CampCell* cell : CampEngine::GetCamp()->Cells()) {
-        if (!cell->Celldata() && cell->IsActiveGrid()) other = cell;
-    }
-    ASSERT_TRUE(other);
-    closed = other;
-    OpenWith([](CampCellData& record) {
-        record.SetRequiredHeal(true);
-        record.SetRequiredHealCount(5);
-    });
-    closed->ClarifyBySkill(1);
-    Drive("wait 0.3");
-    EXPECT_EQ(State("toast"), Json()) << "a player told once, before the relaunch, is told again";
-}
-
-TEST_F(CellOnBoardTest, APatchHealedAtOneTouchSaysNothingOfDepth) {
-    OpenWith([](CampCellData& record) {
-        record.SetRequiredHeal(true);
-        record.SetRequiredHealCount(1);
-    });
-    closed->ClarifyBySkill(1);
-    Drive("wait 0.3");
-    EXPECT_EQ(State("toast"), Json());
-    EXPECT_FALSE(closed->IsRequiredHeal());
+    closed = nullptr;
+    nextClosed();
+    deadPatch(5);
+    heal(1);
+    Drive("expect toast == null");
 }
 
 TEST_F(CellOnBoardTest, AMissionCloudKeepsItsCellClosedUntilItLifts) {

@@ -262,11 +262,11 @@ TEST_F(OverlaysTest, WordsNearTheTopStandOffWhatThePlayerIsAskedToReachWhileThey
     ToastMessage::KeepClearOfEdges(0, 0, 0);
 }
 
-// Words about a point of the board, as those a deep dead patch shows at its first heal, lay over the arrow of a lesson
-// beside it. They stand off the arrow as they stand off the controls, as soon as they show and as the view brings one
-// under them, and go back over their point once it has gone.
+// Words about a point of the board, as those a deep dead patch shows when a heal leaves it short, lay over the arrow of
+// a lesson beside it. They stand off the arrow as they stand off the controls, as soon as they show and as the view
+// brings one under them, and go back over their point once it has gone.
 TEST_F(OverlaysTest, WordsOverThePointOfTheBoardStandOffWhatThePlayerIsAskedToReach) {
-    constexpr int DeepPatch = 512079;
+    constexpr int DeepPatch = 512127;
     ToastMessage::KeepClearOfEdges(100, 125, 130);
     AskedFor marks;
     std::vector<Rect>& asked = marks.asked;

@@ -175,6 +175,32 @@ TEST_F(SettingsPopupsTest, EachSwitchsNoteReadsAtEveryShapeInEveryLanguage) {
     Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
 }
 
+// Contact Us also sends the save files, which the player is told under the button before the tap: at every shape and
+// in every language the words read whole, at the popup's small print, and lie over none of the buttons or lines about.
+TEST_F(SettingsPopupsTest, TheWordsUnderContactUsReadWholeAtEveryShapeInEveryLanguage) {
+    const auto options = Popups().Show(E_Resource::PopupOption);
+    SceneObject& popup = options->Object();
+    SceneObject& noteObject = *popup.FindDescendant("contactNote");
+    const Label& note = *noteObject.GetComponent<Label>();
+    const auto rectOf = [&](SceneObject& part) { return Widget::Of(part).WorldRect(); };
+    for (const char* screen : {"1280 800", "1280 720", "720 1280"}) {
+        Drive(fmt::format("resize {}\nwait 0.3", screen));
+        for (const auto& [language, column, button] : WrittenLanguages) {
+            Global::LocalizationMgr().SetCurrentLanuage(language);
+            Drive("wait 0.1");
+            const std::string where = fmt::format("{}, {}: {}", screen, column, note.Text());
+            EXPECT_TRUE(noteObject.IsActive()) << where;
+            EXPECT_GE(note.ShownFontSize(), 18) << where;
+            EXPECT_FALSE(note.Overflows()) << where;
+            for (const char* other : {"btnContact", "txtVersion", "txtGameID", "btnDeleteAccount"}) {
+                EXPECT_FALSE(rectOf(noteObject).Overlaps(rectOf(*popup.FindDescendant(other))))
+                    << where << " over " << other;
+            }
+        }
+    }
+    Global::LocalizationMgr().SetCurrentLanuage(SystemLanguage::English);
+}
+
 // Where the machine has no sound device, the switches stay as stored and small print under them says why nothing is
 // heard, in every language and at every shape; with a device it is not there.
 TEST_F(SettingsPopupsTest, WithoutASoundDeviceTheSoundSwitchesSayAllIsSilent) {

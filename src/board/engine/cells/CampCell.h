@@ -142,6 +142,9 @@ public:
 
     /// A healing orb arrives.
     void ClarifyBySkill(int amount);
+    /// The orbs of a heal have all gone and left this patch still dead: the first time a player meets that, the patch
+    /// says how far its gauge has come of what it needs, or the heal reads as one gone astray.
+    void TellOfDepthIfLeftShort();
     /// A merge heals the cell at once, however dead it is.
     void ClarifyByMerge();
 

@@ -34,18 +34,10 @@ constexpr float RaiseSettleSeconds = 1.7f;
 constexpr int BonePileGuideOpenArea = 1;
 constexpr int BonePileGuideClosedArea = 2;
 
-/// "This dead patch runs deep: it needs {0} healing, from Life Sparks or merges on it."
-constexpr int DeepPatchText = 512079;
+/// "This dead patch runs deep: its gauge shows {0} of the {1} healing it needs. More Life Sparks or a merge on it
+/// heal the rest."
+constexpr int DeepPatchText = 512127;
 constexpr std::string_view DeepPatchToldKey = "deeppatchtold";
-
-/// The first dead land to heal takes one touch; the first patch a player meets that takes more would read as a heal
-/// gone astray, so it says what it needs. Once a player knows, the gauge says the rest.
-void TellOfDepthOnce(int required, Vec3 where) {
-    const std::shared_ptr<MPKeyValuePair>& told = Global::DataMgr().KeyValuePair();
-    if (!told || told->TryGetValue(DeepPatchToldKey)) return;
-    told->SetValue(DeepPatchToldKey, "1");
-    ToastMessage::ShowWordsToReadOver(Text::Format(Utils::GetLocalString(DeepPatchText), required), where);
-}
 
 void AddEventHealedLand() {
     if (CampEngine::CurrentCampType() != eCampType::EVENT) return;
@@ -64,9 +56,7 @@ void CampCell::ClarifyBySkill(int amount) {
     _twStatusShowing.Kill();
     _gauge.SetShown(true);
     _bHealing = true;
-    const bool firstHealOfADeepPatch = _currentHealCnt == 0 && amount < _requiredHealCnt;
     _currentHealCnt += amount;
-    if (firstHealOfADeepPatch) TellOfDepthOnce(_requiredHealCnt, _displayPos);
     if (const Handle<UILifeGauge> gauge = Gauge()) {
         gauge->currentlife = _currentHealCnt;
         gauge->PlayClarifyAction(_currentHealCnt);
@@ -74,6 +64,16 @@ void CampCell::ClarifyBySkill(int amount) {
     _celldata->SetCurrentHeal(_currentHealCnt);
     if (_currentHealCnt >= _requiredHealCnt) CompleteHealBySkill();
     CampEngine::CheckMissionCloudState();
+}
+
+void CampCell::TellOfDepthIfLeftShort() {
+    // An orb pours a point at a time, so a patch is only short once every orb of the heal has gone.
+    if (!_isRequiredHeal || _isCompleteDead || _currentHealCnt <= 0 || _currentHealCnt >= _requiredHealCnt) return;
+    const std::shared_ptr<MPKeyValuePair>& told = Global::DataMgr().KeyValuePair();
+    if (!told || told->TryGetValue(DeepPatchToldKey)) return;
+    told->SetValue(DeepPatchToldKey, "1");
+    ToastMessage::ShowWordsToReadOver(
+        Text::Format(Utils::GetLocalString(DeepPatchText), _currentHealCnt, _requiredHealCnt), _displayPos);
 }
 
 void CampCell::CompleteHealBySkill() {

@@ -171,6 +171,7 @@ void MissionIsland::Clear() {
         if (!record) continue;
         floating.AddBubbleAndThrow(BubbleSpawnInfo(position, std::move(record)), BUBBLE_THROW_POSITION,
                                    BUBBLE_THROW_RADIUS);
+        ++_bubbledHome;
     }
 
     if (Userdata) Global::DataMgr().CampData()->DeallocMissionData(Userdata);

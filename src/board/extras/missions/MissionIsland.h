@@ -58,6 +58,8 @@ public:
     static std::vector<int> PurifyOrder(int count, int start);
 
     bool IsAlreadyCleared() const { return _bAlreadyCleared; }
+    /// How many of its things the clear sent home in bubbles.
+    int BubbledHome() const { return _bubbledHome; }
     bool IsBonusMission() const;
 
     E_MISSIONISLAND_TYPE type = E_MISSIONISLAND_TYPE::PRESET_NORMAL;
@@ -71,6 +73,7 @@ private:
     void ResetCells();
 
     bool _bAlreadyCleared = false;
+    int _bubbledHome = 0;
     RoutineHandle _purifyRoutine;
 };
 

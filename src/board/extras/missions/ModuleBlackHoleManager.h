@@ -43,6 +43,8 @@ public:
     std::optional<Vec2> SwirlShownIn(const Rect& area) const;
     /// As `SwirlShownIn`, where the swirl reaches far enough into the area for its rim to be seen there.
     std::optional<Vec2> SwirlRimShownIn(const Rect& area) const;
+    /// Whether the swirl shows with its rim in the part of the view that the bars and button columns leave open.
+    bool IsRimInSight() const { return IsBlackHoleShown() && SwirlRimShownIn(OpenView()).has_value(); }
     /// Where the swirl's picture shows in `area`, as rows of the world: it is round and far bigger than the view, so
     /// words beside its rim keep off what shows of it, not off its square box, which covers the view.
     std::vector<Rect> SwirlDrawnIn(const Rect& area) const;

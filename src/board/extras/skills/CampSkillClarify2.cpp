@@ -167,6 +167,7 @@ void CampSkillClarify2::UpdateMe(float) {
     if (IsDone()) return;
     if (_listOrb.empty()) {
         RestoreThinnedClouds();
+        for (CampCell* cell : _spentOn) cell->TellOfDepthIfLeftShort();
         return Finish();
     }
 
@@ -178,7 +179,11 @@ void CampSkillClarify2::UpdateMe(float) {
         const std::unique_ptr<ClarifyOrb> orb = std::move(*held);
         _listOrb.erase(held);
         orb->StopTween();
-        if (orb->remainedamount > 0) SplitAndThrow(*orb);
+        if (orb->remainedamount > 0) {
+            SplitAndThrow(*orb);
+        } else if (std::ranges::find(_spentOn, orb->targetcell) == _spentOn.end()) {
+            _spentOn.push_back(orb->targetcell);
+        }
         orb->Destroy();
     }
     _listDoneOrb.clear();

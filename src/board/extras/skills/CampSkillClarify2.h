@@ -75,6 +75,8 @@ private:
     std::vector<CampCell*> _listdeadcell;
     std::vector<std::unique_ptr<ClarifyOrb>> _listOrb;
     std::vector<ClarifyOrb*> _listDoneOrb;
+    /// The cells that orbs spent the last of their power on, in the order the orbs ended.
+    std::vector<CampCell*> _spentOn;
     /// The locked cells whose clouds it has thinned.
     std::vector<CampCell*> _thinnedClouds;
     using CloudsOverTarget = std::pair<const CampCell*, std::vector<CampCell*>>;
