@@ -282,6 +282,9 @@ public:
     bool IsDoubleTabGuideShown() const;
     /// Where the arrow or the double-tap hand over the object stands in the world, while one of them shows.
     std::optional<Vec3> ShownGuidePosition() const;
+    /// Whether the arrow's or the hand's own picture shows over the object: while it would not lie whole in the open
+    /// part of the view, an arrow at the view's edge or beside the thing stands for it, and it is hidden.
+    bool IsGuideInSight() const;
     /// While the arrow or the hand shows: around the object's cells, the mark and the name over it, which a bubble
     /// resting there would hide and whose tap it would take.
     std::optional<Rect> MarkedArea() const;

@@ -319,6 +319,14 @@ std::optional<Vec3> CampObjectBase::ShownGuidePosition() const {
     return std::nullopt;
 }
 
+bool CampObjectBase::IsGuideInSight() const {
+    if (_now->arrowGuide) {
+        const Handle<SceneObject> picture = _now->arrowGuide->Object().FindDescendant("arrow");
+        if (picture ? picture->IsActive() : _now->arrowGuide->Object().IsActive()) return true;
+    }
+    return _now->doubleTabGuide && _now->doubleTabGuide->Object().IsActive();
+}
+
 std::optional<Rect> CampObjectBase::MarkedArea() const {
     const std::optional<Vec3> mark = ShownGuidePosition();
     if (!mark) return std::nullopt;

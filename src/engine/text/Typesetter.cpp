@@ -368,6 +368,30 @@ std::vector<Run> HyphenatedWords(std::string_view plain) {
     return runs;
 }
 
+/// An address or a path, such as "file:///home/a-b/pages/help.html", reads in its pieces between slashes: split
+/// after a hyphen inside one of them, it reads as two words. Where the whole address does not fit a line, each piece
+/// with the slash that ends it is kept whole, so that the address breaks after a slash.
+std::vector<Run> AddressPieces(std::string_view plain) {
+    std::vector<Run> runs;
+    std::size_t begin = 0;
+    while (begin < plain.size()) {
+        const std::size_t end = std::min(plain.find_first_of(" \n", begin), plain.size());
+        const std::string_view word = plain.substr(begin, end - begin);
+        if (word.find("://") != std::string_view::npos || word.starts_with('/')) {
+            for (std::size_t piece = 0; piece < word.size();) {
+                const std::size_t slash = word.find('/', piece);
+                // The slashes that begin the address, as in "file:///", stay with the piece before them.
+                std::size_t pieceEnd = slash == std::string_view::npos ? word.size() : slash + 1;
+                while (pieceEnd < word.size() && word[pieceEnd] == '/') ++pieceEnd;
+                runs.push_back({.begin = begin + piece, .end = begin + pieceEnd, .isWord = false, .isPart = true});
+                piece = pieceEnd;
+            }
+        }
+        begin = end + 1;
+    }
+    return runs;
+}
+
 /// A language's names by the letter each begins with, so that a text is read through once rather than once a name.
 using NamesByFirstLetter = std::map<std::string, std::vector<std::string>, std::less<>>;
 
@@ -425,6 +449,7 @@ enum class Phrases { Kept, Words, Loose };
 std::vector<Run> RunsKeptWhole(const TextBlock& block, std::string_view plain, Phrases phrases) {
     std::vector<Run> runs = WordInitialHyphens(plain);
     if (phrases != Phrases::Loose) std::ranges::move(HyphenatedWords(plain), std::back_inserter(runs));
+    std::ranges::move(AddressPieces(plain), std::back_inserter(runs));
     if (block.language.starts_with("ko")) std::ranges::move(KoreanWords(plain), std::back_inserter(runs));
     if (block.language.starts_with("ja")) {
         std::ranges::move(KatakanaRuns(plain), std::back_inserter(runs));

@@ -161,8 +161,10 @@ private:
             const Handle<CampObjectBase>& object = cell->Campobject();
             if (!object) continue;
             // The arrow or the hand down to the thing it points at; not the name high over an arrow, which fades of
-            // its own under a band: a part that thinned for it would show neither.
-            if (anyMarked && object->ShownGuidePosition())
+            // its own under a band: a part that thinned for it would show neither. Nor a mark that would run under
+            // the HUD, which an arrow in the open stands for: a bar thinned over it showed the land through itself,
+            // as if the things there were drawn over the bar.
+            if (anyMarked && object->IsGuideInSight())
                 AddAround(_points, object->ReachOfGuide(object->IsArrowGuideShown()));
             if (object->ConsumeType() != eConsumeType::ORB || cell->IsClouded()) continue;
             const std::optional<Rect> drawn = PictureOf(object);

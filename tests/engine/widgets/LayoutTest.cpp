@@ -646,6 +646,30 @@ TEST(TypesetterTest, AHyphenGoesDownWithTheWordItBeginsOrJoins) {
     EXPECT_LE(widthOf("-kugeln", narrow, "de"), narrow);
 }
 
+// An address too long for its line breaks after one of its slashes, never after a hyphen inside a folder's name.
+TEST(TypesetterTest, AnAddressBreaksAfterASlash) {
+    const auto widthOf = [](const std::string& text) { return Typesetter::Measure({.text = text}).x; };
+    const std::string address = "file:///work/h-stranger28/data/pages/privacy.html";
+    const std::string text = "You can open it yourself at " + address;
+    // Rooms that end just past the hyphen, past a slash, and within the folder's name after it.
+    for (const std::string& line : {std::string("yourself at file:///work/h-"), std::string("file:///work/h-str"),
+                                    std::string("h-stranger28/data/pa")}) {
+        SCOPED_TRACE(line);
+        const float room = widthOf(line) + 1;
+        const std::vector<std::string> set = Typesetter::Lines({.text = text, .wrapWidth = room});
+        std::string joined;
+        for (const std::string& each : set) {
+            EXPECT_LE(widthOf(each), room);
+            const bool endsInAddress = !joined.empty() || each.find("file:") != std::string::npos;
+            joined += each;
+            if (endsInAddress && joined.size() < text.size()) {
+                EXPECT_EQ(each.back(), '/') << "a line ends inside the address as \"" << each << "\"";
+            }
+        }
+        EXPECT_EQ(joined, text);
+    }
+}
+
 // A paragraph's last word alone on its line reads as dropped there: where the line above has a word to give, the
 // lines are set a little narrower, taking no line more and running no wider.
 TEST(TypesetterTest, AParagraphsLastWordIsNotLeftAloneWhereTheLineAboveCanKeepItCompany) {
