@@ -226,15 +226,12 @@ Arrowed WhereArrowedCoinsAre() {
     });
 }
 
-/// Whether a Life Droplet wears the arrow of its first finding.
-bool IsArrowOnDroplet() {
-    const CampBase* camp = CampEngine::GetCamp();
-    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
-                            return object.IsArrowGuideShown() && object.Spec() &&
-                                   object.Spec()->ConsumeType == eConsumeType::ORB &&
-                                   object.Spec()->Level == DropletLevel;
-                        })
-                        .empty();
+/// Where the Life Droplets that wear the arrow of their first finding are.
+Arrowed WhereArrowedDropletsAre() {
+    return WhereArrowed([](const CampObjectBase& object) {
+        return object.IsArrowGuideShown() && object.Spec() && object.Spec()->ConsumeType == eConsumeType::ORB &&
+               object.Spec()->Level == DropletLevel;
+    });
 }
 
 /// Whether the HUD's Shop button wears the arrow that came in this mission. One that has been left alone since an
@@ -306,6 +303,13 @@ int UIDescriptionBar::IdleHintString() const {
         case Arrowed::OutOfSight: return EdgeArrowHintString;
         case Arrowed::None: break;
     }
+    // A droplet may come from a tree's harvest before the talk that tells of droplets: the arrow of its first finding
+    // asks for a tap that spends it at once, so the line says what it does before that tap, whatever the mission.
+    switch (WhereArrowedDropletsAre()) {
+        case Arrowed::InSight: return DropletArrowHintString;
+        case Arrowed::OutOfSight: return EdgeArrowHintString;
+        case Arrowed::None: break;
+    }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes, and once she stands, in a few words, to tap her now.
     if (IsMissionIslandHealed()) {
@@ -363,7 +367,6 @@ int UIDescriptionBar::IdleHintString() const {
     // Once the mission's lesson has played, its line stays as a reminder; an arrow that asks for something else is
     // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
     if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;
-    if (isLessonOver && IsArrowOnDroplet()) return DropletArrowHintString;
     // Told again after the droplet has been made and used, it would read as a step still to do.
     if (mission == DropletMission && isLessonOver &&
         Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(LifeDropletID)) {
