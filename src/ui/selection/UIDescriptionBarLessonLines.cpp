@@ -303,13 +303,6 @@ int UIDescriptionBar::IdleHintString() const {
         case Arrowed::OutOfSight: return EdgeArrowHintString;
         case Arrowed::None: break;
     }
-    // A droplet may come from a tree's harvest before the talk that tells of droplets: the arrow of its first finding
-    // asks for a tap that spends it at once, so the line says what it does before that tap, whatever the mission.
-    switch (WhereArrowedDropletsAre()) {
-        case Arrowed::InSight: return DropletArrowHintString;
-        case Arrowed::OutOfSight: return EdgeArrowHintString;
-        case Arrowed::None: break;
-    }
     // Between a clear and the next lesson's start, and once an island is healed, no lesson is under way. While the
     // angel is awaited or there, the line says where she comes, and once she stands, in a few words, to tap her now.
     if (IsMissionIslandHealed()) {
@@ -328,6 +321,16 @@ int UIDescriptionBar::IdleHintString() const {
         const bool isNextRising = island != NoIsland && island != _clearedIsland;
         if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
         return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
+    }
+    // A droplet may come from a tree's harvest before the talk that tells of droplets: the arrow of its first finding
+    // asks for a tap that spends it at once, so the line says what it does before that tap, whatever the mission.
+    // What the angel asks of a healed island comes first, and so does the Shop's arrow, one lesson at a time.
+    if (!IsArrowOnShop(mission)) {
+        switch (WhereArrowedDropletsAre()) {
+            case Arrowed::InSight: return DropletArrowHintString;
+            case Arrowed::OutOfSight: return EdgeArrowHintString;
+            case Arrowed::None: break;
+        }
     }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
     if (IsArrowOnBubble()) return FirstLessonHintString;
