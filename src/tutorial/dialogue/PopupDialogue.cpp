@@ -1,6 +1,7 @@
 #include "tutorial/dialogue/PopupDialogue.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -58,6 +59,20 @@ constexpr int QuestsHiddenReadOnText = 512113;
 constexpr int QuestsHiddenCloseText = 512114;
 /// Where such words stand, in interface units below the screen's top: above the panel, under the top bars.
 constexpr float ReadOnTextBelowTop = 120;
+
+/// Words that tell how the talk goes on name the green arrow before its last page and OK on it: each with the one
+/// that says the same about the other button.
+struct ButtonWords {
+    int readOn;
+    int close;
+};
+constexpr std::array ButtonWordPairs{
+    ButtonWords{ReadOnText, CloseWithOkText},
+    ButtonWords{TapTakenReadOnText, CloseWithOkText},
+    ButtonWords{BackKeyOnLastPageText, CloseWithOkText},
+    ButtonWords{ButtonCoveredReadOnText, ButtonCoveredCloseText},
+    ButtonWords{QuestsHiddenReadOnText, QuestsHiddenCloseText},
+};
 
 void ShowDescriptionBar(bool isShown) {
     if (SelectionPanes* const panes = ServiceSlot<SelectionPanes>::Get()) panes->ShowDescriptionBar(isShown);
@@ -350,6 +365,19 @@ void PopupDialogue::UpdateDialogue() {
     _previousButton->Object().SetActive(index > 0);
     _nextButton->Object().SetActive(index < count - 1);
     _checkButton->Object().SetActive(index + 1 == count);
+    NameTheButtonThatShows(index + 1 == count);
+}
+
+void PopupDialogue::NameTheButtonThatShows(bool isLastPage) {
+    // Words still up from an earlier page may name a button that this page no longer shows: they give way to the
+    // same words about the button that is there.
+    for (const auto& [readOn, close] : ButtonWordPairs) {
+        const int stale = isLastPage ? readOn : close;
+        if (!ToastMessage::IsStillReading(stale)) continue;
+        ToastMessage::PutAway(stale);
+        // Back from the last page, the first pair of OK's words names the arrow in the plainest way.
+        return ShowWordToRead(isLastPage ? close : readOn);
+    }
 }
 
 void PopupDialogue::SetIcon(DialogueType type) {

@@ -108,6 +108,8 @@ private:
     void OnClickCheckButton();
     void SetDim(bool isDimmed);
     void UpdateDialogue();
+    /// Words about how the talk goes on, still up as the page turns, come to name the button that now shows.
+    void NameTheButtonThatShows(bool isLastPage);
     void SetIcon(DialogueType type);
     void SetAnimation(const DialogueData& data);
 

@@ -238,15 +238,12 @@ Arrowed WhereArrowedCoinsAre() {
     });
 }
 
-/// Whether a Life Droplet wears the arrow of its first finding.
-bool IsArrowOnDroplet() {
-    const CampBase* camp = CampEngine::GetCamp();
-    return camp && !camp->GetAllObjects([](const CampObjectBase& object) {
-                            return object.IsArrowGuideShown() && object.Spec() &&
-                                   object.Spec()->ConsumeType == eConsumeType::ORB &&
-                                   object.Spec()->Level == DropletLevel;
-                        })
-                        .empty();
+/// Where the Life Droplets that wear the arrow of their first finding are.
+Arrowed WhereArrowedDropletsAre() {
+    return WhereArrowed([](const CampObjectBase& object) {
+        return object.IsArrowGuideShown() && object.Spec() && object.Spec()->ConsumeType == eConsumeType::ORB &&
+               object.Spec()->Level == DropletLevel;
+    });
 }
 
 /// Whether the HUD's Shop button wears the arrow that came in this mission. One that has been left alone since an
@@ -341,6 +338,16 @@ int UIDescriptionBar::IdleHintString() const {
         if (_hasIslandRisen || _isHeldUntilLessonDone || isNextRising) return RisingIslandHintString;
         return IsPipsIsland() ? FirstHealedIslandHintString : HealedIslandHintString;
     }
+    // A droplet may come from a tree's harvest before the talk that tells of droplets: the arrow of its first finding
+    // asks for a tap that spends it at once, so the line says what it does before that tap, whatever the mission.
+    // What the angel asks of a healed island comes first, and so does the Shop's arrow, one lesson at a time.
+    if (!IsArrowOnShop(mission)) {
+        switch (WhereArrowedDropletsAre()) {
+            case Arrowed::InSight: return DropletArrowHintString;
+            case Arrowed::OutOfSight: return EdgeArrowHintString;
+            case Arrowed::None: break;
+        }
+    }
     // The arrow over a bubble asks to pop it, whatever the mission's line tells of beside it.
     if (IsArrowOnBubble()) return FirstLessonHintString;
     // Once the eggs have merged, the creature they made has promised the bubble that comes after its land opens: the
@@ -379,7 +386,6 @@ int UIDescriptionBar::IdleHintString() const {
     // Once the mission's lesson has played, its line stays as a reminder; an arrow that asks for something else is
     // what the player sees to do, and the line tells of that instead. The Shop's comes from the coins' talk.
     if (isLessonOver && IsArrowOnShop(mission)) return ShopArrowHintString;
-    if (isLessonOver && IsArrowOnDroplet()) return DropletArrowHintString;
     // Told again after the droplet has been made and used, it would read as a step still to do.
     if (mission == DropletMission && isLessonOver &&
         Global::DataMgr().UserExperienceData()->IsAlreadyDiscoverd(LifeDropletID)) {
