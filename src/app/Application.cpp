@@ -15,7 +15,7 @@ Application::Application(const Options& options)
       _sprites(_services.Folders().content / "art"),
       _sounds(_services.Folders().content / "sound"),
       _templates(_services.Folders().content / "templates"),
-      _audio(OpenAudioOutput(options.isMuted)),
+      _audio(OpenAudioOutput(options.isMuted, options.isAloud)),
       _audioScope(*_audio) {
     if (!options.serverUrl.empty()) _services.Local().settings.Set("server.url", options.serverUrl);
     _localNetwork = LocalNetwork::InstallIfWanted();

@@ -69,6 +69,10 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     CLI::App parser(program.description, program.name);
     parser.footer(program.footer);
     DeclareOptions(parser, options);
+    if (program.offersAloud) {
+        parser.add_flag("--aloud", options.isAloud,
+                        "Play sound on the sound device, at the speed of real time, and log when each clip starts");
+    }
     if (program.file) parser.add_option("FILE", *program.file, "Read this instead of standard input")->type_name("");
 
     try {

@@ -12,6 +12,8 @@ struct ProgramInfo {
     std::string footer;
     /// Where to put the name of a file given after the options; null when the program takes none.
     std::string* file = nullptr;
+    /// Offers --aloud, which sets `Options::isAloud`, when the program can play on virtual time.
+    bool offersAloud = false;
 };
 
 /// The whole of a `main`: reads the options and gives the exit code of `run`. It answers --help and --version itself.

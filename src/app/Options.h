@@ -12,6 +12,8 @@ struct Options {
     Vec2Int size{1280, 720};
     bool isFullscreen = false;
     bool isMuted = false;
+    /// The play driver, which is otherwise silent and as fast as it can be, plays sound at the speed of real time.
+    bool isAloud = false;
     /// Replaces the setting "server.url" when it is not empty.
     std::string serverUrl;
     /// The window asks the player on the test store's sheet; the play driver and the tests script its answers.

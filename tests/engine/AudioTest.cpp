@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -99,6 +101,73 @@ TEST(OutputAudioTest, AClipHeldInMemoryPlaysAndOneThatIsNoSoundIsRefused) {
     EXPECT_NE(output->Play({.name = "held", .bytes = std::make_shared<const Bytes>(wav)}, false, 1), nullptr);
     EXPECT_EQ(output->Play({.name = "noise", .bytes = std::make_shared<const Bytes>(Bytes(64, 7))}, false, 1), nullptr);
     EXPECT_EQ(log.Count("Cannot play noise"), 1);
+}
+
+TEST(OutputAudioTest, AskedToItLogsEachClipAsItStartsWithWhereItFallsInTheOutput) {
+    const Installed<LogSink, CapturedLog> log;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const std::unique_ptr<AudioOutput> output = OpenAudioOutput(false, true);
+    unsetenv("SDL_AUDIODRIVER");
+    const AudioClip clip = ShortestShippedClip();
+    const auto voice = output->Play(clip, false, 0.5f);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(log.Count(fmt::format("Sound {} starts at ", clip.name)), 1);
+    EXPECT_EQ(log.Count("volume 0.50"), 1);
+}
+
+/// The samples of a shipped clip: 16-bit, both sides interleaved.
+std::vector<std::int16_t> ReadSamples(const AudioClip& clip) {
+    std::ifstream file(clip.file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const size_t data = bytes.find("data");
+    if (data == std::string::npos || data + 8 > bytes.size()) return {};
+    std::vector<std::int16_t> samples((bytes.size() - data - 8) / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+double Decibels(double meanSquare) {
+    constexpr double FullScale = 32768.0 * 32768.0;
+    return meanSquare > 0 ? 10 * std::log10(meanSquare / FullScale) : -120;
+}
+
+double MeanSquare(std::span<const std::int16_t> samples) {
+    double sum = 0;
+    for (const double sample : samples) sum += sample * sample;
+    return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
+}
+
+/// Of the loudest tenth of a second: how loud an effect is heard.
+double LoudestTenth(const std::vector<std::int16_t>& samples) {
+    constexpr size_t Tenth = 4410 * 2;
+    double loudest = 0;
+    for (size_t start = 0; start < samples.size(); start += Tenth) {
+        const std::span<const std::int16_t> part(samples.data() + start, std::min(Tenth, samples.size() - start));
+        loudest = std::max(loudest, MeanSquare(part));
+    }
+    return Decibels(loudest);
+}
+
+TEST(ShippedAudioTest, NoEffectSoundsFarOverTheMusicThatItPlaysOver) {
+    // Over this the effects drown the music, and a few at once come near the top of what the device can take.
+    constexpr double FarestOverMusic = 6;
+    const AudioLibrary library = ShippedAudio();
+    const std::vector<std::string> music{"BGM"}, effects{"SFX"};
+    double quietestMusic = 0;
+    double loudestEffect = -120;
+    std::string quietestName, loudestName;
+    for (const AudioClipPtr& clip : library.WithLabels(music)) {
+        const double level = Decibels(MeanSquare(ReadSamples(*clip)));
+        if (level < quietestMusic) std::tie(quietestMusic, quietestName) = std::tie(level, clip->name);
+    }
+    for (const AudioClipPtr& clip : library.WithLabels(effects)) {
+        if (std::ranges::count(clip->labels, "BGM") > 0) continue;
+        const double level = LoudestTenth(ReadSamples(*clip));
+        if (level > loudestEffect) std::tie(loudestEffect, loudestName) = std::tie(level, clip->name);
+    }
+    ASSERT_FALSE(quietestName.empty() || loudestName.empty());
+    EXPECT_LE(loudestEffect - quietestMusic, FarestOverMusic)
+        << loudestName << " at " << loudestEffect << " dB over " << quietestName << " at " << quietestMusic << " dB";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Driver::Driver(Options options, std::ostream& output)
     if (desktop.language.empty()) desktop.language = "en-US";
     desktop.clock = &_clock;
     desktop.opensLinks = false;
-    _options.isMuted = true;
+    _options.isMuted = !_options.isAloud;
     Relaunch();
 }
 
@@ -83,6 +83,7 @@ void Driver::Step(std::int64_t frames) {
         if (!_network && http.HasNetwork() && http.PendingCount() > 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond));
         }
+        if (_options.isAloud) KeepToRealTime();
         // A frame is no whole number of ticks, so adding one length over and over would drift.
         _clock.Advance(TimeOf(_frames + 1) - TimeOf(_frames));
         ++_frames;
@@ -94,6 +95,14 @@ void Driver::Step(std::int64_t frames) {
             action();
         }
     }
+}
+
+void Driver::KeepToRealTime() {
+    using Clock = std::chrono::steady_clock;
+    const auto played = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(_frames) / FramesPerSecond));
+    if (!_realStart) _realStart = Clock::now() - played;
+    std::this_thread::sleep_until(*_realStart + played);
 }
 
 void Driver::AtFrameWhen(std::function<bool()> condition, std::function<void()> action) {

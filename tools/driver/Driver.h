@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,8 +18,9 @@
 
 class Widget;
 
-/// Runs the real game with no window, on virtual time, as fast as it can. Unless the options say otherwise, every run
-/// has the same seed, date and language, and a data folder of its own. Whatever fails throws a `DriveError`.
+/// Runs the real game with no window, on virtual time, as fast as it can (or, aloud, at the speed of real time). Unless
+/// the options say otherwise, every run has the same seed, date and language, and a data folder of its own. Whatever
+/// fails throws a `DriveError`.
 class Driver {
 public:
     static constexpr int FramesPerSecond = 45;
@@ -81,6 +83,8 @@ public:
     std::ostream& Output() { return _output; }
 
 private:
+    /// Waits for the wall clock to catch up with the frames played, so that what is heard keeps pace with the game.
+    void KeepToRealTime();
     void RunCommand(std::string_view line);
     void Close();
     void Launch(const Path& dataFolder);
@@ -90,6 +94,7 @@ private:
     ManualClock _clock;
     SeededRandom _chance;
     std::int64_t _frames = 0;
+    std::optional<std::chrono::steady_clock::time_point> _realStart;
     std::uint64_t _launches = 0;
     bool _isRunning = false;
     std::optional<TemporaryFolder> _ownFolder;

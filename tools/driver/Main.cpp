@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     const ProgramInfo program{.name = "drive",
                               .description = "Plays Quillmara from a script, with no window and on virtual time.",
                               .footer = CommandList(),
-                              .file = &file};
+                              .file = &file,
+                              .offersAloud = true};
     return RunProgram(argc, argv, program, [&](const Options& options) {
         if (file.empty()) {
             Play(options, std::cin, "input");

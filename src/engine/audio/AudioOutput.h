@@ -38,4 +38,5 @@ public:
 };
 
 /// The default sound device; or, with a line in the log, a silent output when `mute` is set or there is no device.
-std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute);
+/// With `logsClips` each clip that starts is a line in the log, with where it falls in the device's output.
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute, bool logsClips = false);

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -124,26 +125,54 @@ private:
     float _volume;
 };
 
+/// Counts the frames that the device has been given, so that a clip's start can be found in a recording of them.
+class OutputClock {
+public:
+    OutputClock() { Mix_SetPostMix(&OutputClock::Count, this); }
+    OutputClock(const OutputClock&) = delete;
+    OutputClock& operator=(const OutputClock&) = delete;
+    ~OutputClock() { Mix_SetPostMix(nullptr, nullptr); }
+
+    double Seconds() const { return static_cast<double>(_frames.load()) / SampleRate; }
+
+private:
+    static void Count(void* self, Uint8*, int byteCount) {
+        static_cast<OutputClock*>(self)->_frames += byteCount / static_cast<int>(Sides * sizeof(Sint16));
+    }
+
+    std::atomic<std::int64_t> _frames = 0;
+};
+
 class SdlAudioOutput : public AudioOutput {
 public:
+    explicit SdlAudioOutput(bool logsClips) {
+        if (logsClips) _clock.emplace();
+    }
+
     std::unique_ptr<AudioVoice> Play(const AudioClip& clip, bool loops, float volume) override {
         Chunk chunk = _device->Load(clip);
-        return chunk ? std::make_unique<SdlVoice>(_device, std::move(chunk), loops, volume) : nullptr;
+        if (!chunk) return nullptr;
+        if (_clock) {
+            Log::Info("Sound {} starts at {:.3f} s, volume {:.2f}{}", clip.name, _clock->Seconds(), volume,
+                      loops ? ", looping" : "");
+        }
+        return std::make_unique<SdlVoice>(_device, std::move(chunk), loops, volume);
     }
 
 private:
     std::shared_ptr<Device> _device = std::make_shared<Device>();
+    std::optional<OutputClock> _clock;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute) {
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool mute, bool logsClips) {
     if (mute) {
         Log::Info("Sound is muted");
         return std::make_unique<SilentAudioOutput>();
     }
     try {
-        return std::make_unique<SdlAudioOutput>();
+        return std::make_unique<SdlAudioOutput>(logsClips);
     } catch (const std::runtime_error& error) {
         Log::Warning("No sound device, so the game is silent: {}", error.what());
         return std::make_unique<NoDeviceAudioOutput>();
