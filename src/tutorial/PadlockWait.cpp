@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
@@ -43,7 +44,7 @@ void PadlockWait::Start(Vec2Int cell, int area) {
 void PadlockWait::Stop() {
     _watch.Dispose();
     _isLookingBack = false;
-    ReleaseHand();
+    EndTries();
 }
 
 bool PadlockWait::IsPadlockWaiting() const {
@@ -64,7 +65,7 @@ void PadlockWait::OnFrame() {
     // Once the padlock is tapped the clouds part, with looks of their own; in another camp the view is not this one.
     if (!IsPadlockWaiting()) {
         _isPressOnLand = false;
-        return ReleaseHand();
+        return EndTries();
     }
     if (_hand && Time::RealNow() >= _handUntil) ReleaseHand();
     // A window over the board takes the taps, and the view turns back only once the player can see it do so.
@@ -127,6 +128,7 @@ void PadlockWait::PointAtPadlock(int words) {
     const double now = Time::RealNow();
     if (now - _wordAt >= WordEverySeconds) {
         _wordAt = now;
+        _isTelling = true;
         ToastMessage::ShowWordsToReadNearTheTop(words);
     }
     _handUntil = now + HandSeconds;
@@ -138,6 +140,15 @@ void PadlockWait::PointAtPadlock(int words) {
     SceneObject& hand = _hand->GetItem();
     hand.SetLocalScale(HandScale);
     hand.SetPosition(Vec3(padlock->x, padlock->y + HandHeight, padlock->z));
+}
+
+void PadlockWait::EndTries() {
+    // The words say that the land waits for its padlock: once it is tapped they are wrong, and go with the hand.
+    if (std::exchange(_isTelling, false)) {
+        ToastMessage::PutAway(HeldLandText);
+        ToastMessage::PutAway(HeldViewText);
+    }
+    ReleaseHand();
 }
 
 void PadlockWait::ReleaseHand() {

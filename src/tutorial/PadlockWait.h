@@ -45,6 +45,8 @@ private:
     void TellOfTries();
     void PointAtPadlock(int words);
 
+    /// The wait is over, or not the player's now: the words and the hand go.
+    void EndTries();
     void ReleaseHand();
 
     Subscription _watch;
@@ -58,6 +60,8 @@ private:
     double _lookAskedAt = 0;
     bool _isPressOnLand = false;
     double _wordAt = -WordEverySeconds;
+    /// Whether the words of a try have been shown since the wait last ended.
+    bool _isTelling = false;
     Handle<CampPoolItemContainer> _hand;
     double _handUntil = 0;
 };
