@@ -1,9 +1,23 @@
+#include <algorithm>
+#include <optional>
+
+#include "board/engine/CampEngine.h"
+#include "board/engine/camps/CampBase.h"
+#include "board/engine/cells/CampCell.h"
+#include "board/extras/floating/FloatingObj.h"
+#include "board/extras/floating/ModuleFloatingObjectManager.h"
+#include "board/objects/CampObjectBase.h"
 #include "driver/Driver.h"
+#include "driver/commands/CellPoints.h"
+#include "driver/commands/Lessons.h"
+#include "engine/drawing/Camera.h"
 #include "engine/widgets/WidgetSearch.h"
+#include "tutorial/ModuleTutorialManager.h"
+#include "tutorial/TutorialAnimationController.h"
 
 namespace {
 
-/// Plays at random, in the proportions of an impatient player.
+/// Plays at random, in the proportions of an impatient player, who now and then does what a lesson shows.
 class Monkey {
 public:
     /// One that stays turns down every offer to quit, as a player who plays on for hours does.
@@ -11,6 +25,7 @@ public:
 
     void Act() {
         if (_stays && WidgetSearch::FindVisible("buttonQuit")) return _driver.Press(Key::Escape);
+        if (Fraction() < FollowsLessonShare && FollowLesson()) return;
         const std::int64_t percent = _driver.Chance().NextInteger(0, 100);
         if (percent < 45) {
             _driver.Tap(AnyPoint());
@@ -32,12 +47,81 @@ public:
 private:
     static constexpr float LongestMoveSeconds = 0.6f;
     static constexpr float MostNotches = 3;
+    /// How often a careless player does what a lesson points at, when it points at something on the board.
+    static constexpr float FollowsLessonShare = 0.1f;
 
     float Fraction() { return _driver.Chance().NextFraction(); }
 
     Vec2 AnyPoint() {
         const float x = Fraction();
         return Vec2(x, Fraction()) * Vec2(World::Current().ScreenSize());
+    }
+
+    /// Makes the move that the lesson's hand shows, or that its dim leaves open, or taps what a mark points at: twice
+    /// where the mark asks for a double tap. False when nothing on the board is pointed at, or it lies out of reach.
+    bool FollowLesson() {
+        if (!CampEngine::IsInited() || !CurrentCamp()) return false;
+        try {
+            if (const auto move = ShownHandMove()) {
+                _driver.Drag(CellPoint(move->first), CellPoint(move->second));
+                return true;
+            }
+            const TutorialAnimationController& step = CampEngine::Mod_TutorialMgr().AnimationController();
+            if (step.LimitControl() && step.IsJustDim() && !step.LitCells().empty()) {
+                // The first lit cell holds the step's thing; any other lit cell takes it.
+                const auto& lit = step.LitCells();
+                if (lit.size() == 1) {
+                    _driver.Tap(CellPoint(lit.front()));
+                } else {
+                    const auto onto = _driver.Chance().NextInteger(1, static_cast<std::int64_t>(lit.size()));
+                    _driver.Drag(CellPoint(lit.front()), CellPoint(lit[static_cast<std::size_t>(onto)]));
+                }
+                return true;
+            }
+            for (const auto& object : CurrentCamp()->GetAllObjects([](const CampObjectBase& each) {
+                     return each.Campcell() && (each.IsArrowGuideShown() || each.IsDoubleTabGuideShown());
+                 })) {
+                const Vec2 point = CellPoint(object->Campcell()->Pos());
+                const bool twice = object->IsDoubleTabGuideShown();
+                _driver.Tap(point);
+                if (twice) _driver.Tap(point);
+                return true;
+            }
+            // A bubble that pulses to be picked out, or else the latest to come: a lesson asks for it to be popped.
+            const auto bubbles = CampEngine::Mod_FloatingObjectMgr().GetBubbles();
+            const auto pulsing =
+                std::ranges::find_if(bubbles, [](const auto& each) { return each && each->IsPulsing(); });
+            const Handle<FloatingObj> bubble = pulsing != bubbles.end() ? *pulsing
+                                               : bubbles.empty()        ? nullptr
+                                                                        : bubbles.back();
+            if (bubble) return TapOrSeek(Vec2(bubble->Position()));
+        } catch (const DriveError&) {
+            // Off the screen or under a window: the player does something else.
+        }
+        return false;
+    }
+
+    /// Taps a point of the world where it shows in the open; else pans the view toward it by a drag on empty ground
+    /// near the middle of the view, as far as half the window at a time.
+    bool TapOrSeek(Vec2 world) {
+        if (const auto point = OpenScreenPoint(world)) {
+            _driver.Tap(*point);
+            return true;
+        }
+        const Camera& camera = CampEngine::WorldCamera();
+        const Vec2 size(World::Current().ScreenSize());
+        const Vec2 middle = size / 2.0f;
+        std::optional<Vec2> from;
+        for (const CampCell* cell :
+             CellsNearest(camera.ScreenToWorld(middle), [](const CampCell& cell) { return cell.IsEmpty(); })) {
+            if ((from = OpenScreenPoint(Vec2(cell->DisplayPos())))) break;
+        }
+        if (!from) return false;
+        Vec2 by = middle - camera.WorldToScreen(world);
+        const float most = std::min(size.x, size.y) / 2;
+        if (glm::length(by) > most) by *= most / glm::length(by);
+        _driver.Drag(*from, glm::clamp(*from + by, Vec2(0), size - Vec2(1)), LongestMoveSeconds);
+        return true;
     }
 
     void Pinch() {
