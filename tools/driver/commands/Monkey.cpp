@@ -14,6 +14,8 @@
 #include "engine/widgets/WidgetSearch.h"
 #include "tutorial/ModuleTutorialManager.h"
 #include "tutorial/TutorialAnimationController.h"
+#include "tutorial/dialogue/PopupDialogue.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -57,10 +59,21 @@ private:
         return Vec2(x, Fraction()) * Vec2(World::Current().ScreenSize());
     }
 
-    /// Makes the move that the lesson's hand shows, or that its dim leaves open, or taps what a mark points at: twice
-    /// where the mark asks for a double tap. False when nothing on the board is pointed at, or it lies out of reach.
+    /// Goes on with the lesson's talk, makes the move that the lesson's hand shows, or that its dim leaves open, or
+    /// taps what a mark points at: twice where the mark asks for a double tap. False when nothing on the board is
+    /// pointed at, or it lies out of reach.
     bool FollowLesson() {
         if (!CampEngine::IsInited() || !CurrentCamp()) return false;
+        if (IsTalking()) {
+            // The lesson's talk goes on by its button.
+            for (const char* button : {"next", "check"}) {
+                if (const Handle<Widget> shown = WidgetSearch::FindVisible(button)) {
+                    _driver.Tap(*shown);
+                    return true;
+                }
+            }
+            return false;
+        }
         try {
             if (const auto move = ShownHandMove()) {
                 _driver.Drag(CellPoint(move->first), CellPoint(move->second));
@@ -99,6 +112,14 @@ private:
             // Off the screen or under a window: the player does something else.
         }
         return false;
+    }
+
+    static bool IsTalking() {
+        using Quillmara::UI::Dialogue::PopupDialogue;
+        const auto popup = PopupManager::Registered()
+                               ? PopupManager::Instance().Get<PopupDialogue>(E_Resource::Popup_Dialogue)
+                               : nullptr;
+        return popup && popup->IsPlaying();
     }
 
     /// Taps a point of the world where it shows in the open; else pans the view toward it by a drag on empty ground
