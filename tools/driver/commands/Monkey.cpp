@@ -22,12 +22,13 @@ namespace {
 /// Plays at random, in the proportions of an impatient player, who now and then does what a lesson shows.
 class Monkey {
 public:
-    /// One that stays turns down every offer to quit, as a player who plays on for hours does.
-    Monkey(Driver& driver, bool stays) : _driver(driver), _stays(stays) {}
+    /// One that stays turns down every offer to quit, as a player who plays on for hours does. One that heeds does now
+    /// and then what a lesson shows; else its input is stray, and never more likely to be what the lesson asks.
+    Monkey(Driver& driver, bool stays, bool heeds) : _driver(driver), _stays(stays), _heeds(heeds) {}
 
     void Act() {
         if (_stays && WidgetSearch::FindVisible("buttonQuit")) return _driver.Press(Key::Escape);
-        if (Fraction() < FollowsLessonShare && FollowLesson()) return;
+        if (_heeds && Fraction() < FollowsLessonShare && FollowLesson()) return;
         const std::int64_t percent = _driver.Chance().NextInteger(0, 100);
         if (percent < 45) {
             _driver.Tap(AnyPoint());
@@ -154,22 +155,25 @@ private:
 
     Driver& _driver;
     bool _stays;
+    bool _heeds;
 };
 
 void RunMonkey(Driver& driver, Arguments& arguments) {
     const TimeSpan end = driver.GetClock().Monotonic() + TimeSpan::FromSeconds(arguments.Seconds());
     const bool stays = arguments.Accept("stay");
+    const bool heeds = !arguments.Accept("stray");
     while (driver.GetClock().Monotonic() < end) {
-        Monkey(driver, stays).Act();
+        Monkey(driver, stays, heeds).Act();
         // It may have found the way out.
         if (!driver.IsRunning()) driver.Relaunch();
     }
 }
 
 const Register<Command> MonkeyCommand(
-    "monkey", {"S [stay]",
-               "S seconds of seeded random input; with stay, it turns down each offer to quit, and the game runs on "
-               "until the script quits it",
+    "monkey", {"S [stay] [stray]",
+               "S seconds of seeded random input, now and then doing what a lesson shows; with stay, it turns down "
+               "each offer to quit, and the game runs on until the script quits it; with stray, it never heeds a "
+               "lesson",
                RunMonkey});
 
 }  // namespace
