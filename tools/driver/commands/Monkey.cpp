@@ -50,7 +50,7 @@ public:
 private:
     static constexpr float LongestMoveSeconds = 0.6f;
     static constexpr float MostNotches = 3;
-    /// How often a careless player does what a lesson points at, when it points at something on the board.
+    /// How often a careless player does what a lesson shows, when it shows something: its talk, a move or a thing.
     static constexpr float FollowsLessonShare = 0.1f;
 
     float Fraction() { return _driver.Chance().NextFraction(); }
