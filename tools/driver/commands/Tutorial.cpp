@@ -15,6 +15,7 @@
 #include "core/pools/CampPoolItemContainer.h"
 #include "driver/Driver.h"
 #include "driver/commands/CellPoints.h"
+#include "driver/commands/Lessons.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -200,6 +201,17 @@ Handle<SceneObject> ShownHand() {
     return target && target->IsActive() ? Handle<SceneObject>(shown->Object()) : nullptr;
 }
 
+}  // namespace
+
+std::optional<std::pair<Vec2Int, Vec2Int>> ShownHandMove() {
+    const Handle<SceneObject> hand = ShownHand();
+    const Handle<TutorialHand> shown = hand ? hand->GetComponentInChildren<TutorialHand>() : nullptr;
+    if (!shown) return std::nullopt;
+    return shown->ShownMove();
+}
+
+namespace {
+
 /// Makes the move that the lesson's hand shows: from where the hand presses to the cell that it points at. It gives
 /// the hand a moment to come, as a player would.
 void FollowHand(Driver& driver, Arguments&) {
@@ -209,11 +221,9 @@ void FollowHand(Driver& driver, Arguments&) {
     }
     // Let it settle where it presses.
     driver.Wait(0.2);
-    const Handle<SceneObject> hand = ShownHand();
-    const Handle<TutorialHand> shown = hand ? hand->GetComponentInChildren<TutorialHand>() : nullptr;
-    if (!shown) throw DriveError("the hand went away");
-    const auto [from, to] = shown->ShownMove();
-    driver.Drag(CellPoint(from), CellPoint(to));
+    const auto move = ShownHandMove();
+    if (!move) throw DriveError("the hand went away");
+    driver.Drag(CellPoint(move->first), CellPoint(move->second));
 }
 
 const Register<Command> FollowHandCommand("follow-hand",

@@ -84,6 +84,9 @@ public:
     /// The first lesson ends with its tree, wherever it is put down.
     void CheckMissionIslandCompleteByFloatingObject(const std::vector<Handle<CampObjectBase>>& relocateds,
                                                     Vec3 displayPos);
+    /// A healed island whose lesson still waits for its tree of life is complete once the tree comes down from a
+    /// bubble.
+    void CheckMissionIslandCompleteByLanding();
     /// On a bonus island, lifts the next wave of clouds once everything in the open is healed.
     void CheckMissionCloudState();
 

@@ -535,6 +535,14 @@ void Camp::CheckMissionIslandCompleteByFloatingObject(const std::vector<Handle<C
     if (isFirstTree) ClearByShortcut(displayPos);
 }
 
+void Camp::CheckMissionIslandCompleteByLanding() {
+    // Only an island with nothing left to heal can be waiting for its tree; the test picks the angel's cell at random,
+    // and is not asked while the land is still dead.
+    if (!_missionIsland || _isPurifying || _isClearMission || _missionIsland->IsAlreadyCleared()) return;
+    if (std::ranges::any_of(_missionIsland->Cells, [](const CampCell* cell) { return cell->IsRequiredHeal(); })) return;
+    CheckMissionIslandComplete();
+}
+
 void Camp::ClearByShortcut(Vec3 displayPos) {
     if (!_missionIsland || _isPurifying) return;
     _isClearMission = true;

@@ -452,8 +452,9 @@ void ModuleFloatingObjectManager::CancelRelocate(Objects& loaded) {
 }
 
 void ModuleFloatingObjectManager::CheckMissionClear(const Objects& placed, Vec3 position) {
-    if (!IsFirstMission()) return;
-    if (auto* camp = dynamic_cast<Camp*>(CampEngine::GetCamp())) {
-        camp->CheckMissionIslandCompleteByFloatingObject(placed, position);
-    }
+    auto* camp = dynamic_cast<Camp*>(CampEngine::GetCamp());
+    if (!camp) return;
+    if (IsFirstMission()) camp->CheckMissionIslandCompleteByFloatingObject(placed, position);
+    // What came down may be the tree of life that a healed island's lesson waits for.
+    if (!placed.empty()) camp->CheckMissionIslandCompleteByLanding();
 }
