@@ -178,6 +178,13 @@ void ToastMessage::ShowWordsToRead(int keyId, Vec2 screenPos) {
     toast.IgniteForReading();
 }
 
+void ToastMessage::ShowWordsToReadUnder(int keyId, Vec2 screenPos) {
+    if (!_instance) return;
+    ShowWordsToRead(keyId, screenPos);
+    // Stood on the screen's top edge they have no room above, and so hang under the point.
+    _instance->ApplyFinalPosition(Vec2(screenPos.x, World::Current().ScreenSize().y), screenPos);
+}
+
 namespace {
 
 /// Where words near the top stand, in screen pixels, with nothing to keep off.

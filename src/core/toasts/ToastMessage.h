@@ -45,6 +45,9 @@ public:
     /// time their length needs in the language shown. Shown again while they still show, they stay on without popping
     /// up anew, for that time from now.
     static void ShowWordsToRead(int keyId, Vec2 screenPos);
+    /// As `ShowWordsToRead`, hanging with their top at `screenPos`, for words about what has just come in above them,
+    /// which they must not hide.
+    static void ShowWordsToReadUnder(int keyId, Vec2 screenPos);
     /// As `ShowWordsToRead`, across the screen's top under the top bars, for words about what the middle of the screen
     /// shows, such as a lesson's frame or a move of the view, which they must not hide.
     /// Where they would hide what the player is asked to reach, such as a lesson's arrow and what it points at, or a

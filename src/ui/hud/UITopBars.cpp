@@ -1,5 +1,7 @@
 #include "ui/hud/UITopBars.h"
 
+#include <optional>
+
 #include "analytics/AppEventManager.h"
 #include "analytics/PlaylogManager.h"
 #include "base/Log.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "net/NetworkManager.h"
 #include "net/cloud/CloudDataManager.h"
@@ -51,8 +54,8 @@ constexpr auto TopBarShow = SimpleEventType::DEFAULT_TOPBAR_SHOW_REQUESTED;
 constexpr int DIAMONDPASS_MINCREATUREPOWER = 10;
 /// "The Diamond Pass opens at 10 Creature Power: its quests count what you do from now on, so the first starts at 0."
 constexpr int DiamondPassOpenedText = 512129;
-/// How far under the screen's top those words stand, in canvas units: under the panel.
-constexpr float PassWordsBelowTop = 240;
+/// How far under the panel those words hang, in canvas units.
+constexpr float PassWordsUnderPanel = 12;
 constexpr int WEEKLYPASS_THRESHOLD_CREATUREPOWER = 30;
 constexpr int WEEKLYPASS_THRESHOLD_PURIFIEDCOUNT = 13;
 
@@ -168,11 +171,19 @@ void UITopBars::OnCheckCreaturePower() {
     const bool isRunning = CampModuleRegistry::Running<DiamondPass>().IsDiamondPassRunning();
     SetDiamondPassPanelVisible(isRunning);
     // It comes in the middle of play, at a quest's start: without a word the merges made before would seem lost. The
-    // words stand just under the top bar, where the panel has come.
-    if (isRunning) {
-        const float scale = Canvas::ScreenScale();
-        const Vec2 pixels = Canvas::ScreenSize() * scale;
-        ToastMessage::ShowWordsToRead(DiamondPassOpenedText, Vec2(pixels.x / 2, pixels.y - PassWordsBelowTop * scale));
+    // words hang just under the panel, whose count at 0 they explain, in every shape of the window.
+    if (isRunning && _btnDiamondPassPanel) {
+        // The bar lays out the panel just shown late in the frame: it is measured where it is about to stand.
+        Widget::Of(Object()).RebuildLayout();
+        const Widget& panel = Widget::Of(_btnDiamondPassPanel->Object());
+        const Handle<Canvas> canvas = panel.Object().GetComponentInParents<Canvas>();
+        const std::optional<Affine> mapping = canvas ? canvas->ToScreenMapping() : std::nullopt;
+        if (mapping) {
+            const float bottom = mapping->Bounds(panel.WorldRect()).min.y;
+            const float middle = Canvas::ScreenSize().x * Canvas::ScreenScale() / 2;
+            ToastMessage::ShowWordsToReadUnder(DiamondPassOpenedText,
+                                               Vec2(middle, bottom - PassWordsUnderPanel * Canvas::ScreenScale()));
+        }
     }
     EventManager::RemoveSimpleEventListener(SimpleEventType::CREATUREPOWER_CHANGED, this,
                                             &UITopBars::OnCheckCreaturePower);

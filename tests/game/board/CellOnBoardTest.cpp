@@ -143,7 +143,19 @@ TEST_F(CellOnBoardTest, TheFirstPatchAHealLeavesShortSaysHowFarItsGaugeHasCome) 
     Drive(
         "expect-text screenToastMessage This dead patch runs deep: its gauge shows 2 of the 5 healing it needs. More "
         "Life Sparks, or a merge on it, heal the rest.");
-    Drive("until toast == null within 20");
+    // The words point at the gauge, which stays up while they are read and goes a while after them.
+    const auto isGaugeShown = [this] {
+        const auto gauges = World::Current().Scenes().FindAll<UILifeGauge>();
+        return std::ranges::any_of(gauges, [&](const Handle<UILifeGauge>& each) {
+            return each->Object().IsActive() && each->Object().Parent() &&
+                   Vec2(each->Object().Parent()->Position()) == Vec2(closed->DisplayPos());
+        });
+    };
+    Drive("wait 4");
+    ASSERT_NE(State("toast"), Json()) << "the words are still there to read";
+    EXPECT_TRUE(isGaugeShown()) << "the gauge the words speak of has gone before them";
+    Drive("until toast == null within 20\nwait 3.5");
+    EXPECT_FALSE(isGaugeShown());
     heal(1);
     EXPECT_EQ(closed->CurrentHealCnt(), 3);
     EXPECT_EQ(State("toast"), Json()) << "only the first patch left short tells";

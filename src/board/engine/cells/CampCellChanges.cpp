@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/toasts/ToastEffect.h"
 #include "core/toasts/ToastMessage.h"
 #include "core/utils/DisplayTexts.h"
 #include "engine/tweens/Tweens.h"
@@ -34,7 +35,7 @@ constexpr float RaiseSettleSeconds = 1.7f;
 constexpr int BonePileGuideOpenArea = 1;
 constexpr int BonePileGuideClosedArea = 2;
 
-/// "This dead patch runs deep: its gauge shows {0} of the {1} healing it needs. More Life Sparks or a merge on it
+/// "This dead patch runs deep: its gauge shows {0} of the {1} healing it needs. More Life Sparks, or a merge on it,
 /// heal the rest."
 constexpr int DeepPatchText = 512127;
 constexpr std::string_view DeepPatchToldKey = "deeppatchtold";
@@ -72,8 +73,13 @@ void CampCell::TellOfDepthIfLeftShort() {
     const std::shared_ptr<MPKeyValuePair>& told = Global::DataMgr().KeyValuePair();
     if (!told || told->TryGetValue(DeepPatchToldKey)) return;
     told->SetValue(DeepPatchToldKey, "1");
-    ToastMessage::ShowWordsToReadOver(
-        Text::Format(Utils::GetLocalString(DeepPatchText), _currentHealCnt, _requiredHealCnt), _displayPos);
+    std::string words = Text::Format(Utils::GetLocalString(DeepPatchText), _currentHealCnt, _requiredHealCnt);
+    // The words point at the gauge: it stays up while they are read, and goes a while after them, as after a heal.
+    _twStatusShowing.Kill();
+    _gauge.SetShown(true);
+    _twStatusShowing = Tweens::DelayedCall(GaugeHideSeconds + ToastEffect::ReadingSeconds(words),
+                                           {this, &CampCell::OnStatusShowComplete});
+    ToastMessage::ShowWordsToReadOver(std::move(words), _displayPos);
 }
 
 void CampCell::CompleteHealBySkill() {
