@@ -541,4 +541,34 @@ TEST(ParticleEmitterTest, AnEmitterSeenAgainShowsWhatItWouldHaveShown) {
     }
 }
 
+TEST(ParticleEmitterTest, OnlyEmittersThatThrowIntoTheWorldAreVisitedEveryFrame) {
+    World world;
+    world.SetScreenSize({4, 2});
+    SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(1);
+    const auto emitter = [](bool inWorld, float x) -> ParticleEmitter& {
+        auto& made = SceneObject::Create().AddComponent<ParticleEmitter>();
+        made.SetStyle({.sprite = SolidSprite({1, 1}, Red), .rate = 20, .life = {0.5f, 1}, .inWorld = inWorld});
+        made.Object().SetPosition(Vec2(x, 0));
+        return made;
+    };
+    std::vector<ParticleEmitter*> unseen;
+    for (int i = 0; i < 40; ++i) unseen.push_back(&emitter(false, 50 + static_cast<float>(i)));
+    emitter(true, 50);
+    const auto stepped = [&world](int frames) {
+        for (int frame = 0; frame < frames; ++frame) world.Step(0.02);
+        return world.LateUpdatesListed();
+    };
+    EXPECT_EQ(stepped(100), 1);
+    // One whose particles come to be thrown into the world runs in every frame again, and one whose particles come to
+    // go with it takes turns again; either way it keeps throwing.
+    ParticleStyle style = unseen[0]->Style();
+    style.inWorld = true;
+    unseen[0]->SetStyle(style);
+    EXPECT_EQ(stepped(3), 2);
+    style.inWorld = false;
+    unseen[0]->SetStyle(style);
+    EXPECT_EQ(stepped(3), 1);
+    for (ParticleEmitter* each : unseen) EXPECT_TRUE(each->IsPlaying());
+}
+
 }  // namespace
