@@ -465,6 +465,39 @@ TEST(CodecTest, ACacheWritesTheSameBytesAndTakesOnlyRecordsThatDidNotChange) {
     }
 }
 
+TEST(CodecTest, ALongListWhoseRecordsDidNotChangeIsCopiedWholeAndWritesTheSameBytes) {
+    Ground ground;
+    for (int i = 0; i < 40; ++i) ground.shared.push_back(std::make_shared<Tile>(i));
+    ground.held.resize(20);
+    Codec::RecordCache cache;
+    Codec::WriteMessagePack(Codec::RefTo(ground), &cache);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::size_t listsKept;
+        std::size_t found;
+    } changes[] = {
+        {"none", [] {}, 2, 60},
+        {"a setter", [&] { ground.shared[7]->SetHeight(70); }, 1, 59},
+        {"none after it", [] {}, 2, 60},
+        {"one held by value", [&] { ground.held[19].SetHeight(3); }, 1, 59},
+        {"one set to none", [&] { ground.shared[3] = nullptr; }, 1, 59},
+        {"one put back", [&] { ground.shared[3] = std::make_shared<Tile>(3); }, 1, 59},
+        {"two swapped", [&] { std::swap(ground.shared[1], ground.shared[30]); }, 1, 60},
+        {"one removed", [&] { ground.shared.erase(ground.shared.begin() + 5); }, 1, 59},
+        {"the same again", [] {}, 2, 59},
+        {"a read of the whole", [&] { ground = Codec::Decode<Ground>(Codec::Encode(ground)); }, 0, 0},
+        {"none after the read", [] {}, 2, 59},
+    };
+    for (const auto& [change, make, listsKept, found] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(ground), &cache), Codec::WriteMessagePack(Codec::RefTo(ground)));
+        EXPECT_EQ(cache.ListsKept(), listsKept);
+        EXPECT_EQ(cache.Found(), found);
+    }
+}
+
 TEST(CodecTest, JsonMatchesMembersByName) {
     EXPECT_EQ(Codec::FromJsonText<Item>(R"({"other":[1],"name":null,"id":4.0})"), Item{4});
     EXPECT_THAT([] { Codec::FromJsonText<Item>(R"({"path":[{"x":"1"}]})"); },
