@@ -127,7 +127,12 @@ void ParticleEmitter::TakeTurns() {
 }
 
 void ParticleEmitter::OnEnable() {
-    if (!_style.inWorld) TakeTurns();
+    // Its style may have come to throw into the world while it was off, after it had left the late updates.
+    if (_style.inWorld) {
+        Rejoin(UpdateHook::Late);
+    } else {
+        TakeTurns();
+    }
     Play();
 }
 
