@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -463,6 +464,104 @@ TEST(CodecTest, ACacheWritesTheSameBytesAndTakesOnlyRecordsThatDidNotChange) {
         EXPECT_EQ(cache.Wrap(plain, Always), Codec::Encode(ground, Always));
         EXPECT_EQ(cache.IsEnvelopeKept(), isEnvelopeKept);
     }
+}
+
+/// A change made before an encoding, and how many lists that encoding copies whole and how many records it finds.
+struct ListChange {
+    const char* change;
+    std::function<void()> make;
+    std::size_t listsKept;
+    std::size_t found;
+};
+
+/// Makes each change and encodes `value` through the cache after it: the same bytes as without a cache.
+template <class T>
+void ExpectWrittenAfterEach(const T& value, Codec::RecordCache& cache, std::span<const ListChange> changes) {
+    for (const auto& [change, make, listsKept, found] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(Codec::WriteMessagePack(Codec::RefTo(value), &cache), Codec::WriteMessagePack(Codec::RefTo(value)));
+        EXPECT_EQ(cache.ListsKept(), listsKept);
+        EXPECT_EQ(cache.Found(), found);
+    }
+}
+
+TEST(CodecTest, ALongListWhoseRecordsDidNotChangeIsCopiedWholeAndWritesTheSameBytes) {
+    Ground ground;
+    for (int i = 0; i < 40; ++i) ground.shared.push_back(std::make_shared<Tile>(i));
+    ground.held.resize(20);
+    Codec::RecordCache cache;
+    Codec::WriteMessagePack(Codec::RefTo(ground), &cache);
+    const ListChange changes[] = {
+        {"none", [] {}, 2, 60},
+        {"a setter", [&] { ground.shared[7]->SetHeight(70); }, 1, 59},
+        {"none after it", [] {}, 2, 60},
+        {"one held by value", [&] { ground.held[19].SetHeight(3); }, 1, 59},
+        {"one set to none", [&] { ground.shared[3] = nullptr; }, 1, 59},
+        {"one put back", [&] { ground.shared[3] = std::make_shared<Tile>(3); }, 1, 59},
+        {"two swapped", [&] { std::swap(ground.shared[1], ground.shared[30]); }, 1, 60},
+        {"one removed", [&] { ground.shared.erase(ground.shared.begin() + 5); }, 1, 59},
+        {"the same again", [] {}, 2, 59},
+        {"a read of the whole", [&] { ground = Codec::Decode<Ground>(Codec::Encode(ground)); }, 0, 0},
+        {"none after the read", [] {}, 2, 59},
+    };
+    ExpectWrittenAfterEach(ground, cache, changes);
+}
+
+/// A record holding a long list of records by value, changed only through its setters.
+class Region {
+public:
+    /// Tiles that all differ, from region to region too, so that bytes found in a wrong place show.
+    explicit Region(int number = 0) {
+        for (int i = 0; i < 20; ++i) _tiles.emplace_back(number * 100 + i);
+    }
+
+    void SetName(std::string name) {
+        _name = std::move(name);
+        _stamp.Renew();
+    }
+    void SetTileHeight(std::size_t at, int height) {
+        _tiles[at].SetHeight(height);
+        _stamp.Renew();
+    }
+
+    std::uint64_t CodecStamp() const { return _stamp.Value(); }
+    void CodecAfterRead() { _stamp.Renew(); }
+
+    CODEC_FIELDS(Codec::Named("name", _name), Codec::Named("tiles", _tiles))
+
+private:
+    std::string _name = "region";
+    std::vector<Tile> _tiles;
+    Codec::Stamp _stamp;
+};
+
+struct Realm {
+    Tile before;
+    std::vector<Region> regions;
+
+    CODEC_FIELDS(before, regions)
+};
+
+TEST(CodecTest, ListsWithinAListCopiedWholeAreFoundAgainWhereTheCopyPutThem) {
+    Realm realm;
+    for (int number = 0; number < 18; ++number) realm.regions.emplace_back(number);
+    Codec::RecordCache cache;
+    // The regions' list is copied whole to where it now starts, after the tile before it has grown; a region renamed
+    // then finds its tiles' list where that copy carried it, and a tile changed after that finds the other tiles where
+    // the next copy carried them.
+    const ListChange changes[] = {
+        {"the first", [] {}, 0, 0},
+        {"none", [] {}, 1, 1 + 18 + 18 * 20},
+        // The other regions are found as records; the changed one's other tiles where the copy carried them.
+        {"a tile", [&] { realm.regions[5].SetTileHeight(3, 7); }, 0, 1 + 17 + 19},
+        {"the tile before", [&] { realm.before.SetHeight(1 << 20); }, 1, 18 + 20},
+        {"a name", [&] { realm.regions[5].SetName("north"); }, 1, 1 + 17 + 20},
+        {"none after the name", [] {}, 1, 1 + 18 + 20},
+        {"another tile", [&] { realm.regions[5].SetTileHeight(16, 2); }, 0, 1 + 17 + 19},
+        {"none at the end", [] {}, 1, 1 + 18 + 20},
+    };
+    ExpectWrittenAfterEach(realm, cache, changes);
 }
 
 TEST(CodecTest, JsonMatchesMembersByName) {

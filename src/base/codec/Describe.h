@@ -83,6 +83,32 @@ constexpr NullableType Nullable() {
             SharedPointer<T>};
 }
 
+/// The stamp of a list's element, when it is a stamped record or a shared pointer to one (0 for none).
+template <class Element>
+concept StampedElement = (Record<Element> && requires(const Element& element) { element.CodecStamp(); }) ||
+                         (SharedPointer<Element> && Record<typename Element::element_type> &&
+                          requires(const Element& element) { element->CodecStamp(); });
+
+template <class T>
+constexpr auto StampsOf() {
+    using Element = T::value_type;
+    void (*stamps)(const void*, std::vector<std::uint64_t>&) = nullptr;
+    if constexpr (StampedElement<Element> && std::ranges::random_access_range<T>) {
+        stamps = [](const void* list, std::vector<std::uint64_t>& into) {
+            const T& elements = *static_cast<const T*>(list);
+            into.resize(elements.size());
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if constexpr (SharedPointer<Element>) {
+                    into[i] = elements[i] ? elements[i]->CodecStamp() : 0;
+                } else {
+                    into[i] = elements[i].CodecStamp();
+                }
+            }
+        };
+    }
+    return stamps;
+}
+
 template <class T>
 constexpr ListType List() {
     using Element = T::value_type;
@@ -116,7 +142,8 @@ constexpr ListType List() {
             [](void* list, std::size_t count) {
                 if constexpr (requires(T& elements) { elements.reserve(count); }) Cast<T>(list).reserve(count);
             },
-            sizeof(Element)};
+            sizeof(Element),
+            StampsOf<T>()};
 }
 
 template <class T>

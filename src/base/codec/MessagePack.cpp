@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t MaxDecodedSize = 256 << 20;
 constexpr std::size_t UnionLength = 2;
 constexpr std::size_t WriterStartSize = 32 << 10;
+/// A shorter list of stamped records is written record by record: its stamps are not worth comparing apart.
+constexpr std::size_t LeastListKept = 16;
 
 /// The bytes being written, and where stamped records may be taken from instead.
 struct Writer : PackWriter {
@@ -46,10 +48,22 @@ void Write(Writer& out, Ref value) {
     }
 }
 
+void WriteElements(Writer& out, Ref list, const ListType& type, std::size_t count) {
+    out.ArrayHeader(count);
+    type.forEach(list.object, [&](Ref element) { Write(out, element); });
+}
+
 void WriteList(Writer& out, Ref list) {
     const auto& type = list.Described<ListType>();
-    out.ArrayHeader(type.count(list.object));
-    type.forEach(list.object, [&](Ref element) { Write(out, element); });
+    const std::size_t count = type.count(list.object);
+    if (!out.cache || !type.stamps || count < LeastListKept) return WriteElements(out, list, type, count);
+    std::vector<std::uint64_t> stamps;
+    type.stamps(list.object, stamps);
+    if (const std::optional<ByteView> kept = out.cache->FindList(stamps)) return out.Raw(*kept);
+    const RecordCache::ListStart begun = out.cache->StartList();
+    const std::size_t start = out.Size();
+    WriteElements(out, list, type, count);
+    out.cache->KeepList(std::move(stamps), begun, out.Since(start));
 }
 
 void WriteMap(Writer& out, Ref map) {

@@ -16,6 +16,8 @@ constexpr std::size_t SearchAhead = 4;
 void RecordCache::Begin() {
     _next.entries.clear();
     _next.bytes.clear();
+    _next.lists.clear();
+    _listsKeptNow = 0;
     _cursor = 0;
     _foundNow = 0;
 }
@@ -56,6 +58,43 @@ void RecordCache::Keep(std::uint64_t stamp, ByteView bytes) {
     _next.bytes.insert(_next.bytes.end(), bytes.begin(), bytes.end());
 }
 
+RecordCache::ListStart RecordCache::StartList() const {
+    return {_next.entries.size(), _next.bytes.size(), _next.lists.size()};
+}
+
+void RecordCache::KeepList(std::vector<std::uint64_t> stamps, const ListStart& start, ByteView bytes) {
+    _next.lists.push_back({std::move(stamps), start, StartList(), Bytes(bytes.begin(), bytes.end())});
+}
+
+std::optional<ByteView> RecordCache::FindList(std::span<const std::uint64_t> stamps) {
+    // A stamp newer than any kept was taken since: a record of the list is new or has changed.
+    if (std::ranges::any_of(stamps, [this](std::uint64_t stamp) { return stamp > _newestKept; })) return std::nullopt;
+    const auto same = [&](const List& list) { return std::ranges::equal(list.stamps, stamps); };
+    const auto found = std::ranges::find_if(_last.lists, same);
+    if (found == _last.lists.end()) return std::nullopt;
+    List& list = *found;
+    // What the records and the lists within it kept is kept again, where it now lies.
+    const ListStart start = StartList();
+    for (std::size_t at = list.first.entries; at < list.end.entries; ++at) {
+        const Entry& entry = _last.entries[at];
+        _next.entries.push_back({entry.stamp, entry.offset - list.first.bytes + start.bytes, entry.size});
+    }
+    _next.bytes.insert(_next.bytes.end(), _last.bytes.begin() + static_cast<std::ptrdiff_t>(list.first.bytes),
+                       _last.bytes.begin() + static_cast<std::ptrdiff_t>(list.end.bytes));
+    const auto moved = [&](const ListStart& from) {
+        return ListStart{from.entries - list.first.entries + start.entries, from.bytes - list.first.bytes + start.bytes,
+                         from.lists - list.first.lists + start.lists};
+    };
+    for (std::size_t at = list.first.lists; at < list.end.lists; ++at) {
+        List& inner = _last.lists[at];
+        _next.lists.push_back({inner.stamps, moved(inner.first), moved(inner.end), inner.written});
+    }
+    _foundNow += list.end.entries - list.first.entries;
+    ++_listsKeptNow;
+    _next.lists.push_back({std::move(list.stamps), start, StartList(), std::move(list.written)});
+    return ByteView(_next.lists.back().written);
+}
+
 Bytes RecordCache::Wrap(Bytes plain, Lz4Envelope::Compress compress) {
     // LZ4 gives the same blocks for the same bytes, so an envelope kept stands for them alone.
     _isEnvelopeKept = _wrappedAs == compress && plain == _wrappedPlain;
@@ -70,6 +109,7 @@ Bytes RecordCache::Wrap(Bytes plain, Lz4Envelope::Compress compress) {
 void RecordCache::Finish() {
     _written = _next.entries.size() - _foundNow;
     _found = std::exchange(_foundNow, 0);
+    _listsKept = std::exchange(_listsKeptNow, 0);
     std::swap(_last, _next);
     _newestKept = 0;
     for (const Entry& entry : _last.entries) _newestKept = std::max(_newestKept, entry.stamp);

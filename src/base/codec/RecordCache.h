@@ -14,8 +14,25 @@ namespace Codec {
 /// record whose stamp has not moved is copied rather than walked. Each encoding keeps only what it wrote, in the order
 /// it wrote it, so a cache serves one value encoded again and again. A stamp stands for one state of one record, so a
 /// wrong match is impossible whatever is encoded with it; a record that is not found is only encoded again.
+///
+/// A long list of stamped records whose stamps are those of a list written last time, in the same order, is written as
+/// it was, in one copy, with what its records kept: the land's cells seldom change, and are many.
 class RecordCache {
 public:
+    /// Where an encoding stood when a list began.
+    struct ListStart {
+        std::size_t entries;
+        std::size_t bytes;
+        std::size_t lists;
+    };
+
+    /// The bytes that the last encoding wrote for a list of records with these stamps, valid until `Finish`; nothing
+    /// when it wrote none. What the list's records kept is kept again.
+    std::optional<ByteView> FindList(std::span<const std::uint64_t> stamps);
+    ListStart StartList() const;
+    /// Keeps a list written in full, with the stamps of its records.
+    void KeepList(std::vector<std::uint64_t> stamps, const ListStart& start, ByteView bytes);
+
     /// Starts an encoding, dropping what one that did not finish had kept.
     void Begin();
     /// The bytes kept under the stamp, valid until `Finish`; nothing when they were not kept.
@@ -34,6 +51,8 @@ public:
     std::size_t Written() const { return _written; }
     /// Whether the last `Wrap` gave the envelope it had kept.
     bool IsEnvelopeKept() const { return _isEnvelopeKept; }
+    /// How many lists the last encoding copied whole.
+    std::size_t ListsKept() const { return _listsKept; }
 
 private:
     struct Entry {
@@ -42,10 +61,20 @@ private:
         std::size_t size;
     };
 
+    struct List {
+        std::vector<std::uint64_t> stamps;
+        /// What its records kept, in `entries` and `bytes`, and the lists among them.
+        ListStart first;
+        ListStart end;
+        Bytes written;
+    };
+
     /// What the last encoding kept, in its order.
     struct Kept {
         std::vector<Entry> entries;
         Bytes bytes;
+        /// Each after the lists within it.
+        std::vector<List> lists;
     };
 
     std::optional<std::size_t> Locate(std::uint64_t stamp);
@@ -61,6 +90,8 @@ private:
     std::size_t _found = 0;
     std::size_t _written = 0;
     std::size_t _foundNow = 0;
+    std::size_t _listsKept = 0;
+    std::size_t _listsKeptNow = 0;
 
     /// What the last `Wrap` was given and what it gave.
     Bytes _wrappedPlain;

@@ -117,6 +117,9 @@ struct ListType : Type {
     /// Makes room for this many elements in all, where the list can, so that a list read is not grown step by step.
     void (*reserve)(void* list, std::size_t count);
     std::size_t elementSize;
+    /// For a list of stamped records held by value or by shared pointer: puts each element's stamp in `into`, 0 for
+    /// a null one, so that a list whose records have not moved can be written as it was last time.
+    void (*stamps)(const void* list, std::vector<std::uint64_t>& into) = nullptr;
 };
 
 struct MapType : Type {

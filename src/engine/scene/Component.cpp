@@ -50,6 +50,11 @@ void Component::CatchUp() {
     CallGuarded(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 
+void Component::Rejoin(UpdateHook hook) {
+    _declined.Set(static_cast<size_t>(hook), false);
+    if (_isRunning) World::Current().ListForHooks(*this);
+}
+
 void Component::WatchLocalPosition() {
     _watchesLocalPosition = true;
     _object->_hasPositionWatchers = true;

@@ -50,6 +50,11 @@ public:
     void StopAllRoutines() { _routines.RenewLife(); }
 
 protected:
+    /// Leaves the list of one of the update hooks until `Rejoin`: for a component that wants the hook only at times.
+    void Leave(UpdateHook hook) { Decline(hook); }
+    /// Comes back to that list, from the next time it is run.
+    void Rejoin(UpdateHook hook);
+
     /// Reads the values that a template gives this component.
     virtual void Configure(const Properties&) {}
     /// Takes over what has changed in `original`, of the same class, since it was configured. Called on a clone.

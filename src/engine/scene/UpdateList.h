@@ -12,6 +12,8 @@ public:
 
     void Add(Component& component);
     void Run();
+    /// How many components are listed, some of which may have stopped or declined since the last sweep.
+    std::size_t Size() const { return _components.size(); }
     /// Drops the components that have stopped running or have declined the hook. Looks at them only when one may
     /// have done either since it last did.
     void Sweep();

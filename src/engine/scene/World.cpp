@@ -46,6 +46,7 @@ void World::Step(double realSeconds) {
     RunSystems(FramePhase::Animation);
 
     StartComponents();
+    RunSystems(FramePhase::Late);
     _lateUpdates.Run();
     RunSystems(FramePhase::Layout);
     _routines.Resume(ResumePoint::EndOfFrame);
@@ -82,6 +83,10 @@ WorldSystem& World::AddSystem(std::unique_ptr<WorldSystem> system) {
 
 void World::Enlist(Component& component) {
     if (!component._hasStarted) _unstarted.push_back(&component);
+    ListForHooks(component);
+}
+
+void World::ListForHooks(Component& component) {
     for (UpdateList* list : {&_fixedUpdates, &_updates, &_lateUpdates}) list->Add(component);
 }
 

@@ -14,7 +14,8 @@
 /// When in a frame a `WorldSystem` runs. The whole frame, in order:
 /// scene loads, `Start`, Input, Widgets, fixed steps, `Update`, routines, Timers, Tweens, Animation, `LateUpdate`,
 /// Layout, end-of-frame routines, deferred destruction.
-enum class FramePhase { Input, Widgets, Timers, Tweens, Animation, Layout, Never };
+/// `Late` runs just before the components' late updates, once those that came to run in the frame have started.
+enum class FramePhase { Input, Widgets, Timers, Tweens, Animation, Late, Layout, Never };
 
 /// A part of the engine that exists once in a world, such as the list of tweens. Made on first use.
 class WorldSystem : public Owner {
@@ -70,6 +71,8 @@ public:
 
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
+    /// The components that a frame's late updates visit, as of the last sweep.
+    std::size_t LateUpdatesListed() const { return _lateUpdates.Size(); }
     FrameTime& Timing() { return _time; }
 
     template <std::derived_from<WorldSystem> T>
@@ -92,6 +95,8 @@ private:
     static std::size_t NextSystemSlot();
     WorldSystem& AddSystem(std::unique_ptr<WorldSystem> system);
     void Enlist(Component& component);
+    /// Puts a running component on the lists of the hooks that it has not declined and is not on.
+    void ListForHooks(Component& component);
     void Broadcast(std::string_view what, const std::function<void(Component&)>& call);
 
     void AdvanceTime(double realSeconds);

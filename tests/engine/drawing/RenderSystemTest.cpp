@@ -1,3 +1,7 @@
+#include <functional>
+#include <memory>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "base/HeapInUse.h"
@@ -480,11 +484,13 @@ TEST_F(RenderSystemTest, AFrameGoesOnlyOverEmittersWhoseParticlesMayBeWhereItLoo
     }
 }
 
+/// What befalls an emitter, or what lies around it, before the frame numbered; the same in both runs compared.
+using Befalls = std::function<void(ParticleEmitter& emitter, int frame)>;
+
 /// What a drifting, bursting emitter that is out of view for its first `unseenFrames` frames draws in each frame from
 /// then on; by the turn of the frame that brings it into view, and by asking it in every frame whether it plays,
-/// which runs every frame as it comes. One `pooled` is switched off halfway through the frames unseen and on again
-/// five frames later, as a pool gives an effect back and takes it again.
-std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool pooled, bool askedEachFrame) {
+/// which runs every frame as it comes.
+std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, const Befalls& befalls, bool askedEachFrame) {
     World world;
     world.SetScreenSize({4, 2});
     SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(1);
@@ -507,9 +513,7 @@ std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool pool
         // Far out of the view while unseen, and drifting across it afterwards.
         const float x = frame < unseenFrames ? 50 : -1 + 0.05f * static_cast<float>(frame - unseenFrames);
         emitter.Object().SetPosition(Vec2(x, 0));
-        if (pooled && (frame == unseenFrames / 2 || frame == unseenFrames / 2 + 5)) {
-            emitter.Object().SetActive(frame != unseenFrames / 2);
-        }
+        befalls(emitter, frame);
         // Frames of unequal length, as a loaded machine gives.
         world.Step(frame % 3 == 0 ? 0.03 : 0.017);
         if (askedEachFrame) emitter.IsPlaying();
@@ -520,13 +524,64 @@ std::vector<std::vector<DrawList::Vertex>> SeenAgain(int unseenFrames, bool pool
 }
 
 TEST(ParticleEmitterTest, AnEmitterSeenAgainShowsWhatItWouldHaveShown) {
-    // Within the frames that wait to be run, and past several turns of running them; it stops within the last. Given
-    // back to a pool while frames wait, it throws the same particles when it is taken again.
-    for (const auto& [unseen, pooled] : {std::pair(10, false), std::pair(60, false), std::pair(130, false),
-                                         std::pair(60, true), std::pair(130, true)}) {
-        SCOPED_TRACE(testing::Message() << unseen << (pooled ? " pooled" : ""));
-        const auto expected = SeenAgain(unseen, pooled, true);
-        const auto drawn = SeenAgain(unseen, pooled, false);
+    const auto nothing = [](ParticleEmitter&, int) {};
+    // Switched off at `off` and on again at `on`, as a pool gives an effect back and takes it again: within a round of
+    // turns, or after its turn has gone by without it.
+    const auto pooled = [](int off, int on) {
+        return [=](ParticleEmitter& emitter, int frame) {
+            if (frame == off || frame == on) emitter.Object().SetActive(frame == on);
+        };
+    };
+    // Another emitter that takes turns beside it comes and goes.
+    const auto besideGone = [](int made, int gone) {
+        return [=, beside = std::make_shared<SceneObject*>()](ParticleEmitter& emitter, int frame) {
+            if (frame == made) {
+                auto& other = SceneObject::Create().AddComponent<ParticleEmitter>();
+                other.SetStyle(emitter.Style());
+                other.Object().SetPosition(Vec2(60, 0));
+                *beside = &other.Object();
+            }
+            if (frame == gone) (*beside)->Destroy();
+        };
+    };
+    // Its particles thrown into the world for a while, and made to go with it again.
+    const auto thrownIntoTheWorld = [](int from, int to) {
+        return [=](ParticleEmitter& emitter, int frame) {
+            if (frame != from && frame != to) return;
+            ParticleStyle style = emitter.Style();
+            style.inWorld = frame == from;
+            emitter.SetStyle(style);
+        };
+    };
+    // Put under another object, which then carries it.
+    const auto carried = [](int at) {
+        return [=, carrier = std::make_shared<SceneObject*>()](ParticleEmitter& emitter, int frame) {
+            if (frame == at) {
+                *carrier = &SceneObject::Create();
+                (*carrier)->SetPosition(Vec2(0, 0.3f));
+                emitter.Object().SetParent(**carrier, Keep::World);
+            }
+        };
+    };
+    const std::vector<std::tuple<const char*, int, Befalls>> cases{
+        // Within the frames that wait to be run, and past several turns of running them; it stops within the last.
+        {"unseen", 10, nothing},
+        {"unseen", 60, nothing},
+        {"unseen", 130, nothing},
+        // Given back to a pool while frames wait, it throws the same particles when it is taken again.
+        {"pooled", 60, pooled(30, 35)},
+        {"pooled", 130, pooled(65, 70)},
+        {"pooled past its turn", 130, pooled(20, 80)},
+        {"pooled, and seen at once", 60, pooled(50, 60)},
+        {"another gone beside it", 130, besideGone(3, 50)},
+        {"another gone at once", 60, besideGone(10, 11)},
+        {"thrown into the world awhile", 130, thrownIntoTheWorld(40, 90)},
+        {"carried", 130, carried(70)},
+    };
+    for (const auto& [what, unseen, befalls] : cases) {
+        SCOPED_TRACE(testing::Message() << what << ", " << unseen << " unseen");
+        const auto expected = SeenAgain(unseen, befalls, true);
+        const auto drawn = SeenAgain(unseen, befalls, false);
         ASSERT_EQ(drawn.size(), expected.size());
         int vertices = 0;
         for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
@@ -539,6 +594,54 @@ TEST(ParticleEmitterTest, AnEmitterSeenAgainShowsWhatItWouldHaveShown) {
         }
         EXPECT_GT(vertices, 0);
     }
+}
+
+TEST(ParticleEmitterTest, OnlyEmittersThatThrowIntoTheWorldAreVisitedEveryFrame) {
+    World world;
+    world.SetScreenSize({4, 2});
+    SceneObject::Create().AddComponent<Camera>().SetOrthographicSize(1);
+    const auto emitter = [](bool inWorld, float x) -> ParticleEmitter& {
+        auto& made = SceneObject::Create().AddComponent<ParticleEmitter>();
+        made.SetStyle({.sprite = SolidSprite({1, 1}, Red), .rate = 20, .life = {0.5f, 1}, .inWorld = inWorld});
+        made.Object().SetPosition(Vec2(x, 0));
+        return made;
+    };
+    std::vector<ParticleEmitter*> unseen;
+    for (int i = 0; i < 40; ++i) unseen.push_back(&emitter(false, 50 + static_cast<float>(i)));
+    emitter(true, 50);
+    const auto stepped = [&world](int frames) {
+        for (int frame = 0; frame < frames; ++frame) world.Step(0.02);
+        return world.LateUpdatesListed();
+    };
+    EXPECT_EQ(stepped(100), 1);
+    // One whose particles come to be thrown into the world runs in every frame again, and one whose particles come to
+    // go with it takes turns again; either way it keeps throwing.
+    ParticleStyle style = unseen[0]->Style();
+    style.inWorld = true;
+    unseen[0]->SetStyle(style);
+    EXPECT_EQ(stepped(3), 2);
+    style.inWorld = false;
+    unseen[0]->SetStyle(style);
+    EXPECT_EQ(stepped(3), 1);
+    for (ParticleEmitter* each : unseen) EXPECT_TRUE(each->IsPlaying());
+}
+
+TEST(ParticleEmitterTest, AnEmitterWhoseParticlesCameToBeThrownIntoTheWorldWhileOffThrowsThemWhenOnAgain) {
+    World world;
+    auto& emitter = SceneObject::Create().AddComponent<ParticleEmitter>();
+    ParticleStyle style{.sprite = SolidSprite({1, 1}, Red), .rate = 50, .life = {1, 2}};
+    emitter.SetStyle(style);
+    for (int frame = 0; frame < 3; ++frame) world.Step(0.02);
+    ASSERT_EQ(world.LateUpdatesListed(), 0);
+    emitter.SetEnabled(false);
+    style.inWorld = true;
+    emitter.SetStyle(style);
+    emitter.SetEnabled(true);
+    for (int frame = 0; frame < 10; ++frame) world.Step(0.02);
+    EXPECT_EQ(world.LateUpdatesListed(), 1);
+    DrawList list({64, 64});
+    emitter.Draw(list);
+    EXPECT_FALSE(list.Vertices().empty());
 }
 
 }  // namespace

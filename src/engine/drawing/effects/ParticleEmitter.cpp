@@ -1,7 +1,11 @@
 #include "engine/drawing/effects/ParticleEmitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <stdexcept>
+#include <utility>
 
 #include "base/Random.h"
 #include "engine/drawing/DrawList.h"
@@ -33,8 +37,61 @@ float Ramp(float value, float length) {
 
 }  // namespace
 
+/// The lengths of a world's latest frames, for the emitters whose particles go with their objects, and their turns:
+/// each such emitter runs what went by once in so many frames, so that no frame visits them all and none falls further
+/// behind than the lengths kept. A frame counts for an emitter that runs when the frame's late updates begin, as its
+/// own late update would have.
+class ParticleFrames final : public WorldSystem {
+public:
+    ParticleFrames() : WorldSystem(FramePhase::Late) {}
+
+    std::uint64_t Count() const { return _count; }
+
+    /// The lengths of the frames after the first `from` of them.
+    std::span<const float> Since(std::uint64_t from) const {
+        if (from >= _count) return {};
+        const std::uint64_t first = _count - _lengths.size();
+        if (from < first) throw std::logic_error("an emitter fell behind the frames kept");
+        return std::span(_lengths).subspan(static_cast<std::size_t>(from - first));
+    }
+
+    void Add(ParticleEmitter& emitter, Lifetime listed) {
+        _turns[_added++ % MostFramesBehind].push_back({&emitter, std::move(listed)});
+    }
+
+private:
+    struct Listed {
+        ParticleEmitter* emitter;
+        Lifetime listed;
+    };
+
+    void Tick() override {
+        // Every emitter has run within the last round, so a round's lengths are all that it may still need.
+        if (_lengths.size() == 2 * MostFramesBehind) {
+            _lengths.erase(_lengths.begin(), _lengths.begin() + MostFramesBehind);
+        }
+        _lengths.push_back(Time::Delta());
+        ++_count;
+        std::vector<Listed>& turn = _turns[_count % MostFramesBehind];
+        std::erase_if(turn, [](const Listed& listed) {
+            if (!listed.listed.IsAlive()) return true;
+            if (listed.emitter->_takesTurns) return false;
+            listed.emitter->_hasTurns = false;
+            return true;
+        });
+        for (const Listed& listed : turn) listed.emitter->RunFramesBehind();
+    }
+
+    std::vector<float> _lengths;
+    std::uint64_t _count = 0;
+    std::array<std::vector<Listed>, MostFramesBehind> _turns;
+    std::uint64_t _added = 0;
+};
+
 ParticleEmitter::ParticleEmitter()
-    : _random(RenderSystem::Current().NextSeed() * SeedScatter), _reach(ReachOf(_style)) {
+    : _random(RenderSystem::Current().NextSeed() * SeedScatter),
+      _frames(World::Current().System<ParticleFrames>()),
+      _reach(ReachOf(_style)) {
     FileByBounds(true);
 }
 
@@ -54,6 +111,29 @@ void ParticleEmitter::StyleChanged() {
     _reach = ReachOf(_style);
     FileByBounds(!_style.inWorld);
     BoundsChanged();
+    if (!IsRunning()) return;
+    if (!_style.inWorld && !_takesTurns) {
+        TakeTurns();
+    } else if (_style.inWorld && _takesTurns) {
+        _takesTurns = false;
+        Rejoin(UpdateHook::Late);
+    }
+}
+
+void ParticleEmitter::TakeTurns() {
+    _framesRun = _frames.Count();
+    _takesTurns = true;
+    if (!std::exchange(_hasTurns, true)) _frames.Add(*this, _life.Life());
+}
+
+void ParticleEmitter::OnEnable() {
+    // Its style may have come to throw into the world while it was off, after it had left the late updates.
+    if (_style.inWorld) {
+        Rejoin(UpdateHook::Late);
+    } else {
+        TakeTurns();
+    }
+    Play();
 }
 
 void ParticleEmitter::Play() {
@@ -83,22 +163,24 @@ bool ParticleEmitter::IsPlaying() {
 void ParticleEmitter::OnDisable() {
     Stop();
     Clear();
+    _takesTurns = false;
 }
 
 void ParticleEmitter::LateUpdate() {
     // What is thrown into the world starts from where the object stands in that frame, so such an emitter runs in
-    // every frame; so does one with nothing to do, whose clock alone goes on.
-    if (_style.inWorld || (_framesBehind.empty() && !_isEmitting && _particles.empty())) return Advance(Time::Delta());
-    _framesBehind.push_back(Time::Delta());
-    if (_framesBehind.size() >= MostFramesBehind) RunFramesBehind();
+    // every frame; the others take their turns.
+    if (!_style.inWorld) return Leave(UpdateHook::Late);
+    Advance(Time::Delta());
 }
 
 void ParticleEmitter::RunFramesBehind() {
-    if (_framesBehind.empty()) return;
+    if (!_takesTurns) return;
+    const std::span<const float> behind = _frames.Since(_framesRun);
+    if (behind.empty()) return;
+    _framesRun = _frames.Count();
     // Those whose lives ran out on the way are let go once, at the end: they are let go of just the same, in the same
     // order, and before then only an emission that might meet the cap asks how many are in the air.
-    for (const float delta : _framesBehind) Advance(delta, false);
-    _framesBehind.clear();
+    for (const float delta : behind) Advance(delta, false);
     LetGoOfTheSpent();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "base/Owner.h"
 #include "engine/drawing/Paint.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/drawing/Sprite.h"
@@ -44,12 +46,15 @@ struct ParticleStyle {
     float fadeOut = 0.4f;
 };
 
+class ParticleFrames;
+
 /// Throws small sprites: sparks, leaves, confetti. It starts afresh whenever it is enabled.
 ///
-/// One whose particles go with its object keeps only the lengths of the frames that go by, and runs them when it is
-/// drawn or asked, or once a second's worth has gathered: it throws the same particles at the same moments. One that
-/// no camera sees is left out of the picture by what its style can reach, without its particles being gone over, and
-/// runs its frames a second's worth at a time: the same work as frame by frame, in one go.
+/// One whose particles go with its object is not visited in the frames that go by: the world keeps their lengths
+/// (`ParticleFrames`), and the emitter runs them when it is drawn or asked, or in its turn once a second's worth has
+/// gathered. It throws the same particles at the same moments, so a view that comes to it finds it as if it had run
+/// frame by frame. One that no camera sees is left out of the picture by what its style can reach, without its
+/// particles being gone over.
 class ParticleEmitter final : public Renderer {
 public:
     ParticleEmitter();
@@ -71,6 +76,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    friend class ParticleFrames;
+
     /// What the style alone says of how far a particle reaches.
     struct Reach {
         float corner;
@@ -93,9 +100,12 @@ private:
 
     void Configure(const Properties& properties) override;
     void CopyState(const Component& original) override;
-    void OnEnable() override { Play(); }
-    /// Works out the reach again, and files the emitter by it unless its particles stay where they were thrown.
+    void OnEnable() override;
+    /// Works out the reach again, and files the emitter by it unless its particles stay where they were thrown; the
+    /// same decides whether it runs in its late update or takes its turns.
     void StyleChanged();
+    /// Runs only in its turns and when drawn or asked, from the frame now going by.
+    void TakeTurns();
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -104,7 +114,7 @@ private:
     void Advance(float delta, bool isTidy = true);
     /// Lets go of the particles whose lives have run out by the clock.
     void LetGoOfTheSpent();
-    /// Runs the frames that have gone by since it last ran.
+    /// Runs the frames that have gone by since it last ran, when it takes turns.
     void RunFramesBehind();
     void Emit(int count);
     float Pick(ParticleStyle::Range range);
@@ -119,8 +129,15 @@ private:
     float _owed = 0;
     bool _isEmitting = false;
     bool _isBurstDue = false;
-    /// The lengths of the frames that have gone by and not yet been run.
-    std::vector<float> _framesBehind;
+    ParticleFrames& _frames;
+    /// How many of the world's frames it has run, while it takes turns: it does while it runs and its particles go
+    /// with it.
+    std::uint64_t _framesRun = 0;
+    bool _takesTurns = false;
+    /// Whether the world has it among those that take turns; it stays there while it is given back to a pool and
+    /// taken again within a round.
+    bool _hasTurns = false;
+    Owner _life;
     /// Worked out again whenever the style changes; it also holds what an earlier style threw that is still in the air.
     Reach _reach;
 };
