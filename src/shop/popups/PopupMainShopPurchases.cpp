@@ -99,6 +99,7 @@ void PopupMainShop::OnSpecialGoodsPurchaseSuccess(ShopSpecialGoodsSlot& /*slot*/
         const float offset = (scrollView->ScrollPosition() - scrollView->ScrollPositionOf(index)) / cellViewSize;
         ShowSpecialGoodsShop(-1);
         scrollView->JumpToDataIndex(index, offset);
+        HoldUnderFlash(position);
     } else {
         scrollView->RefreshActiveCellViews();
     }
@@ -163,6 +164,8 @@ void PopupMainShop::OnDiamondPaymentSuccess(const DiamondShopSpec& spec, Vec3 po
         const float offset = (scrollView->ScrollPosition() - scrollView->ScrollPositionOf(index)) / cellViewSize;
         ShowDiamondShop();
         scrollView->JumpToDataIndex(index, offset);
+        // The card that slides into the bought one's place waits under the burst, or it would read as the one bought.
+        HoldUnderFlash(position);
     }
 }
 
