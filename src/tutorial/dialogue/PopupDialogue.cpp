@@ -150,6 +150,11 @@ void PopupDialogue::Hide() {
 void PopupDialogue::OnHide() {
     // Its holds are given up as it hides: they are taken first, if the first moment is still on.
     TakeTheTaps();
+    // Words about its arrow and its OK button go with it: left up, they would ask for a button no longer there.
+    for (const auto& [readOn, close] : ButtonWordPairs) {
+        ToastMessage::PutAway(readOn);
+        ToastMessage::PutAway(close);
+    }
     AbstractPopup::OnHide();
 }
 
