@@ -6,7 +6,6 @@
 
 #include "base/text/Text.h"
 #include "driver/Driver.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSearch.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -87,18 +86,6 @@ void ExpectTextHas(Driver&, Arguments& arguments) {
     }
 }
 
-/// For words that must read at the size the window shows them, such as a caption over the board, which moves
-/// farther off as the view zooms out.
-void ExpectTextPixels(Driver&, Arguments& arguments) {
-    const Label& label = VisibleLabel(arguments.Word());
-    const double least = arguments.Number();
-    const Handle<Canvas> canvas = label.Object().GetComponentInParents<Canvas>();
-    const std::optional<Affine> toScreen = canvas ? canvas->ToScreenMapping() : std::nullopt;
-    if (!toScreen) throw DriveError("no camera shows it");
-    const float pixels = WidgetSearch::ShownPixelSize(label) * glm::length(toScreen->yAxis);
-    if (pixels < least) throw DriveError(fmt::format("its letters stand {:.1f} pixels tall", pixels));
-}
-
 /// For a program that plays the game through the driver and needs what the screen says, such as a transfer key.
 void PrintText(Driver& driver, Arguments& arguments) {
     driver.Output() << VisibleLabel(arguments.Word()).Text() << '\n' << std::flush;
@@ -117,9 +104,6 @@ const Register<Command> ExpectTextCommand("expect-text", {"NAME TEXT", "assert w
 const Register<Command> ExpectTextHasCommand("expect-text-has",
                                              {"NAME TEXT", "assert that a visible label's words hold TEXT",
                                               ExpectTextHas});
-const Register<Command> ExpectTextPixelsCommand(
-    "expect-text-pixels",
-    {"NAME N", "assert that a visible label's letters stand at least N window pixels tall", ExpectTextPixels});
 const Register<Command> PrintTextCommand("print-text", {"NAME", "print what a visible label says", PrintText});
 const Register<StateKey> OverflowsKey("overflows", {Overflows});
 
