@@ -1710,9 +1710,10 @@ TEST_F(TutorialRoadTest, TheMagnetLessonBringsAnEggUnderTheBarsIntoItsFrame) {
     EXPECT_TRUE(eggShows()) << "the egg that the lesson speaks of stays under the bars";
 }
 
-// A side button is a control in itself: over an arrow it thins so that the arrow shows through it, and keeps its tap,
-// as the Shop button and the diamond bar do; the player pans to reach what the arrow points at.
-TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTheButtonKeepsItsTap) {
+// A side button is a control in itself: an arrow that would run under it is stood for by one in the open, so the
+// button stays whole and keeps its tap, as the Shop button and the diamond bar do; the player pans to reach what the
+// arrow points at.
+TEST_F(TutorialRoadTest, AnArrowUnderASideButtonIsStoodForInTheOpenAndTheButtonKeepsItsTap) {
     Drive("lobby\nskip-lessons\nwait 2");
     SceneObject& found = *Lobby::Registered()->Object().FindDescendant("btnDiscovery");
     found.SetActive(true);
@@ -1738,8 +1739,10 @@ TEST_F(TutorialRoadTest, AnArrowUnderASideButtonShowsThroughItAndTheButtonKeepsI
         Vec2(camera.Object().Position()) + Vec2(*object.ShownGuidePosition()) - camera.ScreenToWorld(middle);
     CampEngine::SetWorldCameraModuleProperty(view.x, view.y, camera.OrthographicSize());
     Drive("wait 0.2");
-    EXPECT_TRUE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay()) << "the button hides the arrow";
-    EXPECT_TRUE(covers()) << "the button lets its tap through while it thins";
+    EXPECT_FALSE(object.IsGuideInSight()) << "the arrow runs under the button";
+    EXPECT_FALSE(found.GetComponent<GivesWayToBubbles>()->IsGivingWay())
+        << "the button thins to show the land through itself, where no arrow shows";
+    EXPECT_TRUE(covers()) << "the button lets its tap through";
 
     object.HideArrowGuide();
     Drive("wait 0.2");
