@@ -61,7 +61,7 @@ TEST_F(PreferenceStoreTest, EveryKindOfValueSurvivesARelaunch) {
         for (const char letter : text) {
             escaped += letter == '%' ? "%25" : letter == '\t' ? "%09" : letter == '\n' ? "%0A" : std::string(1, letter);
         }
-        EXPECT_THAT(written, testing::HasSubstr("\ntext\t" + key + "\t" + escaped + "\n")) << key;
+        EXPECT_THAT(written, testing::HasSubstr(fmt::format("\ntext\t{}\t{}\n", key, escaped))) << key;
         EXPECT_EQ(Store().GetString(key), text) << key;
     }
 }

@@ -126,7 +126,8 @@ std::optional<std::string> DataManager::SaveToPref(const ContainerKind& kind) {
         return cache.text;
     }
     std::string text = SaveStorage::SaveByteToPref(bytes ? ByteView(*bytes) : ByteView(), kind.key);
-    if (text.empty()) return std::nullopt;
+    // No bytes save no text.
+    if (!bytes || text.empty()) return std::nullopt;
     cache.stored = std::move(*bytes);
     cache.text = text;
     return text;

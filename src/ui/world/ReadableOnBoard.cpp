@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -16,18 +15,10 @@
 #include "base/Maths.h"
 #include "board/engine/CampEngine.h"
 #include "board/engine/camera/ModuleCameraManager.h"
-#include "board/engine/camps/CampBase.h"
-#include "board/engine/cells/CampCell.h"
-#include "board/engine/lessons/LessonView.h"
 #include "board/engine/lobby/HudBands.h"
 #include "board/engine/lobby/ShownBoardWidgets.h"
-#include "board/extras/floating/FloatingObj.h"
-#include "board/extras/floating/ModuleFloatingObjectManager.h"
-#include "board/extras/missions/Module_missionAngel.h"
 #include "board/objects/CampObjectBase.h"
-#include "board/objects/skins/ObjectSkin.h"
 #include "engine/drawing/Camera.h"
-#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
@@ -43,10 +34,12 @@
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Control.h"
 #include "ui/world/GivingWay.h"
+#include "ui/world/ThingsOnTheBoard.h"
 
 REGISTER_COMPONENT(ReadableOnBoard);
 
 using namespace GivingWay;
+using namespace ThingsOnTheBoard;
 
 namespace {
 
@@ -113,164 +106,6 @@ std::vector<bool> SaidBeside(const std::vector<Rect>& rects, const std::vector<s
     return said;
 }
 
-/// Whether `widget` is `object` or lies below it.
-bool IsWithin(const SceneObject& widget, const SceneObject& object) {
-    for (const SceneObject* up = &widget; up; up = up->Parent().Get()) {
-        if (up == &object) return true;
-    }
-    return false;
-}
-
-/// A widget and the objects above it, looked up once for the many things asked whether it lies within them.
-class Ancestry {
-public:
-    explicit Ancestry(const SceneObject& widget) {
-        for (const SceneObject* up = &widget; up; up = up->Parent().Get()) _chain.push_back(up);
-    }
-    /// Whether the widget is `object` or lies below it.
-    bool IsWithin(const SceneObject& object) const { return std::ranges::find(_chain, &object) != _chain.end(); }
-
-private:
-    std::vector<const SceneObject*> _chain;
-};
-
-/// The bubbles that have come to rest over the board: what they hold is to be seen and tapped, so the widgets step
-/// aside from them. Those that drift, fly or follow a finger are left to move on.
-std::vector<Rect> RestingBubbles() {
-    std::vector<Rect> areas;
-    if (!CampEngine::IsInited()) return areas;
-    for (const Handle<FloatingObj>& bubble : CampEngine::Mod_FloatingObjectMgr().GetRestingBubbles()) {
-        areas.push_back(ModuleFloatingObjectManager::GlassAt(Vec2(bubble->Object().Position())));
-    }
-    return areas;
-}
-
-/// A lesson's arrow or hand over a board's thing: the thing, and around the mark with what it points at.
-struct ShownMark {
-    const SceneObject* thing;
-    Rect reach;
-};
-
-/// The lessons' arrows and hands over the board's things, in the order the lessons marked them: a widget over one
-/// would hide what the lesson asks for, and the mark the widget's words.
-std::vector<ShownMark> ShownMarks() {
-    std::vector<ShownMark> marks;
-    if (!CampEngine::IsInited()) return marks;
-    for (const Handle<CampObjectBase>& thing : CampEngine::Mod_FloatingObjectMgr().MarkedThings()) {
-        if (thing && thing->Campcell() && thing->ShownGuidePosition()) {
-            marks.push_back({&thing->Object(), thing->ReachOfGuide(thing->IsArrowGuideShown())});
-        }
-    }
-    return marks;
-}
-
-/// The arrows and hands of `marks` but the one that `widget` belongs to, down to what they point at: a name over a
-/// mark in the row in front may come over them, and the player would not see where they point.
-std::vector<Rect> OtherMarks(const std::vector<ShownMark>& marks, const Ancestry& widget) {
-    std::vector<Rect> areas;
-    for (const ShownMark& mark : marks) {
-        if (!widget.IsWithin(*mark.thing)) areas.push_back(mark.reach);
-    }
-    return areas;
-}
-
-/// The angel while she shows, with the arrow over her head that asks for her touch: the one the player is to find.
-std::optional<Rect> ShowingAngel() {
-    if (!CampEngine::IsInited()) return std::nullopt;
-    const Handle<Module_missionAngel> angel = CampEngine::MissionAngel();
-    if (!angel || !angel->IsActive()) return std::nullopt;
-    return angel->Area();
-}
-
-/// What the player is asked to reach in view, but for the marks of the thing that `widget` belongs to: the lessons'
-/// arrows and hands with what they point at, the move that a lesson's hand shows, and the angel waiting for her
-/// touch. An arrow at the widget's own button, such as the one at a house's wake-up, asks for the widget itself.
-std::vector<Rect> AskedFor(const SceneObject& widget, const Rect& view) {
-    std::vector<Rect> asked = OtherMarks(ShownMarks(), Ancestry(widget));
-    const Handle<CampObjectBase> own = widget.GetComponentInParents<CampObjectBase>();
-    if (CampEngine::IsInited()) {
-        const std::optional<Rect>& move = CampEngine::Mod_FloatingObjectMgr().LessonMove();
-        if (move && !(own && move->Contains(Vec2(own->GetCenterPosition())))) asked.push_back(*move);
-    }
-    if (const std::optional<Rect> angel = ShowingAngel()) asked.push_back(*angel);
-    std::erase_if(asked, [&](const Rect& area) { return !area.Overlaps(view); });
-    return asked;
-}
-
-/// Calls `visit` with each object on the open land in view and the cell it stands on. An object on several cells
-/// counts once, by the cell it stands on. Only the cells whose coordinates the view's corners span are looked at, so
-/// the cost follows the view rather than the camp.
-template <class Visit>
-void ForEachObjectOnOpenLand(const Rect& view, const Visit& visit) {
-    const CampBase* camp = CampEngine::IsInited() ? CampEngine::GetCamp() : nullptr;
-    if (!camp) return;
-    Vec2Int least(std::numeric_limits<int>::max());
-    Vec2Int most(std::numeric_limits<int>::min());
-    for (const Vec2 corner : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
-        const Vec2Int cell = CampEngine::WorldPositionToCellPosition(Vec3(corner, 0));
-        least = glm::min(least, cell - 1);
-        most = glm::max(most, cell + 1);
-    }
-    // Row by row, as the camp keeps its cells: a walk over every cell of the camp would read each one from memory
-    // in every frame, for the few hundred that a view spans.
-    least = glm::max(least, Vec2Int(0));
-    most = glm::min(most, Vec2Int(camp->CampWidth(), camp->CampHeight()) - 1);
-    const Vec2 diamond = CellDiamond();
-    for (int y = least.y; y <= most.y; ++y) {
-        for (int x = least.x; x <= most.x; ++x) {
-            const CampCell* cell = camp->GetCell(x, y);
-            if (!cell || cell->Isclosed()) continue;
-            const Handle<CampObjectBase>& object = cell->Campobject();
-            if (!object || object->Campcell() != cell) continue;
-            const Rect area = AreaOfCell(cell->Pos(), diamond);
-            if (area.Overlaps(view)) visit(*object, area);
-        }
-    }
-}
-
-/// The pictures of the things on open land about `area`, but for the one that `widget` belongs to: a tree's crown or
-/// a tent's roof rises above its cell, where a name over a mark in the row in front may come.
-std::vector<Rect> PicturesAbout(const Rect& area, const Ancestry& widget) {
-    // A thing whose picture rises into the area stands on land below it, and one beside it may be stepped onto.
-    constexpr float Rise = 400;
-    const Rect about{area.min - Vec2(area.Size().x, Rise), area.max + Vec2(area.Size().x, 0)};
-    std::vector<Rect> pictures;
-    ForEachObjectOnOpenLand(about, [&](const CampObjectBase& object, const Rect&) {
-        if (widget.IsWithin(object.Object())) return;
-        const Handle<SpriteRenderer> picture = object.NewSkin() ? object.NewSkin()->GetSpriteRenderer() : nullptr;
-        if (const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt) pictures.push_back(*drawn);
-    });
-    return pictures;
-}
-
-/// The thing that the player has picked on the board, while it shows in `view`: it is what the player looks at, and
-/// what the bar below tells of.
-struct Selection {
-    /// Its picture.
-    Rect picture;
-    /// The cell that it stands on, where the widgets that tell of it have their places.
-    Rect cell;
-    Handle<CampObjectBase> thing;
-};
-
-std::optional<Selection> SelectedThing(const Rect& view) {
-    const Handle<CampObjectBase> selected = CampEngine::IsInited() ? CampEngine::SelectedObject() : nullptr;
-    if (!selected || !selected->Object().IsActive() || !selected->NewSkin() || !selected->Campcell()) {
-        return std::nullopt;
-    }
-    const Handle<SpriteRenderer> picture = selected->NewSkin()->GetSpriteRenderer();
-    const std::optional<Rect> drawn = picture ? picture->Bounds() : std::nullopt;
-    if (!drawn || !drawn->Overlaps(view)) return std::nullopt;
-    const Vec2Int at = selected->Campcell()->Pos();
-    return Selection{*drawn, AreaOfCells(std::span(&at, 1)), selected};
-}
-
-/// The picture of the board's thing `thing`; nothing for no thing.
-std::optional<Rect> PictureOf(const Handle<CampObjectBase>& thing) {
-    const Handle<SpriteRenderer> picture = thing && thing->NewSkin() ? thing->NewSkin()->GetSpriteRenderer() : nullptr;
-    return picture ? picture->Bounds() : std::nullopt;
-}
-
 /// Whether a sideways move leaves the middle half of `laid` still over the picture of `thing`, the board's thing that
 /// carries the widget, as a clock's panel stands over its house; nothing for a widget that no thing carries.
 std::function<bool(float)> StillOver(const Rect& laid, const Handle<CampObjectBase>& thing) {
@@ -294,15 +129,6 @@ bool MayShowSteppedAside(const Rect& laid, const Rect& view, const std::vector<B
     if (!across(view)) return false;
     return upright(view) ||
            std::ranges::any_of(objects, [&](const BoardWidget& object) { return upright(object.shown); });
-}
-
-/// The pictures of the things on open land and the resting bubbles that `shown`, where `widget` stands, lies over: a
-/// press there is meant for what the player sees under it.
-std::vector<Rect> LandUnder(const Rect& shown, const SceneObject& widget) {
-    std::vector<Rect> under = PicturesAbout(shown, Ancestry(widget));
-    std::ranges::copy(RestingBubbles(), std::back_inserter(under));
-    std::erase_if(under, [&](const Rect& picture) { return !Overlap(picture, shown); });
-    return under;
 }
 
 /// Whether `shown` hides `HiddenShare` or more of one of `pictures`.
@@ -388,13 +214,6 @@ bool ForEachPartBelow(const SceneObject& at, const std::array<std::string_view, 
 }
 
 }  // namespace
-
-std::vector<BoardWidget> ObjectsOnOpenLand(const Rect& view) {
-    std::vector<BoardWidget> areas;
-    ForEachObjectOnOpenLand(view,
-                            [&](const CampObjectBase&, const Rect& area) { areas.push_back({area, area.Centre()}); });
-    return areas;
-}
 
 /// Places a world's widgets on the board together, once they are laid out. The order is that of their places on the
 /// board, so it stays the same while the camera pans or zooms, and a frame in which nothing moved gives what the last

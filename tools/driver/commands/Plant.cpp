@@ -320,7 +320,7 @@ private:
 };
 
 /// The plant whose reward saves keep only these containers up to date.
-std::function<std::shared_ptr<void>(Driver&)> StaleRewardSaves(std::vector<eDataType> kept) {
+std::function<std::shared_ptr<void>(Driver&)> StaleRewardSaves(const std::vector<eDataType>& kept) {
     return [kept](Driver&) -> std::shared_ptr<void> { return std::make_shared<StaleRewardSave>(kept); };
 }
 

@@ -44,8 +44,6 @@ static_assert(DiamondPassArt::VariantsBeforeReschedule <= TimerBackgrounds);
 constexpr int PremiumWaitingText = 510339;
 /// Said once the purchase effect has played; the help beside the rows says what the pass gives.
 constexpr int PremiumBoughtText = 512038;
-constexpr float FirstCellOffset = 0.25f;
-constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
 constexpr float Season11FrameSeconds = 0.4f;
 
@@ -485,30 +483,13 @@ void PopupDiamondPassProgress::Update() {
 }
 
 Routine PopupDiamondPassProgress::DelayedPositioning() {
-    const int count = static_cast<int>(_dataList.size());
-    int target = count;
-    if (_currentMileStone) {
-        const auto at = std::ranges::find(_dataList, _currentMileStone);
-        target = std::clamp(static_cast<int>(at - _dataList.begin()) - CellsAboveCurrent, 0, std::max(0, count - 1));
-    }
-    _scrollView->JumpToDataIndex(target, target == 0 ? 0 : FirstCellOffset);
+    PassQuestPanels::OpenAtCurrent(*_scrollView, _dataList, _currentMileStone);
     co_await NextFrame();
     UpdateQuestPanel();
 }
 
 void PopupDiamondPassProgress::UpdateQuestPanel() {
-    if (_currentMileStone) {
-        for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
-            const auto slot = cell.As<DiamondPass_Slot_2>();
-            if (!slot || slot->Milestone() != _currentMileStone) continue;
-            _questPanelObj->SetActive(true);
-            _questPanelObj->SetPosition(slot->Object().Position());
-            // Over the cells, which the list may have put in after it.
-            _questPanelObj->SetAsLastSibling();
-            return;
-        }
-    }
-    _questPanelObj->SetActive(false);
+    PassQuestPanels::PlaceOverCurrent<DiamondPass_Slot_2>(*_questPanelObj, *_scrollView, _currentMileStone);
 }
 
 void PopupDiamondPassProgress::OpenPurchase() {

@@ -43,8 +43,6 @@ namespace {
 constexpr int ClaimableText = 510765;
 /// The premium pass just bought, and what came with it.
 constexpr int BoughtStringId = 512039;
-constexpr float FirstCellOffset = 0.25f;
-constexpr int CellsAboveCurrent = 2;
 constexpr float EffectSeconds = 0.8f;
 
 ModuleWeeklyPassManager* Pass() {
@@ -389,30 +387,13 @@ void PopupWeeklyPass::Update() {
 }
 
 Routine PopupWeeklyPass::UpdateQuestPanelDelayed() {
-    const int count = static_cast<int>(_dataList.size());
-    int target = count;
-    if (_currentMileStone) {
-        const auto at = std::ranges::find(_dataList, _currentMileStone);
-        target = std::clamp(static_cast<int>(at - _dataList.begin()) - CellsAboveCurrent, 0, std::max(0, count - 1));
-    }
-    _scrollView->JumpToDataIndex(target, target == 0 ? 0 : FirstCellOffset);
+    PassQuestPanels::OpenAtCurrent(*_scrollView, _dataList, _currentMileStone);
     co_await NextFrame();
     UpdateQuestPanel();
 }
 
 void PopupWeeklyPass::UpdateQuestPanel() {
-    if (_currentMileStone) {
-        for (const Handle<ListCell>& cell : _scrollView->ActiveCells()) {
-            const auto slot = cell.As<WeeklyPassMilestoneSlot>();
-            if (!slot || slot->Milestone() != _currentMileStone) continue;
-            _questPanelObj->SetActive(true);
-            _questPanelObj->SetPosition(slot->Object().Position());
-            // Over the cells, which the list may have put in after it.
-            _questPanelObj->SetAsLastSibling();
-            return;
-        }
-    }
-    _questPanelObj->SetActive(false);
+    PassQuestPanels::PlaceOverCurrent<WeeklyPassMilestoneSlot>(*_questPanelObj, *_scrollView, _currentMileStone);
 }
 
 void PopupWeeklyPass::OnActivatePremium() {
