@@ -398,8 +398,9 @@ TEST_F(HudGivesWayTest, TheHudOverALifeSparkThinsAndTheButtonsLetTheTapThrough) 
 
 // An arrow over a thing near the top of the view holds the thing's name high over it, under the diamond bar, where
 // the name fades as anything of the board under a band does. The bar thinned for the name as well, and then the
-// player saw neither the name nor the diamonds. The bar thins for the arrow and what it points at, not for the name.
-TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverOneBelowIt) {
+// player saw neither the name nor the diamonds. The bar does not thin for the name; nor for the arrow itself under it,
+// which an arrow in the open stands for: thinned, the bar would show the land through itself and no arrow.
+TEST_F(HudGivesWayTest, TheDiamondBarStaysWholeOverTheNameOverAnArrowAndOverTheArrowThatOneInTheOpenStandsFor) {
     Drive("lobby\nskip-lessons\nresize 1280 800\nwait 3");
     CampCell* cell = nullptr;
     for (CampCell* each : CampEngine::GetCamp()->Cells()) {
@@ -435,7 +436,8 @@ TEST_F(HudGivesWayTest, TheDiamondBarThinsForAnArrowUnderItButNotForTheNameOverO
 
     // The arrow itself under the bar.
     putUnderTheBar(reach.Centre(), centre);
-    EXPECT_TRUE(isGivingWay()) << "the bar stays whole over the arrow";
+    EXPECT_FALSE(thing->IsGuideInSight()) << "the arrow shows under the bar";
+    EXPECT_FALSE(isGivingWay()) << "the bar thins over an arrow that one in the open stands for";
     thing->HideArrowGuide();
     Drive("wait 0.2");
     EXPECT_FALSE(isGivingWay()) << "the arrow has gone";
