@@ -67,7 +67,6 @@ Vec2 Canvas::ScreenSize() {
 
 Canvas::Canvas() : _widgets(WidgetSystem::Current()) {
     _widgets->_canvases.push_back(this);
-    WatchPlacement();
 }
 
 Canvas::~Canvas() {
@@ -142,11 +141,18 @@ void Canvas::Draw(DrawList& list) {
 
 std::optional<Rect> Canvas::Bounds() const {
     if (IsInScreenSpace() || !DrawsItsTree()) return std::nullopt;
-    const KeptBounds now{{}, Outermost().LayoutRequests(), Object().ShapeBelow(), _placementMoves, Time::Frame()};
+    // Kept by where the canvas stands, not by whether it was moved: a name on the board is put back at its owner's
+    // place and placed again in every frame, and mostly lands where it stood.
+    const Affine& placement = Object().LocalToWorld();
+    const KeptBounds now{{}, Outermost().LayoutRequests(), Object().ShapeBelow(), placement, Time::Frame()};
+    const auto isSamePlacement = [&placement](const Affine& kept) {
+        return kept.xAxis == placement.xAxis && kept.yAxis == placement.yAxis && kept.origin == placement.origin;
+    };
     if (!_keptBounds || _keptBounds->layoutRequests != now.layoutRequests || _keptBounds->shape != now.shape ||
-        _keptBounds->placementMoves != now.placementMoves || now.frame - _keptBounds->frame >= ShownAreaFrames) {
+        !isSamePlacement(_keptBounds->placement) || now.frame - _keptBounds->frame >= ShownAreaFrames) {
         _keptBounds = now;
         _keptBounds->box = ShownArea();
+        ++_boxesWorkedOut;
     }
     return _keptBounds->box;
 }

@@ -61,6 +61,8 @@ public:
     /// For a world canvas that draws its tree: a box round what the tree shows, with room for what moves within it
     /// between two layouts, so that a frame leaves out a canvas that no camera sees. None for the others.
     std::optional<Rect> Bounds() const override;
+    /// How many times `Bounds` has worked the box out afresh.
+    std::uint64_t BoxesWorkedOut() const { return _boxesWorkedOut; }
     bool IsInScreenSpace() const override { return Outermost()._space == CanvasSpace::Screen; }
     bool DrawsItsTree() const override;
     void Draw(DrawList& list) override;
@@ -70,7 +72,6 @@ private:
     void CopyState(const Component& original) override;
     void Bind() override;
     void OnEnable() override;
-    void OnPlacementMoved() override { ++_placementMoves; }
 
     const Canvas& Outermost() const;
     /// What the tree shows, worked out afresh.
@@ -87,16 +88,16 @@ private:
     /// The outermost canvas as last found, and the shape of the tree then.
     mutable const Canvas* _outermost = nullptr;
     mutable std::uint64_t _outermostShape = 0;
-    /// The box as last worked out, kept until the tree's layout, its shape or its place changes, and for a few frames
-    /// at most, since a part may also be moved by itself.
+    /// The box as last worked out, kept until the tree's layout, its shape or where the canvas stands changes, and for
+    /// a few frames at most, since a part may also be moved by itself.
     struct KeptBounds {
         Rect box;
         std::uint64_t layoutRequests;
         std::uint64_t shape;
-        std::uint64_t placementMoves;
+        Affine placement;
         std::int64_t frame;
     };
     mutable std::optional<KeptBounds> _keptBounds;
-    std::uint64_t _placementMoves = 0;
+    mutable std::uint64_t _boxesWorkedOut = 0;
     Handle<WidgetSystem> _widgets;
 };

@@ -157,6 +157,38 @@ TEST_F(RenderSystemTest, AWorldCanvasIsDrawnWhereverItsTreeReachesTheViewAndLeft
     EXPECT_EQ(top(), 'R');
 }
 
+// A name on the board is put back at its owner's place and placed again in every frame, mostly where it stood: its
+// canvas's box is worked out again only when it then stands elsewhere, and is then where it stands now.
+TEST_F(RenderSystemTest, AWorldCanvasPutBackWhereItStoodKeepsItsBoxAndOneMovedIsBoundedWhereItIsNow) {
+    const auto top = [] { return Sketch(Screenshot()).at(1); };
+    Canvas& canvas = SceneObject::Create().AddComponent<Canvas>();
+    canvas.SetSpace(CanvasSpace::World);
+    Show(Red).Object().SetParent(canvas.Object());
+    const Vec2 far(5000, 0);
+    canvas.Object().SetPosition(far);
+    // Laid out once, as a new tree is.
+    world.Step(1.0f / 45);
+    EXPECT_EQ(top(), '.');
+    const std::uint64_t before = canvas.BoxesWorkedOut();
+    for (int frame = 0; frame < 6; ++frame) {
+        canvas.Object().SetPosition(far + Vec2(0, 40));
+        canvas.Object().SetPosition(far);
+        world.Step(1.0f / 45);
+        EXPECT_EQ(top(), '.');
+    }
+    EXPECT_EQ(canvas.BoxesWorkedOut(), before) << "placed again where it stood";
+
+    for (const Vec2 to : {Vec2(6000, 300), Vec2(-4000, 2500)}) {
+        canvas.Object().SetPosition(to);
+        const std::optional<Rect> box = canvas.Bounds();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->Contains(to)) << to.x << ", " << to.y;
+        EXPECT_FALSE(box->Contains(far)) << to.x << ", " << to.y;
+    }
+    canvas.Object().SetPosition(Vec2(0));
+    EXPECT_EQ(top(), 'R') << "back in view";
+}
+
 TEST_F(RenderSystemTest, CamerasMapTheWorldAndSeeOnlyTheirLayers) {
     camera.Object().SetPosition(Vec2(100, 50));
     camera.SetOrthographicSize(2);
