@@ -364,6 +364,8 @@ public:
     static void SetNextMissionDelay(float seconds);
     static void DeleteMission(int missionuid);
     static void CheckMissionIslandComplete();
+    /// Something that came onto the board in play, not by a merge, may be the tree of life a healed island waits for.
+    static void CheckMissionIslandCompleteByLanding();
     static void CheckMissionCloudState();
     static void SetMissionCleared(Callback<> onComplete);
     /// Lets go of the touch, the drag and the selection.

@@ -184,6 +184,10 @@ void CampEngine::CheckMissionIslandComplete() {
     if (Camp* camp = PlayedMainCamp()) camp->CheckMissionIslandComplete();
 }
 
+void CampEngine::CheckMissionIslandCompleteByLanding() {
+    if (Camp* camp = PlayedMainCamp()) camp->CheckMissionIslandCompleteByLanding();
+}
+
 void CampEngine::CheckMissionCloudState() {
     if (Camp* camp = PlayedMainCamp()) camp->CheckMissionCloudState();
 }

@@ -317,6 +317,8 @@ ModuleInventory::Placed ModuleInventory::PlaceOne(const std::shared_ptr<SCampObj
     Global::DataMgr().AddCampObjectData(CampEngine::CurrentCampType(), object->Data());
     _data->RemoveInventory(record);
     _retrievePositionList.push_back(cell->DisplayPos());
+    // A tree of life taken back out may be what a healed island still waits for.
+    if (object->ChainType() == eChainType::TREE_OF_LIFE) CampEngine::CheckMissionIslandCompleteByLanding();
     return Placed::OnCell;
 }
 
